@@ -1,0 +1,3 @@
+#include "builtins/handlers.h"
+
+std::vector<std::span<const SX_HandlerBinding>> AllHandlerGroups() { return {}; }

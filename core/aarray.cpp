@@ -1,0 +1,170 @@
+#include "core/aarray.h"
+
+#include "core/numtext.h"
+
+#include <algorithm>
+
+namespace {
+
+// Weights of the first 16 key bytes; part of the hash, never change them.
+constexpr int32_t kHashWeights[16] = {61, 59, 53, 47, 43, 41, 37, 31, 29, 23, 17, 13, 11, 7, 3, 1};
+
+uint8_t FirstByte(std::string_view key) { return key.empty() ? 0 : uint8_t(key[0]); }
+
+void DestroyEntry(SX_AArray::Entry* e) {
+    if (e->owned == Ownership::Owned) DestroyVar(e->value);
+    delete e;
+}
+
+} // namespace
+
+SX_AArray::SX_AArray(int32_t buckets) : m_mask(uint32_t(buckets - 1)), m_buckets(size_t(buckets), nullptr) {}
+
+SX_AArray::~SX_AArray() {
+    // Aliases belong to someone else; only owned values die with the table.
+    for (Entry* head : m_buckets) {
+        while (head) {
+            Entry* next = head->next;
+            DestroyEntry(head);
+            head = next;
+        }
+    }
+}
+
+uint32_t SX_AArray::Hash(std::string_view key) {
+    uint32_t h = 0;
+    size_t n = std::min<size_t>(key.size(), 16);
+    for (size_t i = 0; i < n; ++i) h = h * 5 + uint32_t(int32_t(int8_t(key[i])) * kHashWeights[i]);
+    if (key.size() > 16) h = (h * 5) ^ uint32_t(key.size());
+    return h;
+}
+
+SX_AArray::Entry* SX_AArray::FindEntry(std::string_view key, uint32_t hash) {
+    Entry*& cached = m_firstByteCache[FirstByte(key)];
+    if (cached && cached->hash == hash && cached->key == key) return cached;
+    for (Entry* e = m_buckets[Bucket(hash)]; e; e = e->next) {
+        if (e->hash == hash && e->key == key) {
+            cached = e;
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* value, Ownership owned,
+                                 Replace replace) {
+    if (Entry* e = FindEntry(key, hash)) {
+        SX_Var* old = e->value;
+        bool destroyOld = replace == Replace::Destroy && e->owned == Ownership::Owned && old != value;
+        e->value = value;
+        e->owned = owned;
+        if (destroyOld) DestroyVar(old);
+        return e;
+    }
+    Entry*& head = m_buckets[Bucket(hash)];
+    Entry* e = new Entry{std::string(key), hash, owned, value, head};
+    head = e;
+    ++m_count;
+    m_firstByteCache[FirstByte(key)] = e;
+    if (4 * int64_t(m_buckets.size()) < m_count && int32_t(m_buckets.size()) < kMaxBuckets) Grow();
+    return e;
+}
+
+void SX_AArray::Grow() {
+    std::vector<Entry*> buckets(m_buckets.size() * 16, nullptr);
+    uint32_t mask = uint32_t(buckets.size() - 1);
+    m_firstByteCache.fill(nullptr);
+    for (Entry* head : m_buckets) {
+        while (head) {
+            Entry* next = head->next;
+            Entry*& target = buckets[head->hash & mask];
+            head->next = target;
+            target = head;
+            m_firstByteCache[FirstByte(head->key)] = head;
+            head = next;
+        }
+    }
+    m_buckets = std::move(buckets);
+    m_mask = mask;
+}
+
+bool SX_AArray::Remove(std::string_view key) {
+    uint32_t hash = Hash(key);
+    for (Entry** link = &m_buckets[Bucket(hash)]; *link; link = &(*link)->next) {
+        Entry* e = *link;
+        if (e->hash != hash || e->key != key) continue;
+        *link = e->next;
+        m_firstByteCache[FirstByte(key)] = nullptr;
+        if (m_iterEntry == e) m_iterEntry = e->next;
+        --m_count;
+        DestroyEntry(e);
+        return true;
+    }
+    return false;
+}
+
+bool SX_AArray::Rename(std::string_view oldKey, std::string_view newKey) {
+    if (oldKey == newKey) return FindEntry(oldKey) != nullptr;
+    if (Entry* target = FindEntry(newKey); target && target->value) return false;
+    uint32_t oldHash = Hash(oldKey);
+    Entry* moving = nullptr;
+    for (Entry** link = &m_buckets[Bucket(oldHash)]; *link; link = &(*link)->next) {
+        if ((*link)->hash == oldHash && (*link)->key == oldKey) {
+            moving = *link;
+            *link = moving->next;
+            break;
+        }
+    }
+    if (!moving) return false;
+    m_firstByteCache[FirstByte(oldKey)] = nullptr;
+    // An entry of the new key without a value gives way to the renamed one.
+    if (FindEntry(newKey)) Remove(newKey);
+    moving->key = std::string(newKey);
+    moving->hash = Hash(newKey);
+    Entry*& head = m_buckets[Bucket(moving->hash)];
+    moving->next = head;
+    head = moving;
+    m_firstByteCache[FirstByte(newKey)] = moving;
+    return true;
+}
+
+void SX_AArray::StartIteration() {
+    m_iterBucket = 0;
+    m_iterEntry = m_buckets.empty() ? nullptr : m_buckets[0];
+}
+
+bool SX_AArray::Next(std::string_view* key, SX_Var** value) {
+    while (!m_iterEntry) {
+        if (++m_iterBucket >= m_buckets.size()) return false;
+        m_iterEntry = m_buckets[m_iterBucket];
+    }
+    *key = m_iterEntry->key;
+    *value = m_iterEntry->value;
+    m_iterEntry = m_iterEntry->next;
+    return true;
+}
+
+std::vector<const std::string*> SX_AArray::SortedKeys() const {
+    std::vector<const std::string*> keys;
+    keys.reserve(size_t(m_count));
+    for (Entry* head : m_buckets)
+        for (Entry* e = head; e; e = e->next) keys.push_back(&e->key);
+    std::sort(keys.begin(), keys.end(),
+              [](const std::string* a, const std::string* b) { return CompareText(*a, *b) < 0; });
+    return keys;
+}
+
+std::unique_ptr<SX_AArray> SX_AArray::Copy() const {
+    auto copy = std::make_unique<SX_AArray>(int32_t(m_buckets.size()));
+    // Oldest entries first, so each copied chain keeps the source's order.
+    for (size_t b = 0; b < m_buckets.size(); ++b) {
+        std::vector<const Entry*> chain;
+        for (Entry* e = m_buckets[b]; e; e = e->next) chain.push_back(e);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const Entry* e = *it;
+            SX_Var* value = e->value ? e->value->Copy().release() : nullptr;
+            copy->Put(e->key, e->hash, value, Ownership::Owned, Replace::Destroy);
+        }
+    }
+    return copy;
+}

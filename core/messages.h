@@ -1,0 +1,50 @@
+#pragma once
+// The message catalogue, internal errors and the exception of the frame containers.
+//
+// Mistakes in a user's program are catalogue messages, never exceptions. Only an impossible
+// state is an internal error: it is reported once through the installed reporter and the
+// process ends.
+
+#include "core/format.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Catalogue sections by their exact names.
+inline constexpr std::string_view kSectionMisc = "Misc";
+inline constexpr std::string_view kSectionWindows = "Windows";
+inline constexpr std::string_view kSectionCompileErrors = "Compile Errors";
+inline constexpr std::string_view kSectionRunTimeErrors = "Run Time Errors";
+
+// The text of [section] at the 1-based [index]; empty when the index has no text. An unknown
+// section is the internal error "STRnResource bad param".
+std::string STRnResource(std::string_view section, int index);
+
+// Shorthands for the two sections the language uses most.
+inline std::string CompileErrorText(int index) { return STRnResource(kSectionCompileErrors, index); }
+inline std::string RunTimeErrorText(int index) { return STRnResource(kSectionRunTimeErrors, index); }
+
+// Shows "INTERNAL ERROR:\n<text>" through the reporter and ends the process.
+[[noreturn]] void ShowInternalError(std::string_view fmt, std::initializer_list<SX_FmtArg> args = {});
+
+// Receives the full internal-error text; the IDE shows a modal box, tools print it. The
+// process aborts when the reporter returns.
+using InternalErrorReporter = std::function<void(const std::string&)>;
+void SetInternalErrorReporter(InternalErrorReporter reporter);
+
+// Thrown by the containers of picture frames (and by a failed call as "RRE"); holds a
+// four-byte code without a terminator.
+class SX_Exception {
+public:
+    explicit SX_Exception(std::string_view code);
+    std::string Code() const; // the code up to its first zero byte
+    bool Is(std::string_view code) const { return Code() == code; }
+
+private:
+    std::array<char, 4> m_code{};
+};
+
+// Reports a caught SX_Exception as "Internal Scribbix Error -- code '%s'" and ends the process.
+[[noreturn]] void ShowExceptionError(const SX_Exception& e);

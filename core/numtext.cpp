@@ -1,0 +1,128 @@
+#include "core/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
+
+// All conversions here use std::to_chars and std::from_chars: they ignore the process
+// locale, which a GUI toolkit may set from the environment.
+
+namespace {
+
+int32_t Low32(double truncated) {
+    if (std::isnan(truncated)) return 0;
+    int64_t wide;
+    if (truncated >= 9.2233720368547758e18)
+        wide = INT64_MAX;
+    else if (truncated <= -9.2233720368547758e18)
+        wide = INT64_MIN;
+    else
+        wide = int64_t(truncated);
+    return int32_t(uint32_t(uint64_t(wide)));
+}
+
+std::string NonFiniteText(double number) {
+    if (std::isnan(number)) return "nan";
+    return number < 0 ? "-inf" : "inf";
+}
+
+void StripTrailingZeros(std::string& digits) {
+    if (digits.find('.') == std::string::npos) return;
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (!digits.empty() && digits.back() == '.') digits.pop_back();
+}
+
+} // namespace
+
+int32_t RoundHalfAway(double number) {
+    return Low32(std::trunc(number > 0 ? number + 0.5 : number - 0.5));
+}
+
+int32_t TruncateToInt32(double number) { return Low32(std::trunc(number)); }
+
+std::string ShortNumberText(double number) {
+    if (!std::isfinite(number)) return NonFiniteText(number);
+    char buffer[400]; // the largest double has 309 integer digits
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, 5);
+    std::string text(buffer, result.ptr);
+    StripTrailingZeros(text);
+    return text;
+}
+
+std::string GeneralNumberText(double number) {
+    if (!std::isfinite(number)) return NonFiniteText(number);
+    // 17 significant digits: d.dddddddddddddddde[+-]x
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific, 16);
+    std::string_view sci(buffer, size_t(result.ptr - buffer));
+    std::string text;
+    if (sci.front() == '-') {
+        text.push_back('-');
+        sci.remove_prefix(1);
+    }
+    size_t ePos = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, ePos))
+        if (c != '.') digits.push_back(c);
+    int exponent = std::atoi(std::string(sci.substr(ePos + 1)).c_str());
+
+    if (exponent < -4 || exponent >= 94) {
+        std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
+        StripTrailingZeros(mantissa);
+        text += mantissa;
+        text += exponent < 0 ? "e-" : "e+";
+        std::string expDigits = std::to_string(std::abs(exponent));
+        while (expDigits.size() < 3) expDigits.insert(expDigits.begin(), '0');
+        text += expDigits;
+        return text;
+    }
+    std::string plain;
+    if (exponent >= 0) {
+        while (int(digits.size()) < exponent + 1) digits.push_back('0');
+        plain = digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
+    } else {
+        plain = "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    }
+    StripTrailingZeros(plain);
+    return text + plain;
+}
+
+double TextToNumber(std::string_view text) {
+    size_t i = 0;
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < text.size() && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    size_t start = i;
+    size_t mantissaDigits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++mantissaDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return 0;
+    size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            end = j;
+        }
+    }
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value untouched on overflow; atof gives infinity or zero.
+        static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+        std::string copy(text.substr(start, end - start));
+        value = strtod_l(copy.c_str(), nullptr, cLocale);
+    }
+    (void)ptr;
+    return negative ? -value : value;
+}
+
+int CompareText(std::string_view a, std::string_view b) { return a.compare(b); }

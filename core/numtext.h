@@ -1,0 +1,28 @@
+#pragma once
+// Fixed conversions between numbers and text, rounding, truth and comparison.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Rounds half away from zero and takes the low 32 bits of the 64-bit truncation, so numbers
+// outside the 32-bit range wrap; NaN gives 0.
+int32_t RoundHalfAway(double number);
+
+// Truncates toward zero to 32 bits with the same wrap-around (truth values, int()).
+int32_t TruncateToInt32(double number);
+
+// "%.5f" with trailing zeros and a trailing point removed: the '.' operator's form.
+std::string ShortNumberText(double number);
+
+// "%.94g" computed from 17 significant digits, exponent with at least three digits.
+std::string GeneralNumberText(double number);
+
+// The C library's atof reading: leading blanks, a sign, digits, point, exponent; else 0.
+double TextToNumber(std::string_view text);
+
+// Truth value: the number truncated toward zero is not 0.
+inline bool TruthValue(double number) { return TruncateToInt32(number) != 0; }
+
+// Byte-by-byte comparison with unsigned bytes, as strcmp: negative, zero or positive.
+int CompareText(std::string_view a, std::string_view b);

@@ -1,0 +1,91 @@
+#include "core/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct NumberTextCase {
+    double number;
+    const char* text;
+};
+
+TEST(NumberText, ShortForm) {
+    const NumberTextCase cases[] = {
+        {3, "3"},          {2.50, "2.5"},     {1.0 / 3, "0.33333"},       {1.0 / 300000, "0"},
+        {-0.000001, "-0"}, {100, "100"},      {0.000004, "0"},            {123.456789, "123.45679"},
+        {-2.5, "-2.5"},    {1e20, "100000000000000000000"}, {0.000005, "0.00001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortNumberText(c.number), c.text) << c.number;
+}
+
+TEST(NumberText, GeneralForm) {
+    const NumberTextCase cases[] = {
+        {0.1, "0.10000000000000001"},
+        {1.0 / 3, "0.33333333333333331"},
+        {1e20, "100000000000000000000"},
+        {0.0001, "0.0001"},
+        {0.00001, "1.0000000000000001e-005"}, // 17 digits, as the rule computes it
+        {9.5367431640625e-07, "9.5367431640625e-007"},
+        {2, "2"},
+        {-2.5, "-2.5"},
+        {1e94, "1e+094"},
+        {0.0015, "0.0015"},
+        {1.5e-5, "1.5e-005"},
+        {1e100, "1e+100"},
+        {0, "0"},
+        {123.4, "123.40000000000001"},
+        {-1e-300, "-1e-300"},
+        {0.0001 * 3, "0.00030000000000000003"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.number), c.text) << c.number;
+    EXPECT_EQ(GeneralNumberText(1e93), "1" + std::string(93, '0'));
+}
+
+TEST(NumberText, NonFiniteNumbersHaveText) {
+    EXPECT_EQ(GeneralNumberText(INFINITY), "inf");
+    EXPECT_EQ(ShortNumberText(-INFINITY), "-inf");
+    EXPECT_EQ(GeneralNumberText(NAN), "nan");
+}
+
+TEST(NumberText, TextToNumberReadsLikeAtof) {
+    const struct {
+        const char* text;
+        double number;
+    } cases[] = {
+        {"12abc", 12}, {"abc", 0},     {" 3", 3},     {"-2.5", -2.5}, {"+4", 4},     {"1e3", 1000},
+        {"1e", 1},     {"1e+", 1},     {".5", 0.5},   {"3.", 3},      {"", 0},       {"-", 0},
+        {"\t\n7x", 7}, {"1.5e-3", 0.0015}, {"0x10", 0}, {"inf", 0},   {"1e999", INFINITY}, {"--1", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.number) << c.text;
+}
+
+TEST(NumberText, RoundHalfAwayFromZero) {
+    const struct {
+        double number;
+        int32_t rounded;
+    } cases[] = {{2.5, 3}, {-2.5, -3}, {0.49, 0}, {-0.4, 0}, {-1.5, -2}, {1.4, 1}, {NAN, 0},
+                 // outside 32 bits: the low 32 bits of the 64-bit truncation
+                 {4294967296.0, 0}, {3e9, int32_t(3000000000u)}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfAway(c.number), c.rounded) << c.number;
+}
+
+TEST(NumberText, TruthTruncatesTowardZero) {
+    EXPECT_FALSE(TruthValue(0.999));
+    EXPECT_FALSE(TruthValue(-0.9));
+    EXPECT_FALSE(TruthValue(0.5));
+    EXPECT_TRUE(TruthValue(-1));
+    EXPECT_TRUE(TruthValue(1.5));
+}
+
+TEST(NumberText, CompareTextIsUnsignedBytes) {
+    EXPECT_LT(CompareText("abc", "abd"), 0);
+    EXPECT_LT(CompareText("Z", "a"), 0);
+    EXPECT_LT(CompareText("", "a"), 0);
+    EXPECT_GT(CompareText("2", "10"), 0);
+    EXPECT_GT(CompareText("\xe9", "z"), 0);
+    EXPECT_EQ(CompareText("same", "same"), 0);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "core/var.h"
+
+#include "core/aarray.h"
+#include "core/list.h"
+#include "core/messages.h"
+
+#include <utility>
+
+SX_Var::SX_Var() = default;
+SX_Var::~SX_Var() = default;
+
+void DestroyVar(SX_Var* value) {
+    if (!value) return;
+    if (value->m_pins > 0) {
+        value->m_orphaned = true;
+        return;
+    }
+    delete value;
+}
+
+void SX_Var::Unpin() {
+    if (--m_pins == 0 && m_orphaned) delete this;
+}
+
+SX_VarPtr SX_Var::MakeNumber(double number) {
+    SX_VarPtr v(new SX_Var);
+    v->SetNumber(number);
+    return v;
+}
+
+SX_VarPtr SX_Var::MakeString(std::string text) {
+    SX_VarPtr v(new SX_Var);
+    v->SetString(std::move(text));
+    return v;
+}
+
+SX_VarPtr SX_Var::MakeList(std::unique_ptr<SX_List> list) {
+    SX_VarPtr v(new SX_Var);
+    v->SetList(std::move(list));
+    return v;
+}
+
+SX_VarPtr SX_Var::MakeAArray(std::unique_ptr<SX_AArray> table) {
+    SX_VarPtr v(new SX_Var);
+    v->SetAArray(std::move(table));
+    return v;
+}
+
+SX_VarPtr SX_Var::MakeLibraryTime(int64_t stamp) {
+    SX_VarPtr v(new SX_Var);
+    v->m_tag = VarTag::LibraryTime;
+    v->m_payload = stamp;
+    return v;
+}
+
+SX_VarPtr SX_Var::MakeInternal(VarTag tag, std::unique_ptr<SX_InternalPayload> payload) {
+    SX_VarPtr v(new SX_Var);
+    v->m_tag = tag;
+    v->m_payload = std::move(payload);
+    return v;
+}
+
+// Each setter moves the old payload out first, so destroying it (which may reach values
+// that alias this one) happens after this value is consistent again.
+void SX_Var::SetNumber(double number) {
+    Payload old = std::exchange(m_payload, number);
+    m_tag = VarTag::Number;
+}
+
+void SX_Var::SetString(std::string text) {
+    Payload old = std::exchange(m_payload, std::move(text));
+    m_tag = VarTag::String;
+}
+
+void SX_Var::SetList(std::unique_ptr<SX_List> list) {
+    Payload old = std::exchange(m_payload, std::move(list));
+    m_tag = VarTag::List;
+}
+
+void SX_Var::SetAArray(std::unique_ptr<SX_AArray> table) {
+    Payload old = std::exchange(m_payload, std::move(table));
+    m_tag = VarTag::AArray;
+}
+
+void SX_Var::TakePayload(SX_Var& other) {
+    Payload old = std::exchange(m_payload, std::exchange(other.m_payload, std::monostate{}));
+    m_tag = std::exchange(other.m_tag, VarTag::None);
+}
+
+SX_VarPtr SX_Var::Copy() const {
+    switch (m_tag) {
+    case VarTag::Number:
+        return MakeNumber(number());
+    case VarTag::String:
+        return MakeString(text());
+    case VarTag::AArray:
+        return MakeAArray(aarray()->Copy());
+    case VarTag::List:
+        return MakeList(list()->Copy());
+    default:
+        ShowInternalError("*SX_Var::Copy(): Type=0x%08lX", {int(m_tag)});
+    }
+}

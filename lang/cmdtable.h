@@ -1,0 +1,159 @@
+#pragma once
+// CmdTable: the vocabulary of the language. Statement keywords with opcodes, syntax lines,
+// compound flags and allowed argument counts; built-in functions with arity and handler.
+//
+// One registration list (RegisterCommands) feeds both the table and, later, the help menus:
+// it calls a SX_CommandRegistrar for each statement and built-in, in the order of the menus.
+
+#include "lang/node.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class SX_RunState;
+
+// Statement opcodes; fixed numbers, never renumbered.
+enum class Opcode : int32_t {
+    Unset = 1,
+    Blank = 2,
+    Clear = 4,
+    Forward = 5,
+    Break = 6,
+    Backward = 7,
+    Left = 8,
+    Right = 9,
+    Curve = 10,
+    Goto = 11,
+    Up = 12,
+    Down = 13,
+    Halt = 14,
+    Picture = 15,
+    Pen = 16,
+    Pause = 17,
+    Sound = 18,
+    If = 19,
+    Fill = 20,
+    ElsIf = 21,
+    Else = 22,
+    Color = 23,
+    Pattern = 24,
+    Debug = 25,
+    Repeat = 26,
+    While = 27,
+    Width = 28,
+    Straight = 29,
+    Circle = 30,
+    Assign = 31,
+    Function = 32,
+    Call = 33,
+    Local = 34,
+    Library = 35,
+    Return = 36,
+    Print = 37,
+};
+inline constexpr int kOpcodeCount = 38;
+
+// The twelve help menus, in menu order.
+enum class HelpGroup : int32_t {
+    BasicDrawing,
+    AdvancedDrawing,
+    ProgramControl,
+    MiscStatements,
+    InputOutput,
+    Math,
+    Strings,
+    State,
+    Variables,
+    Lists,
+    MiscFunctions,
+    PenFunctions,
+};
+inline constexpr int kHelpGroupCount = 12;
+
+// A built-in's handler: unevaluated argument nodes in; a new result node out (number, string,
+// list value or associative-array value), or null after recording a run-time error.
+using BuiltInHandler = NodePtr (*)(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args);
+
+// Arity of format() and sprintf(): any count of at least one.
+inline constexpr int kVariadicArity = -1;
+
+struct SX_BuiltIn {
+    std::string name;
+    int arity; // kVariadicArity for format and sprintf
+    BuiltInHandler handler;
+    HelpGroup group;
+};
+
+// Receives the registration list; the command table and the help menus implement it.
+class SX_CommandRegistrar {
+public:
+    virtual ~SX_CommandRegistrar() = default;
+    virtual void AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
+                              HelpGroup menu, std::initializer_list<int> allowedCounts) = 0;
+    virtual void AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) = 0;
+};
+
+// Runs the registration list: 32 statements, then 82 built-ins, in menu order.
+void RegisterCommands(SX_CommandRegistrar& registrar);
+
+// The handler of a built-in by name, from the built-in groups; null while a group is absent.
+BuiltInHandler FindBuiltInHandler(std::string_view name);
+
+struct SX_StatementEntry {
+    std::string keyword; // capital first letter, the rest lower case
+    Opcode opcode;
+    bool compound;
+    uint32_t allowedCounts; // bit n: n arguments allowed
+};
+
+struct SX_KeywordLookup {
+    enum class Status { Found = 0, Ambiguous = 1, NotFound = 2 };
+    Status status = Status::NotFound;
+    const SX_StatementEntry* entry = nullptr; // when found
+    std::string first, second;                // candidates: the keyword found, or the two matches
+    Opcode opcode() const { return entry ? entry->opcode : Opcode::Unset; }
+    // Whether the entry found allows [count] arguments; false without an entry.
+    bool ArgCountAllowed(int count) const;
+};
+
+struct SX_StatementInfo {
+    std::string_view keyword; // "???" for an opcode without a statement
+    bool compound;
+    std::string_view syntax;
+};
+
+class CmdTable final : public SX_CommandRegistrar {
+public:
+    // Words this long or longer are never keywords.
+    static constexpr size_t kMaxKeywordWord = 20;
+
+    CmdTable();
+
+    SX_KeywordLookup FindKeyword(std::string_view word) const;
+    SX_StatementInfo StatementInfo(Opcode opcode) const;
+    // The built-in with exactly this name (case matters), or null.
+    const SX_BuiltIn* FindBuiltIn(std::string_view name) const;
+
+    const std::vector<const SX_BuiltIn*>& BuiltInsInOrder() const { return m_builtInOrder; }
+
+private:
+    void AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
+                      HelpGroup menu, std::initializer_list<int> allowedCounts) override;
+    void AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) override;
+
+    // Per first letter, newest registration first: ambiguity reports the two last in order.
+    std::array<std::vector<SX_StatementEntry>, 26> m_letterChains;
+    std::array<std::string, kOpcodeCount> m_keywordByOpcode;
+    std::array<std::string, kOpcodeCount> m_syntaxByOpcode;
+    std::array<bool, kOpcodeCount> m_compoundByOpcode{};
+    std::unordered_map<std::string, SX_BuiltIn> m_builtIns;
+    std::vector<const SX_BuiltIn*> m_builtInOrder;
+};
+
+// The application's command table, built on first use and never changed afterwards.
+const CmdTable& TheCmdTable();

@@ -1,0 +1,92 @@
+#pragma once
+// SX_ObjNode: one node of an expression tree, and the node kinds.
+//
+// Operator kinds are grouped by sixteen: an operator's precedence level is its kind / 16,
+// and a higher level binds tighter. A node owns its children, its items and its payload;
+// the built-in record of a call is borrowed from the command table.
+
+#include "core/aarray.h"
+#include "core/list.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SX_BuiltIn;
+
+// The numbers order the precedence levels and are never renumbered.
+enum class NodeKind : int32_t {
+    Or = 16,
+    And = 32,
+    Equal = 48,
+    NotEqual = 64,
+    Less = 65,
+    LessEqual = 66,
+    Greater = 67,
+    GreaterEqual = 68,
+    Concat = 80,
+    Remainder = 96,
+    Plus = 112,
+    Minus = 113,
+    Times = 128,
+    Divide = 129,
+    Power = 144,
+    Not = 160,
+    Negate = 161,
+    Indirect = 162,
+    UserCall = 176,
+    BuiltInCall = 177,
+    OpenParen = 192,
+    CloseParen = 193,
+    OpenBracket = 194,
+    CloseBracket = 195,
+    OpenBrace = 196,
+    CloseBrace = 197,
+    ParenGroup = 198,
+    BracketGroup = 199,
+    BraceGroup = 200,
+    Comma = 201,
+    CommaList = 202,
+    DotDot = 203,
+    Number = 208,
+    String = 209,
+    Name = 210,
+    AArrayValue = 211,
+    AArrayElement = 212,
+    ListLiteral = 213,
+    ListValue = 214,
+    ListElement = 215,
+    LocalDecl = 216,
+    End = 240,
+    Error = 241,
+    Emptied = 242,
+    Fresh = 243,
+};
+
+constexpr int Level(NodeKind kind) { return int(kind) / 16; }
+
+struct SX_ObjNode;
+using NodePtr = std::unique_ptr<SX_ObjNode>;
+
+struct SX_ObjNode {
+    NodeKind kind = NodeKind::Fresh;
+    NodePtr left;  // first operand; container of an element
+    NodePtr right; // second or only operand; index or key of an element
+    double number = 0;
+    std::string text;                     // name or string literal
+    uint32_t hash = 0;                    // SX_AArray::Hash of a name, kept for fast lookups
+    const SX_BuiltIn* builtin = nullptr;  // built-in call
+    std::vector<NodePtr> items;           // call arguments, list literal elements, comma parts
+    std::unique_ptr<SX_List> list;        // list value
+    std::unique_ptr<SX_AArray> aarray;    // associative-array value
+
+    // An operand is a value-producing token: kind above 162, or anything with a child.
+    bool IsOperand() const { return int(kind) > int(NodeKind::Indirect) || left || right; }
+
+    static NodePtr MakeNumber(double number);
+    static NodePtr MakeString(std::string text);
+    static NodePtr MakeName(std::string name);
+    static NodePtr MakeList(std::unique_ptr<SX_List> list);
+    static NodePtr MakeAArray(std::unique_ptr<SX_AArray> table);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The lexer and expression parser: text to a tree of SX_ObjNode, constant folding, and the
+// canonical rendering of a tree.
+//
+// The parser keeps no state between calls; every parse has its own error text, so the two
+// threads can parse at the same time.
+
+#include "lang/node.h"
+
+#include <string>
+#include <string_view>
+
+// Limits of one expression; each is part of the language's error messages.
+inline constexpr int kMaxTokens = 200;           // 199 tokens plus the end
+inline constexpr size_t kMaxNumberChars = 95;     // characters of a number literal
+inline constexpr int kMaxEvaluatorBars = 29;      // '|' marks in one string literal
+inline constexpr size_t kMaxInsertedText = 96;    // text quoted inside a compile error
+
+// Parses [text] into [root]. Returns the compile error message, or an empty text on success;
+// after an error [root] holds nothing useful.
+std::string ParseString(SX_ObjNode& root, std::string_view text);
+
+// Reads the token at [pos] (after blanks and tabs) into [token] and advances [pos]. Returns
+// false with the message in [error] on a lexical error.
+bool NextToken(SX_ObjNode& token, std::string_view text, size_t& pos, std::string& error);
+
+// The canonical text of a tree, as the Expression Evaluator shows it (raw bytes).
+std::string RenderExpr(const SX_ObjNode& node);
