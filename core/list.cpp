@@ -42,6 +42,11 @@ void SX_List::Set(int32_t i, SX_VarPtr value) {
     m_length = i + 1;
 }
 
+SX_VarPtr SX_List::Take(int32_t i) {
+    if (!Get(i)) return nullptr;
+    return SX_VarPtr(std::exchange(Slot(i), nullptr));
+}
+
 SX_VarPtr SX_List::Pop() {
     if (m_length == 0) return nullptr;
     Get(m_length - 1);

@@ -31,6 +31,8 @@ public:
     // Stores [value] at i (i >= 0), destroying what the slot held.
     void Set(int32_t i, SX_VarPtr value);
     void Push(SX_VarPtr value) { Set(m_length, std::move(value)); }
+    // Takes element i out (a hole comes back as an empty string) and leaves a hole.
+    SX_VarPtr Take(int32_t i);
     // Removes and returns the last element (a hole comes back as an empty string).
     SX_VarPtr Pop();
     // Removes and returns element 0.

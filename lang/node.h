@@ -80,9 +80,13 @@ struct SX_ObjNode {
     std::vector<NodePtr> items;           // call arguments, list literal elements, comma parts
     std::unique_ptr<SX_List> list;        // list value
     std::unique_ptr<SX_AArray> aarray;    // associative-array value
+    // The subtree calls a function: evaluating it may run user code that changes variables,
+    // so a borrowed value must not be held across it.
+    bool hasCall = false;
 
     // An operand is a value-producing token: kind above 162, or anything with a child.
     bool IsOperand() const { return int(kind) > int(NodeKind::Indirect) || left || right; }
+    bool IsCall() const { return kind == NodeKind::UserCall || kind == NodeKind::BuiltInCall; }
 
     static NodePtr MakeNumber(double number);
     static NodePtr MakeString(std::string text);

@@ -552,6 +552,15 @@ std::string ParseTokens(SX_ObjNode& node, Slots& slots) {
     return BuildBinary(node, slots);
 }
 
+bool MarkCalls(SX_ObjNode& node) {
+    bool calls = node.IsCall();
+    if (node.left) calls |= MarkCalls(*node.left);
+    if (node.right) calls |= MarkCalls(*node.right);
+    for (NodePtr& item : node.items) calls |= MarkCalls(*item);
+    node.hasCall = calls;
+    return calls;
+}
+
 } // namespace
 
 std::string ParseString(SX_ObjNode& root, std::string_view text) {
@@ -567,7 +576,9 @@ std::string ParseString(SX_ObjNode& root, std::string_view text) {
         tokens.push_back(std::move(token));
         if (int(tokens.size()) == kMaxTokens) return Error(kErrTooManyTokens);
     }
-    return ParseTokens(root, tokens);
+    std::string error = ParseTokens(root, tokens);
+    if (error.empty()) MarkCalls(root);
+    return error;
 }
 
 // ---------------------------------------------------------------- rendering

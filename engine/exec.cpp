@@ -1,0 +1,340 @@
+// DoOneLine and the statements of control flow: If/ElsIf/Else, While, Repeat, Break, Return,
+// Halt, Pause, Debug, assignment, call statements and Local.
+
+#include "engine/exec.h"
+
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "engine/runstate.h"
+#include "lang/eval.h"
+#include "lang/program.h"
+#include "platform/clock.h"
+#include "platform/event.h"
+
+namespace {
+
+std::string RunText(int index, std::initializer_list<SX_FmtArg> args = {}) {
+    return SX_Format(RunTimeErrorText(index), args);
+}
+
+bool IsChainLink(const SX_Statement& s) { return s.opcode == Opcode::Else || s.opcode == Opcode::ElsIf; }
+
+// If/ElsIf: the body end and the end of the Else/ElsIf chain that follows it.
+void ComputeIfExtents(SX_Statement& s) {
+    if (s.bodyEnd >= 0) return;
+    SX_Program& program = *s.owner;
+    int end = BodyEnd(s);
+    int index = end;
+    bool stepped = false;
+    while (index < program.Count() && IsChainLink(program.At(index)) &&
+           program.At(index).indentation == s.indentation) {
+        index = BodyEnd(program.At(index));
+        stepped = true;
+    }
+    s.chainEnd = stepped ? index : -1;
+}
+
+void NoteErrorStatement(SX_RunState& run, SX_Statement& s) {
+    if (!run.errorStatement) run.errorStatement = &s;
+}
+
+// Assigns a number to a plain variable, as an assignment would.
+void AssignNumber(SX_RunState& run, const SX_ObjNode& name, double value) {
+    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash);
+    if (e && e->value) e->value->SetNumber(value);
+    else run.scope->Put(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned, Replace::Destroy);
+}
+
+int DoIf(SX_RunState& run, SX_Statement& s) {
+    double condition;
+    if (!EvalNumber(run, *s.args[0], &condition)) return kStopList;
+    ComputeIfExtents(s);
+    SX_Program& program = *s.owner;
+    if (TruthValue(condition)) {
+        RunBlock(run, program, s.index + 1, s.bodyEnd);
+    } else if (s.chainEnd >= 0) {
+        SX_Statement& link = program.At(s.bodyEnd);
+        if (link.opcode == Opcode::ElsIf) return DoIf(run, link);
+        RunBlock(run, program, s.bodyEnd + 1, s.chainEnd);
+    }
+    if (!run.Raised()) return s.chainEnd >= 0 ? s.chainEnd : s.bodyEnd;
+    NoteErrorStatement(run, s);
+    return kStopList;
+}
+
+int DoWhile(SX_RunState& run, SX_Statement& s) {
+    bool savedInLoop = run.inLoop;
+    int end = BodyEnd(s);
+    run.breakRequested = false;
+    run.inLoop = true;
+    int result = end;
+    double condition;
+    // While tests the number itself, not its truncation: While 0.5 loops.
+    bool ok = EvalNumber(run, *s.args[0], &condition);
+    while (ok && condition != 0.0) {
+        RunBlock(run, *s.owner, s.index + 1, end);
+        if (run.breakRequested) {
+            run.breakRequested = false;
+            break;
+        }
+        if (run.Raised()) {
+            NoteErrorStatement(run, s);
+            result = kStopList;
+            break;
+        }
+        if (run.returnedValue) break;
+        ok = EvalNumber(run, *s.args[0], &condition);
+    }
+    if (!ok) result = kStopList;
+    run.inLoop = savedInLoop;
+    return result;
+}
+
+int DoRepeat(SX_RunState& run, SX_Statement& s) {
+    bool savedInLoop = run.inLoop;
+    int end = BodyEnd(s);
+    auto finish = [&](int result) {
+        run.inLoop = savedInLoop;
+        return result;
+    };
+    double from = 1, to = 1e20, step = 1;
+    const SX_ObjNode* variable = nullptr;
+    size_t argc = s.args.size();
+    if (argc == 1) {
+        if (!EvalNumber(run, *s.args[0], &to)) return finish(kStopList);
+    } else if (argc >= 3) {
+        if (s.args[0]->kind != NodeKind::Name) {
+            RaiseRunError(run, RunText(25), &s);
+            return finish(kStopList);
+        }
+        variable = s.args[0].get();
+        if (!EvalNumber(run, *s.args[1], &from) || !EvalNumber(run, *s.args[2], &to)) return finish(kStopList);
+        if (argc == 4 && !EvalNumber(run, *s.args[3], &step)) return finish(kStopList);
+        if (step == 0) {
+            RaiseRunError(run, RunText(27), &s);
+            return finish(kStopList);
+        }
+    }
+    double counter = step > 0 ? from : to, limit = step > 0 ? to : from, increment = step > 0 ? step : -step;
+    double value = from;
+    int32_t budget = run.prefs.repeatLoopLimit;
+    run.breakRequested = false;
+    run.inLoop = true;
+    if (variable) AssignNumber(run, *variable, from);
+    int result = end;
+    while (counter <= limit) {
+        if (run.prefs.repeatLoopLimitOn && --budget <= 0) {
+            RaiseRunError(run, RunText(46, {run.prefs.repeatLoopLimit}), &s);
+            return finish(kStopList);
+        }
+        if (variable) AssignNumber(run, *variable, value);
+        result = RunBlock(run, *s.owner, s.index + 1, end);
+        if (run.breakRequested) {
+            run.breakRequested = false;
+            result = end;
+            break;
+        }
+        if (run.Raised()) {
+            NoteErrorStatement(run, s);
+            return finish(kStopList);
+        }
+        if (run.returnedValue) break;
+        counter += increment;
+        value += step;
+    }
+    return finish(result);
+}
+
+void DoAssign(SX_RunState& run, SX_Statement& s) {
+    if (s.args.size() != 2) {
+        RaiseRunError(run, RunText(4), &s);
+        return;
+    }
+    const SX_ObjNode& target = *s.args[0];
+    const SX_ObjNode& expr = *s.args[1];
+    if (target.kind == NodeKind::Name) {
+        SX_Value value;
+        int code = EvalExpr(run, expr, value);
+        if (!IsSuccess(code)) {
+            if (!run.Raised()) RaiseRunError(run, {}, &s);
+            return;
+        }
+        SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash);
+        if (e && e->value) AssignInPlace(*e->value, code, value);
+        else
+            run.scope->Put(target.text, target.hash, VarFromValue(code, value).release(), Ownership::Owned,
+                           Replace::Destroy);
+        return;
+    }
+    if (target.kind != NodeKind::ListElement && target.kind != NodeKind::AArrayElement)
+        ShowInternalError("CompiledLine::DoAssign: illegal Args[0]->Type = 0x%08lX", {int(target.kind)});
+    const char* who = target.kind == NodeKind::ListElement ? "setListElement" : "setAArrayElement";
+    // A value that calls a function is evaluated first: the call may change the container.
+    SX_Value value;
+    int code = 0;
+    SX_ElementSlot slot;
+    bool valueFirst = expr.hasCall;
+    if (valueFirst) code = EvalExpr(run, expr, value);
+    if (valueFirst && !IsSuccess(code)) {
+        if (!run.Raised()) RaiseRunError(run, {}, &s);
+        return;
+    }
+    if (!ResolveElementSlot(run, target, &slot, who)) {
+        if (!run.Raised()) RaiseRunError(run, "???", &s);
+        return;
+    }
+    if (!valueFirst) code = EvalExpr(run, expr, value);
+    if (!IsSuccess(code)) {
+        if (!run.Raised()) RaiseRunError(run, {}, &s);
+        return;
+    }
+    if (SX_Var* existing = slot.Find()) AssignInPlace(*existing, code, value);
+    else slot.Store(VarFromValue(code, value));
+}
+
+void DoReturn(SX_RunState& run, SX_Statement& s) {
+    if (run.callDepth < 1) {
+        RaiseRunError(run, RunText(6), &s);
+        return;
+    }
+    if (s.args.empty()) {
+        run.returnedValue = SX_ObjNode::MakeString({});
+        return;
+    }
+    SX_Value value;
+    int code = EvalExpr(run, *s.args[0], value);
+    switch (code) {
+    case kEvNumber: run.returnedValue = SX_ObjNode::MakeNumber(value.number); break;
+    case kEvStringBorrowed: run.returnedValue = SX_ObjNode::MakeString(*value.text); break;
+    case kEvStringOwned: run.returnedValue = SX_ObjNode::MakeString(std::move(value.ownedText)); break;
+    case kEvListBorrowed:
+    case kEvListOwned:
+        value.MakeOwned(code);
+        run.returnedValue = SX_ObjNode::MakeList(std::move(value.ownedList));
+        break;
+    case kEvAArrayBorrowed:
+    case kEvAArrayOwned:
+        value.MakeOwned(code);
+        run.returnedValue = SX_ObjNode::MakeAArray(std::move(value.ownedAArray));
+        break;
+    default: break;
+    }
+}
+
+void DoHalt(SX_RunState& run, SX_Statement& s) {
+    if (!s.args.empty() && !EvalString(run, *s.args[0], &run.haltMessage)) return;
+    RaiseRunEnd(run, RunErrorKind::Halt, &s);
+}
+
+void DoPause(SX_RunState& run, SX_Statement& s) {
+    double seconds;
+    if (!EvalNumber(run, *s.args[0], &seconds)) return;
+    if (!(seconds > 0)) {
+        RaiseRunError(run, RunText(48), &s);
+        return;
+    }
+    if (run.noDelay) return;
+    int64_t end = run.clock.NowMs() + RoundHalfAway(seconds * 1000);
+    for (int64_t now = run.clock.NowMs(); now < end; now = run.clock.NowMs()) {
+        if (run.requests.Pending()) {
+            run.ServeRequest(s);
+            if (run.Raised()) return;
+        }
+        int64_t remaining = end - now;
+        run.clock.SleepMs(remaining <= 60 ? std::min<int64_t>(5, remaining) : 30);
+    }
+}
+
+void DoDebug(SX_RunState& run, SX_Statement& s) {
+    if (run.debugPauseEvent) return;
+    run.debugPauseEvent = std::make_shared<SX_Event>();
+    if (!run.requests.Post({UiRequestKind::Pause, run.debugPauseEvent})) {
+        run.debugPauseEvent.reset();
+        return;
+    }
+    run.host.ShowSource(SourceRangeOf(s));
+}
+
+} // namespace
+
+int BodyEnd(SX_Statement& s) {
+    if (s.bodyEnd >= 0) return s.bodyEnd;
+    SX_Program& program = *s.owner;
+    int index = s.index + 1;
+    while (index < program.Count() && program.At(index).indentation > s.indentation) ++index;
+    s.bodyEnd = index;
+    return index;
+}
+
+int RunBlock(SX_RunState& run, SX_Program& program, int first, int end, BreakRule breakRule) {
+    int index = first;
+    while (index >= 0 && index < end) {
+        index = DoOneLine(run, program.At(index));
+        if (run.Raised() || run.returnedValue) break;
+        if (breakRule == BreakRule::Obey && run.breakRequested) break;
+    }
+    return index;
+}
+
+int DoOneLine(SX_RunState& run, SX_Statement& s) {
+    run.currentStatement = &s;
+    if (run.requests.Pending()) run.ServeRequest(s);
+    if (run.Raised()) return kStopList;
+    int next = s.index + 1;
+    switch (s.opcode) {
+    case Opcode::Blank: break;
+    case Opcode::Break:
+        if (run.inLoop) run.breakRequested = true;
+        else RaiseRunError(run, RunText(78), &s);
+        break;
+    case Opcode::If: next = DoIf(run, s); break;
+    case Opcode::ElsIf:
+    case Opcode::Else: RaiseRunError(run, RunText(35), &s); break;
+    case Opcode::While: next = DoWhile(run, s); break;
+    case Opcode::Repeat: next = DoRepeat(run, s); break;
+    case Opcode::Assign: DoAssign(run, s); break;
+    case Opcode::Call: (void)doFCallLocal(run, *s.args[0]); break;
+    case Opcode::Local: (void)doFCallLocal(run, *s.args[0]); break;
+    case Opcode::Return: DoReturn(run, s); break;
+    case Opcode::Halt: DoHalt(run, s); break;
+    case Opcode::Pause: DoPause(run, s); break;
+    case Opcode::Debug: DoDebug(run, s); break;
+    case Opcode::Clear:
+    case Opcode::Forward:
+    case Opcode::Backward:
+    case Opcode::Left:
+    case Opcode::Right:
+    case Opcode::Curve:
+    case Opcode::Goto:
+    case Opcode::Up:
+    case Opcode::Down:
+    case Opcode::Picture:
+    case Opcode::Pen:
+    case Opcode::Sound:
+    case Opcode::Fill:
+    case Opcode::Color:
+    case Opcode::Pattern:
+    case Opcode::Width:
+    case Opcode::Straight:
+    case Opcode::Circle:
+    case Opcode::Print: {
+        StatementExecutor executor = FindStatementExecutor(s.opcode);
+        if (executor) {
+            next = executor(run, s);
+        } else {
+            std::string_view keyword = TheCmdTable().StatementInfo(s.opcode).keyword;
+            RaiseRunError(run, SX_Format("the %s statement is not available in this version", {keyword}), &s);
+        }
+        break;
+    }
+    default:
+        ShowInternalError("SX_Statement::DoOneLine: illegal op code %ld, srcLineNum=%ld", {int(s.opcode), s.lineNumber});
+    }
+    if (run.Raised()) {
+        if (s.owner->sourceName && !run.errorDisplayed) {
+            NoteErrorStatement(run, s);
+            return kStopList;
+        }
+    }
+    return next;
+}

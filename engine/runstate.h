@@ -1,0 +1,129 @@
+#pragma once
+// SX_RunState: the state of one run. It holds the variable scope, the single error record
+// (the first error wins; the raised flag never goes back within a run), the call machinery's
+// bindings and flags, and the request slot the user interface posts into.
+
+#include "core/aarray.h"
+#include "engine/runhost_iface.h"
+#include "lang/node.h"
+
+#include <atomic>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class SX_Clock;
+class SX_Environment;
+class SX_Event;
+class SX_Program;
+class SX_Statement;
+
+// The interpreter's fixed preferences; only tests and sxrun change them.
+struct SX_Preferences {
+    bool autoIndentation = true;
+    bool multipleGraphicsWindows = false;
+    bool pictureRedefineDefault = false;
+    bool callNestingLimitOn = false;
+    int32_t callNestingLimit = 100;
+    bool repeatLoopLimitOn = false;
+    int32_t repeatLoopLimit = 1;
+};
+
+// One name bound by a call or a Local, with what it displaced.
+struct SX_SavedBinding {
+    std::string name;
+    uint32_t hash = 0;
+    SX_Var* previous = nullptr; // null when the name was unbound
+    bool previousWasAlias = false;
+    SX_Var* newValue = nullptr;
+    bool indirect = false; // newValue is the caller's value, pinned for the call
+};
+
+// A request of the user interface, served at statement boundaries.
+enum class UiRequestKind { Stop = 0, ShowDrawing = 1, Pause = 2 };
+
+struct SX_UiRequest {
+    UiRequestKind kind;
+    std::shared_ptr<SX_Event> event; // for Pause: what the run waits on
+};
+
+// The request slot: filled by the user-interface thread when empty, emptied by the run thread.
+class SX_UiRequestSlot {
+public:
+    // Posts [request] unless one is pending; false when occupied.
+    bool Post(SX_UiRequest request);
+    // Cheap check for the run thread's statement boundary.
+    bool Pending() const { return m_pending.load(std::memory_order_acquire); }
+    // The pending request's kind (valid only while Pending()).
+    bool Peek(UiRequestKind* kind);
+    // Removes and returns the pending request.
+    bool Take(SX_UiRequest* request);
+    // Drops a pending request, signalling its pause event so no one waits on it.
+    void Discard();
+
+private:
+    std::mutex m_mutex;
+    std::atomic<bool> m_pending{false};
+    SX_UiRequest m_request{UiRequestKind::Stop, nullptr};
+};
+
+// How a statement asks to be run next: an index of its list, or kStopList.
+inline constexpr int kStopList = -1;
+
+class SX_RunState {
+public:
+    SX_RunState(SX_Environment& env, SX_RunHost& host, SX_Clock& clock, const SX_Preferences& prefs);
+    ~SX_RunState();
+
+    SX_Environment& env;
+    SX_RunHost& host;
+    SX_Clock& clock;
+    const SX_Preferences& prefs;
+
+    std::unique_ptr<SX_AArray> scope;
+
+    // The error record.
+    bool errorRaised = false;
+    RunErrorKind errorKind = RunErrorKind::RunTime;
+    std::string errorMessage;
+    SX_Statement* errorStatement = nullptr;
+    bool errorDisplayed = false;
+    bool execErrorRewrapped = false;
+    std::unique_ptr<SX_AArray> scopeSnapshot;
+    std::string haltMessage;
+
+    NodePtr returnedValue; // set by Return, taken by the call machinery
+
+    int callDepth = 0;
+    bool inLoop = false;
+    bool breakRequested = false;
+    bool noDelay = false; // a print run: Pause does not wait
+    std::vector<SX_SavedBinding>* currentBindings = nullptr;
+
+    const SX_Statement* currentStatement = nullptr;
+    const SX_Statement* pausedAt = nullptr;
+    SX_UiRequestSlot requests;
+    // The pause event Debug made, while it exists (the user interface signals it).
+    std::shared_ptr<SX_Event> debugPauseEvent;
+    // Brings the canvas up to date and keeps mirroring (served for show and pause requests).
+    std::function<void()> startMirroring;
+
+    // Lowest stack address the run may reach before calls fail with "out of stack space".
+    uintptr_t stackLimit = 0;
+
+    bool Raised() const { return errorRaised; }
+    // Serves the pending user-interface request, if any, before [statement].
+    void ServeRequest(const SX_Statement& statement);
+};
+
+// Records a run-time error unless one is recorded: the message, the statement (when none is
+// recorded yet) and a snapshot of the scope.
+void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement);
+// Records Halt (kind 1) or Stop (kind 2) with an empty message.
+void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement);
+
+// The source range a statement names, for dialogs and highlight requests.
+SX_SourceRange SourceRangeOf(const SX_Statement& statement);

@@ -1,0 +1,358 @@
+// The statement compiler: splitting a program text into statements and compiling each.
+// Blocks are made by indentation alone; a statement after ";" is indented one more than its
+// line's first statement. Lines end with CR, CR LF or LF.
+
+#include "core/messages.h"
+#include "lang/parser.h"
+#include "lang/program.h"
+#include "lang/statement.h"
+
+namespace {
+
+enum CompileError {
+    kErrLocalEmpty = 2,
+    kErrNoBody = 10,
+    kErrLocalArgument = 14,
+    kErrLongLine = 15,
+    kErrNotAnAssignment = 16,
+    kErrAmbiguous = 18,
+    kErrUnknownWord = 19,
+    kErrArgumentCount = 20,
+    kErrCannotUnderstandLine = 25,
+    kErrCompoundAfterSemicolon = 40,
+    kErrContinuations = 41,
+};
+
+// Longest keyword text quoted in "cannot understand" before it is cut with "...".
+constexpr size_t kQuotedWordLength = 13;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsWordChar(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           (c >= 0x80 && c <= 0x9F);
+}
+
+// Length of the line end at [i] (CR LF counts as one line end of two characters).
+size_t LineEndLength(std::string_view text, size_t i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') return 2;
+    return 1;
+}
+
+bool IsPlainParameter(const SX_ObjNode& n) {
+    return n.kind == NodeKind::Name || (n.kind == NodeKind::Equal && n.left && n.left->kind == NodeKind::Name);
+}
+
+} // namespace
+
+bool SX_Statement::IsCompound() const { return TheCmdTable().StatementInfo(opcode).compound; }
+
+int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndentation, bool afterSemicolon) {
+    auto fail = [&](std::string message) {
+        errorText = std::move(message);
+        return kCompileFailed;
+    };
+    auto ce = [](int index, std::initializer_list<SX_FmtArg> args = {}) {
+        return SX_Format(CompileErrorText(index), args);
+    };
+    if (size_t(sourceLength) > kMaxLength) return fail(ce(kErrLongLine));
+    std::string line(text.substr(size_t(sourceOffset), size_t(sourceLength)));
+
+    // A backslash before a line end continues the statement: the mark becomes blanks.
+    int marks = 0;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] != '\\' || !IsLineEnd(line[i + 1])) continue;
+        if (++marks > kMaxContinuations) return fail(ce(kErrContinuations, {kMaxContinuations + 1}));
+        size_t n = 1 + LineEndLength(line, i + 1);
+        for (size_t k = 0; k < n; ++k) line[i + k] = ' ';
+    }
+
+    size_t first = 0;
+    while (first < line.size() && IsBlank(line[first])) ++first;
+    indentation = givenIndentation ? *givenIndentation : int(first);
+    if (first == line.size()) {
+        opcode = Opcode::Blank;
+        return kCompileOk;
+    }
+
+    size_t wordEnd = first;
+    while (wordEnd < line.size() && IsWordChar(line[wordEnd])) ++wordEnd;
+    size_t after = wordEnd;
+    while (after < line.size() && IsBlank(line[after])) ++after;
+    bool keywordWord = wordEnd > first && (wordEnd == line.size() || IsBlank(line[wordEnd])) &&
+                       (after == line.size() || line[after] != '=');
+
+    if (keywordWord) {
+        std::string_view word(line.data() + first, wordEnd - first);
+        SX_KeywordLookup found = TheCmdTable().FindKeyword(word);
+        if (found.status == SX_KeywordLookup::Status::Ambiguous)
+            return fail(ce(kErrAmbiguous, {found.first, found.second}));
+        if (found.status == SX_KeywordLookup::Status::NotFound) {
+            std::string shown = word.size() >= kQuotedWordLength
+                                    ? std::string(word.substr(0, kQuotedWordLength)) + "..."
+                                    : std::string(word);
+            return fail(ce(kErrUnknownWord, {shown}));
+        }
+        opcode = found.opcode();
+        if (afterSemicolon && found.entry->compound) return fail(ce(kErrCompoundAfterSemicolon, {found.first}));
+        args.clear();
+        if (after < line.size()) {
+            auto root = std::make_unique<SX_ObjNode>();
+            if (std::string error = ParseString(*root, std::string_view(line).substr(after)); !error.empty())
+                return fail(std::move(error));
+            if (root->kind == NodeKind::CommaList) args = std::move(root->items);
+            else args.push_back(std::move(root));
+        }
+        if (opcode == Opcode::Local) {
+            if (args.empty()) return fail(ce(kErrLocalEmpty));
+            for (const NodePtr& a : args)
+                if (!IsPlainParameter(*a)) return fail(ce(kErrLocalArgument));
+            auto declarations = std::make_unique<SX_ObjNode>();
+            declarations->kind = NodeKind::LocalDecl;
+            declarations->items = std::move(args);
+            for (const NodePtr& item : declarations->items) declarations->hasCall |= item->hasCall;
+            args.clear();
+            args.push_back(std::move(declarations));
+            return kCompileOk;
+        }
+        if (!found.ArgCountAllowed(int(args.size())))
+            return fail(ce(kErrArgumentCount, {found.first, int(args.size())}));
+        return kCompileOk;
+    }
+
+    auto root = std::make_unique<SX_ObjNode>();
+    if (std::string error = ParseString(*root, line); !error.empty()) return fail(std::move(error));
+    if (root->kind == NodeKind::Equal) {
+        NodeKind left = root->left->kind;
+        if (left != NodeKind::Name && left != NodeKind::AArrayElement && left != NodeKind::ListElement)
+            return fail(ce(kErrNotAnAssignment));
+        opcode = Opcode::Assign;
+        args.clear();
+        args.push_back(std::move(root->left));
+        args.push_back(std::move(root->right));
+        return kCompileOk;
+    }
+    if (root->IsCall()) {
+        opcode = Opcode::Call;
+        args.clear();
+        args.push_back(std::move(root));
+        return kCompileOk;
+    }
+    return fail(ce(kErrCannotUnderstandLine));
+}
+
+namespace {
+
+// One statement's extent in the text, as the splitter finds it.
+struct StatementScan {
+    size_t end = 0;        // where the statement stops (its ";" or line end, or the text's end)
+    size_t contentEnd = 0; // the comment start, or end
+    size_t next = 0;       // where the next statement begins
+    bool blank = true;
+    bool endsLine = false; // stopped at a line end (not a ";")
+    int continuations = 0; // line ends inside the statement
+};
+
+StatementScan ScanStatement(std::string_view text, size_t start) {
+    StatementScan scan;
+    bool inString = false;
+    size_t commentStart = std::string_view::npos;
+    size_t i = start;
+    while (i < text.size()) {
+        char c = text[i];
+        bool beforeComment = commentStart == std::string_view::npos;
+        if (c == '\\') {
+            if (i + 1 >= text.size()) {
+                if (beforeComment) scan.blank = false;
+                ++i;
+                continue;
+            }
+            char escaped = text[i + 1];
+            if (IsLineEnd(escaped)) {
+                ++scan.continuations;
+                if (beforeComment) scan.blank = false;
+                i += 1 + LineEndLength(text, i + 1);
+                continue;
+            }
+            if (beforeComment && !IsBlank(escaped)) scan.blank = false;
+            i += 2;
+            continue;
+        }
+        if (IsLineEnd(c)) {
+            scan.end = i;
+            scan.next = i + LineEndLength(text, i);
+            scan.endsLine = true;
+            break;
+        }
+        if (c == ';' && !inString && beforeComment) {
+            scan.end = i;
+            scan.next = i + 1;
+            break;
+        }
+        if (beforeComment) {
+            if (c == '"') {
+                inString = !inString;
+                scan.blank = false;
+            } else if (!inString && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+                commentStart = i;
+            } else if (!IsBlank(c)) {
+                scan.blank = false;
+            }
+        }
+        ++i;
+    }
+    if (i >= text.size()) scan.end = scan.next = text.size();
+    scan.contentEnd = commentStart != std::string_view::npos ? commentStart : scan.end;
+    return scan;
+}
+
+void SetError(SX_Program& program, SX_Statement& statement, std::string message) {
+    statement.errorText = std::move(message);
+    program.status = ProgramStatus::CompileError;
+    program.errorIndex = statement.index;
+}
+
+std::string NoBodyText() { return CompileErrorText(kErrNoBody); }
+
+void ProcessDefinitions(SX_Environment& env, SX_Program& program);
+
+} // namespace
+
+void CompileText(SX_Environment& env, SX_Program& program, std::string_view text, bool definitions) {
+    program.statements.clear();
+    program.status = ProgramStatus::Good;
+    program.errorIndex = -1;
+    size_t pos = 0;
+    int lineEnds = 0;        // line ends before pos
+    bool lineStart = true;   // pos begins a physical line
+    int lineFirstIndent = 0; // indentation of the current line's first statement
+    while (pos < text.size()) {
+        StatementScan scan = ScanStatement(text, pos);
+        if (!scan.blank) {
+            auto statement = std::make_unique<SX_Statement>();
+            statement->firstLine = lineEnds + 1;
+            statement->lineNumber = lineEnds + scan.continuations;
+            statement->sourceOffset = int(pos);
+            statement->sourceLength = int(scan.contentEnd - pos);
+            std::optional<int> given;
+            if (!lineStart) given = lineFirstIndent + 1;
+            int rc = statement->Compile(text, given, !lineStart);
+            if (lineStart) lineFirstIndent = statement->indentation;
+            SX_Statement& added = *statement;
+            if (rc != kCompileOk) {
+                program.Add(std::move(statement));
+                SetError(program, added, added.errorText);
+                return;
+            }
+            if (added.opcode != Opcode::Blank) {
+                program.Add(std::move(statement));
+                if (program.Count() >= 2) {
+                    SX_Statement& previous = program.At(program.Count() - 2);
+                    if (previous.IsCompound() && previous.indentation >= added.indentation) {
+                        SetError(program, previous, NoBodyText());
+                        return;
+                    }
+                }
+            }
+        }
+        // A blank first statement (a line starting with ";") still ends the line's start.
+        lineStart = false;
+        lineEnds += scan.continuations;
+        if (scan.endsLine) {
+            ++lineEnds;
+            lineStart = true;
+        }
+        pos = scan.next;
+    }
+    if (program.Count() > 0 && program.At(program.Count() - 1).IsCompound()) {
+        SetError(program, program.At(program.Count() - 1), NoBodyText());
+        return;
+    }
+    if (definitions) ProcessDefinitions(env, program);
+}
+
+namespace {
+
+bool ReadLibrary(SX_Environment& env, SX_Program& program, SX_Statement& statement) {
+    if (statement.args.size() != 1 || statement.args[0]->kind != NodeKind::String) {
+        SetError(program, statement, CompileErrorText(4));
+        return false;
+    }
+    LibraryStatus status = LoadLibraryFile(env, statement.args[0]->text, SourceFolder(program.sourceName));
+    switch (status) {
+    case LibraryStatus::Loaded: return true;
+    case LibraryStatus::Missing: SetError(program, statement, CompileErrorText(3)); return false;
+    case LibraryStatus::Unreadable:
+        SetError(program, statement, "The Library file exists, but it could not be read.");
+        return false;
+    case LibraryStatus::HasErrors: SetError(program, statement, CompileErrorText(5)); return false;
+    case LibraryStatus::NotOnlyFunctions: SetError(program, statement, CompileErrorText(6)); return false;
+    }
+    ShowInternalError("SX_Program::ReadLibrary: Unexpected status %ld", {int(status)});
+}
+
+// Checks a Function statement's declaration; false after setting the error on it.
+bool CheckDeclaration(SX_Program& program, SX_Statement& statement) {
+    const SX_ObjNode* decl = statement.args.size() == 1 ? statement.args[0].get() : nullptr;
+    if (decl && decl->kind == NodeKind::BuiltInCall) {
+        SetError(program, statement, CompileErrorText(61));
+        return false;
+    }
+    if (!decl || decl->kind != NodeKind::UserCall) {
+        SetError(program, statement, CompileErrorText(9));
+        return false;
+    }
+    for (const NodePtr& p : decl->items) {
+        if (!IsPlainParameter(*p) && p->kind != NodeKind::Indirect) {
+            SetError(program, statement, CompileErrorText(11));
+            return false;
+        }
+    }
+    return true;
+}
+
+void ProcessDefinitions(SX_Environment& env, SX_Program& program) {
+    bool any = false;
+    for (auto& s : program.statements) any |= s->opcode == Opcode::Function || s->opcode == Opcode::Library;
+    if (!any) return;
+    int i = 0;
+    while (i < program.Count()) {
+        SX_Statement& s = program.At(i);
+        if (s.opcode == Opcode::Library) {
+            if (!ReadLibrary(env, program, s)) return;
+            program.statements[size_t(i)].reset();
+            ++i;
+            continue;
+        }
+        if (s.opcode != Opcode::Function) {
+            ++i;
+            continue;
+        }
+        if (!CheckDeclaration(program, s)) return;
+        int end = i + 1;
+        while (end < program.Count() && program.At(end).indentation > s.indentation) ++end;
+        for (int k = i + 1; k < end; ++k) {
+            SX_Statement& inner = program.At(k);
+            if (inner.opcode == Opcode::Library) {
+                SetError(program, inner, CompileErrorText(12));
+                return;
+            }
+            if (inner.opcode == Opcode::Function) {
+                SetError(program, inner, CompileErrorText(13));
+                return;
+            }
+        }
+        auto function = std::make_unique<SX_Program>(program.sourceName);
+        const SX_ObjNode& declaration = *s.args[0];
+        std::string name = declaration.text;
+        uint32_t hash = declaration.hash;
+        for (int k = i; k < end; ++k) function->Add(std::move(program.statements[size_t(k)]));
+        // Replaces an earlier definition; a running one stays alive until its call ends.
+        env.functions.Put(name, hash, SX_Var::MakeInternal(VarTag::Function, std::move(function)).release(),
+                          Ownership::Owned, Replace::Destroy);
+        i = end;
+    }
+    program.Compact();
+}
+
+} // namespace

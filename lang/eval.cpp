@@ -1,0 +1,762 @@
+// Expression evaluation, element access and function calls.
+
+#include "lang/eval.h"
+
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "engine/runstate.h"
+#include "lang/cmdtable.h"
+#include "lang/operators.h"
+#include "lang/program.h"
+
+#include <utility>
+
+namespace {
+
+// Names quoted inside a call's error message are cut to this many bytes, so a message stays
+// within the 300 characters the dialogs expect.
+constexpr size_t kMaxNameInMessage = 96;
+
+std::string RunText(int index, std::initializer_list<SX_FmtArg> args = {}) {
+    return SX_Format(RunTimeErrorText(index), args);
+}
+
+void RecordCode(SX_RunState& run, int code, std::string_view text) {
+    if (!run.Raised()) doEvalErr(run, code, run.currentStatement, text);
+}
+
+// Keeps a value alive while an alias or a running call refers to it.
+class PinGuard {
+public:
+    explicit PinGuard(SX_Var* v) : m_var(v) {
+        if (m_var) m_var->Pin();
+    }
+    ~PinGuard() {
+        if (m_var) m_var->Unpin();
+    }
+    PinGuard(const PinGuard&) = delete;
+    PinGuard& operator=(const PinGuard&) = delete;
+
+private:
+    SX_Var* m_var;
+};
+
+int CodeOfVar(const SX_Var& v, SX_Value& out, const char* where) {
+    switch (v.tag()) {
+    case VarTag::Number: out.number = v.number(); return kEvNumber;
+    case VarTag::String: out.text = &v.text(); return kEvStringBorrowed;
+    case VarTag::List: out.list = v.list(); return kEvListBorrowed;
+    case VarTag::AArray: out.aarray = v.aarray(); return kEvAArrayBorrowed;
+    default: ShowInternalError(where, {int(v.tag())});
+    }
+}
+
+// ---------------------------------------------------------------- element access
+
+// The index of a list element: a number (or a string read as one) from 0 to 16777216,
+// rounded half away from zero after the range test.
+bool EvalListIndex(SX_RunState& run, const SX_ObjNode& indexNode, std::string_view containerName, int32_t* index) {
+    SX_Value v;
+    int code = EvalExpr(run, indexNode, v);
+    double number;
+    if (code == kEvNumber) {
+        number = v.number;
+    } else if (IsString(code)) {
+        number = TextToNumber(*v.text);
+    } else if (IsList(code)) {
+        RecordCode(run, kEvListListIndex, containerName);
+        return false;
+    } else if (IsAArray(code)) {
+        RecordCode(run, kEvListAArrayIndex, containerName);
+        return false;
+    } else {
+        return false;
+    }
+    if (!(number >= 0 && number <= double(SX_List::kMaxIndex))) {
+        RecordCode(run, kEvIndexRange, containerName);
+        return false;
+    }
+    *index = RoundHalfAway(number);
+    return true;
+}
+
+bool EvalAArrayKey(SX_RunState& run, const SX_ObjNode& keyNode, std::string_view containerName, std::string* key) {
+    SX_Value v;
+    int code = EvalExpr(run, keyNode, v);
+    if (code == kEvNumber) {
+        *key = std::to_string(RoundHalfAway(v.number));
+    } else if (IsString(code)) {
+        *key = *v.text;
+    } else if (IsList(code)) {
+        RecordCode(run, kEvAArrayListKey, containerName);
+        return false;
+    } else if (IsAArray(code)) {
+        RecordCode(run, kEvAArrayAArrayKey, containerName);
+        return false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool findElementVar(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value, const char* who);
+
+// Resolves the container of [element] to a value of the right kind, creating it when absent
+// or of another kind. [name] receives the name messages use.
+bool ResolveContainer(SX_RunState& run, const SX_ObjNode& element, const char* who, SX_Var** container,
+                      std::string* name) {
+    bool wantList = element.kind == NodeKind::ListElement;
+    const SX_ObjNode& c = *element.left;
+    SX_Var* v = nullptr;
+    if (c.kind == NodeKind::Name) {
+        *name = c.text;
+        SX_AArray::Entry* entry = run.scope->FindEntry(c.text, c.hash);
+        v = entry ? entry->value : nullptr;
+        if (!v || (wantList ? !v->IsList() : !v->IsAArray())) {
+            SX_VarPtr fresh = wantList ? SX_Var::MakeList(std::make_unique<SX_List>())
+                                       : SX_Var::MakeAArray(std::make_unique<SX_AArray>());
+            v = fresh.get();
+            // A bound alias is replaced, not changed: the caller's variable keeps its value.
+            run.scope->Put(c.text, c.hash, fresh.release(), Ownership::Owned, Replace::Destroy);
+        }
+    } else if (c.kind == NodeKind::ListElement || c.kind == NodeKind::AArrayElement) {
+        *name = wantList ? "(list)" : "(array)";
+        if (!findElementVar(run, c, true, &v, who)) return false;
+        // The element exists now (create): turn it into the container in place.
+        if (wantList && !v->IsList()) v->SetList(std::make_unique<SX_List>());
+        if (!wantList && !v->IsAArray()) v->SetAArray(std::make_unique<SX_AArray>());
+    } else {
+        ShowInternalError("%s: illegal type 0x%08lX", {who, int(c.kind)});
+    }
+    *container = v;
+    return true;
+}
+
+} // namespace
+
+// An element's place: its container and its index or key. The index or key is evaluated
+// before the container when it calls a function, so the call cannot pull the container away
+// from under us; otherwise after, as the language orders it.
+bool ResolveElementSlot(SX_RunState& run, const SX_ObjNode& element, SX_ElementSlot* slot, const char* who) {
+    slot->list = element.kind == NodeKind::ListElement;
+    auto evalSelector = [&](std::string_view name) {
+        return slot->list ? EvalListIndex(run, *element.right, name, &slot->index)
+                          : EvalAArrayKey(run, *element.right, name, &slot->key);
+    };
+    bool early = element.right->hasCall;
+    if (early) {
+        std::string name = element.left->kind == NodeKind::Name ? element.left->text
+                                                                 : (slot->list ? "(list)" : "(array)");
+        if (!evalSelector(name)) return false;
+    }
+    std::string name;
+    if (!ResolveContainer(run, element, who, &slot->container, &name)) return false;
+    return early || evalSelector(name);
+}
+
+SX_Var* SX_ElementSlot::Find() const {
+    return list ? container->list()->Get(index) : container->aarray()->Find(key);
+}
+
+SX_Var* SX_ElementSlot::Store(SX_VarPtr value) const {
+    SX_Var* raw = value.get();
+    if (list) container->list()->Set(index, std::move(value));
+    else container->aarray()->PutOwned(key, std::move(value));
+    return raw;
+}
+
+namespace {
+
+bool findElementVar(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value, const char* who) {
+    SX_ElementSlot slot;
+    if (!ResolveElementSlot(run, element, &slot, who)) return false;
+    SX_Var* v = slot.Find();
+    // A placeholder that the caller at once turns into a container.
+    if (!v && create) v = slot.Store(SX_Var::MakeNumber(0));
+    *value = v;
+    return true;
+}
+
+bool setElementVar(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value, SX_Var** stored, const char* who) {
+    SX_ElementSlot slot;
+    if (!ResolveElementSlot(run, element, &slot, who)) return false;
+    SX_Var* raw = slot.Store(std::move(value));
+    if (stored) *stored = raw;
+    return true;
+}
+
+// ---------------------------------------------------------------- operators
+
+int ListConcat(SX_RunState&, int leftCode, SX_Value& left, int rightCode, SX_Value& right, SX_Value& out) {
+    std::unique_ptr<SX_List> result = leftCode == kEvListOwned ? std::move(left.ownedList) : left.list->Copy();
+    int32_t base = result->Length();
+    SX_List& source = *right.list;
+    bool move = rightCode == kEvListOwned;
+    for (int32_t n = source.Length() - 1; n >= 0; --n) {
+        // Holes arrive as empty strings; an owned right list gives its elements away.
+        result->Set(base + n, move ? source.Take(n) : source.Get(n)->Copy());
+    }
+    out.ownedList = std::move(result);
+    out.list = out.ownedList.get();
+    return kEvListOwned;
+}
+
+double ScalarNumber(int code, const SX_Value& v) { return code == kEvNumber ? v.number : TextToNumber(*v.text); }
+
+int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& left, int rightCode,
+                const SX_Value& right, SX_Value& out) {
+    switch (op) {
+    case NodeKind::Concat: {
+        std::string text = leftCode == kEvNumber ? ShortNumberText(left.number) : *left.text;
+        if (rightCode == kEvNumber) text += ShortNumberText(right.number);
+        else text += *right.text;
+        out.SetOwnedText(std::move(text));
+        return kEvStringOwned;
+    }
+    case NodeKind::Not: out.number = TruthValue(ScalarNumber(rightCode, right)) ? 0 : 1; return kEvNumber;
+    case NodeKind::Negate: out.number = -ScalarNumber(rightCode, right); return kEvNumber;
+    case NodeKind::Equal:
+    case NodeKind::NotEqual:
+    case NodeKind::Less:
+    case NodeKind::LessEqual:
+    case NodeKind::Greater:
+    case NodeKind::GreaterEqual:
+        if (IsString(leftCode) && IsString(rightCode)) {
+            int c = CompareText(*left.text, *right.text);
+            bool r = op == NodeKind::Equal          ? c == 0
+                     : op == NodeKind::NotEqual     ? c != 0
+                     : op == NodeKind::Less         ? c < 0
+                     : op == NodeKind::LessEqual    ? c <= 0
+                     : op == NodeKind::Greater      ? c > 0
+                                                    : c >= 0;
+            out.number = r ? 1 : 0;
+            return kEvNumber;
+        }
+        [[fallthrough]];
+    default: {
+        ArithStatus status =
+            ApplyNumberOperator(op, ScalarNumber(leftCode, left), ScalarNumber(rightCode, right), &out.number);
+        if (status == ArithStatus::DivisionByZero) {
+            RecordCode(run, kEvDivisionByZero, {});
+            return kEvDivisionByZero;
+        }
+        if (status == ArithStatus::NotArithmetic)
+            ShowInternalError("SX_ObjNode::EvalExpr: Type=0x%08lX", {int(op)});
+        return kEvNumber;
+    }
+    }
+}
+
+int EvalOperator(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
+    SX_Value left, right;
+    int leftCode = 0;
+    if (node.left) {
+        leftCode = EvalExpr(run, *node.left, left);
+        // The right side may run user code that changes what the left side borrowed.
+        if (node.right && node.right->hasCall && IsSuccess(leftCode)) leftCode = left.MakeOwned(leftCode);
+    }
+    int rightCode = 0;
+    if (!run.Raised() && node.right) rightCode = EvalExpr(run, *node.right, right);
+    bool unary = !node.left;
+    if (node.kind == NodeKind::CommaList) {
+        RecordCode(run, kEvComma, {});
+        return kEvComma;
+    }
+    if (node.kind == NodeKind::Concat && IsList(leftCode) && IsList(rightCode))
+        return ListConcat(run, leftCode, left, rightCode, right, out);
+    if ((unary || IsScalar(leftCode)) && IsScalar(rightCode))
+        return ApplyScalar(run, node.kind, leftCode, left, rightCode, right, out);
+    // Anything else fails; the owned operands die with left and right.
+    if (IsList(leftCode) || IsList(rightCode)) {
+        RecordCode(run, kEvListInExpression, {});
+        return kEvListInExpression;
+    }
+    if (!IsAArray(leftCode) && !IsAArray(rightCode)) {
+        int failed = (!unary && !IsSuccess(leftCode)) ? leftCode : rightCode;
+        return failed ? failed : kEvFailed;
+    }
+    RecordCode(run, kEvAArrayInExpression, {});
+    return kEvAArrayInExpression;
+}
+
+int EvalListLiteral(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
+    auto list = std::make_unique<SX_List>();
+    for (int i = int(node.items.size()) - 1; i >= 0; --i) {
+        SX_Value v;
+        int code = EvalExpr(run, *node.items[size_t(i)], v);
+        SX_VarPtr element = VarFromValue(code, v);
+        if (!element) {
+            if (code >= kEvUndefinedVariable) RecordCode(run, code, {});
+            return code;
+        }
+        list->Set(i, std::move(element));
+    }
+    out.ownedList = std::move(list);
+    out.list = out.ownedList.get();
+    return kEvListOwned;
+}
+
+} // namespace
+
+int SX_Value::MakeOwned(int code) {
+    switch (code) {
+    case kEvStringBorrowed: SetOwnedText(*text); return kEvStringOwned;
+    case kEvListBorrowed:
+        ownedList = list->Copy();
+        list = ownedList.get();
+        return kEvListOwned;
+    case kEvAArrayBorrowed:
+        ownedAArray = aarray->Copy();
+        aarray = ownedAArray.get();
+        return kEvAArrayOwned;
+    default: return code;
+    }
+}
+
+int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
+    if (run.Raised()) return kEvFailed;
+    switch (node.kind) {
+    case NodeKind::Number: out.number = node.number; return kEvNumber;
+    case NodeKind::String: out.text = &node.text; return kEvStringBorrowed;
+    case NodeKind::Name: {
+        SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash);
+        if (!entry || !entry->value) {
+            RecordCode(run, kEvUndefinedVariable, node.text);
+            return kEvUndefinedVariable;
+        }
+        return CodeOfVar(*entry->value, out, "SX_ObjNode::EvalExpr: Var->Type=%ld");
+    }
+    case NodeKind::Indirect:
+        RecordCode(run, kEvIndirectName, node.text);
+        return kEvIndirectName;
+    case NodeKind::UserCall:
+    case NodeKind::BuiltInCall: {
+        NodePtr result = doFCallLocal(run, node);
+        if (!result) return kEvFailed;
+        switch (result->kind) {
+        case NodeKind::Number: out.number = result->number; return kEvNumber;
+        case NodeKind::String: out.SetOwnedText(std::move(result->text)); return kEvStringOwned;
+        case NodeKind::ListValue:
+            out.ownedList = std::move(result->list);
+            out.list = out.ownedList.get();
+            return kEvListOwned;
+        case NodeKind::AArrayValue:
+            out.ownedAArray = std::move(result->aarray);
+            out.aarray = out.ownedAArray.get();
+            return kEvAArrayOwned;
+        default: ShowInternalError("SX_ObjNode::EvalExpr: ReturnedValue->Type=0x%08lX", {int(result->kind)});
+        }
+    }
+    case NodeKind::ListElement:
+    case NodeKind::AArrayElement: {
+        bool list = node.kind == NodeKind::ListElement;
+        SX_Var* v = nullptr;
+        if (!findElementVar(run, node, false, &v, list ? "findListElement" : "findAArrayElement")) return kEvFailed;
+        if (!v) {
+            int code = list ? kEvUndefinedElement : kEvUndefinedKey;
+            RecordCode(run, code, {});
+            return code;
+        }
+        return CodeOfVar(*v, out, "SX_ObjNode::EvalExpr: Var->Type=0x%08lX");
+    }
+    case NodeKind::ListLiteral: return EvalListLiteral(run, node, out);
+    case NodeKind::ListValue: // only met when a tree holds a value (the Expression Evaluator)
+        out.list = node.list.get();
+        return kEvListBorrowed;
+    case NodeKind::AArrayValue:
+        out.aarray = node.aarray.get();
+        return kEvAArrayBorrowed;
+    case NodeKind::CommaList:
+    case NodeKind::Not:
+    case NodeKind::Negate:
+        return EvalOperator(run, node, out);
+    default:
+        if (IsBinaryOperator(node.kind)) return EvalOperator(run, node, out);
+        ShowInternalError("SX_ObjNode::EvalExpr: Type=0x%08lX", {int(node.kind)});
+    }
+}
+
+bool EvalNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    SX_Value v;
+    int code = EvalExpr(run, node, v);
+    if (code == kEvNumber) {
+        *out = v.number;
+        return true;
+    }
+    if (IsString(code)) {
+        *out = TextToNumber(*v.text);
+        return true;
+    }
+    if (IsList(code)) RaiseRunError(run, RunText(70), run.currentStatement);
+    else if (IsAArray(code)) RaiseRunError(run, RunText(74), run.currentStatement);
+    return false;
+}
+
+bool EvalText(SX_RunState& run, const SX_ObjNode& node, const std::string** out, std::string* owned) {
+    SX_Value v;
+    int code = EvalExpr(run, node, v);
+    switch (code) {
+    case kEvNumber:
+        *owned = GeneralNumberText(v.number);
+        *out = owned;
+        return true;
+    case kEvStringBorrowed: *out = v.text; return true;
+    case kEvStringOwned:
+        *owned = std::move(v.ownedText);
+        *out = owned;
+        return true;
+    default:
+        if (IsList(code)) RaiseRunError(run, RunText(70), run.currentStatement);
+        else if (IsAArray(code)) RaiseRunError(run, RunText(74), run.currentStatement);
+        return false;
+    }
+}
+
+bool EvalString(SX_RunState& run, const SX_ObjNode& node, std::string* out) {
+    const std::string* text = nullptr;
+    std::string owned;
+    if (!EvalText(run, node, &text, &owned)) return false;
+    *out = text == &owned ? std::move(owned) : *text;
+    return true;
+}
+
+bool EvalList(SX_RunState& run, const SX_ObjNode& node, SX_List** borrowed, std::unique_ptr<SX_List>* owned) {
+    SX_Value v;
+    int code = EvalExpr(run, node, v);
+    if (code == kEvListBorrowed) {
+        *borrowed = v.list;
+        return true;
+    }
+    if (code == kEvListOwned) {
+        *owned = std::move(v.ownedList);
+        return true;
+    }
+    return false;
+}
+
+SX_VarPtr VarFromValue(int code, SX_Value& v) {
+    switch (code) {
+    case kEvNumber: return SX_Var::MakeNumber(v.number);
+    case kEvStringBorrowed: return SX_Var::MakeString(*v.text);
+    case kEvStringOwned: return SX_Var::MakeString(std::move(v.ownedText));
+    case kEvListBorrowed: return SX_Var::MakeList(v.list->Copy());
+    case kEvListOwned: return SX_Var::MakeList(std::move(v.ownedList));
+    case kEvAArrayBorrowed: return SX_Var::MakeAArray(v.aarray->Copy());
+    case kEvAArrayOwned: return SX_Var::MakeAArray(std::move(v.ownedAArray));
+    default: return nullptr;
+    }
+}
+
+void AssignInPlace(SX_Var& target, int code, SX_Value& v) {
+    switch (code) {
+    case kEvNumber: target.SetNumber(v.number); break;
+    case kEvStringBorrowed: target.SetString(std::string(*v.text)); break;
+    case kEvStringOwned: target.SetString(std::move(v.ownedText)); break;
+    case kEvListBorrowed: target.SetList(v.list->Copy()); break;
+    case kEvListOwned: target.SetList(std::move(v.ownedList)); break;
+    case kEvAArrayBorrowed: target.SetAArray(v.aarray->Copy()); break;
+    case kEvAArrayOwned: target.SetAArray(std::move(v.ownedAArray)); break;
+    default: break;
+    }
+}
+
+SX_VarPtr EvalToVar(SX_RunState& run, const SX_ObjNode& node) {
+    SX_Value v;
+    int code = EvalExpr(run, node, v);
+    return VarFromValue(code, v);
+}
+
+void doEvalErr(SX_RunState& run, int code, const SX_Statement* statement, std::string_view text) {
+    static constexpr struct {
+        int code;
+        int message;
+    } kMessages[] = {{11, 36}, {12, 80}, {13, 49}, {14, 74}, {15, 38}, {16, 37}, {17, 66}, {18, 5},
+                     {19, 79}, {20, 70}, {21, 77}, {22, 69}, {23, 71}, {24, 72}, {25, 73}, {26, 75}};
+    for (const auto& m : kMessages) {
+        if (m.code != code) continue;
+        RaiseRunError(run, RunText(m.message, {CutText(text, kMaxNameInMessage)}), statement);
+        return;
+    }
+    ShowInternalError("doEvalErr err stat=%ld", {code});
+}
+
+bool findListElement(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value) {
+    return findElementVar(run, element, create, value, "findListElement");
+}
+
+bool findAArrayElement(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value) {
+    return findElementVar(run, element, create, value, "findAArrayElement");
+}
+
+bool setListElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value) {
+    return setElementVar(run, element, std::move(value), nullptr, "setListElement");
+}
+
+bool setAArrayElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value) {
+    return setElementVar(run, element, std::move(value), nullptr, "setAArrayElement");
+}
+
+// ---------------------------------------------------------------- calls
+
+namespace {
+
+bool StackExhausted(const SX_RunState& run) {
+    auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    return run.stackLimit != 0 && here < run.stackLimit;
+}
+
+void FailCall(SX_RunState& run, std::string message) {
+    if (!run.Raised()) RaiseRunError(run, std::move(message), run.currentStatement);
+}
+
+// Binds every record in order, remembering what each displaced.
+void Bind(SX_RunState& run, std::vector<SX_SavedBinding>& records, size_t from) {
+    for (size_t i = from; i < records.size(); ++i) {
+        SX_SavedBinding& r = records[i];
+        if (SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash)) {
+            r.previous = e->value;
+            r.previousWasAlias = e->owned == Ownership::Alias;
+        }
+        run.scope->Put(r.name, r.hash, r.newValue, r.indirect ? Ownership::Alias : Ownership::Owned, Replace::Keep);
+    }
+}
+
+// Puts back what the records displaced, newest first.
+void Unwind(SX_RunState& run, std::vector<SX_SavedBinding>& records) {
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        SX_SavedBinding& r = *it;
+        SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash);
+        if (r.previous) {
+            SX_Var* current = e ? e->value : nullptr;
+            bool currentOwned = e && e->owned == Ownership::Owned;
+            run.scope->Put(r.name, r.hash, r.previous, r.previousWasAlias ? Ownership::Alias : Ownership::Owned,
+                           Replace::Keep);
+            if (currentOwned && current != r.previous) DestroyVar(current);
+        } else if (e) {
+            run.scope->Remove(r.name);
+        }
+        if (r.indirect) r.newValue->Unpin();
+    }
+    records.clear();
+}
+
+// Drops records that were never bound.
+void DropUnbound(std::vector<SX_SavedBinding>& records, size_t from) {
+    for (size_t i = from; i < records.size(); ++i) {
+        if (records[i].indirect) records[i].newValue->Unpin();
+        else DestroyVar(records[i].newValue);
+    }
+    records.resize(from);
+}
+
+// A declared parameter or local: a name, "*name", or "name = default".
+struct Declaration {
+    const SX_ObjNode* nameNode = nullptr;
+    const SX_ObjNode* defaultExpr = nullptr;
+    bool indirect = false;
+};
+
+Declaration ReadDeclaration(const SX_ObjNode& item) {
+    Declaration d;
+    if (item.kind == NodeKind::Equal && item.left && item.left->kind == NodeKind::Name) {
+        d.nameNode = item.left.get();
+        d.defaultExpr = item.right.get();
+    } else {
+        d.nameNode = &item;
+        d.indirect = item.kind == NodeKind::Indirect;
+    }
+    return d;
+}
+
+SX_SavedBinding MakeRecord(const SX_ObjNode& nameNode, SX_Var* value, bool indirect) {
+    SX_SavedBinding r;
+    r.name = nameNode.text;
+    r.hash = nameNode.kind == NodeKind::Name ? nameNode.hash : SX_AArray::Hash(nameNode.text);
+    r.newValue = value;
+    r.indirect = indirect;
+    return r;
+}
+
+// The value object an indirect parameter aliases: the variable or element itself.
+SX_Var* IndirectTarget(SX_RunState& run, const SX_ObjNode& arg) {
+    if (arg.kind == NodeKind::Name) {
+        SX_AArray::Entry* e = run.scope->FindEntry(arg.text, arg.hash);
+        if (e && e->value) return e->value;
+        return run.scope->Put(arg.text, arg.hash, SX_Var::MakeString({}).release(), Ownership::Owned,
+                              Replace::Destroy)
+            ->value;
+    }
+    bool list = arg.kind == NodeKind::ListElement;
+    const char* who = list ? "findListElement" : "findAArrayElement";
+    SX_Var* v = nullptr;
+    if (!findElementVar(run, arg, false, &v, who)) return nullptr;
+    if (v) return v;
+    if (!setElementVar(run, arg, SX_Var::MakeString({}), &v, list ? "setListElement" : "setAArrayElement"))
+        return nullptr;
+    return v;
+}
+
+NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
+    const std::string& name = call.text;
+    SX_AArray::Entry* fnEntry = run.env.functions.FindEntry(name, call.hash);
+    SX_Var* fnVar = fnEntry ? fnEntry->value : nullptr;
+    if (!fnVar) {
+        FailCall(run, SX_Format(CompileErrorText(37), {CutText(name, kMaxNameInMessage)}));
+        return nullptr;
+    }
+    if (run.prefs.callNestingLimitOn && run.callDepth >= run.prefs.callNestingLimit) {
+        FailCall(run, RunText(55, {run.callDepth, CutText(name, kMaxNameInMessage)}));
+        return nullptr;
+    }
+    if (StackExhausted(run)) {
+        FailCall(run, RunText(68, {run.callDepth}));
+        return nullptr;
+    }
+    // A redefinition during the call (exec) must not free the statements being run.
+    PinGuard keepFunction(fnVar);
+    auto& program = *static_cast<SX_Program*>(fnVar->internal());
+    const SX_ObjNode& declaration = *program.At(0).args[0];
+    const auto& params = declaration.items;
+    if (call.items.size() > params.size()) {
+        FailCall(run, RunText(54, {CutText(name, kMaxNameInMessage)}));
+        return nullptr;
+    }
+
+    std::vector<SX_SavedBinding> records;
+    records.reserve(params.size());
+    for (size_t i = 0; i < params.size(); ++i) {
+        Declaration d = ReadDeclaration(*params[i]);
+        const SX_ObjNode* arg = i < call.items.size() ? call.items[i].get() : nullptr;
+        SX_Var* value = nullptr;
+        if (d.indirect) {
+            std::string param = CutText(d.nameNode->text, kMaxNameInMessage);
+            if (!arg) {
+                FailCall(run, RunText(76, {param, CutText(name, kMaxNameInMessage)}));
+            } else if (arg->kind != NodeKind::Name && arg->kind != NodeKind::ListElement &&
+                       arg->kind != NodeKind::AArrayElement) {
+                FailCall(run, RunText(67, {param}));
+            } else if ((value = IndirectTarget(run, *arg))) {
+                value->Pin();
+            }
+        } else if (arg || d.defaultExpr) {
+            value = EvalToVar(run, arg ? *arg : *d.defaultExpr).release();
+        } else {
+            value = SX_Var::MakeString({}).release();
+        }
+        if (!value || run.Raised()) {
+            if (value) {
+                if (d.indirect) value->Unpin();
+                else DestroyVar(value);
+            }
+            DropUnbound(records, 0);
+            return nullptr;
+        }
+        records.push_back(MakeRecord(*d.nameNode, value, d.indirect));
+    }
+
+    Bind(run, records, 0);
+    std::vector<SX_SavedBinding>* callerBindings = std::exchange(run.currentBindings, &records);
+    bool inLoop = std::exchange(run.inLoop, false);
+    bool breakRequested = std::exchange(run.breakRequested, false);
+    const SX_Statement* caller = run.currentStatement;
+    ++run.callDepth;
+    NodePtr result = RunFrom(run, program, 1);
+    --run.callDepth;
+    // Later errors of the calling expression belong to the calling statement.
+    run.currentStatement = caller;
+    run.inLoop = inLoop;
+    run.breakRequested = breakRequested;
+    Unwind(run, records);
+    run.currentBindings = callerBindings;
+    if (run.Raised()) return nullptr;
+    return result;
+}
+
+void DeclareLocals(SX_RunState& run, const SX_ObjNode& node) {
+    if (run.callDepth < 1 || !run.currentBindings) {
+        FailCall(run, RunText(60));
+        return;
+    }
+    std::vector<SX_SavedBinding>& records = *run.currentBindings;
+    size_t first = records.size();
+    for (const NodePtr& item : node.items) {
+        Declaration d = ReadDeclaration(*item);
+        SX_Var* value = d.defaultExpr ? EvalToVar(run, *d.defaultExpr).release() : SX_Var::MakeString({}).release();
+        if (!value || run.Raised()) {
+            DestroyVar(value);
+            DropUnbound(records, first);
+            return;
+        }
+        records.push_back(MakeRecord(*d.nameNode, value, false));
+    }
+    Bind(run, records, first);
+}
+
+} // namespace
+
+NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node) {
+    if (run.Raised()) return nullptr;
+    switch (node.kind) {
+    case NodeKind::BuiltInCall: {
+        const SX_BuiltIn& builtIn = *node.builtin;
+        if (!builtIn.handler) {
+            FailCall(run, SX_Format("the built-in function %s() is not available in this version", {builtIn.name}));
+            return nullptr;
+        }
+        NodePtr result = builtIn.handler(run, builtIn, node.items);
+        if (run.Raised()) return nullptr;
+        return result;
+    }
+    case NodeKind::UserCall: return CallUserFunction(run, node);
+    case NodeKind::LocalDecl: DeclareLocals(run, node); return nullptr;
+    default: ShowInternalError("ParseTreeNode::doFCallLocal: Type=0x%08lX", {int(node.kind)});
+    }
+}
+
+// ---------------------------------------------------------------- display
+
+namespace {
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '\r') {
+            out += "\\n";
+            continue;
+        }
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendDisplay(std::string& out, const SX_Var* v) {
+    if (!v) {
+        out += "\"\"";
+        return;
+    }
+    switch (v->tag()) {
+    case VarTag::Number: out += ShortNumberText(v->number()); break;
+    case VarTag::String: AppendQuoted(out, v->text()); break;
+    case VarTag::List: {
+        out += '[';
+        SX_List& list = *v->list();
+        for (int32_t i = 0; i < list.Length(); ++i) {
+            if (i) out += ", ";
+            AppendDisplay(out, list.Peek(i));
+        }
+        out += ']';
+        break;
+    }
+    case VarTag::AArray: out += SX_Format(STRnResource(kSectionMisc, 7), {v->aarray()->Count()}); break;
+    default: out += "?internal_err?"; break;
+    }
+}
+
+} // namespace
+
+std::string ValueDisplayText(const SX_Var& value) {
+    std::string out;
+    AppendDisplay(out, &value);
+    return out;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// SX_Program: a compiled statement list (a main program, a function body, a library while it
+// loads, or code compiled by exec()), and the application-wide tables it registers into.
+
+#include "core/aarray.h"
+#include "lang/statement.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SX_RunState;
+
+enum class ProgramStatus { CompileError = 1, RunErrorShown = 2, Good = 3 };
+
+class SX_Program final : public SX_InternalPayload {
+public:
+    explicit SX_Program(std::optional<std::string> sourceName = std::nullopt);
+
+    ProgramStatus status = ProgramStatus::Good;
+    std::vector<std::unique_ptr<SX_Statement>> statements;
+    int errorIndex = -1;
+    std::optional<std::string> sourceName; // a path, ">" and a window title, or none
+
+    int Count() const { return int(statements.size()); }
+    SX_Statement& At(int i) { return *statements[size_t(i)]; }
+    void Add(std::unique_ptr<SX_Statement> statement);
+    // The statement whose error is to be shown, or null.
+    SX_Statement* ErrorStatement();
+    // Closes the gaps left by statements moved out and renumbers the rest.
+    void Compact();
+};
+
+// Statuses of LoadLibraryFile.
+enum class LibraryStatus { Loaded = 0, Missing = 1, Unreadable = 2, HasErrors = 4, NotOnlyFunctions = 5 };
+
+// The tables that live as long as the application: functions and loaded libraries. Both
+// threads read them; the user-interface thread writes them only while no program runs and
+// the run thread only through exec().
+class SX_Environment {
+public:
+    SX_Environment();
+
+    SX_AArray functions; // name -> tag-8 value holding an SX_Program
+    SX_AArray libraries; // resolved path -> tag-4 value holding the modification time
+
+    // Reads a program file's text (a plain text file, or a document whose header the
+    // document layer strips and loads). False when the file cannot be read.
+    std::function<bool(const std::filesystem::path&, std::string* text)> readProgramFile;
+
+    // The function program named [name], or null.
+    SX_Program* FindFunction(std::string_view name);
+    SX_Var* FindFunctionVar(std::string_view name) { return functions.Find(name); }
+};
+
+// Splits [text] into statements and compiles them into [program]; with [definitions] set,
+// Function bodies move into the function table and Library statements are read and removed.
+void CompileText(SX_Environment& env, SX_Program& program, std::string_view text, bool definitions);
+
+// Makes and compiles a program from [text].
+std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::string> sourceName,
+                                        std::string_view text, bool definitions);
+
+// Loads a library file: [name] is completed with ".SX" and resolved against [folder] (the
+// current directory when empty).
+LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name, const std::filesystem::path& folder);
+
+// Runs [program] from [index]; returns the returned value as a new node, or null after an error.
+NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index);
+
+// Shows the error of [program]'s error statement through the run's host.
+void DisplayErr(SX_RunState& run, SX_Program& program);
+
+// exec(): compiles and runs [text] in the running program's scope. Returns the empty text on
+// success, the first compile error's message on a compile error, and the empty text after a
+// run-time error (which is then recorded, rewrapped, in the run state).
+std::string ExecText(SX_RunState& run, std::string_view text);
+
+// The folder of a source name, or empty when it has none (">" names and no name).
+std::filesystem::path SourceFolder(const std::optional<std::string>& sourceName);

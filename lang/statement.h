@@ -1,0 +1,44 @@
+#pragma once
+// SX_Statement: one compiled statement. It keeps no text of its own, only its place in the
+// source, its opcode and its argument trees.
+
+#include "lang/cmdtable.h"
+#include "lang/node.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SX_Program;
+
+// Compile results.
+inline constexpr int kCompileOk = 3;
+inline constexpr int kCompileFailed = 1;
+
+class SX_Statement {
+public:
+    // Statements longer than this are refused.
+    static constexpr size_t kMaxLength = 999;
+    // Continuation marks in one statement (100 physical lines).
+    static constexpr int kMaxContinuations = 99;
+
+    SX_Program* owner = nullptr;
+    int index = -1;
+    int lineNumber = 0;   // line ends before the statement's last physical line
+    int firstLine = 1;    // 1-based line of the statement's first physical line
+    int sourceOffset = 0; // first character, indentation included
+    int sourceLength = 0; // without a trailing comment
+    int indentation = -1;
+    Opcode opcode = Opcode::Unset;
+    std::vector<NodePtr> args;
+    std::string errorText;
+    int bodyEnd = -1;  // cached by the executor: first index after the body
+    int chainEnd = -1; // If/ElsIf: first index after the whole Else/ElsIf chain, or -1
+
+    // Compiles the statement found at its source offset in [text]. [givenIndentation] replaces
+    // the counted one (statements after ";"). Returns kCompileOk or kCompileFailed.
+    int Compile(std::string_view text, std::optional<int> givenIndentation, bool afterSemicolon);
+
+    bool IsCompound() const;
+};
