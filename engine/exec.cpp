@@ -21,7 +21,7 @@ bool IsChainLink(const SX_Statement& s) { return s.opcode == Opcode::Else || s.o
 
 // If/ElsIf: the body end and the end of the Else/ElsIf chain that follows it.
 void ComputeIfExtents(SX_Statement& s) {
-    if (s.bodyEnd >= 0) return;
+    if (s.chainKnown) return;
     SX_Program& program = *s.owner;
     int end = BodyEnd(s);
     int index = end;
@@ -32,6 +32,7 @@ void ComputeIfExtents(SX_Statement& s) {
         stepped = true;
     }
     s.chainEnd = stepped ? index : -1;
+    s.chainKnown = true;
 }
 
 void NoteErrorStatement(SX_RunState& run, SX_Statement& s) {

@@ -88,6 +88,11 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
         if (found.status == SX_KeywordLookup::Status::Ambiguous)
             return fail(ce(kErrAmbiguous, {found.first, found.second}));
         if (found.status == SX_KeywordLookup::Status::NotFound) {
+            // Not a keyword, but the line may still be an assignment or a call: "x + 1 = 2"
+            // is a bad assignment rather than an unknown word.
+            auto root = std::make_unique<SX_ObjNode>();
+            if (ParseString(*root, line).empty() && (root->kind == NodeKind::Equal || root->IsCall()))
+                return CompileExpression(std::move(root));
             std::string shown = word.size() >= kQuotedWordLength
                                     ? std::string(word.substr(0, kQuotedWordLength)) + "..."
                                     : std::string(word);
@@ -122,10 +127,16 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
 
     auto root = std::make_unique<SX_ObjNode>();
     if (std::string error = ParseString(*root, line); !error.empty()) return fail(std::move(error));
+    return CompileExpression(std::move(root));
+}
+
+int SX_Statement::CompileExpression(NodePtr root) {
     if (root->kind == NodeKind::Equal) {
         NodeKind left = root->left->kind;
-        if (left != NodeKind::Name && left != NodeKind::AArrayElement && left != NodeKind::ListElement)
-            return fail(ce(kErrNotAnAssignment));
+        if (left != NodeKind::Name && left != NodeKind::AArrayElement && left != NodeKind::ListElement) {
+            errorText = CompileErrorText(kErrNotAnAssignment);
+            return kCompileFailed;
+        }
         opcode = Opcode::Assign;
         args.clear();
         args.push_back(std::move(root->left));
@@ -138,7 +149,8 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
         args.push_back(std::move(root));
         return kCompileOk;
     }
-    return fail(ce(kErrCannotUnderstandLine));
+    errorText = CompileErrorText(kErrCannotUnderstandLine);
+    return kCompileFailed;
 }
 
 namespace {

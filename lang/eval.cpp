@@ -10,6 +10,7 @@
 #include "lang/program.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -494,6 +495,41 @@ bool setListElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value
 
 bool setAArrayElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value) {
     return setElementVar(run, element, std::move(value), nullptr, "setAArrayElement");
+}
+
+bool peekElement(SX_RunState& run, const SX_ObjNode& element, SX_Var** value) {
+    // The chain from the outermost element down to the variable at its root.
+    std::vector<const SX_ObjNode*> chain;
+    const SX_ObjNode* root = &element;
+    while (root->kind == NodeKind::ListElement || root->kind == NodeKind::AArrayElement) {
+        chain.push_back(root);
+        root = root->left.get();
+    }
+    if (root->kind != NodeKind::Name) ShowInternalError("findListElement: illegal type 0x%08lX", {int(root->kind)});
+    // Every index and key first, innermost first, so no container is held while they run code.
+    std::vector<SX_ElementSlot> steps(chain.size());
+    for (size_t k = chain.size(); k-- > 0;) {
+        const SX_ObjNode& e = *chain[k];
+        SX_ElementSlot& step = steps[k];
+        step.list = e.kind == NodeKind::ListElement;
+        std::string name = k + 1 == chain.size() ? root->text : (step.list ? "(list)" : "(array)");
+        if (step.list ? !EvalListIndex(run, *e.right, name, &step.index)
+                      : !EvalAArrayKey(run, *e.right, name, &step.key))
+            return false;
+    }
+    SX_AArray::Entry* entry = run.scope->FindEntry(root->text, root->hash);
+    SX_Var* v = entry ? entry->value : nullptr;
+    for (size_t k = chain.size(); k-- > 0 && v;) {
+        SX_ElementSlot& step = steps[k];
+        if (step.list ? !v->IsList() : !v->IsAArray()) {
+            v = nullptr;
+            break;
+        }
+        step.container = v;
+        v = step.Find();
+    }
+    *value = v;
+    return true;
 }
 
 // ---------------------------------------------------------------- calls

@@ -102,6 +102,9 @@ NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node);
 [[nodiscard]] bool findAArrayElement(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value);
 [[nodiscard]] bool setListElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value);
 [[nodiscard]] bool setAArrayElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value);
+// The value of an element without creating or replacing any container on the way (type()):
+// null when a container is absent or of another kind. False after an index or key error.
+[[nodiscard]] bool peekElement(SX_RunState& run, const SX_ObjNode& element, SX_Var** value);
 
 // The place of an element, resolved once: assignments find and store through it without
 // evaluating the index twice.

@@ -19,6 +19,7 @@ void SX_Program::Add(std::unique_ptr<SX_Statement> statement) {
     statement->owner = this;
     statement->index = Count();
     statement->bodyEnd = statement->chainEnd = -1;
+    statement->chainKnown = false;
     statements.push_back(std::move(statement));
 }
 

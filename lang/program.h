@@ -48,6 +48,9 @@ public:
     SX_AArray functions; // name -> tag-8 value holding an SX_Program
     SX_AArray libraries; // resolved path -> tag-4 value holding the modification time
 
+    // The random generator's state: it lives as long as the application, across runs.
+    uint32_t randomState = 1;
+
     // Reads a program file's text (a plain text file, or a document whose header the
     // document layer strips and loads). False when the file cannot be read.
     std::function<bool(const std::filesystem::path&, std::string* text)> readProgramFile;

@@ -33,12 +33,17 @@ public:
     Opcode opcode = Opcode::Unset;
     std::vector<NodePtr> args;
     std::string errorText;
-    int bodyEnd = -1;  // cached by the executor: first index after the body
-    int chainEnd = -1; // If/ElsIf: first index after the whole Else/ElsIf chain, or -1
+    int bodyEnd = -1;        // cached by the executor: first index after the body
+    int chainEnd = -1;       // If/ElsIf: first index after the whole Else/ElsIf chain, or -1
+    bool chainKnown = false; // chainEnd has been computed
 
     // Compiles the statement found at its source offset in [text]. [givenIndentation] replaces
     // the counted one (statements after ";"). Returns kCompileOk or kCompileFailed.
     int Compile(std::string_view text, std::optional<int> givenIndentation, bool afterSemicolon);
 
     bool IsCompound() const;
+
+private:
+    // An assignment or a call statement from its parsed tree.
+    int CompileExpression(NodePtr root);
 };

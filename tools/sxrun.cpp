@@ -2,6 +2,7 @@
 // evaluates one expression, as the Expression Evaluator does.
 
 #include "core/messages.h"
+#include "engine/report.h"
 #include "engine/run.h"
 #include "engine/runstate.h"
 #include "engine/stack.h"
@@ -30,10 +31,8 @@ namespace {
 
 // Exit statuses; other tools and tests depend on them.
 constexpr int kExitFinished = 0;
-constexpr int kExitHalted = 1;
-constexpr int kExitStopped = 2;
-constexpr int kExitRunError = 3;
-constexpr int kExitCompileError = 4;
+constexpr int kExitRunError = kOutcomeRunError;
+constexpr int kExitCompileError = kOutcomeCompileError;
 constexpr int kExitUsage = 64;
 
 constexpr const char* kUsage =
@@ -69,21 +68,6 @@ void WriteLine(std::string_view label, std::string_view text) {
     std::fwrite(label.data(), 1, label.size(), stdout);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
-}
-
-// Line breaks of a message written as the two characters \n.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 bool ParseInt(const char* text, int* out) {
@@ -158,22 +142,6 @@ public:
     void OnResumed() override {}
 };
 
-void PrintVariables(SX_AArray& scope) {
-    for (const std::string* name : scope.SortedKeys()) {
-        SX_Var* v = scope.Find(*name);
-        if (!v) continue;
-        std::string line = *name + " = " + ValueDisplayText(*v);
-        WriteLine("", line);
-    }
-}
-
-void PrintStatementPlace(const SX_Statement* s, const std::string& programPath) {
-    if (!s) return;
-    WriteLine("line: ", std::to_string(s->firstLine));
-    std::string source = s->owner && s->owner->sourceName ? *s->owner->sourceName : std::string();
-    if (source != programPath) WriteLine("source: ", source);
-}
-
 // Posts Stop after the timeout unless the run ends first.
 class StopTimer {
 public:
@@ -233,10 +201,8 @@ public:
         std::string source = path.string();
         auto program = MakeProgram(m_env, source, text, true);
         if (program->status == ProgramStatus::CompileError) {
-            WriteLine("outcome: ", "compile-error");
-            SX_Statement* s = program->ErrorStatement();
-            WriteLine("message: ", OneLine(s ? s->errorText : std::string()));
-            PrintStatementPlace(s, source);
+            std::string report = CompileErrorReport(*program, source);
+            std::fwrite(report.data(), 1, report.size(), stdout);
             return kExitCompileError;
         }
         SX_RunState run(m_env, m_host, *m_clock, m_options.prefs);
@@ -244,7 +210,12 @@ public:
             StopTimer timer(run, m_options.timeoutSeconds);
             RunProgramStatements(run, *program);
         }
-        return Report(run, source);
+        int status = kExitFinished;
+        std::string report =
+            RunReport(run, source, m_options.vars ? ReportVariables::Yes : ReportVariables::No, &status);
+        std::fwrite(report.data(), 1, report.size(), stdout);
+        std::fflush(stdout);
+        return status;
     }
 
     int Evaluate(const std::string& expression) {
@@ -267,32 +238,6 @@ public:
     }
 
 private:
-    int Report(SX_RunState& run, const std::string& source) {
-        int status = kExitFinished;
-        if (!run.Raised()) {
-            WriteLine("outcome: ", "finished");
-        } else if (run.errorKind == RunErrorKind::Halt) {
-            WriteLine("outcome: ", "halted");
-            if (!run.haltMessage.empty()) WriteLine("message: ", OneLine(run.haltMessage));
-            PrintStatementPlace(run.errorStatement, source);
-            status = kExitHalted;
-        } else if (run.errorKind == RunErrorKind::Stopped) {
-            WriteLine("outcome: ", "stopped");
-            status = kExitStopped;
-        } else {
-            WriteLine("outcome: ", "error");
-            WriteLine("message: ", OneLine(run.errorMessage));
-            PrintStatementPlace(run.errorStatement, source);
-            status = kExitRunError;
-        }
-        if (m_options.vars) {
-            bool atError = run.Raised() && run.errorKind == RunErrorKind::RunTime && run.scopeSnapshot;
-            PrintVariables(atError ? *run.scopeSnapshot : *run.scope);
-        }
-        std::fflush(stdout);
-        return status;
-    }
-
     const Options& m_options;
     SX_Environment m_env;
     ReportHost m_host;

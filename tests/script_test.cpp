@@ -1,0 +1,88 @@
+// Runs each script of tests/scripts with sxrun and compares what it prints with the script's
+// own expectations: every line "//> TEXT" is one expected output line, in order. A line
+// "//! ARGS" gives extra sxrun options (default: --vars --virtual-time).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ScriptsDir() {
+    const char* dir = std::getenv("SX_SOURCE_DIR");
+    return fs::path(dir ? dir : SX_DEFAULT_SOURCE_DIR) / "tests" / "scripts";
+}
+
+std::vector<std::string> ScriptNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(ScriptsDir(), ec))
+        if (entry.path().extension() == ".SX") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+std::string RunCommand(const std::string& command, int* status) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return "popen failed";
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+    int rc = pclose(pipe);
+    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return output;
+}
+
+class Script : public testing::TestWithParam<std::string> {};
+
+TEST_P(Script, PrintsWhatItExpects) {
+    fs::path file = ScriptsDir() / (GetParam() + ".SX");
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::string expected, args = "--vars --virtual-time", line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos) continue;
+        std::string_view rest = std::string_view(line).substr(at);
+        if (rest.starts_with("//> ")) expected += std::string(rest.substr(4)) + "\n";
+        else if (rest == "//>") expected += "\n";
+        else if (rest.starts_with("//! ")) args = std::string(rest.substr(4));
+    }
+    const char* bin = std::getenv("SX_BIN_DIR");
+    std::string command = Quote((fs::path(bin ? bin : SX_DEFAULT_BIN_DIR) / "sxrun").string()) + " " + args + " " +
+                          Quote(file.string()) + " 2>&1";
+    int status = 0;
+    std::string output = RunCommand(command, &status);
+    EXPECT_EQ(output, expected) << command;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Script, testing::ValuesIn(ScriptNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+} // namespace

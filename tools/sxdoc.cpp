@@ -1,0 +1,285 @@
+// sxdoc: lists, unpacks and builds program documents without the IDE.
+//
+// Names inside a document become file names when it is unpacked. A name that could reach
+// outside the chosen folder ("/", "..") is refused, whatever the document says.
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "docs/bitmap.h"
+#include "docs/docfile.h"
+#include "docs/scan.h"
+#include "docs/storeops.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitDamaged = 1;
+constexpr int kExitUsage = 64;
+
+// Catalogue indices (section "Windows") the tool shows.
+constexpr int kMsgUnreadableBitmap = 2;
+constexpr int kMsgNullPictureName = 3;
+constexpr int kMsgWriteError = 36;
+// Run Time Errors: the picture store's refusal of a name.
+constexpr int kMsgIllegalPictureName = 64;
+
+constexpr std::string_view kProgramFile = "program.txt";
+
+void PrintUsage() {
+    std::fputs("usage: sxdoc list FILE.SX\n"
+               "       sxdoc extract FILE.SX DIR\n"
+               "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n",
+               stderr);
+}
+
+void Error(std::string_view text) { std::fprintf(stderr, "sxdoc: %.*s\n", int(text.size()), text.data()); }
+
+void Out(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// The load's messages go to standard error, as the IDE would show them in boxes.
+SX_DocReporter StderrReporter() {
+    return {[](int, const std::string& text) { Error(text); }, {}};
+}
+
+// Loads [path]; false when the file could not be read at all.
+bool Load(const std::string& path, SX_LoadResult& result) {
+    result = LoadDocumentFile(path, StderrReporter());
+    if (result.status == SX_LoadStatus::Unreadable) {
+        Error(path + ": " + result.error);
+        return false;
+    }
+    return true;
+}
+
+size_t CountLines(std::string_view text) {
+    size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    if (!text.empty() && text.back() != '\n') ++lines;
+    return lines;
+}
+
+std::string WindowLine(std::string_view which, const std::optional<SX_Rect>& rect) {
+    SX_Rect r = rect.value_or(SX_Rect{});
+    return SX_Format("window %s %ld %ld %ld %ld", {which, r.left, r.top, r.right, r.bottom});
+}
+
+// The damage a load found, told on standard error; true when there was any.
+bool Damaged(SX_LoadResult& result) {
+    bool damaged = result.status == SX_LoadStatus::Salvaged;
+    if (!CheckTextChecksum(result.doc, StderrReporter())) damaged = true;
+    return damaged;
+}
+
+int List(const std::string& path) {
+    SX_LoadResult result;
+    if (!Load(path, result)) return kExitDamaged;
+    const SX_DocContents& doc = result.doc;
+    for (const SX_LoadedRecord& r : result.records) {
+        switch (r.kind) {
+        case SX_DocItem::EditWindow:
+            Out(WindowLine("edit", doc.editWindow));
+            break;
+        case SX_DocItem::RunWindow:
+            Out(WindowLine("run", doc.runWindow));
+            break;
+        case SX_DocItem::MainWindow:
+            Out(WindowLine("main", doc.mainWindow));
+            break;
+        case SX_DocItem::Picture: {
+            const SX_PictureRecord& p = doc.pictures[r.index];
+            std::optional<SX_Bitmap> b = ReadBitmap(p.image); // the loader has read it once already
+            Out(SX_Format("picture %s %ldx%ld anchor %ld,%ld",
+                          {p.name, b ? b->width : 0, b ? b->height : 0, p.anchorX, p.anchorY}));
+            break;
+        }
+        case SX_DocItem::Sound:
+            Out(SX_Format("sound %s %ld", {doc.sounds[r.index].name, long(doc.sounds[r.index].wave.size())}));
+            break;
+        case SX_DocItem::Version: {
+            static constexpr const char* kStates[] = {"none", "ok", "mismatch"};
+            SX_VersionStamp v = doc.version.value_or(SX_VersionStamp{});
+            Out(SX_Format("version %ld.%ld.%ld checksum %s",
+                          {v.major, v.minor, v.build, kStates[int(TextChecksumState(doc))]}));
+            break;
+        }
+        case SX_DocItem::Attached:
+            Out(SX_Format("attached %ld", {long(doc.attached ? doc.attached->size() : 0)}));
+            break;
+        }
+    }
+    Out(SX_Format("text %ld %ld", {long(CountLines(doc.text)), long(doc.text.size())}));
+    return Damaged(result) ? kExitDamaged : kExitOk;
+}
+
+// Writes [bytes] to [dir]/[file], [file] being made from [name], unless the name could lead
+// out of the folder; false on failure.
+bool WriteInto(const std::string& dir, std::string_view name, const std::string& file, std::string_view bytes) {
+    if (!IsPlainFileName(name) || !IsPlainFileName(file)) {
+        Error(SX_Format("\"%s\" cannot be a file name; skipped", {name}));
+        return false;
+    }
+    std::string path = dir + "/" + file;
+    SX_FileResult r = WriteFileBytes(path, bytes);
+    if (!r.ok) Error(SX_Format("%s: %s (%s)", {path, STRnResource(kSectionWindows, kMsgWriteError), r.error}));
+    return r.ok;
+}
+
+int Extract(const std::string& path, const std::string& dir) {
+    SX_LoadResult result;
+    if (!Load(path, result)) return kExitDamaged;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    bool ok = !ec;
+    if (ec) Error(dir + ": " + ec.message());
+    const SX_DocContents& doc = result.doc;
+    for (const SX_PictureRecord& p : doc.pictures) {
+        // Frames are named as an export names them; the loader has checked every name.
+        std::optional<SX_PictureName> name = ParsePictureName(p.name);
+        bool frame = name && name->isFrame;
+        std::string file = frame ? FrameExportFileName(name->base, *name) : p.name + ".bmp";
+        ok = WriteInto(dir, frame ? name->base : p.name, file, AsText(p.image)) && ok;
+    }
+    for (const SX_SoundRecord& s : doc.sounds) ok = WriteInto(dir, s.name, s.name + ".wav", AsText(s.wave)) && ok;
+    ok = WriteInto(dir, kProgramFile, std::string(kProgramFile), doc.text) && ok;
+    return Damaged(result) || !ok ? kExitDamaged : kExitOk;
+}
+
+// {============================== pack
+
+// NAME=FILE with an optional @AX,AY at the end of FILE.
+struct PackItem {
+    std::string name;
+    std::string file;
+    std::optional<SX_Anchor> anchor;
+};
+
+bool SplitItem(std::string_view arg, PackItem& item, bool withAnchor) {
+    size_t eq = arg.find('=');
+    if (eq == std::string_view::npos) return false;
+    item.name = std::string(arg.substr(0, eq));
+    std::string_view file = arg.substr(eq + 1);
+    size_t at = file.rfind('@');
+    if (withAnchor && at != std::string_view::npos) {
+        SX_Scanner scan(file.substr(at + 1));
+        SX_Anchor a;
+        // Only a well-formed anchor is one; otherwise the "@" belongs to the file name.
+        if (scan.Long(a.x) && scan.Literal(',') && scan.Long(a.y) && scan.rest().empty()) {
+            item.anchor = a;
+            file = file.substr(0, at);
+        }
+    }
+    item.file = std::string(file);
+    return !item.file.empty();
+}
+
+// Keeps one entry per name, as the stores do: a later one replaces an earlier one in place.
+template <typename Record> void PutRecord(std::vector<Record>& records, Record record) {
+    for (Record& r : records) {
+        if (r.name == record.name) {
+            r = std::move(record);
+            return;
+        }
+    }
+    records.push_back(std::move(record));
+}
+
+std::vector<uint8_t> AsBytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+int Pack(const std::string& out, const std::string& textFile, const std::vector<std::string_view>& options) {
+    std::vector<PackItem> pictures, sounds;
+    for (size_t i = 0; i < options.size(); ++i) {
+        std::string_view opt = options[i];
+        bool picture = opt == "--picture", sound = opt == "--sound";
+        if ((!picture && !sound) || i + 1 == options.size()) {
+            PrintUsage();
+            return kExitUsage;
+        }
+        PackItem item;
+        if (!SplitItem(options[++i], item, picture)) {
+            PrintUsage();
+            return kExitUsage;
+        }
+        if (picture && item.name.empty()) {
+            Error(STRnResource(kSectionWindows, kMsgNullPictureName));
+            return kExitUsage;
+        }
+        if (picture && (!ParsePictureName(item.name) || item.name.find('\n') != std::string::npos)) {
+            Error(SX_Format(RunTimeErrorText(kMsgIllegalPictureName), {item.name}));
+            return kExitUsage;
+        }
+        if (sound && (item.name.empty() || item.name.find('\n') != std::string::npos)) {
+            Error(SX_Format("\"%s\" cannot name a sound", {item.name}));
+            return kExitUsage;
+        }
+        (picture ? pictures : sounds).push_back(std::move(item));
+    }
+
+    SX_DocContents doc;
+    SX_FileResult read = ReadWholeFile(textFile, doc.text);
+    if (!read.ok) {
+        Error(textFile + ": " + read.error);
+        return kExitDamaged;
+    }
+    for (const PackItem& item : pictures) {
+        std::string bytes;
+        std::optional<SX_Bitmap> bitmap;
+        if (ReadWholeFile(item.file, bytes).ok) bitmap = ReadBitmap(AsBytes(bytes));
+        if (!bitmap) {
+            Error(item.file + ": " + STRnResource(kSectionWindows, kMsgUnreadableBitmap));
+            return kExitDamaged;
+        }
+        SX_Anchor anchor = item.anchor.value_or(ProposeAnchor(bitmap->width, bitmap->height));
+        PutRecord(doc.pictures, SX_PictureRecord{item.name, anchor.x, anchor.y, {0, 0, bitmap->width, bitmap->height},
+                                                 AsBytes(bytes)});
+    }
+    for (const PackItem& item : sounds) {
+        std::string bytes;
+        SX_FileResult r = ReadWholeFile(item.file, bytes);
+        if (!r.ok) {
+            Error(item.file + ": " + r.error);
+            return kExitDamaged;
+        }
+        PutRecord(doc.sounds, SX_SoundRecord{item.name, AsBytes(bytes)});
+    }
+
+    SX_SaveResult saved = SaveDocument(out, doc);
+    switch (saved.status) {
+    case SX_SaveStatus::Saved:
+        return kExitOk;
+    case SX_SaveStatus::TooLarge:
+        Error(SX_Format("%s: \"%s\" is too large for a document", {out, saved.detail}));
+        return kExitDamaged;
+    default:
+        Error(SX_Format("%s: %s (%s)", {out, STRnResource(kSectionWindows, kMsgWriteError), saved.detail}));
+        return kExitDamaged;
+    }
+}
+
+// }==============================
+
+} // namespace
+
+int main(int argc, char** argv) {
+    SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "list") return List(std::string(args[1]));
+    if (args.size() == 3 && args[0] == "extract") return Extract(std::string(args[1]), std::string(args[2]));
+    if (args.size() >= 3 && args[0] == "pack")
+        return Pack(std::string(args[1]), std::string(args[2]), std::vector<std::string_view>(args.begin() + 3, args.end()));
+    PrintUsage();
+    return kExitUsage;
+}
