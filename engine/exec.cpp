@@ -63,6 +63,12 @@ int DoIf(SX_RunState& run, SX_Statement& s) {
     return kStopList;
 }
 
+// A loop whose body was all Function definitions runs no statement, so nothing else would
+// serve a Stop: the loop serves it itself.
+void ServeRequestIfBodyless(SX_RunState& run, SX_Statement& s, int end) {
+    if (end == s.index + 1 && run.requests.Pending()) run.ServeRequest(s);
+}
+
 int DoWhile(SX_RunState& run, SX_Statement& s) {
     bool savedInLoop = run.inLoop;
     int end = BodyEnd(s);
@@ -73,6 +79,7 @@ int DoWhile(SX_RunState& run, SX_Statement& s) {
     // While tests the number itself, not its truncation: While 0.5 loops.
     bool ok = EvalNumber(run, *s.args[0], &condition);
     while (ok && condition != 0.0) {
+        ServeRequestIfBodyless(run, s, end);
         RunBlock(run, *s.owner, s.index + 1, end);
         if (run.breakRequested) {
             run.breakRequested = false;
@@ -124,6 +131,7 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
     if (variable) AssignNumber(run, *variable, from);
     int result = end;
     while (counter <= limit) {
+        ServeRequestIfBodyless(run, s, end);
         if (run.prefs.repeatLoopLimitOn && --budget <= 0) {
             RaiseRunError(run, RunText(46, {run.prefs.repeatLoopLimit}), &s);
             return finish(kStopList);
@@ -146,6 +154,28 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
     return finish(result);
 }
 
+// "s = s . piece" appends in place when s holds a string, instead of copying s each time:
+// the same result, but building a long string costs linear time.
+bool AppendInPlace(SX_RunState& run, const SX_ObjNode& target, const SX_ObjNode& expr) {
+    if (expr.kind != NodeKind::Concat || expr.left->kind != NodeKind::Name || expr.right->hasCall ||
+        expr.left->text != target.text)
+        return false;
+    SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash);
+    if (!e || !e->value || !e->value->IsString()) return false;
+    SX_Value piece;
+    int code = EvalExpr(run, *expr.right, piece);
+    std::string& text = e->value->text();
+    if (code == kEvNumber) {
+        text += ShortNumberText(piece.number);
+    } else if (IsString(code)) {
+        if (piece.text == &text) text += std::string(text);
+        else text += *piece.text;
+    } else {
+        return false; // the general path reports what is wrong with the piece
+    }
+    return true;
+}
+
 void DoAssign(SX_RunState& run, SX_Statement& s) {
     if (s.args.size() != 2) {
         RaiseRunError(run, RunText(4), &s);
@@ -154,6 +184,7 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
     const SX_ObjNode& target = *s.args[0];
     const SX_ObjNode& expr = *s.args[1];
     if (target.kind == NodeKind::Name) {
+        if (AppendInPlace(run, target, expr)) return;
         SX_Value value;
         int code = EvalExpr(run, expr, value);
         if (!IsSuccess(code)) {
