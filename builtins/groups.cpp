@@ -1,3 +1,5 @@
 #include "builtins/handlers.h"
 
-std::vector<std::span<const SX_HandlerBinding>> AllHandlerGroups() { return {}; }
+std::vector<std::span<const SX_HandlerBinding>> AllHandlerGroups() {
+    return {MathHandlers(), StringHandlers(), ListHandlers(), EnvironmentHandlers()};
+}

@@ -14,3 +14,12 @@ struct SX_HandlerBinding {
 
 // Every group's table; each group source defines its own accessor below.
 std::vector<std::span<const SX_HandlerBinding>> AllHandlerGroups();
+
+// math.cpp: numbers, trigonometry in degrees, the random generator.
+std::span<const SX_HandlerBinding> MathHandlers();
+// strings.cpp: text, split and join, format and sprintf, exec.
+std::span<const SX_HandlerBinding> StringHandlers();
+// lists.cpp: variables, lists, associative arrays, push, pop and shift.
+std::span<const SX_HandlerBinding> ListHandlers();
+// environment.cpp: the clock and the statement being executed.
+std::span<const SX_HandlerBinding> EnvironmentHandlers();

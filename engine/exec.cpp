@@ -278,10 +278,10 @@ void DoPause(SX_RunState& run, SX_Statement& s) {
 }
 
 void DoDebug(SX_RunState& run, SX_Statement& s) {
-    if (run.debugPauseEvent) return;
-    run.debugPauseEvent = std::make_shared<SX_Event>();
-    if (!run.requests.Post({UiRequestKind::Pause, run.debugPauseEvent})) {
-        run.debugPauseEvent.reset();
+    std::shared_ptr<SX_Event> event = run.pauseEvent.CreateIfNone();
+    if (!event) return;
+    if (!run.requests.Post({UiRequestKind::Pause, event})) {
+        run.pauseEvent.ForgetIf(event);
         return;
     }
     run.host.ShowSource(SourceRangeOf(s));
@@ -309,6 +309,11 @@ int RunBlock(SX_RunState& run, SX_Program& program, int first, int end, BreakRul
 }
 
 int DoOneLine(SX_RunState& run, SX_Statement& s) {
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(++d) {}
+        ~DepthGuard() { --depth; }
+    } depth(run.statementDepth);
     run.currentStatement = &s;
     if (run.requests.Pending()) run.ServeRequest(s);
     if (run.Raised()) return kStopList;

@@ -26,11 +26,15 @@ void AddLine(std::string& out, const char* label, const std::string& text) {
     out += '\n';
 }
 
-void AddPlace(std::string& out, const SX_Statement* s, const std::string& programPath) {
-    if (!s) return;
-    AddLine(out, "line: ", std::to_string(s->firstLine));
-    std::string source = s->owner && s->owner->sourceName ? *s->owner->sourceName : std::string();
+void AddPlace(std::string& out, bool hasStatement, int line, const std::string& source,
+              const std::string& programPath) {
+    if (!hasStatement) return;
+    AddLine(out, "line: ", std::to_string(line));
     if (source != programPath) AddLine(out, "source: ", source);
+}
+
+std::string SourceOf(const SX_Statement& s) {
+    return s.owner && s.owner->sourceName ? *s.owner->sourceName : std::string();
 }
 
 void AddVariables(std::string& out, SX_AArray& scope) {
@@ -45,33 +49,45 @@ std::string CompileErrorReport(SX_Program& program, const std::string& programPa
     SX_Statement* s = program.ErrorStatement();
     AddLine(out, "outcome: ", "compile-error");
     AddLine(out, "message: ", OneLine(s ? s->errorText : std::string()));
-    AddPlace(out, s, programPath);
+    if (s) AddPlace(out, true, s->firstLine, SourceOf(*s), programPath);
     return out;
 }
 
-std::string RunReport(SX_RunState& run, const std::string& programPath, ReportVariables vars, int* status) {
+SX_RunResult CollectRunResult(SX_RunState& run) {
+    SX_RunResult r;
+    r.raised = run.Raised();
+    r.kind = run.errorKind;
+    r.message = run.errorMessage;
+    r.haltMessage = run.haltMessage;
+    if (const SX_Statement* s = run.errorStatement) {
+        r.hasStatement = true;
+        r.line = s->firstLine;
+        r.sourceName = SourceOf(*s);
+    }
+    r.variables = run.scopeSnapshot ? std::move(run.scopeSnapshot) : std::move(run.scope);
+    run.scope = std::make_unique<SX_AArray>();
+    return r;
+}
+
+std::string RunReport(const SX_RunResult& r, const std::string& programPath, ReportVariables vars, int* status) {
     std::string out;
-    if (!run.Raised()) {
+    if (!r.raised) {
         AddLine(out, "outcome: ", "finished");
         *status = kOutcomeFinished;
-    } else if (run.errorKind == RunErrorKind::Halt) {
+    } else if (r.kind == RunErrorKind::Halt) {
         AddLine(out, "outcome: ", "halted");
-        if (!run.haltMessage.empty()) AddLine(out, "message: ", OneLine(run.haltMessage));
-        AddPlace(out, run.errorStatement, programPath);
+        if (!r.haltMessage.empty()) AddLine(out, "message: ", OneLine(r.haltMessage));
+        AddPlace(out, r.hasStatement, r.line, r.sourceName, programPath);
         *status = kOutcomeHalted;
-    } else if (run.errorKind == RunErrorKind::Stopped) {
+    } else if (r.kind == RunErrorKind::Stopped) {
         AddLine(out, "outcome: ", "stopped");
         *status = kOutcomeStopped;
     } else {
         AddLine(out, "outcome: ", "error");
-        AddLine(out, "message: ", OneLine(run.errorMessage));
-        AddPlace(out, run.errorStatement, programPath);
+        AddLine(out, "message: ", OneLine(r.message));
+        AddPlace(out, r.hasStatement, r.line, r.sourceName, programPath);
         *status = kOutcomeRunError;
     }
-    if (vars == ReportVariables::Yes) {
-        // After a run-time error the variables are shown as they were at the error.
-        bool atError = run.Raised() && run.errorKind == RunErrorKind::RunTime && run.scopeSnapshot;
-        AddVariables(out, atError ? *run.scopeSnapshot : *run.scope);
-    }
+    if (vars == ReportVariables::Yes && r.variables) AddVariables(out, *r.variables);
     return out;
 }

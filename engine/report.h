@@ -2,10 +2,31 @@
 // The text report of a finished run, as the headless runner prints it: the outcome, the
 // message, the statement's line and source, and optionally the global variables.
 
+#include "core/aarray.h"
+#include "engine/runhost_iface.h"
+
+#include <memory>
 #include <string>
 
 class SX_Program;
 class SX_RunState;
+
+// What a finished run leaves behind for whoever shows it.
+struct SX_RunResult {
+    bool raised = false;
+    RunErrorKind kind = RunErrorKind::RunTime;
+    std::string message;     // the run-time error's text
+    std::string haltMessage; // Halt's text
+    bool hasStatement = false;
+    int line = 0;           // 1-based first line of the statement the error record names
+    std::string sourceName; // that statement's source ("" for code made by exec())
+    // The variables the Evaluate dialog shows: the snapshot taken at the error, else the
+    // final scope.
+    std::unique_ptr<SX_AArray> variables;
+};
+
+// Takes the result out of [run] (its variable table moves into the result).
+SX_RunResult CollectRunResult(SX_RunState& run);
 
 enum class ReportVariables { No, Yes };
 
@@ -19,7 +40,7 @@ inline constexpr int kOutcomeCompileError = 4;
 // The report of a program that did not compile; [programPath] is its source name.
 std::string CompileErrorReport(SX_Program& program, const std::string& programPath);
 // The report of a run; [status] receives the outcome's exit status.
-std::string RunReport(SX_RunState& run, const std::string& programPath, ReportVariables vars, int* status);
+std::string RunReport(const SX_RunResult& result, const std::string& programPath, ReportVariables vars, int* status);
 
 // A message on one line: each line break written as the two characters \n.
 std::string OneLine(const std::string& text);

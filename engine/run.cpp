@@ -4,12 +4,11 @@
 #include "engine/stack.h"
 #include "lang/program.h"
 
-void RunProgramStatements(SX_RunState& run, SX_Program& program) {
-    run.stackLimit = CurrentStackLimit();
+void RunProgramStatements(SX_RunState& run, SX_Program& program, std::unique_ptr<SX_Program>& startupCall) {
+    if (!run.stackLimit) run.stackLimit = CurrentStackLimit();
     if (run.env.FindFunction(kStartupFunction)) {
-        auto startup = MakeProgram(run.env, std::nullopt, std::string(kStartupFunction) + "()", true);
-        (void)RunFrom(run, *startup, 0);
-        if (run.errorStatement && run.errorStatement->owner == startup.get()) run.errorStatement = nullptr;
+        if (!startupCall) startupCall = MakeProgram(run.env, std::nullopt, std::string(kStartupFunction) + "()", true);
+        (void)RunFrom(run, *startupCall, 0);
     }
     if (!run.Raised()) (void)RunFrom(run, program, 0);
 }

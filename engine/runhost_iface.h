@@ -33,4 +33,17 @@ public:
     virtual void OnPaused(SX_Event& resume) = 0;
     // The run goes on after a pause.
     virtual void OnResumed() = 0;
+    // A finished run waits for its window to take the result: show it again (repaint).
+    virtual void RequestRepaint() {}
+};
+
+// A host for runs nobody watches (the headless runner, fuzzing): nothing is shown, and a
+// pause goes on at once, as nobody is there to continue it.
+class SX_HeadlessHost : public SX_RunHost {
+public:
+    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
+    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
+    void ShowSource(const SX_SourceRange&) override {}
+    void OnPaused(SX_Event& resume) override;
+    void OnResumed() override {}
 };

@@ -3,6 +3,8 @@
 #include "lang/program.h"
 #include "platform/event.h"
 
+#include <utility>
+
 bool SX_UiRequestSlot::Post(SX_UiRequest request) {
     std::lock_guard lock(m_mutex);
     if (m_pending.load(std::memory_order_relaxed)) return false;
@@ -11,10 +13,19 @@ bool SX_UiRequestSlot::Post(SX_UiRequest request) {
     return true;
 }
 
-bool SX_UiRequestSlot::Peek(UiRequestKind* kind) {
+bool SX_UiRequestSlot::Peek(UiRequestKind* kind, bool* step) {
     std::lock_guard lock(m_mutex);
     if (!m_pending.load(std::memory_order_relaxed)) return false;
     *kind = m_request.kind;
+    if (step) *step = m_request.step;
+    return true;
+}
+
+bool SX_UiRequestSlot::PostOverStep(SX_UiRequest request) {
+    std::lock_guard lock(m_mutex);
+    if (m_pending.load(std::memory_order_relaxed) && !m_request.step) return false;
+    m_request = std::move(request);
+    m_pending.store(true, std::memory_order_release);
     return true;
 }
 
@@ -32,12 +43,62 @@ void SX_UiRequestSlot::Discard() {
     if (Take(&request) && request.event) request.event->Set();
 }
 
+std::shared_ptr<SX_Event> SX_PauseEvent::Current() {
+    std::lock_guard lock(m_mutex);
+    return m_event;
+}
+
+std::shared_ptr<SX_Event> SX_PauseEvent::CreateIfNone() {
+    std::lock_guard lock(m_mutex);
+    if (m_event) return nullptr;
+    m_event = std::make_shared<SX_Event>();
+    return m_event;
+}
+
+std::shared_ptr<SX_Event> SX_PauseEvent::Replace(std::shared_ptr<SX_Event> next) {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_event, std::move(next));
+}
+
+void SX_PauseEvent::ForgetIf(const std::shared_ptr<SX_Event>& event) {
+    std::lock_guard lock(m_mutex);
+    if (m_event == event) m_event.reset();
+}
+
+int32_t SX_OpenFiles::Add(std::FILE* file) {
+    int32_t handle = m_next++;
+    m_files[handle] = file;
+    return handle;
+}
+
+std::FILE* SX_OpenFiles::Find(int32_t handle) const {
+    auto it = m_files.find(handle);
+    return it == m_files.end() ? nullptr : it->second;
+}
+
+bool SX_OpenFiles::Close(int32_t handle) {
+    auto it = m_files.find(handle);
+    if (it == m_files.end()) return false;
+    std::FILE* file = it->second;
+    m_files.erase(it);
+    return std::fclose(file) == 0;
+}
+
+void SX_OpenFiles::CloseAll() {
+    for (auto& [handle, file] : m_files) std::fclose(file);
+    m_files.clear();
+}
+
 SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX_Preferences& p)
     : env(e), host(h), clock(c), prefs(p), scope(std::make_unique<SX_AArray>()) {}
 
 SX_RunState::~SX_RunState() = default;
 
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
+    UiRequestKind kind;
+    bool step = false;
+    if (!requests.Peek(&kind, &step)) return;
+    if (step && statementDepth > pausedDepth) return;
     SX_UiRequest request{UiRequestKind::Stop, nullptr};
     if (!requests.Take(&request)) return;
     switch (request.kind) {
@@ -47,11 +108,13 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
         return;
     case UiRequestKind::Pause: {
         pausedAt = &statement;
+        pausedDepth = statementDepth;
         if (startMirroring) startMirroring();
         if (!request.event) return;
         host.OnPaused(*request.event);
         request.event->Wait();
-        if (request.event == debugPauseEvent) debugPauseEvent.reset();
+        // Single Step has made a new pause event already; only a spent one is dropped.
+        pauseEvent.ForgetIf(request.event);
         host.OnResumed();
         pausedAt = nullptr;
         return;
@@ -73,6 +136,8 @@ void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statem
     RaiseRunError(run, {}, statement);
     run.errorKind = kind;
 }
+
+void SX_HeadlessHost::OnPaused(SX_Event& resume) { resume.Set(); }
 
 SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
     SX_SourceRange range;

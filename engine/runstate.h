@@ -8,6 +8,8 @@
 #include "lang/node.h"
 
 #include <atomic>
+#include <cstdio>
+#include <map>
 #include <functional>
 #include <cstdint>
 #include <memory>
@@ -48,6 +50,9 @@ enum class UiRequestKind { Stop = 0, ShowDrawing = 1, Pause = 2 };
 struct SX_UiRequest {
     UiRequestKind kind;
     std::shared_ptr<SX_Event> event; // for Pause: what the run waits on
+    // A Single Step: served only once the run is back at the depth of the statement it paused
+    // before, so a block or a call runs as one statement.
+    bool step = false;
 };
 
 // The request slot: filled by the user-interface thread when empty, emptied by the run thread.
@@ -58,7 +63,10 @@ public:
     // Cheap check for the run thread's statement boundary.
     bool Pending() const { return m_pending.load(std::memory_order_acquire); }
     // The pending request's kind (valid only while Pending()).
-    bool Peek(UiRequestKind* kind);
+    bool Peek(UiRequestKind* kind, bool* step = nullptr);
+    // Posts [request] when the slot is empty or holds a Single Step, which it replaces (a Stop
+    // must not wait for a step to finish a loop).
+    bool PostOverStep(SX_UiRequest request);
     // Removes and returns the pending request.
     bool Take(SX_UiRequest* request);
     // Drops a pending request, signalling its pause event so no one waits on it.
@@ -68,6 +76,54 @@ private:
     std::mutex m_mutex;
     std::atomic<bool> m_pending{false};
     SX_UiRequest m_request{UiRequestKind::Stop, nullptr};
+};
+
+// The run's pause event: made by Pause (user-interface thread) or the Debug statement (run
+// thread), signalled and forgotten by Continue, Single Step and Stop, dropped by the run
+// thread when it wakes. At most one exists.
+class SX_PauseEvent {
+public:
+    std::shared_ptr<SX_Event> Current();
+    // A new event when none exists; null otherwise.
+    std::shared_ptr<SX_Event> CreateIfNone();
+    // Makes [next] the pause event and answers the previous one.
+    std::shared_ptr<SX_Event> Replace(std::shared_ptr<SX_Event> next);
+    // Forgets the event and answers it.
+    std::shared_ptr<SX_Event> Forget() { return Replace(nullptr); }
+    // Forgets [event] if it is still the pause event.
+    void ForgetIf(const std::shared_ptr<SX_Event>& event);
+
+private:
+    std::mutex m_mutex;
+    std::shared_ptr<SX_Event> m_event;
+};
+
+// Input the user-interface thread writes while a program runs: the last character typed and
+// the mouse buttons (bit 0 left, bit 1 right). Each is one value read and written whole.
+struct SX_InputState {
+    std::atomic<int> lastKey{0};
+    std::atomic<int> mouseButtons{0};
+    void Reset() {
+        lastKey = 0;
+        mouseButtons = 0;
+    }
+};
+
+// The files a run has open, by handle. Handles are non-zero and never reused within a run;
+// every file still open is closed when the table goes.
+class SX_OpenFiles {
+public:
+    ~SX_OpenFiles() { CloseAll(); }
+    int32_t Add(std::FILE* file);
+    std::FILE* Find(int32_t handle) const;
+    // Closes the file and forgets the handle; false when the close failed.
+    bool Close(int32_t handle);
+    void CloseAll();
+    size_t Count() const { return m_files.size(); }
+
+private:
+    std::map<int32_t, std::FILE*> m_files;
+    int32_t m_next = 1;
 };
 
 // How a statement asks to be run next: an index of its list, or kStopList.
@@ -104,10 +160,19 @@ public:
     std::vector<SX_SavedBinding>* currentBindings = nullptr;
 
     const SX_Statement* currentStatement = nullptr;
-    const SX_Statement* pausedAt = nullptr;
+    // The statement before which the run waits; the user interface reads it while paused.
+    std::atomic<const SX_Statement*> pausedAt{nullptr};
+    // Nesting of the statement being executed (blocks and calls), and that of the last pause.
+    int statementDepth = 0;
+    int pausedDepth = 0;
     SX_UiRequestSlot requests;
-    // The pause event Debug made, while it exists (the user interface signals it).
-    std::shared_ptr<SX_Event> debugPauseEvent;
+    SX_PauseEvent pauseEvent;
+    SX_InputState* input = nullptr; // owned by the run thread; null in tests without input
+    SX_OpenFiles openFiles;
+    bool usedInput = false;
+    bool usedAnimation = false;
+    // The drawing is mirrored into the RUN window's canvas; read by the user interface.
+    std::atomic<bool> mirrorToCanvas{false};
     // Brings the canvas up to date and keeps mirroring (served for show and pause requests).
     std::function<void()> startMirroring;
 
@@ -115,8 +180,10 @@ public:
     uintptr_t stackLimit = 0;
 
     bool Raised() const { return errorRaised; }
-    // Serves the pending user-interface request, if any, before [statement].
+    // Serves the pending user-interface request, if any, before [statement]; a Single Step
+    // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement);
+    void CloseOpenFiles() { openFiles.CloseAll(); }
 };
 
 // Records a run-time error unless one is recorded: the message, the statement (when none is

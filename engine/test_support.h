@@ -36,14 +36,15 @@ struct SX_TestSession {
     SX_RecordingHost host;
     SX_VirtualClock clock;
     SX_Preferences prefs;
+    std::unique_ptr<SX_Program> startupCall;
 
     // Compiles and runs [text] as the program [source]; answers the runner's report.
     std::string Run(std::string_view text, const std::string& source = "/virtual/prog.SX") {
         auto program = MakeProgram(env, source, text, true);
         if (program->status == ProgramStatus::CompileError) return CompileErrorReport(*program, source);
         SX_RunState run(env, host, clock, prefs);
-        RunProgramStatements(run, *program);
+        RunProgramStatements(run, *program, startupCall);
         int status = 0;
-        return RunReport(run, source, ReportVariables::Yes, &status);
+        return RunReport(CollectRunResult(run), source, ReportVariables::Yes, &status);
     }
 };

@@ -162,6 +162,6 @@ std::string ExecText(SX_RunState& run, std::string_view text) {
     run.currentStatement = caller;
     // Nothing may keep pointing into the program that dies here.
     if (run.errorStatement && run.errorStatement->owner == program.get()) run.errorStatement = nullptr;
-    if (run.pausedAt && run.pausedAt->owner == program.get()) run.pausedAt = nullptr;
+    if (const SX_Statement* at = run.pausedAt; at && at->owner == program.get()) run.pausedAt = nullptr;
     return {};
 }

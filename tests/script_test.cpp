@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path ScriptsDir() {
-    const char* dir = std::getenv("SX_SOURCE_DIR");
-    return fs::path(dir ? dir : SX_DEFAULT_SOURCE_DIR) / "tests" / "scripts";
+    return fs::path(SX_TEST_SOURCE_DIR) / "tests" / "scripts";
 }
 
 std::vector<std::string> ScriptNames() {
@@ -69,8 +68,7 @@ TEST_P(Script, PrintsWhatItExpects) {
         else if (rest == "//>") expected += "\n";
         else if (rest.starts_with("//! ")) args = std::string(rest.substr(4));
     }
-    const char* bin = std::getenv("SX_BIN_DIR");
-    std::string command = Quote((fs::path(bin ? bin : SX_DEFAULT_BIN_DIR) / "sxrun").string()) + " " + args + " " +
+    std::string command = Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string()) + " " + args + " " +
                           Quote(file.string()) + " 2>&1";
     int status = 0;
     std::string output = RunCommand(command, &status);

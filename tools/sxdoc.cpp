@@ -33,13 +33,16 @@ constexpr int kMsgIllegalPictureName = 64;
 constexpr std::string_view kProgramFile = "program.txt";
 
 void PrintUsage() {
-    std::fputs("usage: sxdoc list FILE.SX\n"
-               "       sxdoc extract FILE.SX DIR\n"
-               "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n",
-               stderr);
+    std::fputs(
+        "usage: sxdoc list FILE.SX\n"
+        "       sxdoc extract FILE.SX DIR\n"
+        "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n",
+        stderr);
 }
 
-void Error(std::string_view text) { std::fprintf(stderr, "sxdoc: %.*s\n", int(text.size()), text.data()); }
+void Error(std::string_view text) {
+    std::fprintf(stderr, "sxdoc: %.*s\n", int(text.size()), text.data());
+}
 
 void Out(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -67,7 +70,8 @@ bool Load(const std::string& path, SX_LoadResult& result) {
 
 size_t CountLines(std::string_view text) {
     size_t lines = 0;
-    for (char c : text) lines += c == '\n';
+    for (char c : text)
+        lines += c == '\n';
     if (!text.empty() && text.back() != '\n') ++lines;
     return lines;
 }
@@ -75,6 +79,18 @@ size_t CountLines(std::string_view text) {
 std::string WindowLine(std::string_view which, const std::optional<SX_Rect>& rect) {
     SX_Rect r = rect.value_or(SX_Rect{});
     return SX_Format("window %s %ld %ld %ld %ld", {which, r.left, r.top, r.right, r.bottom});
+}
+
+const char* ChecksumWord(SX_ChecksumState state) {
+    switch (state) {
+    case SX_ChecksumState::None:
+        return "none";
+    case SX_ChecksumState::Ok:
+        return "ok";
+    case SX_ChecksumState::Mismatch:
+        return "mismatch";
+    }
+    return "";
 }
 
 // The damage a load found, told on standard error; true when there was any.
@@ -110,10 +126,9 @@ int List(const std::string& path) {
             Out(SX_Format("sound %s %ld", {doc.sounds[r.index].name, long(doc.sounds[r.index].wave.size())}));
             break;
         case SX_DocItem::Version: {
-            static constexpr const char* kStates[] = {"none", "ok", "mismatch"};
             SX_VersionStamp v = doc.version.value_or(SX_VersionStamp{});
             Out(SX_Format("version %ld.%ld.%ld checksum %s",
-                          {v.major, v.minor, v.build, kStates[int(TextChecksumState(doc))]}));
+                          {v.major, v.minor, v.build, ChecksumWord(TextChecksumState(doc))}));
             break;
         }
         case SX_DocItem::Attached:
@@ -127,14 +142,16 @@ int List(const std::string& path) {
 
 // Writes [bytes] to [dir]/[file], [file] being made from [name], unless the name could lead
 // out of the folder; false on failure.
-bool WriteInto(const std::string& dir, std::string_view name, const std::string& file, std::string_view bytes) {
+bool WriteInto(const std::string& dir, std::string_view name, const std::string& file,
+               std::string_view bytes) {
     if (!IsPlainFileName(name) || !IsPlainFileName(file)) {
         Error(SX_Format("\"%s\" cannot be a file name; skipped", {name}));
         return false;
     }
     std::string path = dir + "/" + file;
     SX_FileResult r = WriteFileBytes(path, bytes);
-    if (!r.ok) Error(SX_Format("%s: %s (%s)", {path, STRnResource(kSectionWindows, kMsgWriteError), r.error}));
+    if (!r.ok)
+        Error(SX_Format("%s: %s (%s)", {path, STRnResource(kSectionWindows, kMsgWriteError), r.error}));
     return r.ok;
 }
 
@@ -153,7 +170,8 @@ int Extract(const std::string& path, const std::string& dir) {
         std::string file = frame ? FrameExportFileName(name->base, *name) : p.name + ".bmp";
         ok = WriteInto(dir, frame ? name->base : p.name, file, AsText(p.image)) && ok;
     }
-    for (const SX_SoundRecord& s : doc.sounds) ok = WriteInto(dir, s.name, s.name + ".wav", AsText(s.wave)) && ok;
+    for (const SX_SoundRecord& s : doc.sounds)
+        ok = WriteInto(dir, s.name, s.name + ".wav", AsText(s.wave)) && ok;
     ok = WriteInto(dir, kProgramFile, std::string(kProgramFile), doc.text) && ok;
     return Damaged(result) || !ok ? kExitDamaged : kExitOk;
 }
@@ -197,7 +215,9 @@ template <typename Record> void PutRecord(std::vector<Record>& records, Record r
     records.push_back(std::move(record));
 }
 
-std::vector<uint8_t> AsBytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> AsBytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 int Pack(const std::string& out, const std::string& textFile, const std::vector<std::string_view>& options) {
     std::vector<PackItem> pictures, sounds;
@@ -243,8 +263,9 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
             return kExitDamaged;
         }
         SX_Anchor anchor = item.anchor.value_or(ProposeAnchor(bitmap->width, bitmap->height));
-        PutRecord(doc.pictures, SX_PictureRecord{item.name, anchor.x, anchor.y, {0, 0, bitmap->width, bitmap->height},
-                                                 AsBytes(bytes)});
+        PutRecord(doc.pictures,
+                  SX_PictureRecord{
+                      item.name, anchor.x, anchor.y, {0, 0, bitmap->width, bitmap->height}, AsBytes(bytes)});
     }
     for (const PackItem& item : sounds) {
         std::string bytes;
@@ -279,7 +300,8 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "list") return List(std::string(args[1]));
     if (args.size() == 3 && args[0] == "extract") return Extract(std::string(args[1]), std::string(args[2]));
     if (args.size() >= 3 && args[0] == "pack")
-        return Pack(std::string(args[1]), std::string(args[2]), std::vector<std::string_view>(args.begin() + 3, args.end()));
+        return Pack(std::string(args[1]), std::string(args[2]),
+                    std::vector<std::string_view>(args.begin() + 3, args.end()));
     PrintUsage();
     return kExitUsage;
 }

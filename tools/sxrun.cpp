@@ -3,9 +3,9 @@
 
 #include "core/messages.h"
 #include "engine/report.h"
-#include "engine/run.h"
 #include "engine/runstate.h"
 #include "engine/stack.h"
+#include "runhost/runthread.h"
 #include "lang/eval.h"
 #include "lang/parser.h"
 #include "lang/program.h"
@@ -131,28 +131,18 @@ bool ParseArgs(int argc, char** argv, Options* o) {
     return o->eval.has_value() != !o->programs.empty();
 }
 
-// The runner's host: errors are reported from the error record after each run, so the
-// dialogs show nothing; a pause goes on at once, as nobody is there to continue it.
-class ReportHost final : public SX_RunHost {
-public:
-    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
-    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
-    void ShowSource(const SX_SourceRange&) override {}
-    void OnPaused(SX_Event& resume) override { resume.Set(); }
-    void OnResumed() override {}
-};
-
-// Posts Stop after the timeout unless the run ends first.
+// Asks for Stop after the timeout unless the run ends first, as the Stop button would.
 class StopTimer {
 public:
-    StopTimer(SX_RunState& run, double seconds) {
+    StopTimer(SX_RunThread& thread, double seconds) {
         if (seconds <= 0) return;
-        m_thread = std::thread([this, &run, seconds] {
+        m_thread = std::thread([this, &thread, seconds] {
             std::unique_lock lock(m_mutex);
             auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-            if (!m_done.wait_until(lock, deadline, [this] { return m_finished; }))
-                while (!run.requests.Post({UiRequestKind::Stop, nullptr}) && !m_finished)
-                    m_done.wait_for(lock, std::chrono::milliseconds(10));
+            if (!m_done.wait_until(lock, deadline, [this] { return m_finished; })) {
+                lock.unlock();
+                thread.StopRun();
+            }
         });
     }
     ~StopTimer() {
@@ -172,12 +162,16 @@ private:
     std::thread m_thread;
 };
 
+// Runs programs the way the IDE does: compiled here, run on the run thread.
 class Runner {
 public:
-    explicit Runner(const Options& options) : m_options(options) {
-        if (options.virtualTime) m_clock = std::make_unique<SX_VirtualClock>();
-        else m_clock = std::make_unique<SX_RealClock>();
+    explicit Runner(const Options& options)
+        : m_options(options), m_clock(options.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
+                                                          : std::unique_ptr<SX_Clock>(new SX_RealClock)),
+          m_thread(m_env, *m_clock, m_options.prefs) {
+        m_thread.Start();
     }
+    ~Runner() { m_thread.StopRunThread(); }
 
     void LoadStartupLibrary() {
         std::error_code ec;
@@ -205,14 +199,18 @@ public:
             std::fwrite(report.data(), 1, report.size(), stdout);
             return kExitCompileError;
         }
-        SX_RunState run(m_env, m_host, *m_clock, m_options.prefs);
+        SX_RunRequest request;
+        request.program = program.get();
+        request.host = &m_host;
+        m_thread.PostRun(request);
         {
-            StopTimer timer(run, m_options.timeoutSeconds);
-            RunProgramStatements(run, *program);
+            StopTimer timer(m_thread, m_options.timeoutSeconds);
+            while (!request.done) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         int status = kExitFinished;
         std::string report =
-            RunReport(run, source, m_options.vars ? ReportVariables::Yes : ReportVariables::No, &status);
+            RunReport(request.result, source, m_options.vars ? ReportVariables::Yes : ReportVariables::No, &status);
+        m_thread.ReleaseRun(request);
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
         return status;
@@ -226,22 +224,27 @@ public:
             return kExitCompileError;
         }
         WriteLine("interpretation: ", RenderExpr(root));
-        SX_RunState run(m_env, m_host, *m_clock, m_options.prefs);
+        // As the Expression Evaluator: an evaluation opened on the run thread, done here.
+        SX_EvaluateRequest request;
+        request.host = &m_host;
+        m_thread.PostEvaluate(request);
+        SX_RunState& run = *request.run;
         run.stackLimit = CurrentStackLimit();
         SX_VarPtr value = EvalToVar(run, root);
-        if (!value || run.Raised()) {
-            WriteLine("error: ", OneLine(run.errorMessage));
-            return kExitRunError;
-        }
-        WriteLine("value: ", ValueDisplayText(*value));
-        return kExitFinished;
+        bool failed = !value || run.Raised();
+        std::string text = failed ? OneLine(run.errorMessage) : ValueDisplayText(*value);
+        value.reset();
+        request.done.Set();
+        WriteLine(failed ? "error: " : "value: ", text);
+        return failed ? kExitRunError : kExitFinished;
     }
 
 private:
     const Options& m_options;
     SX_Environment m_env;
-    ReportHost m_host;
+    SX_HeadlessHost m_host; // errors are reported from the result after each run
     std::unique_ptr<SX_Clock> m_clock;
+    SX_RunThread m_thread;
 };
 
 } // namespace
@@ -254,18 +257,16 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     int status = kExitFinished;
-    RunOnLargeStack([&] {
-        Runner runner(options);
-        if (options.eval) {
-            status = runner.Evaluate(*options.eval);
-            return;
-        }
+    Runner runner(options);
+    if (options.eval) {
+        status = runner.Evaluate(*options.eval);
+    } else {
         runner.LoadStartupLibrary();
         for (const std::string& file : options.programs) {
             status = runner.RunFile(file);
-            if (status == kExitUsage) return;
+            if (status == kExitUsage) break;
         }
-    });
+    }
     std::fflush(stdout);
     return status;
 }

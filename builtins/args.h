@@ -1,0 +1,44 @@
+#pragma once
+// Helpers shared by the built-in groups: argument evaluation that keeps to the borrowing
+// rules, and the groups' run-time errors.
+//
+// A borrowed text belongs to a variable. Evaluating a later argument that calls a function
+// may run user code that reassigns or destroys that variable, so a text evaluated before such
+// an argument is copied; otherwise it is read in place.
+
+#include "core/format.h"
+#include "lang/node.h"
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+class SX_RunState;
+
+// A text argument, borrowed or owned; it stays where it was made (it may point into itself).
+class SX_TextArg {
+public:
+    SX_TextArg() = default;
+    SX_TextArg(const SX_TextArg&) = delete;
+    SX_TextArg& operator=(const SX_TextArg&) = delete;
+
+    const std::string& text() const { return *m_text; }
+
+private:
+    friend bool EvalTextArg(SX_RunState& run, const SX_ObjNode& node, std::span<const NodePtr> later,
+                            SX_TextArg* out);
+    const std::string* m_text = nullptr;
+    std::string m_owned;
+};
+
+// Evaluates [node] as a string; the text is copied when one of the arguments in [later], which
+// the caller evaluates afterwards, may run user code. False after an error was recorded.
+[[nodiscard]] bool EvalTextArg(SX_RunState& run, const SX_ObjNode& node, std::span<const NodePtr> later,
+                               SX_TextArg* out);
+
+// Evaluates every node of [args] as a number, in order, into [out] (as many places as args).
+[[nodiscard]] bool EvalNumberArgs(SX_RunState& run, std::span<const NodePtr> args, double* out);
+
+// Records Run Time Errors [index] with [args] at the running statement and answers no result,
+// so that a handler can return it.
+NodePtr RaiseBuiltInError(SX_RunState& run, int index, std::initializer_list<SX_FmtArg> args = {});

@@ -1,0 +1,60 @@
+// Environment queries: the time since the environment started, and the statement being
+// executed (its source name and line).
+
+#include "builtins/handlers.h"
+#include "engine/runstate.h"
+#include "lang/program.h"
+#include "lang/statement.h"
+#include "platform/clock.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+NodePtr BI_seconds(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    // The clock starts with the application.
+    return SX_ObjNode::MakeNumber(double(run.clock.NowMs()) / 1000.0);
+}
+
+// The source name of the running statement: empty for code made by exec() and when no
+// statement runs.
+std::string CurrentSourceName(const SX_RunState& run) {
+    const SX_Statement* s = run.currentStatement;
+    if (!s || !s->owner || !s->owner->sourceName) return {};
+    return *s->owner->sourceName;
+}
+
+// The running statement's line as the error reports show it (its first line, from 1); 0 when
+// no statement runs.
+int CurrentLine(const SX_RunState& run) {
+    return run.currentStatement ? run.currentStatement->firstLine : 0;
+}
+
+NodePtr BI_this(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    auto list = std::make_unique<SX_List>();
+    list->Push(SX_Var::MakeString(CurrentSourceName(run)));
+    list->Push(SX_Var::MakeNumber(CurrentLine(run)));
+    return SX_ObjNode::MakeList(std::move(list));
+}
+
+NodePtr BI_this0(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    return SX_ObjNode::MakeString(CurrentSourceName(run));
+}
+
+NodePtr BI_this1(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    return SX_ObjNode::MakeNumber(CurrentLine(run));
+}
+
+constexpr SX_HandlerBinding kEnvironmentHandlers[] = {
+    {"seconds", BI_seconds},
+    {"this", BI_this},
+    {"this0", BI_this0},
+    {"this1", BI_this1},
+};
+
+} // namespace
+
+std::span<const SX_HandlerBinding> EnvironmentHandlers() {
+    return kEnvironmentHandlers;
+}

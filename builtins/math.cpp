@@ -1,0 +1,171 @@
+// Math built-ins: absolute value, trigonometry in degrees, exponential and logarithm,
+// truncation and rounding to 32-bit integers, minimum and maximum, square root, and the
+// random generator.
+//
+// Every handler evaluates its arguments as numbers, in order, before it computes anything.
+// Infinities and not-a-number are results like any other; only acos, asin and sqrt refuse
+// arguments.
+
+#include "builtins/args.h"
+#include "builtins/handlers.h"
+#include "core/numtext.h"
+#include "engine/runstate.h"
+#include "lang/program.h"
+#include "platform/clock.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kRadiansToDegrees = 57.29577951308232;
+
+// Run Time Errors of this group.
+constexpr int kErrSqrtNegative = 39;
+constexpr int kErrArcOutOfRange = 41;
+
+// The C run-time library's linear congruential generator: programs that print their random
+// numbers keep getting the sequence they always got.
+constexpr uint32_t kRandomMultiplier = 214013;
+constexpr uint32_t kRandomIncrement = 2531011;
+constexpr double kRandomMax = 32767;
+
+template <size_t N> using Numbers = std::array<double, N>;
+
+// Evaluates the N arguments; the handler's arity guarantees their count.
+template <size_t N> bool Args(SX_RunState& run, std::span<const NodePtr> args, Numbers<N>* out) {
+    return EvalNumberArgs(run, args.first(N), out->data());
+}
+
+// The one-argument functions that cannot fail: [f] maps the argument to the result.
+template <typename F> NodePtr OneNumber(SX_RunState& run, std::span<const NodePtr> args, F f) {
+    Numbers<1> x;
+    if (!Args(run, args, &x)) return nullptr;
+    return SX_ObjNode::MakeNumber(f(x[0]));
+}
+
+// acos and asin: the range test also refuses not-a-number.
+template <typename F>
+NodePtr InverseTrig(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, F f) {
+    Numbers<1> x;
+    if (!Args(run, args, &x)) return nullptr;
+    if (!(x[0] >= -1 && x[0] <= 1)) return RaiseBuiltInError(run, kErrArcOutOfRange, {self.name});
+    return SX_ObjNode::MakeNumber(f(x[0]) * kRadiansToDegrees);
+}
+
+NodePtr BI_abs(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return x > 0 ? x : -x; });
+}
+
+NodePtr BI_acos(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
+    return InverseTrig(run, self, args, [](double x) { return std::acos(x); });
+}
+
+NodePtr BI_asin(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
+    return InverseTrig(run, self, args, [](double x) { return std::asin(x); });
+}
+
+// The angle of the point (1, x).
+NodePtr BI_atan(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return std::atan2(x, 1.0) * kRadiansToDegrees; });
+}
+
+NodePtr BI_cos(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return std::cos(x * kDegreesToRadians); });
+}
+
+NodePtr BI_sin(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return std::sin(x * kDegreesToRadians); });
+}
+
+NodePtr BI_tan(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return std::tan(x * kDegreesToRadians); });
+}
+
+NodePtr BI_exp(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return std::exp(x); });
+}
+
+NodePtr BI_log(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return std::log(x); });
+}
+
+NodePtr BI_int(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return double(TruncateToInt32(x)); });
+}
+
+NodePtr BI_round(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    return OneNumber(run, args, [](double x) { return double(RoundHalfAway(x)); });
+}
+
+NodePtr BI_atan2(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    Numbers<2> v;
+    if (!Args(run, args, &v)) return nullptr;
+    return SX_ObjNode::MakeNumber(std::atan2(v[0], v[1]) * kRadiansToDegrees);
+}
+
+NodePtr BI_max(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    Numbers<2> v;
+    if (!Args(run, args, &v)) return nullptr;
+    return SX_ObjNode::MakeNumber(v[1] >= v[0] ? v[1] : v[0]);
+}
+
+NodePtr BI_min(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    Numbers<2> v;
+    if (!Args(run, args, &v)) return nullptr;
+    return SX_ObjNode::MakeNumber(v[1] <= v[0] ? v[1] : v[0]);
+}
+
+NodePtr BI_sqrt(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    Numbers<1> x;
+    if (!Args(run, args, &x)) return nullptr;
+    if (x[0] < 0) return RaiseBuiltInError(run, kErrSqrtNegative);
+    return SX_ObjNode::MakeNumber(std::sqrt(x[0]));
+}
+
+// One draw: an integer from 0 to 32767.
+int Draw(uint32_t& state) {
+    state = state * kRandomMultiplier + kRandomIncrement;
+    return int((state >> 16) & 0x7fff);
+}
+
+NodePtr BI_random(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    Numbers<1> n;
+    if (!Args(run, args, &n)) return nullptr;
+    double draw = Draw(run.env.randomState);
+    return SX_ObjNode::MakeNumber(draw * n[0] * (1 / kRandomMax));
+}
+
+NodePtr BI_randomize(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    // The clock's low 32 bits, as a millisecond tick count would give them.
+    run.env.randomState = uint32_t(uint64_t(run.clock.NowMs()));
+    return SX_ObjNode::MakeNumber(0);
+}
+
+constexpr SX_HandlerBinding kMathHandlers[] = {
+    {"abs", BI_abs},
+    {"acos", BI_acos},
+    {"asin", BI_asin},
+    {"atan", BI_atan},
+    {"atan2", BI_atan2},
+    {"cos", BI_cos},
+    {"exp", BI_exp},
+    {"int", BI_int},
+    {"log", BI_log},
+    {"max", BI_max},
+    {"min", BI_min},
+    {"random", BI_random},
+    {"randomize", BI_randomize},
+    {"round", BI_round},
+    {"sin", BI_sin},
+    {"sqrt", BI_sqrt},
+    {"tan", BI_tan},
+};
+
+} // namespace
+
+std::span<const SX_HandlerBinding> MathHandlers() {
+    return kMathHandlers;
+}

@@ -1,0 +1,380 @@
+// String built-ins: length, substr, char, ascii, split, join, format (sprintf) and exec.
+//
+// Strings are byte strings and positions count bytes from 0. A number given where a string is
+// wanted becomes its general text (2.5, 0.33333333333333331).
+//
+// format() checks every conversion itself and hands the C library one checked conversion at
+// a time, rebuilt from the parts it accepted, so no text of the program's format ever reaches
+// the library as a format. Numbers are formatted under the "C" locale, whatever locale the
+// toolkit set for the process.
+
+#include "builtins/args.h"
+#include "builtins/handlers.h"
+#include "core/list.h"
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "engine/runstate.h"
+#include "lang/eval.h"
+#include "lang/program.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <locale.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Run Time Errors of this group.
+constexpr int kErrAsciiNotOneByte = 42;
+constexpr int kErrCharRange = 43;
+constexpr int kErrSubstrNegative = 44;
+constexpr int kErrNotAList = 79;
+constexpr int kErrJoinElement = 98;
+constexpr int kErrFormatTooManyValues = 99;
+constexpr int kErrFormatTooFewValues = 100;
+constexpr int kErrFormatIllegal = 101;
+
+// ---------------------------------------------------------------- length, substr, char, ascii
+
+NodePtr BI_length(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    SX_TextArg s;
+    if (!EvalTextArg(run, *args[0], {}, &s)) return nullptr;
+    return SX_ObjNode::MakeNumber(double(s.text().size()));
+}
+
+NodePtr BI_substr(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    SX_TextArg s;
+    double pos, len;
+    if (!EvalTextArg(run, *args[0], args.subspan(1), &s) || !EvalNumber(run, *args[1], &pos) ||
+        !EvalNumber(run, *args[2], &len))
+        return nullptr;
+    int32_t from = RoundHalfAway(pos), count = RoundHalfAway(len);
+    if (from < 0 || count < 0) return RaiseBuiltInError(run, kErrSubstrNegative);
+    const std::string& text = s.text();
+    if (size_t(from) >= text.size()) return SX_ObjNode::MakeString({});
+    return SX_ObjNode::MakeString(text.substr(size_t(from), size_t(count)));
+}
+
+NodePtr BI_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    double n;
+    if (!EvalNumber(run, *args[0], &n)) return nullptr;
+    if (!(n >= 0 && n <= 255)) return RaiseBuiltInError(run, kErrCharRange);
+    // Strings end at a zero byte, so char(0) is the empty string.
+    auto byte = char(uint8_t(n));
+    return SX_ObjNode::MakeString(byte ? std::string(1, byte) : std::string());
+}
+
+NodePtr BI_ascii(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    SX_TextArg s;
+    if (!EvalTextArg(run, *args[0], {}, &s)) return nullptr;
+    if (s.text().size() != 1) return RaiseBuiltInError(run, kErrAsciiNotOneByte);
+    return SX_ObjNode::MakeNumber(double(int8_t(s.text()[0])));
+}
+
+// ---------------------------------------------------------------- split and join
+
+// Pieces of [text] between separators; empty pieces are never made.
+std::unique_ptr<SX_List> SplitText(std::string_view sep, std::string_view text) {
+    auto list = std::make_unique<SX_List>();
+    if (text.size() < sep.size()) {
+        list->Push(SX_Var::MakeString(std::string(text)));
+        return list;
+    }
+    if (sep.empty()) {
+        for (char c : text)
+            list->Push(SX_Var::MakeString(std::string(1, c)));
+        return list;
+    }
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t found = text.find(sep, pos);
+        if (found == std::string_view::npos) {
+            list->Push(SX_Var::MakeString(std::string(text.substr(pos))));
+            break;
+        }
+        if (found > pos) list->Push(SX_Var::MakeString(std::string(text.substr(pos, found - pos))));
+        pos = found + sep.size();
+        while (text.substr(pos, sep.size()) == sep)
+            pos += sep.size();
+    }
+    return list;
+}
+
+NodePtr BI_split(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    SX_TextArg sep, text;
+    if (!EvalTextArg(run, *args[0], args.subspan(1), &sep) || !EvalTextArg(run, *args[1], {}, &text))
+        return nullptr;
+    return SX_ObjNode::MakeList(SplitText(sep.text(), text.text()));
+}
+
+NodePtr BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
+    SX_TextArg sep;
+    SX_List* borrowed = nullptr;
+    std::unique_ptr<SX_List> owned;
+    if (!EvalTextArg(run, *args[0], args.subspan(1), &sep)) return nullptr;
+    if (!EvalList(run, *args[1], &borrowed, &owned)) return RaiseBuiltInError(run, kErrNotAList, {self.name});
+    const SX_List& list = borrowed ? *borrowed : *owned;
+    std::string out;
+    for (int32_t i = 0; i < list.Length(); ++i) {
+        if (i > 0) out += sep.text();
+        // A hole reads as the empty string.
+        const SX_Var* v = list.Peek(i);
+        if (!v) continue;
+        if (v->IsString())
+            out += v->text();
+        else if (v->IsNumber())
+            out += GeneralNumberText(v->number());
+        else
+            return RaiseBuiltInError(run, kErrJoinElement, {i});
+    }
+    return SX_ObjNode::MakeString(std::move(out));
+}
+
+// ---------------------------------------------------------------- format and sprintf
+
+// The values a call may give after the format.
+constexpr size_t kMaxFormatValues = 6;
+// Widths and precisions above this are refused: a field of a million bytes is already far
+// more than any drawing or file line needs, and larger ones only exhaust memory.
+constexpr int64_t kMaxFieldSize = 1000000;
+// Bytes of the program's format quoted in a message.
+constexpr size_t kMaxQuotedSpec = 96;
+
+// Switches the calling thread to the "C" locale while it lives.
+class CLocaleScope {
+public:
+    CLocaleScope() {
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        if (cLocale) m_previous = uselocale(cLocale);
+    }
+    ~CLocaleScope() {
+        if (m_previous) uselocale(m_previous);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_previous = locale_t(nullptr);
+};
+
+// Appends what snprintf makes of the checked conversion [spec] and [value].
+template <typename T> void AppendFormatted(std::string& out, const std::string& spec, T value) {
+    CLocaleScope c;
+    char small[128];
+    int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+    // Fields are limited far below what the library could refuse.
+    if (n < 0) ShowInternalError("BI_format: snprintf refused '%s'", {spec});
+    if (size_t(n) < sizeof small) {
+        out.append(small, size_t(n));
+        return;
+    }
+    size_t at = out.size();
+    out.resize(at + size_t(n));
+    // The terminator lands on the string's own terminating byte.
+    std::snprintf(out.data() + at, size_t(n) + 1, spec.c_str(), value);
+}
+
+// Appends a string field: blanks pad it to the width, on the right with "-"; the precision
+// cuts it. The other flags do nothing to strings.
+void AppendStringField(std::string& out, std::string_view text, bool leftAlign, int64_t width,
+                       int64_t precision) {
+    if (precision >= 0 && size_t(precision) < text.size()) text = text.substr(0, size_t(precision));
+    size_t pad = width > 0 && size_t(width) > text.size() ? size_t(width) - text.size() : 0;
+    if (!leftAlign) out.append(pad, ' ');
+    out.append(text);
+    if (leftAlign) out.append(pad, ' ');
+}
+
+bool IsFlag(char c) {
+    return c == '#' || c == '-' || c == '+' || c == '0' || c == ' ';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// One walk over a format: the conversions take the values in order, each evaluated only when
+// it is taken.
+class FormatWalk {
+public:
+    FormatWalk(SX_RunState& run, std::string_view fmt, std::span<const NodePtr> values)
+        : m_run(run), m_fmt(fmt), m_values(values) {}
+
+    // The formatted text, or false after an error was recorded.
+    bool Run(std::string* out) {
+        while (m_pos < m_fmt.size()) {
+            size_t percent = m_fmt.find('%', m_pos);
+            out->append(m_fmt.substr(m_pos, percent - m_pos));
+            if (percent == std::string_view::npos) break;
+            m_pos = percent + 1;
+            if (m_pos < m_fmt.size() && m_fmt[m_pos] == '%') {
+                out->push_back('%');
+                ++m_pos;
+                continue;
+            }
+            if (!Conversion(*out)) return false;
+        }
+        return true;
+    }
+
+private:
+    // flags, [width | "*"], ["." [digits | "*"]], [size], conversion
+    bool Conversion(std::string& out) {
+        std::string flags;
+        while (m_pos < m_fmt.size() && IsFlag(m_fmt[m_pos]))
+            flags.push_back(m_fmt[m_pos++]);
+        int64_t width = -1, precision = -1;
+        if (!Field(&width, FieldKind::Width, &flags)) return false;
+        if (m_pos < m_fmt.size() && m_fmt[m_pos] == '.') {
+            ++m_pos;
+            precision = 0;
+            if (!Field(&precision, FieldKind::Precision, &flags)) return false;
+        }
+        // A size letter changes nothing here: values are 32-bit integers, reals or strings.
+        if (m_pos < m_fmt.size()) {
+            char size = m_fmt[m_pos];
+            if (size == 'F' || size == 'L' || size == 'N') return Illegal(std::string(1, size));
+            if (size == 'h' || size == 'l') ++m_pos;
+        }
+        if (m_pos >= m_fmt.size()) return Illegal({});
+        char conversion = m_fmt[m_pos++];
+        std::string spec = "%" + flags;
+        if (width >= 0) spec += std::to_string(width);
+        if (precision >= 0) spec += "." + std::to_string(precision);
+        switch (conversion) {
+        case 'c': // a string, as "s"
+        case 's': {
+            SX_TextArg text;
+            if (!TakeText(&text)) return false;
+            AppendStringField(out, text.text(), flags.find('-') != std::string::npos, width, precision);
+            return true;
+        }
+        case 'e':
+        case 'f':
+        case 'g':
+        case 'G': {
+            double value;
+            if (!TakeNumber(&value)) return false;
+            AppendFormatted(out, spec + conversion, value);
+            return true;
+        }
+        case 'd':
+        case 'i': {
+            double value;
+            if (!TakeNumber(&value)) return false;
+            AppendFormatted(out, spec + conversion, int(TruncateToInt32(value)));
+            return true;
+        }
+        case 'o':
+        case 'u':
+        case 'x':
+        case 'X': {
+            double value;
+            if (!TakeNumber(&value)) return false;
+            AppendFormatted(out, spec + conversion, unsigned(uint32_t(TruncateToInt32(value))));
+            return true;
+        }
+        default:
+            return Illegal(std::string(1, conversion));
+        }
+    }
+
+    enum class FieldKind { Width, Precision };
+
+    // Digits or "*"; a negative "*" width aligns left, a negative "*" precision is none.
+    bool Field(int64_t* value, FieldKind kind, std::string* flags) {
+        if (m_pos < m_fmt.size() && m_fmt[m_pos] == '*') {
+            ++m_pos;
+            double taken;
+            if (!TakeNumber(&taken)) return false;
+            int64_t n = TruncateToInt32(taken);
+            if (n < 0 && kind == FieldKind::Precision) {
+                *value = -1;
+                return true;
+            }
+            if (n < 0) {
+                flags->push_back('-');
+                n = -n;
+            }
+            if (n > kMaxFieldSize) return Illegal(std::to_string(n));
+            *value = n;
+            return true;
+        }
+        size_t start = m_pos;
+        int64_t n = kind == FieldKind::Precision ? 0 : -1;
+        while (m_pos < m_fmt.size() && IsDigit(m_fmt[m_pos])) {
+            n = std::max<int64_t>(n, 0) * 10 + (m_fmt[m_pos++] - '0');
+            if (n > kMaxFieldSize) {
+                while (m_pos < m_fmt.size() && IsDigit(m_fmt[m_pos]))
+                    ++m_pos;
+                return Illegal(std::string(m_fmt.substr(start, m_pos - start)));
+            }
+        }
+        *value = n;
+        return true;
+    }
+
+    bool Illegal(std::string what) {
+        RaiseBuiltInError(m_run, kErrFormatIllegal, {CutText(what, kMaxQuotedSpec)});
+        return false;
+    }
+
+    const SX_ObjNode* NextValue() {
+        if (m_next < m_values.size()) return m_values[m_next++].get();
+        // The count in the message includes the format itself.
+        RaiseBuiltInError(m_run, kErrFormatTooFewValues, {int(m_values.size() + 1)});
+        return nullptr;
+    }
+
+    bool TakeNumber(double* out) {
+        const SX_ObjNode* node = NextValue();
+        return node && EvalNumber(m_run, *node, out);
+    }
+
+    // The text is used before the next value is evaluated, so it may stay borrowed.
+    bool TakeText(SX_TextArg* out) {
+        const SX_ObjNode* node = NextValue();
+        return node && EvalTextArg(m_run, *node, {}, out);
+    }
+
+    SX_RunState& m_run;
+    std::string_view m_fmt;
+    std::span<const NodePtr> m_values;
+    size_t m_pos = 0;
+    size_t m_next = 0;
+};
+
+// format and sprintf: one handler under two names.
+NodePtr BI_format(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    if (args.size() > kMaxFormatValues + 1)
+        return RaiseBuiltInError(run, kErrFormatTooManyValues, {int(kMaxFormatValues)});
+    // A private copy: the values may run code that changes the variable holding the format.
+    std::string fmt;
+    if (!EvalString(run, *args[0], &fmt)) return nullptr;
+    std::string out;
+    if (!FormatWalk(run, fmt, args.subspan(1)).Run(&out)) return nullptr;
+    return SX_ObjNode::MakeString(std::move(out));
+}
+
+// ---------------------------------------------------------------- exec
+
+NodePtr BI_exec(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    std::string text;
+    if (!EvalString(run, *args[0], &text)) return nullptr;
+    std::string compileError = ExecText(run, text);
+    if (run.Raised()) return nullptr;
+    return SX_ObjNode::MakeString(std::move(compileError));
+}
+
+constexpr SX_HandlerBinding kStringHandlers[] = {
+    {"ascii", BI_ascii},   {"char", BI_char},      {"exec", BI_exec},
+    {"format", BI_format}, {"join", BI_join},      {"length", BI_length},
+    {"split", BI_split},   {"sprintf", BI_format}, {"substr", BI_substr},
+};
+
+} // namespace
+
+std::span<const SX_HandlerBinding> StringHandlers() {
+    return kStringHandlers;
+}

@@ -1,0 +1,216 @@
+#include "builtins/builtin_test.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class StringTable : public testing::TestWithParam<SX_BuiltInCase> {};
+
+TEST_P(StringTable, Evaluates) {
+    SX_EvalSession session;
+    EXPECT_EQ(session.Eval(GetParam().input), GetParam().expected) << GetParam().input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthAndSubstr, StringTable,
+    testing::Values(SX_BuiltInCase{"length_counts_bytes", "length(\"hello\")", "5"},
+                    SX_BuiltInCase{"length_of_number_text", "length(1/3)", "19"},
+                    SX_BuiltInCase{"length_of_high_bytes", "length(\"\xe9\xff\")", "2"},
+                    SX_BuiltInCase{"substr_middle", "substr(\"hello\", 1, 3)", "\"ell\""},
+                    SX_BuiltInCase{"substr_past_end_cut", "substr(\"hello\", 4, 10)", "\"o\""},
+                    SX_BuiltInCase{"substr_at_end_empty", "substr(\"hello\", 5, 1)", "\"\""},
+                    SX_BuiltInCase{"substr_zero_length_empty", "substr(\"hello\", 1, 0)", "\"\""},
+                    SX_BuiltInCase{"substr_negative_position", "substr(\"hello\", -1, 2)", EvalError(44)},
+                    SX_BuiltInCase{"substr_negative_length", "substr(\"hello\", 1, -1)", EvalError(44)},
+                    SX_BuiltInCase{"substr_position_rounds_half_away", "substr(\"hello\", 1.5, 1)", "\"l\""},
+                    SX_BuiltInCase{"substr_huge_position_empty", "substr(\"hello\", 1e9, 1)", "\"\""},
+                    SX_BuiltInCase{"substr_huge_length_to_end", "substr(\"hello\", 2, 2e9)", "\"llo\""},
+                    SX_BuiltInCase{"substr_of_number", "substr(2.5, 1, 2)", "\".5\""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    CharAndAscii, StringTable,
+    testing::Values(SX_BuiltInCase{"char_65", "char(65)", "\"A\""},
+                    SX_BuiltInCase{"char_truncates", "char(65.9)", "\"A\""},
+                    SX_BuiltInCase{"char_zero_is_empty", "char(0)", "\"\""},
+                    SX_BuiltInCase{"char_256_refused", "char(256)", EvalError(43)},
+                    SX_BuiltInCase{"char_negative_refused", "char(-0.5)", EvalError(43)},
+                    SX_BuiltInCase{"char_not_a_number_refused", "char(log(-1))", EvalError(43)},
+                    SX_BuiltInCase{"ascii_signed_byte", "ascii(char(200))", "-56"},
+                    SX_BuiltInCase{"ascii_plain", "ascii(\"A\")", "65"},
+                    SX_BuiltInCase{"ascii_empty_refused", "ascii(\"\")", EvalError(42)},
+                    SX_BuiltInCase{"ascii_two_bytes_refused", "ascii(\"ab\")", EvalError(42)}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitAndJoin, StringTable,
+    testing::Values(
+        SX_BuiltInCase{"split_simple", "split(\",\", \"a,b\")", "[\"a\", \"b\"]"},
+        SX_BuiltInCase{"split_drops_empty_pieces", "split(\",\", \",a,,b,\")", "[\"a\", \"b\"]"},
+        SX_BuiltInCase{"split_only_separator", "split(\",\", \",\")", "[]"},
+        SX_BuiltInCase{"split_only_separators", "split(\"ab\", \"ababab\")", "[]"},
+        SX_BuiltInCase{"split_empty_separator", "split(\"\", \"abc\")", "[\"a\", \"b\", \"c\"]"},
+        SX_BuiltInCase{"split_text_shorter_than_separator", "split(\"abc\", \"x\")", "[\"x\"]"},
+        SX_BuiltInCase{"split_empty_text", "split(\",\", \"\")", "[\"\"]"},
+        SX_BuiltInCase{"split_both_empty", "split(\"\", \"\")", "[]"},
+        SX_BuiltInCase{"split_no_separator_found", "split(\",\", \"abc\")", "[\"abc\"]"},
+        SX_BuiltInCase{"split_long_separator", "split(\"--\", \"a--b----c-d\")", "[\"a\", \"b\", \"c-d\"]"},
+        SX_BuiltInCase{"split_number_text", "split(\".\", 2.5)", "[\"2\", \"5\"]"},
+        SX_BuiltInCase{"join_mixed", "join(\"-\", [1, 2.5, \"x\"])", "\"1-2.5-x\""},
+        SX_BuiltInCase{"join_general_number_text", "join(\",\", [1/3, 1e100])",
+                       "\"0.33333333333333331,1e+100\""},
+        SX_BuiltInCase{"join_empty_list", "join(\"-\", [])", "\"\""},
+        SX_BuiltInCase{"join_single", "join(\"-\", [\"a\"])", "\"a\""},
+        SX_BuiltInCase{"join_nested_list_refused", "join(\"-\", [1, [2], 3])", EvalError(98, {1})},
+        SX_BuiltInCase{"join_not_a_list", "join(\"-\", \"abc\")", EvalError(79, {"join"})},
+        SX_BuiltInCase{"join_of_split", "join(\"+\", split(\",\", \"a,b,c\"))", "\"a+b+c\""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Format, StringTable,
+    testing::Values(
+        SX_BuiltInCase{"fixed_width_precision", "format(\"%5.2f\", 3.14159)", "\" 3.14\""},
+        SX_BuiltInCase{"d_truncates", "format(\"%d\", 3.99)", "\"3\""},
+        SX_BuiltInCase{"d_negative_truncates", "format(\"%d\", -3.99)", "\"-3\""},
+        SX_BuiltInCase{"hex", "format(\"%x\", 255)", "\"ff\""},
+        SX_BuiltInCase{"hex_of_negative_is_32_bit", "format(\"%X\", -1)", "\"FFFFFFFF\""},
+        SX_BuiltInCase{"d_of_3e9_wraps", "format(\"%d\", 3e9)", "\"-1294967296\""},
+        SX_BuiltInCase{"u_of_negative", "format(\"%u\", -1)", "\"4294967295\""},
+        SX_BuiltInCase{"octal_alternate", "format(\"%#o\", 8)", "\"010\""},
+        SX_BuiltInCase{"flags", "format(\"%+d/% d/%05d/%-4d/\", 5, 5, 42, 7)", "\"+5/ 5/00042/7   /\""},
+        SX_BuiltInCase{"c_is_a_string", "format(\"%c\", \"hello\")", "\"hello\""},
+        SX_BuiltInCase{"c_of_number_is_its_text", "format(\"%c\", 65)", "\"65\""},
+        SX_BuiltInCase{"h_size_ignored", "format(\"%hd\", 7)", "\"7\""},
+        SX_BuiltInCase{"l_size_ignored", "format(\"%lf/%ls\", 0.5, \"x\")", "\"0.500000/x\""},
+        SX_BuiltInCase{"string_width_and_precision",
+                       "format(\"[%5s][%-5s][%.2s][%05s]\", \"ab\", \"cd\", \"xyz\", \"e\")",
+                       "\"[   ab][cd   ][xy][    e]\""},
+        SX_BuiltInCase{"number_as_string", "format(\"%s\", 1/3)", "\"0.33333333333333331\""},
+        SX_BuiltInCase{"string_as_number", "format(\"%d\", \"12abc\")", "\"12\""},
+        SX_BuiltInCase{"exponent_and_general", "format(\"%e %g %G\", 12345.678, 0.0001, 1e-10)",
+                       "\"1.234568e+04 0.0001 1E-10\""},
+        SX_BuiltInCase{"infinity", "format(\"%f\", exp(1000))", "\"inf\""},
+        SX_BuiltInCase{"star_width", "format(\"%*d\", 5, 42)", "\"   42\""},
+        SX_BuiltInCase{"negative_star_width_aligns_left", "format(\"%*d/\", -5, 42)", "\"42   /\""},
+        SX_BuiltInCase{"star_precision", "format(\"%.*f\", 2, 3.14159)", "\"3.14\""},
+        SX_BuiltInCase{"negative_star_precision_is_none", "format(\"%.*f\", -1, 1.5)", "\"1.500000\""},
+        SX_BuiltInCase{"star_width_truncated", "format(\"%*d\", 3.9, 1)", "\"  1\""},
+        SX_BuiltInCase{"empty_precision_is_zero", "format(\"%.f\", 2.5)", "\"2\""},
+        SX_BuiltInCase{"percent_percent", "format(\"100%% of %d%%\", 5)", "\"100% of 5%\""},
+        SX_BuiltInCase{"no_conversion", "format(\"plain\")", "\"plain\""},
+        SX_BuiltInCase{"wide_field", "length(format(\"%1000d\", 1))", "1000"},
+        SX_BuiltInCase{"long_literal", "length(format(\"" + std::string(600, 'x') + "\"))", "600"},
+        SX_BuiltInCase{"extra_values_not_evaluated", "format(\"%d\", 1, undefinedVariable)", "\"1\""},
+        SX_BuiltInCase{"taken_value_evaluated", "format(\"%d\", undefinedVariable)",
+                       EvalError(36, {"undefinedVariable"})},
+        SX_BuiltInCase{"sprintf_same_handler", "sprintf(\"%03d\", 7)", "\"007\""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatRefusals, StringTable,
+    testing::Values(
+        SX_BuiltInCase{"too_few_values", "format(\"%d %d\", 1)", EvalError(100, {2})},
+        SX_BuiltInCase{"no_value_for_star", "format(\"%*d\", 5)", EvalError(100, {2})},
+        SX_BuiltInCase{"seven_values", "format(\"%d\", 1, 2, 3, 4, 5, 6, 7)", EvalError(99, {6})},
+        SX_BuiltInCase{"six_values_accepted", "format(\"%d%d%d%d%d%d\", 1, 2, 3, 4, 5, 6)", "\"123456\""},
+        SX_BuiltInCase{"capital_e_refused", "format(\"%E\", 1)", EvalError(101, {"E"})},
+        SX_BuiltInCase{"n_refused", "format(\"%n\", 1)", EvalError(101, {"n"})},
+        SX_BuiltInCase{"p_refused", "format(\"%p\", 1)", EvalError(101, {"p"})},
+        SX_BuiltInCase{"a_refused", "format(\"%a\", 1)", EvalError(101, {"a"})},
+        SX_BuiltInCase{"double_size_refused", "format(\"%lld\", 1)", EvalError(101, {"l"})},
+        SX_BuiltInCase{"far_size_refused", "format(\"%Fs\", 1)", EvalError(101, {"F"})},
+        SX_BuiltInCase{"long_double_refused", "format(\"%Lf\", 1)", EvalError(101, {"L"})},
+        SX_BuiltInCase{"near_size_refused", "format(\"%Nd\", 1)", EvalError(101, {"N"})},
+        SX_BuiltInCase{"positional_refused", "format(\"%1$d\", 1)", EvalError(101, {"$"})},
+        SX_BuiltInCase{"percent_at_end", "format(\"50%\")", EvalError(101, {""})},
+        SX_BuiltInCase{"unfinished_conversion", "format(\"%-5.2\", 1)", EvalError(101, {""})},
+        SX_BuiltInCase{"flag_then_percent", "format(\"%5%\")", EvalError(101, {"%"})},
+        SX_BuiltInCase{"refused_before_value_needed", "format(\"%E\")", EvalError(101, {"E"})},
+        SX_BuiltInCase{"huge_width_refused", "format(\"%99999999999999999999d\", 1)",
+                       EvalError(101, {"99999999999999999999"})},
+        SX_BuiltInCase{"huge_precision_refused", "format(\".%.2000000f\", 1)", EvalError(101, {"2000000"})},
+        SX_BuiltInCase{"huge_star_width_refused", "format(\"%*d\", 3e9, 1)", EvalError(101, {"1294967296"})},
+        SX_BuiltInCase{"most_negative_star_width_refused", "format(\"%*d\", -2147483648, 1)",
+                       EvalError(101, {"2147483648"})},
+        SX_BuiltInCase{"refusal_after_taken_value", "format(\"%d %E\", 1, 2)", EvalError(101, {"E"})}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Exec, StringTable,
+    testing::Values(
+        SX_BuiltInCase{"valid_text_returns_empty", "exec(\"x = 1\")", "\"\""},
+        SX_BuiltInCase{"empty_text", "exec(\"\")", "\"\""},
+        SX_BuiltInCase{"compile_error_returned", "exec(\"x = (1\")", "\"" + CompileErrorText(28) + "\""},
+        SX_BuiltInCase{"run_time_error_rewrapped", "exec(\"x = zz\")",
+                       "error: " + SX_Format(RunTimeErrorText(1), {SX_Format(RunTimeErrorText(36), {"zz"})})},
+        SX_BuiltInCase{"list_argument_refused", "exec([1])", EvalError(70)}),
+    CaseName);
+
+// A program's variables and functions are reached by exec'd code and the other way round.
+TEST(Exec, RunsInTheProgramsScope) {
+    SX_EvalSession session;
+    EXPECT_EQ(session.Run("a = 2\nr = exec(\"b = a * 3\\nFunction f(x)\\n  Return x + 1\")\nc = f(b)\n"),
+              kFinished + "a = 2\nb = 6\nc = 7\nr = \"\"\n");
+}
+
+TEST(Exec, RunTimeErrorIsReportedAtTheExecCall) {
+    SX_EvalSession session;
+    std::string message = OneLine(SX_Format(RunTimeErrorText(1), {SX_Format(RunTimeErrorText(36), {"zz"})}));
+    EXPECT_EQ(session.Run("a = 1\nr = exec(\"b = 2\\nc = zz\")\nd = 4\n"),
+              "outcome: error\nmessage: " + message + "\nline: 2\na = 1\nb = 2\n");
+}
+
+TEST(Exec, HaltInsideEndsTheRun) {
+    SX_EvalSession session;
+    EXPECT_EQ(session.Run("r = exec(\"Halt \\\"bye\\\"\")\nd = 4\n"),
+              "outcome: halted\nmessage: bye\nline: 1\n");
+}
+
+// The format's variable and a string value may be replaced by code that a later value runs;
+// what was read before stays valid.
+TEST(Format, ValueThatChangesTheFormatVariable) {
+    SX_EvalSession session;
+    EXPECT_EQ(session.Run("F = \"%s-%d\"\nS = \"abc\"\nFunction g()\n  F = 0\n  S = 0\n  Return 7\n"
+                          "r = format(F, S, g())\n"),
+              kFinished + "F = 0\nS = 0\nr = \"abc-7\"\n");
+}
+
+TEST(Substr, PositionThatChangesTheString) {
+    SX_EvalSession session;
+    EXPECT_EQ(session.Run("S = \"hello\"\nFunction g()\n  S = \"\"\n  Return 1\nr = substr(S, g(), 3)\n"),
+              kFinished + "S = \"\"\nr = \"ell\"\n");
+}
+
+TEST(Join, ListThatChangesTheSeparator) {
+    SX_EvalSession session;
+    EXPECT_EQ(session.Run("P = \"+\"\nFunction g()\n  P = 0\n  Return [1, 2]\nr = join(P, g())\n"),
+              kFinished + "P = 0\nr = \"1+2\"\n");
+}
+
+// The toolkit may set the process locale from the environment; a decimal comma must not
+// reach format()'s numbers.
+TEST(Format, NumbersIgnoreTheProcessLocale) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            commaLocale = name;
+            break;
+        }
+    }
+    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    SX_EvalSession session;
+    std::string formatted = session.Eval("format(\"%5.2f/%e/%g\", 3.14159, 1.5, 2.5)");
+    std::setlocale(LC_ALL, saved.c_str());
+    ASSERT_STREQ(probe, "1,5") << commaLocale;
+    EXPECT_EQ(formatted, "\" 3.14/1.500000e+00/2.5\"");
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "docs/scan.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+void SX_Scanner::SkipBlanks() {
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+        ++m_pos;
+}
+
+bool SX_Scanner::Long(int32_t& value) {
+    SkipBlanks();
+    size_t i = m_pos;
+    bool negative = false;
+    if (i < m_text.size() && (m_text[i] == '-' || m_text[i] == '+')) negative = m_text[i++] == '-';
+    size_t first = i;
+    // Saturate one past the 32-bit range so that the sign can still be applied.
+    constexpr int64_t kCap = int64_t(std::numeric_limits<int32_t>::max()) + 1;
+    int64_t v = 0;
+    while (i < m_text.size() && m_text[i] >= '0' && m_text[i] <= '9') {
+        v = v * 10 + (m_text[i] - '0');
+        if (v > kCap) v = kCap;
+        ++i;
+    }
+    if (i == first) return false;
+    m_pos = i;
+    if (negative) v = -v;
+    if (v > std::numeric_limits<int32_t>::max()) v = std::numeric_limits<int32_t>::max();
+    value = int32_t(v);
+    return true;
+}
+
+bool SX_Scanner::Hex(uint32_t& value, size_t width) {
+    SkipBlanks();
+    size_t end = width == 0 ? m_text.size() : std::min(m_text.size(), m_pos + width);
+    size_t i = m_pos;
+    if (end - i >= 3 && m_text[i] == '0' && (m_text[i + 1] == 'x' || m_text[i + 1] == 'X') &&
+        HexDigit(m_text[i + 2]) >= 0)
+        i += 2;
+    size_t first = i;
+    uint64_t v = 0;
+    while (i < end && HexDigit(m_text[i]) >= 0) {
+        v = v * 16 + uint64_t(HexDigit(m_text[i]));
+        if (v > 0xFFFFFFFFu) v = 0xFFFFFFFFu;
+        ++i;
+    }
+    if (i == first) return false;
+    m_pos = i;
+    value = uint32_t(v);
+    return true;
+}
+
+bool SX_Scanner::Literal(char c) {
+    if (m_pos >= m_text.size() || m_text[m_pos] != c) return false;
+    ++m_pos;
+    return true;
+}
+
+bool ReadPlainNumber(std::string_view text, int64_t limit, int64_t& value) {
+    if (text.empty()) return false;
+    int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > limit) return false;
+    }
+    value = v;
+    return true;
+}

@@ -1,0 +1,175 @@
+// The sxdoc tool from the outside: it runs the built binary.
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "docs/docfile.h"
+#include "docs/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace {
+
+using sxtest::ReadFile;
+using sxtest::TempDir;
+using sxtest::WriteFile;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class SxdocTest : public testing::Test {
+protected:
+    void SetUp() override { m_tool = (std::filesystem::path(SX_TEST_BIN_DIR) / "sxdoc").string(); }
+
+    ToolRun Sxdoc(const std::vector<std::string>& args) {
+        std::string command = Quote(m_tool);
+        for (const auto& a : args)
+            command += " " + Quote(a);
+        command += " 2>" + Quote(m_dir.File("stderr.txt"));
+        ToolRun run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            run.out.append(buffer, n);
+        int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = ReadFile(m_dir.File("stderr.txt"));
+        return run;
+    }
+
+    std::string File(std::string_view name, std::string_view bytes) {
+        std::string path = m_dir.File(name);
+        WriteFile(path, bytes);
+        return path;
+    }
+
+    TempDir m_dir;
+    std::string m_tool;
+};
+
+std::string Windows(int index) {
+    return STRnResource(kSectionWindows, index);
+}
+
+TEST_F(SxdocTest, PackListExtractKeepEveryByte) {
+    const std::string text = "// walk about\r\nForward 10\nPrint \"\xe9t\xe9\"\r\n\r\nRight 90";
+    const std::string tree = sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(5, 3, 24)));
+    const std::string walk = sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(9, 4, 4)));
+    const std::string wave = sxtest::AsText(sxtest::RandomBytes(5000, 9));
+    std::string out = m_dir.File("walk.SX");
+    ToolRun pack =
+        Sxdoc({"pack", out, File("prog.txt", text), "--picture", "tree=" + File("tree.bmp", tree),
+               "--picture", "walk(0,1,100)=" + File("w.bmp", walk) + "@2,-3", "--sound",
+               "boing=" + File("b.wav", wave), "--picture", "walk(90,1,100)=" + File("w.bmp", walk)});
+    ASSERT_EQ(pack.status, 0) << pack.err;
+
+    SX_VersionStamp v = ProgramVersion();
+    ToolRun list = Sxdoc({"list", out});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "window edit 0 0 0 0\n"
+                        "window run 0 0 0 0\n"
+                        "window main 0 0 0 0\n"
+                        "picture tree 5x3 anchor 2,1\n"
+                        "picture walk(0,1,100) 9x4 anchor 2,-3\n"
+                        "picture walk(90,1,100) 9x4 anchor 4,2\n"
+                        "sound boing 5000\n" +
+                            SX_Format("version %ld.%ld.%ld checksum ok\n", {v.major, v.minor, v.build}) +
+                            "text 5 " + std::to_string(text.size()) + "\n");
+
+    std::string dir = m_dir.File("out");
+    ToolRun extract = Sxdoc({"extract", out, dir});
+    EXPECT_EQ(extract.status, 0) << extract.err;
+    EXPECT_EQ(ReadFile(dir + "/tree.bmp"), tree);
+    EXPECT_EQ(ReadFile(dir + "/walk(0,1,100).bmp"), walk);
+    EXPECT_EQ(ReadFile(dir + "/walk(90,1,100).bmp"), walk);
+    EXPECT_EQ(ReadFile(dir + "/boing.wav"), wave);
+    EXPECT_EQ(ReadFile(dir + "/program.txt"), text);
+}
+
+TEST_F(SxdocTest, NamesNeverWriteOutsideTheFolder) {
+    SX_DocContents doc;
+    doc.sounds.push_back({"../escaped", {1, 2, 3}});
+    doc.sounds.push_back({"..", {4}});
+    doc.sounds.push_back({"fine", {5}});
+    doc.pictures.push_back({"sub/pic", 0, 0, {0, 0, 2, 2}, CreateBMPFile(sxtest::MakeBitmap(2, 2, 24))});
+    std::string out = m_dir.File("evil.SX");
+    ASSERT_EQ(SaveDocument(out, doc).status, SX_SaveStatus::Saved);
+    std::filesystem::create_directory(m_dir.File("out"));
+    std::filesystem::create_directory(m_dir.File("out/sub"));
+
+    ToolRun extract = Sxdoc({"extract", out, m_dir.File("out/x")});
+    EXPECT_EQ(extract.status, 1);
+    EXPECT_NE(extract.err.find("\"../escaped\" cannot be a file name"), std::string::npos) << extract.err;
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("out/escaped.wav")));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("out/x/sub/pic.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("out/x/...wav")));
+    EXPECT_EQ(ReadFile(m_dir.File("out/x/fine.wav")), "\x05");
+}
+
+TEST_F(SxdocTest, DamageExitsWithOne) {
+    std::string unknown = File("q.SX", std::string(kRecordMarker) + "Q\r\nForward 10\r\n");
+    ToolRun list = Sxdoc({"list", unknown});
+    EXPECT_EQ(list.status, 1);
+    EXPECT_EQ(list.out, "text 0 0\n");
+    EXPECT_NE(list.err.find(Windows(kMsgUnknownRecord)), std::string::npos);
+
+    SX_DocContents doc;
+    doc.text = "Forward 10\r\n";
+    std::string changed = m_dir.File("changed.SX");
+    ASSERT_EQ(SaveDocument(changed, doc).status, SX_SaveStatus::Saved);
+    std::string bytes = ReadFile(changed);
+    bytes.replace(bytes.rfind("10"), 2, "20");
+    WriteFile(changed, bytes);
+    list = Sxdoc({"list", changed});
+    EXPECT_EQ(list.status, 1);
+    EXPECT_NE(list.out.find("checksum mismatch"), std::string::npos);
+    EXPECT_NE(list.err.find(Windows(kMsgTextChecksum)), std::string::npos);
+
+    EXPECT_EQ(Sxdoc({"list", m_dir.File("missing.SX")}).status, 1);
+    ToolRun badBitmap =
+        Sxdoc({"pack", m_dir.File("o.SX"), File("t.txt", "x"), "--picture", "p=" + File("p.bmp", "BMx")});
+    EXPECT_EQ(badBitmap.status, 1);
+    EXPECT_NE(badBitmap.err.find(Windows(2)), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("o.SX"))) << "nothing half-made is written";
+}
+
+TEST_F(SxdocTest, BadUsageExitsWith64) {
+    std::string text = File("t.txt", "x");
+    std::string bmp = File("p.bmp", sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(2, 2, 24))));
+    const std::vector<std::string> cases[] = {
+        {},
+        {"list"},
+        {"list", "a", "b"},
+        {"extract", "a.SX"},
+        {"pack", "o.SX"},
+        {"frobnicate", "a.SX"},
+        {"pack", "o.SX", text, "--picture"},
+        {"pack", "o.SX", text, "--picture", "noequals"},
+        {"pack", "o.SX", text, "--picture", "=" + bmp},
+        {"pack", "o.SX", text, "--picture", "w(400,1,1)=" + bmp},
+        {"pack", "o.SX", text, "--sound", "=" + bmp},
+        {"pack", "o.SX", text, "--colour", "x=" + bmp},
+    };
+    for (const auto& args : cases) {
+        ToolRun r = Sxdoc(args);
+        EXPECT_EQ(r.status, 64) << (args.empty() ? "" : args.back());
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_NE(Sxdoc({"pack", "o.SX", text, "--picture", "=" + bmp}).err.find(Windows(3)), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// Helpers for the tests of docs/: a temporary folder that cleans up after itself, small
+// bitmaps, and whole-file reads and writes.
+
+#include "docs/bitmap.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sxtest {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sxdocs-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        m_path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string File(std::string_view name) const { return m_path + "/" + std::string(name); }
+
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(m_path))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::string m_path;
+};
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+inline std::string AsText(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+inline std::vector<uint8_t> AsBytes(std::string_view text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// A bitmap whose pixels all differ from their neighbours; indexed ones get a full colour table.
+inline SX_Bitmap MakeBitmap(int32_t width, int32_t height, int bits) {
+    SX_Bitmap b;
+    b.width = width;
+    b.height = height;
+    b.bitsPerPixel = bits;
+    if (bits <= 8) {
+        for (uint32_t i = 0; i < (1u << bits); ++i)
+            b.colourTable.push_back((i * 0x3B1D7u) & 0xFFFFFF);
+    }
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            uint32_t v = uint32_t(x * 7 + y * 13);
+            if (bits <= 8)
+                b.pixels.push_back(v % (1u << bits));
+            else if (bits == 16)
+                b.pixels.push_back((v * 0x080408u) & 0xF8F8F8); // exact in five bits
+            else
+                b.pixels.push_back((v * 0x1F3A5Bu) & 0xFFFFFF);
+        }
+    }
+    return b;
+}
+
+inline std::vector<uint8_t> RandomBytes(size_t n, uint32_t seed) {
+    std::mt19937 gen(seed);
+    std::vector<uint8_t> bytes(n);
+    for (auto& b : bytes)
+        b = uint8_t(gen());
+    return bytes;
+}
+
+} // namespace sxtest

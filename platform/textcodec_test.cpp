@@ -1,0 +1,31 @@
+#include "platform/textcodec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextCodec, BytesMapToTheWesternCodePage) {
+    const struct {
+        unsigned char byte;
+        char16_t unit;
+    } cases[] = {{'A', u'A'},    {0x00, 0x0000}, {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081},
+                 {0x92, 0x2019}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xFF, 0x00FF}};
+    for (auto c : cases) {
+        const QString text = TextToQString(std::string(1, char(c.byte)));
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(text.at(0).unicode(), c.unit) << int(c.byte);
+    }
+}
+
+TEST(TextCodec, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(char(b));
+    EXPECT_EQ(TextFromQString(TextToQString(all)), all);
+}
+
+TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(TextFromQString(QString::fromUtf8("a\u2192b\u4e2d")), "a?b?");
+}
+
+} // namespace

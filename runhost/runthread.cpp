@@ -1,0 +1,331 @@
+#include "runhost/runthread.h"
+
+#include "core/messages.h"
+#include "engine/run.h"
+#include "engine/stack.h"
+#include "lang/program.h"
+
+#include <chrono>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+// The protocol's polling intervals.
+constexpr auto kUiPoll = std::chrono::milliseconds(10);
+constexpr auto kRunPoll = std::chrono::milliseconds(5);
+
+void* ThreadEntry(void* self) {
+    (*static_cast<std::function<void()>*>(self))();
+    delete static_cast<std::function<void()>*>(self);
+    return nullptr;
+}
+
+} // namespace
+
+// Forwards to the run request's host and keeps the thread's state in step with pauses.
+class SX_RunThread::HostAdapter final : public SX_RunHost {
+public:
+    HostAdapter(SX_RunThread& thread, SX_RunHost& host) : m_thread(thread), m_host(host) {}
+    void ShowCompileError(const std::string& message, const SX_SourceRange& where) override {
+        m_host.ShowCompileError(message, where);
+    }
+    void ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) override {
+        m_host.ShowRunError(kind, message, where);
+    }
+    void ShowSource(const SX_SourceRange& where) override { m_host.ShowSource(where); }
+    void OnPaused(SX_Event& resume) override {
+        m_thread.m_state.store(RunThreadState::Paused, std::memory_order_release);
+        m_host.OnPaused(resume);
+    }
+    void OnResumed() override {
+        m_thread.m_state.store(RunThreadState::Running, std::memory_order_release);
+        m_host.OnResumed();
+    }
+    void RequestRepaint() override { m_host.RequestRepaint(); }
+
+private:
+    SX_RunThread& m_thread;
+    SX_RunHost& m_host;
+};
+
+SX_RunThread::SX_RunThread(SX_Environment& env, SX_Clock& clock, const SX_Preferences& prefs)
+    : m_env(env), m_clock(clock), m_prefs(prefs) {}
+
+SX_RunThread::~SX_RunThread() {
+    if (m_started && state() != RunThreadState::Exited) StopRunThread();
+}
+
+void SX_RunThread::Start() {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, kRunStackSize);
+    auto* entry = new std::function<void()>([this] { Loop(); });
+    int rc = pthread_create(&m_thread, &attr, ThreadEntry, entry);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) ShowInternalError("SX_RunThread::Start: pthread_create failed %d", {rc});
+    m_started = true;
+    while (state() == RunThreadState::None) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool SX_RunThread::RunInProgress() const {
+    RunThreadState s = state();
+    return s == RunThreadState::Running || s == RunThreadState::Paused;
+}
+
+void SX_RunThread::Post(RunThreadMessage code, void* record) {
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.push_back({code, record});
+    }
+    m_queueChanged.notify_one();
+}
+
+void SX_RunThread::Loop() {
+    m_state.store(RunThreadState::Idle, std::memory_order_release);
+    for (;;) {
+        Message message;
+        {
+            std::unique_lock lock(m_queueMutex);
+            m_queueChanged.wait(lock, [this] { return !m_queue.empty(); });
+            message = m_queue.front();
+            m_queue.pop_front();
+        }
+        switch (message.code) {
+        case RunThreadMessage::DefinePicture:
+        case RunThreadMessage::DeletePictures: {
+            auto& task = *static_cast<SX_PictureTask*>(message.record);
+            m_state.store(message.code == RunThreadMessage::DefinePicture ? RunThreadState::DefiningPicture
+                                                                          : RunThreadState::DeletingPictures);
+            task.result = task.work();
+            task.completed.Set();
+            break;
+        }
+        case RunThreadMessage::Run: {
+            auto& request = *static_cast<SX_RunRequest*>(message.record);
+            m_state.store(RunThreadState::Running, std::memory_order_release);
+            request.outcome = RunProgram(request); // signals [started] once the run state exists
+            request.done = true;
+            if (request.printRun) {
+                request.finished.Set();
+            } else {
+                // The result stays until the RUN window has taken it.
+                m_state.store(RunThreadState::Paused, std::memory_order_release);
+                while (!request.resultTaken) {
+                    request.host->RequestRepaint();
+                    std::this_thread::sleep_for(kRunPoll);
+                }
+            }
+            request.released.Set();
+            break;
+        }
+        case RunThreadMessage::Evaluate: Evaluate(*static_cast<SX_EvaluateRequest*>(message.record)); break;
+        case RunThreadMessage::Exit: m_state.store(RunThreadState::Exited, std::memory_order_release); return;
+        }
+        {
+            std::lock_guard lock(m_runMutex);
+            m_run = nullptr;
+        }
+        m_state.store(RunThreadState::Idle, std::memory_order_release);
+    }
+}
+
+int SX_RunThread::RunProgram(SX_RunRequest& request) {
+    HostAdapter host(*this, *request.host);
+    auto run = std::make_unique<SX_RunState>(m_env, host, m_clock, m_prefs);
+    run->noDelay = request.printRun;
+    run->input = &m_input;
+    m_input.Reset();
+    run->stackLimit = CurrentStackLimit();
+    {
+        std::lock_guard lock(m_runMutex);
+        m_run = run.get();
+    }
+    request.started.Set();
+    if (onRunStart) onRunStart(*run, request);
+    try {
+        RunProgramStatements(*run, *request.program, m_startupCall);
+    } catch (const SX_Exception& e) {
+        ShowExceptionError(e);
+    }
+    int outcome = !run->Raised() || run->errorKind == RunErrorKind::RunTime ? 0
+                  : run->errorKind == RunErrorKind::Stopped                 ? 2
+                                                                            : 1;
+    if (onRunEnd) onRunEnd(*run, request);
+    run->CloseOpenFiles();
+    request.usedAnimation = run->usedAnimation;
+    request.usedInput = run->usedInput;
+    // A request nobody will serve any more is dropped, and so is the pause event, so Pause and
+    // Debug work again in the next run.
+    run->requests.Discard();
+    run->pauseEvent.Forget();
+    request.result = CollectRunResult(*run);
+    {
+        std::lock_guard lock(m_runMutex);
+        m_run = nullptr;
+    }
+    return outcome;
+}
+
+void SX_RunThread::Evaluate(SX_EvaluateRequest& request) {
+    m_state.store(RunThreadState::Evaluating, std::memory_order_release);
+    auto run = std::make_unique<SX_RunState>(m_env, *request.host, m_clock, m_prefs);
+    // The evaluation works on the RUN document's variables, which stay the document's.
+    if (request.variables) run->scope.reset(request.variables);
+    request.run = run.get();
+    request.ready.Set();
+    request.done.Wait();
+    if (request.variables) (void)run->scope.release();
+}
+
+void SX_RunThread::PostRun(SX_RunRequest& request) {
+    request.done = false;
+    request.resultTaken = false;
+    Post(RunThreadMessage::Run, &request);
+    request.started.Wait();
+}
+
+void SX_RunThread::ReleaseRun(SX_RunRequest& request) {
+    request.resultTaken = true;
+    request.released.Wait();
+}
+
+bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
+    SX_PictureTask task{std::move(work), {}, false};
+    Post(RunThreadMessage::DefinePicture, &task);
+    task.completed.Wait();
+    return task.result;
+}
+
+bool SX_RunThread::RequestDeletePictures(std::function<bool()> work) {
+    SX_PictureTask task{std::move(work), {}, false};
+    Post(RunThreadMessage::DeletePictures, &task);
+    task.completed.Wait();
+    return task.result;
+}
+
+void SX_RunThread::PostEvaluate(SX_EvaluateRequest& request) {
+    Post(RunThreadMessage::Evaluate, &request);
+    request.ready.Wait();
+}
+
+void SX_RunThread::WaitForSlot(bool stopOnly) {
+    for (;;) {
+        {
+            std::lock_guard lock(m_runMutex);
+            if (!m_run) return;
+            UiRequestKind kind;
+            if (!m_run->requests.Peek(&kind)) return;
+            if (stopOnly && kind != UiRequestKind::Stop) return;
+        }
+        std::this_thread::sleep_for(kUiPoll);
+    }
+}
+
+bool SX_RunThread::CanPause() {
+    if (state() != RunThreadState::Running) return false;
+    std::lock_guard lock(m_runMutex);
+    return m_run && !m_run->pauseEvent.Current();
+}
+
+bool SX_RunThread::CanContinue() {
+    if (state() != RunThreadState::Paused) return false;
+    std::lock_guard lock(m_runMutex);
+    return m_run && m_run->pauseEvent.Current();
+}
+
+bool SX_RunThread::PauseRun() {
+    {
+        std::lock_guard lock(m_runMutex);
+        if (state() != RunThreadState::Running || !m_run) return false;
+        std::shared_ptr<SX_Event> event = m_run->pauseEvent.CreateIfNone();
+        if (!event) return false;
+        if (!m_run->requests.Post({UiRequestKind::Pause, event})) {
+            m_run->pauseEvent.ForgetIf(event);
+            return false;
+        }
+    }
+    WaitForSlot(false);
+    return true;
+}
+
+bool SX_RunThread::ContinueRun() {
+    std::shared_ptr<SX_Event> event;
+    {
+        std::lock_guard lock(m_runMutex);
+        if (!m_run) return false;
+        event = m_run->pauseEvent.Forget();
+    }
+    if (!event) return false;
+    event->Set();
+    return true;
+}
+
+bool SX_RunThread::SingleStepRun() {
+    {
+        std::lock_guard lock(m_runMutex);
+        if (state() != RunThreadState::Paused || !m_run || !m_run->pauseEvent.Current()) return false;
+        auto next = std::make_shared<SX_Event>();
+        if (!m_run->requests.Post({UiRequestKind::Pause, next, true})) return false;
+        if (std::shared_ptr<SX_Event> current = m_run->pauseEvent.Replace(next)) current->Set();
+    }
+    // No wait here: a step over a long loop must leave the user interface free to Stop it.
+    return true;
+}
+
+bool SX_RunThread::RequestPending() {
+    std::lock_guard lock(m_runMutex);
+    UiRequestKind kind;
+    return m_run && m_run->requests.Peek(&kind);
+}
+
+bool SX_RunThread::StopRun() {
+    if (!RunInProgress()) return false;
+    // The stop goes in before a paused program wakes, so it cannot run past the next statement.
+    {
+        std::lock_guard lock(m_runMutex);
+        if (m_run) (void)m_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+    }
+    ContinueRun();
+    WaitForSlot(true);
+    return true;
+}
+
+void SX_RunThread::RequestShowDrawing() {
+    {
+        std::lock_guard lock(m_runMutex);
+        if (!RunInProgress() || !m_run || m_run->mirrorToCanvas) return;
+        if (!m_run->requests.Post({UiRequestKind::ShowDrawing, nullptr})) return;
+    }
+    WaitForSlot(false);
+}
+
+bool SX_RunThread::PausedAt(SX_SourceRange* where) {
+    std::lock_guard lock(m_runMutex);
+    if (!m_run) return false;
+    const SX_Statement* at = m_run->pausedAt;
+    if (!at) return false;
+    *where = SourceRangeOf(*at);
+    return true;
+}
+
+void SX_RunThread::RecordHighlight(const SX_SourceRange& where) {
+    std::lock_guard lock(m_highlightMutex);
+    if (m_highlightPending) return;
+    m_highlight = where;
+    m_highlightPending = true;
+}
+
+bool SX_RunThread::TakeHighlight(SX_SourceRange* where) {
+    std::lock_guard lock(m_highlightMutex);
+    if (!m_highlightPending) return false;
+    *where = m_highlight;
+    m_highlightPending = false;
+    return true;
+}
+
+void SX_RunThread::StopRunThread() {
+    if (!m_started || state() == RunThreadState::Exited) return;
+    Post(RunThreadMessage::Exit, nullptr);
+    pthread_join(m_thread, nullptr);
+}

@@ -1,0 +1,166 @@
+#pragma once
+// SX_RunThread: the one thread that runs programs, for the life of the application.
+//
+// The user-interface side posts requests (define pictures, delete pictures, run, evaluate,
+// exit) whose records it keeps alive until their completion is signalled; the thread handles
+// them one at a time while idle. A running program is steered through its run state's
+// request slot and the pause event. The thread never touches a widget: whatever a program
+// shows goes through the SX_RunHost of its run request.
+
+#include "engine/report.h"
+#include "engine/runstate.h"
+#include "platform/event.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class SX_Clock;
+class SX_Environment;
+class SX_Program;
+
+enum class RunThreadState : int {
+    None = 0,
+    Idle = 1,
+    Running = 2,
+    Paused = 3,
+    DefiningPicture = 4,
+    DeletingPictures = 5,
+    Evaluating = 6,
+    Exited = 7,
+};
+
+// Message codes; fixed numbers.
+enum class RunThreadMessage : int {
+    DefinePicture = 1125,
+    DeletePictures = 1126,
+    Run = 1127,
+    Evaluate = 1128,
+    Exit = 1129,
+};
+
+// RTM_RUN. Owned by the RUN document; it lives until the user interface has seen [done] and
+// taken the result (then it sets [resultTaken]).
+struct SX_RunRequest {
+    SX_Program* program = nullptr;
+    SX_RunHost* host = nullptr;
+    bool printRun = false;
+    SX_Event started;
+    SX_Event finished; // print runs
+    SX_Event released; // the thread no longer uses the request
+    std::atomic<bool> done{false};
+    std::atomic<bool> resultTaken{false};
+    int outcome = 0; // 0 finished or run-time error, 1 halted, 2 stopped
+    bool usedAnimation = false;
+    bool usedInput = false;
+    SX_RunResult result;
+};
+
+// RTM_DEFINE_PICTURE and RTM_DELETE_PICTURES carry their work as a function of the thread's
+// picture store, so the records stay independent of the store's types.
+struct SX_PictureTask {
+    std::function<bool()> work;
+    SX_Event completed;
+    bool result = false;
+};
+
+// RTM_EVALUATE: the thread makes a run state over [variables] (a new empty table when null),
+// signals [ready] with [run] set, and waits for [done].
+struct SX_EvaluateRequest {
+    SX_RunHost* host = nullptr;
+    SX_AArray* variables = nullptr;
+    SX_RunState* run = nullptr;
+    SX_Event ready;
+    SX_Event done;
+};
+
+class SX_RunThread {
+public:
+    SX_RunThread(SX_Environment& env, SX_Clock& clock, const SX_Preferences& prefs);
+    ~SX_RunThread(); // stops the thread if it still runs
+
+    // Starts the thread (with the large stack the recursion guard relies on).
+    void Start();
+    RunThreadState state() const { return m_state.load(std::memory_order_acquire); }
+    // A run is in progress: running or paused.
+    bool RunInProgress() const;
+
+    // ---- user-interface side
+    // Posts a run and waits until the thread has taken it.
+    void PostRun(SX_RunRequest& request);
+    // After [done]: hands the result back and waits until the thread lets go of the request.
+    void ReleaseRun(SX_RunRequest& request);
+    bool RequestDefinePicture(std::function<bool()> work);
+    bool RequestDeletePictures(std::function<bool()> work);
+    // Opens an evaluation; the caller evaluates with request.run, then signals request.done.
+    void PostEvaluate(SX_EvaluateRequest& request);
+
+    bool CanPause();
+    bool CanContinue(); // also Single Step
+    bool PauseRun();
+    bool ContinueRun();
+    bool SingleStepRun();
+    bool StopRun();
+    // A request is waiting in the run's slot (a Single Step waits there until it is served).
+    bool RequestPending();
+    void RequestShowDrawing();
+    // The statement before which the run is paused, as a source range; false when none.
+    bool PausedAt(SX_SourceRange* where);
+
+    // Input typed into the RUN window while a program runs.
+    SX_InputState& input() { return m_input; }
+
+    // The pending highlight request made by the error dialog; taken and cleared.
+    void RecordHighlight(const SX_SourceRange& where);
+    bool TakeHighlight(SX_SourceRange* where);
+
+    // Posts the exit message and waits until the thread has ended.
+    void StopRunThread();
+
+    // Where the engine's drawing setup for a run plugs in (canvas, surfaces, pens); called on
+    // the run thread at the start and at the end of each run.
+    std::function<void(SX_RunState&, SX_RunRequest&)> onRunStart;
+    std::function<void(SX_RunState&, SX_RunRequest&)> onRunEnd;
+
+private:
+    struct Message {
+        RunThreadMessage code;
+        void* record;
+    };
+
+    void Post(RunThreadMessage code, void* record);
+    void Loop();
+    int RunProgram(SX_RunRequest& request);
+    void Evaluate(SX_EvaluateRequest& request);
+    // Waits until the slot is empty or the run is gone, polling as the protocol does.
+    void WaitForSlot(bool stopOnly);
+
+    class HostAdapter;
+
+    SX_Environment& m_env;
+    SX_Clock& m_clock;
+    const SX_Preferences& m_prefs;
+    std::atomic<RunThreadState> m_state{RunThreadState::None};
+
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueChanged;
+    std::deque<Message> m_queue;
+    bool m_started = false;
+    pthread_t m_thread{};
+
+    // The current run state; the user-interface side reads it only under this lock.
+    std::mutex m_runMutex;
+    SX_RunState* m_run = nullptr;
+
+    std::mutex m_highlightMutex;
+    bool m_highlightPending = false;
+    SX_SourceRange m_highlight;
+
+    SX_InputState m_input;
+    std::unique_ptr<SX_Program> m_startupCall;
+};

@@ -1,0 +1,218 @@
+// The run thread's protocol: outcomes, Pause, Continue, Single Step, Stop, requests during a
+// run, and the clean-up at the end of every run.
+
+#include "runhost/runthread.h"
+
+#include "engine/report.h"
+#include "lang/eval.h"
+#include "lang/parser.h"
+#include "lang/program.h"
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A host whose pauses wait for the test, as the IDE's do for the user.
+class WaitingHost final : public SX_RunHost {
+public:
+    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
+    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
+    void ShowSource(const SX_SourceRange&) override {}
+    void OnPaused(SX_Event&) override {}
+    void OnResumed() override {}
+};
+
+template <typename Condition> bool WaitFor(Condition condition) {
+    for (int i = 0; i < 2000; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+class RunThread : public testing::Test {
+protected:
+    RunThread() : m_thread(m_env, m_clock, m_prefs) { m_thread.Start(); }
+    ~RunThread() override { m_thread.StopRunThread(); }
+
+    // Starts [text] on the run thread; Finish() waits for it and reports.
+    void Start(const std::string& text) {
+        m_program = MakeProgram(m_env, std::string("/virtual/prog.SX"), text, true);
+        ASSERT_EQ(m_program->status, ProgramStatus::Good) << text;
+        m_request = std::make_unique<SX_RunRequest>();
+        m_request->program = m_program.get();
+        m_request->host = &m_host;
+        m_thread.PostRun(*m_request);
+    }
+    std::string Finish(int* outcome = nullptr) {
+        EXPECT_TRUE(WaitFor([&] { return m_request->done.load(); }));
+        int status = 0;
+        std::string report = RunReport(m_request->result, "/virtual/prog.SX", ReportVariables::Yes, &status);
+        if (outcome) *outcome = m_request->outcome;
+        m_thread.ReleaseRun(*m_request);
+        return report;
+    }
+    std::string Run(const std::string& text, int* outcome = nullptr) {
+        Start(text);
+        return Finish(outcome);
+    }
+    bool WaitUntilPaused() {
+        return WaitFor([&] { return !m_thread.RequestPending() && m_thread.state() == RunThreadState::Paused; });
+    }
+    int PausedLine() {
+        SX_SourceRange where;
+        if (!m_thread.PausedAt(&where)) return -1;
+        return where.from;
+    }
+
+    SX_Environment m_env;
+    SX_VirtualClock m_clock;
+    SX_Preferences m_prefs;
+    WaitingHost m_host;
+    SX_RunThread m_thread;
+    std::unique_ptr<SX_Program> m_program;
+    std::unique_ptr<SX_RunRequest> m_request;
+};
+
+TEST_F(RunThread, Outcomes) {
+    int outcome = -1;
+    EXPECT_EQ(Run("x = 1\n", &outcome), "outcome: finished\nx = 1\n");
+    EXPECT_EQ(outcome, 0);
+    Run("Halt\n", &outcome);
+    EXPECT_EQ(outcome, 1);
+    Run("x = u\n", &outcome);
+    EXPECT_EQ(outcome, 0) << "a run-time error gives 0 as well";
+    Start("n = 0\nWhile 1\n  n = n + 1\n");
+    EXPECT_TRUE(m_thread.StopRun());
+    EXPECT_EQ(Finish(&outcome).substr(0, 17), "outcome: stopped\n");
+    EXPECT_EQ(outcome, 2);
+}
+
+TEST_F(RunThread, StopWhilePausedRunsThePausedStatementOnly) {
+    Start("x = 1\nDebug\ny = 2\nz = 3\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    EXPECT_FALSE(m_thread.CanPause()) << "a pause event exists";
+    EXPECT_FALSE(m_thread.PauseRun());
+    EXPECT_TRUE(m_thread.StopRun());
+    EXPECT_EQ(Finish(), "outcome: stopped\nx = 1\ny = 2\n");
+}
+
+TEST_F(RunThread, SingleStepRunsOneStatementWithItsBody) {
+    // Source offsets: Repeat at 13, "m = 1" at 36, "k = 2" at 42.
+    Start("n = \"\"\nDebug\nRepeat 3\n  n = n . \"x\"\nm = 1\nk = 2\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    EXPECT_EQ(PausedLine(), 13);
+    ASSERT_TRUE(m_thread.SingleStepRun());
+    ASSERT_TRUE(WaitUntilPaused());
+    EXPECT_EQ(PausedLine(), 36);
+    ASSERT_TRUE(m_thread.SingleStepRun());
+    ASSERT_TRUE(WaitUntilPaused());
+    EXPECT_EQ(PausedLine(), 42);
+    EXPECT_TRUE(m_thread.ContinueRun());
+    EXPECT_EQ(Finish(), "outcome: finished\nk = 2\nm = 1\nn = \"xxx\"\n");
+}
+
+TEST_F(RunThread, StopDuringASteppedLoop) {
+    Start("Debug\nRepeat\n  x = 1\ny = 2\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    ASSERT_TRUE(m_thread.SingleStepRun());
+    ASSERT_TRUE(WaitFor([&] { return m_thread.state() == RunThreadState::Running; }));
+    EXPECT_TRUE(m_thread.StopRun()) << "the endless loop still stops";
+    EXPECT_EQ(Finish(), "outcome: stopped\nx = 1\n");
+}
+
+TEST_F(RunThread, SingleStepAtTheEndFinishesAndPauseWorksNextRun) {
+    Start("Debug\nx = 1\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    ASSERT_TRUE(m_thread.SingleStepRun());
+    EXPECT_EQ(Finish(), "outcome: finished\nx = 1\n");
+
+    Start("n = 0\nWhile 1\n  n = n + 1\n");
+    ASSERT_TRUE(WaitFor([&] { return m_thread.CanPause(); }));
+    EXPECT_TRUE(m_thread.PauseRun());
+    EXPECT_TRUE(WaitUntilPaused());
+    EXPECT_GE(PausedLine(), 0);
+    EXPECT_TRUE(m_thread.StopRun());
+    EXPECT_EQ(Finish().substr(0, 17), "outcome: stopped\n");
+}
+
+TEST_F(RunThread, ProgramEndingWithDebugFinishesAndDebugWorksAgain) {
+    EXPECT_EQ(Run("x = 1\nDebug\n"), "outcome: finished\nx = 1\n");
+    Start("Debug\ny = 2\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    EXPECT_TRUE(m_thread.ContinueRun());
+    EXPECT_EQ(Finish(), "outcome: finished\ny = 2\n");
+}
+
+TEST_F(RunThread, PictureRequestDuringARunWaitsForTheEnd) {
+    Start("Debug\nx = 1\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    std::atomic<bool> defined{false};
+    std::thread poster([&] { defined = m_thread.RequestDefinePicture([] { return true; }); });
+    std::this_thread::sleep_for(30ms);
+    EXPECT_FALSE(defined) << "handled only once the thread is idle";
+    EXPECT_TRUE(m_thread.ContinueRun());
+    Finish();
+    poster.join();
+    EXPECT_TRUE(defined);
+}
+
+TEST_F(RunThread, FilesLeftOpenAreClosedWhateverTheOutcome) {
+    std::vector<int> descriptors;
+    m_thread.onRunStart = [&](SX_RunState& run, SX_RunRequest&) {
+        descriptors.clear();
+        for (int i = 0; i < 3; ++i) {
+            std::FILE* f = std::tmpfile();
+            descriptors.push_back(fileno(f));
+            run.openFiles.Add(f);
+        }
+    };
+    auto allClosed = [&] {
+        for (int fd : descriptors)
+            if (fcntl(fd, F_GETFD) != -1) return false;
+        return true;
+    };
+    Run("x = 1\n");
+    EXPECT_TRUE(allClosed()) << "normal end";
+    Run("x = u\n");
+    EXPECT_TRUE(allClosed()) << "error";
+    Start("While 1\n  x = 1\n");
+    m_thread.StopRun();
+    Finish();
+    EXPECT_TRUE(allClosed()) << "stop";
+}
+
+TEST_F(RunThread, StartupFunctionRunsBeforeEveryProgram) {
+    auto library = MakeProgram(m_env, std::string("/virtual/_SX_startup.SX"),
+                               "Function _SX_startup()\n  started = 1\n", true);
+    ASSERT_EQ(library->status, ProgramStatus::Good);
+    EXPECT_EQ(Run("x = started + 1\n"), "outcome: finished\nstarted = 1\nx = 2\n");
+    EXPECT_EQ(Run("started = started + 5\n"), "outcome: finished\nstarted = 6\n");
+}
+
+TEST_F(RunThread, EvaluationUsesTheGivenVariables) {
+    SX_AArray variables;
+    variables.PutOwned("a", SX_Var::MakeNumber(41));
+    SX_EvaluateRequest request;
+    request.host = &m_host;
+    request.variables = &variables;
+    m_thread.PostEvaluate(request);
+    EXPECT_EQ(m_thread.state(), RunThreadState::Evaluating);
+    SX_ObjNode root;
+    ASSERT_EQ(ParseString(root, "a + 1"), "");
+    SX_VarPtr value = EvalToVar(*request.run, root);
+    request.done.Set();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->number(), 42);
+    EXPECT_TRUE(WaitFor([&] { return m_thread.state() == RunThreadState::Idle; }));
+    EXPECT_EQ(variables.Find("a")->number(), 41) << "the table stays the caller's";
+}
+
+} // namespace
