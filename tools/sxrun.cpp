@@ -2,6 +2,7 @@
 // evaluates one expression, as the Expression Evaluator does.
 
 #include "core/messages.h"
+#include "docs/programfile.h"
 #include "engine/report.h"
 #include "engine/runstate.h"
 #include "engine/stack.h"
@@ -169,6 +170,13 @@ public:
         : m_options(options), m_clock(options.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
                                                           : std::unique_ptr<SX_Clock>(new SX_RealClock)),
           m_thread(m_env, *m_clock, m_options.prefs) {
+        // Programs and libraries are documents: their headers are loaded, their messages
+        // reported on standard error.
+        SX_DocReporter reporter;
+        reporter.message = [](int, const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+        m_env.readProgramFile = [reporter](const fs::path& path, std::string* text) {
+            return ReadProgramDocument(path, text, reporter);
+        };
         m_thread.Start();
     }
     ~Runner() { m_thread.StopRunThread(); }

@@ -1,0 +1,17 @@
+#pragma once
+// Program files as the interpreter reads them (the runner's programs and every library): a
+// document whose header is loaded and whose text is the program.
+
+#include "docs/docfile.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Receives what the document carried besides its text (pictures and sounds for the stores).
+using SX_DocContentsSink = std::function<void(SX_DocContents&)>;
+
+// Reads [path] as a program document: its text into [text], its messages through [reporter],
+// the rest to [sink] when given. False when the file cannot be read at all.
+bool ReadProgramDocument(const std::filesystem::path& path, std::string* text, const SX_DocReporter& reporter,
+                         const SX_DocContentsSink& sink = {});
