@@ -41,8 +41,16 @@ test: build
 	@mkdir -p $(BUILD)/xdg-runtime && chmod 700 $(BUILD)/xdg-runtime
 	cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg-runtime ctest --output-on-failure -j $(JOBS)
 
+EXAMPLE ?= examples/hello.SX
+# The IDE on a display (the offscreen default above is for tests, so it is dropped unless the
+# caller chose a platform); without one, the headless runner draws the example into a PNG.
 run: build
-	$(BUILD)/bin/sxrun --eval '1 + 2 * 3 . " turtles"'
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(if $(filter file,$(origin QT_QPA_PLATFORM)),env -u QT_QPA_PLATFORM) $(BUILD)/bin/SX $(EXAMPLE); \
+	else \
+	  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): running $(EXAMPLE) headlessly with sxrun."; \
+	  $(BUILD)/bin/sxrun --png $(BUILD)/example.png $(EXAMPLE) && echo "Wrote $(BUILD)/example.png"; \
+	fi
 
 bench: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

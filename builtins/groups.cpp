@@ -1,5 +1,7 @@
 #include "builtins/handlers.h"
 
 std::vector<std::span<const SX_HandlerBinding>> AllHandlerGroups() {
-    return {MathHandlers(), StringHandlers(), ListHandlers(), EnvironmentHandlers()};
+    return {MathHandlers(), StringHandlers(), ListHandlers(), EnvironmentHandlers(),
+            FileHandlers(), InputHandlers(),  MediaHandlers(),
+            PenHandlers(), TextMetricHandlers()};
 }

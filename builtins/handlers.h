@@ -23,3 +23,14 @@ std::span<const SX_HandlerBinding> StringHandlers();
 std::span<const SX_HandlerBinding> ListHandlers();
 // environment.cpp: the clock and the statement being executed.
 std::span<const SX_HandlerBinding> EnvironmentHandlers();
+// files.cpp: openFile, readFile, writeFile, writeFileNow and closeFile.
+std::span<const SX_HandlerBinding> FileHandlers();
+// input.cpp: get_char, getFileName and form.
+std::span<const SX_HandlerBinding> InputHandlers();
+// media.cpp: mci.
+std::span<const SX_HandlerBinding> MediaHandlers();
+// pen.cpp: the current pen's position, heading, line, colours and font, the drawing area and
+// the mouse.
+std::span<const SX_HandlerBinding> PenHandlers();
+// pen.cpp: sWidth, sAscent and sDescent, measured in the drawing surface's current font.
+std::span<const SX_HandlerBinding> TextMetricHandlers();

@@ -1,7 +1,9 @@
 // The drawing statements and their executors. A drawing module adds its rows here; the core
 // of execution (exec.cpp) never changes for them.
 
+#include "engine/drawing.h"
 #include "engine/exec.h"
+#include "engine/sound.h"
 
 #include <iterator>
 
@@ -14,6 +16,24 @@ struct ExecutorRow {
 
 constexpr ExecutorRow kExecutors[] = {
     {Opcode::Unset, nullptr}, // placeholder row: the drawing modules add theirs
+    {Opcode::Forward, DoForward},
+    {Opcode::Backward, DoBackward},
+    {Opcode::Left, DoLeft},
+    {Opcode::Right, DoRight},
+    {Opcode::Circle, DoCircle},
+    {Opcode::Straight, DoStraight},
+    {Opcode::Goto, DoGoto},
+    {Opcode::Up, DoUp},
+    {Opcode::Down, DoDown},
+    {Opcode::Width, DoWidth},
+    {Opcode::Color, DoColor},
+    {Opcode::Pen, DoPen},
+    {Opcode::Fill, DoFill},
+    {Opcode::Pattern, DoPattern},
+    {Opcode::Clear, DoClear},
+    {Opcode::Curve, DoCurve},
+    {Opcode::Print, DoPrint},
+    {Opcode::Sound, DoSound},
 };
 
 } // namespace

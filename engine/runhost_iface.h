@@ -3,10 +3,15 @@
 // implements it by handing the work to the user-interface thread and waiting for the answer;
 // sxrun implements it with its report; tests fake it. Calls come from the run thread.
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 class SX_Event;
 class SX_Statement;
+struct SX_InputState;
 
 // What a source range names: the program's source name and a character range.
 struct SX_SourceRange {
@@ -15,8 +20,26 @@ struct SX_SourceRange {
     int to = 0;
 };
 
+// A pixel of the RUN window's client area.
+struct SX_ClientPoint {
+    int x = 0;
+    int y = 0;
+};
+
 // Kinds of the error record.
 enum class RunErrorKind { RunTime = 0, Halt = 1, Stopped = 2 };
+
+// The dialog of getFileName(): Open for reading, Save As for writing.
+enum class FileDialogKind { Open, Save };
+
+enum class SoundRepeat { Once, Forever };
+
+// Screen position of the top-left corner of form()'s client area; kNone when never saved.
+struct SX_FormPlace {
+    static constexpr int32_t kNone = -10000;
+    int32_t x = kNone;
+    int32_t y = kNone;
+};
 
 class SX_RunHost {
 public:
@@ -35,6 +58,36 @@ public:
     virtual void OnResumed() = 0;
     // A finished run waits for its window to take the result: show it again (repaint).
     virtual void RequestRepaint() {}
+    // Where the mouse pointer is, in the RUN window's client coordinates; nothing for a host
+    // without a pointer, whose programs see it at the centre.
+    virtual std::optional<SX_ClientPoint> PointerPosition() { return std::nullopt; }
+
+    // The dialogs a program opens itself. A host without them answers Cancel.
+    // form(): a dialog titled [header] with one field for each of [labels] (1 to 5); answers
+    // one text for each label, or nothing on Cancel. [place] holds the saved position of the
+    // dialog and receives where it was when it closed.
+    virtual std::optional<std::vector<std::string>> AskForm(const std::string& /*header*/,
+                                                            const std::vector<std::string>& /*labels*/,
+                                                            SX_FormPlace& /*place*/) {
+        return std::nullopt;
+    }
+    // getFileName(): the full path chosen in a dialog titled [title] that starts in
+    // [initialFolder] (empty: the dialog's own choice), or nothing on Cancel.
+    virtual std::optional<std::string> AskFileName(const std::string& /*title*/, FileDialogKind /*kind*/,
+                                                   const std::string& /*initialFolder*/) {
+        return std::nullopt;
+    }
+    // get_char() is about to look at the stored key of [input]: a scripted host types its next
+    // key here. The IDE's keys arrive from the RUN window instead.
+    virtual void BeforeKeyRead(SX_InputState& /*input*/) {}
+
+    // Sounds play on the user-interface side. Both calls return at once and never wait for the
+    // user-interface thread, which may itself be waiting for the run thread; the run thread
+    // times a waiting Sound on its own clock.
+    // Plays [wave], a whole WAV file borrowed for the call, ending the sound that was playing.
+    virtual void PlaySound(std::span<const uint8_t> /*wave*/, SoundRepeat /*repeat*/) {}
+    // Ends the sound that is playing, if any.
+    virtual void StopSound() {}
 };
 
 // A host for runs nobody watches (the headless runner, fuzzing): nothing is shown, and a

@@ -1,5 +1,7 @@
 #include "engine/runstate.h"
 
+#include "engine/canvas.h"
+#include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/event.h"
 

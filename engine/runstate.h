@@ -20,7 +20,9 @@
 class SX_Clock;
 class SX_Environment;
 class SX_Event;
+class SX_Graphics;
 class SX_Program;
+class SX_SoundSession;
 class SX_Statement;
 
 // The interpreter's fixed preferences; only tests and sxrun change them.
@@ -169,12 +171,19 @@ public:
     SX_PauseEvent pauseEvent;
     SX_InputState* input = nullptr; // owned by the run thread; null in tests without input
     SX_OpenFiles openFiles;
+    // The run's sound channel and mci() devices (engine/sound.h); made on first use.
+    std::unique_ptr<SX_SoundSession> sounds;
     bool usedInput = false;
+    // form() shows its dialog: the RUN window repaints without holding the program.
+    std::atomic<bool> inModalDialog{false};
     bool usedAnimation = false;
     // The drawing is mirrored into the RUN window's canvas; read by the user interface.
     std::atomic<bool> mirrorToCanvas{false};
     // Brings the canvas up to date and keeps mirroring (served for show and pause requests).
     std::function<void()> startMirroring;
+    // The run's canvas, surfaces and pens (engine/canvas.h); bound by the run thread, or made on
+    // first use for runs nobody watches.
+    std::unique_ptr<SX_Graphics> graphics;
 
     // Lowest stack address the run may reach before calls fail with "out of stack space".
     uintptr_t stackLimit = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class SX_RunState;
+class SX_Settings;
 
 enum class ProgramStatus { CompileError = 1, RunErrorShown = 2, Good = 3 };
 
@@ -47,6 +48,12 @@ public:
 
     SX_AArray functions; // name -> tag-8 value holding an SX_Program
     SX_AArray libraries; // resolved path -> tag-4 value holding the modification time
+    // The sound store: name -> tag-5 value holding an SX_SoundData (engine/sound.h). Documents
+    // fill it while no program runs; programs only read it.
+    SX_AArray sounds;
+
+    // The user's saved settings (last folders, form position); null keeps nothing.
+    SX_Settings* settings = nullptr;
 
     // The random generator's state: it lives as long as the application, across runs.
     uint32_t randomState = 1;

@@ -6,11 +6,12 @@
 
 class SX_Event {
 public:
+    // Notifies while holding the lock: a waiter that sees the event set may destroy it at
+    // once (a request record goes as soon as its completion is seen), so the setter must be
+    // done with the condition variable before the waiter can look.
     void Set() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_signalled = true;
-        }
+        std::lock_guard lock(m_mutex);
+        m_signalled = true;
         m_changed.notify_all();
     }
     void Reset() {

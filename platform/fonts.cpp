@@ -49,6 +49,11 @@ bool FontExists(std::string_view face) {
     return ResolvedFamily(name) != ResolvedFamily(QString::fromLatin1(kNoSuchFace));
 }
 
+std::string DrawnFace(std::string_view face) {
+    if (FontExists(face)) return std::string(face);
+    return TextFromQString(ResolvedFamily(TextToQString(face)));
+}
+
 QFont MakeQFont(const SX_FontSpec& spec, SX_TextQuality quality) {
     QFont font(TextToQString(spec.face));
     font.setPixelSize(std::max(1, PixelsFromTenths(spec.tenthsOfPoints)));

@@ -36,6 +36,10 @@ std::string DefaultVariableFace();
 // or one of the platform's default faces; an unknown name would silently fall back.
 bool FontExists(std::string_view face);
 
+// The face that text in [face] is drawn with: [face] itself when it exists (FontExists), else
+// the face the font configuration falls back to.
+std::string DrawnFace(std::string_view face);
+
 // The Qt font for [spec] drawn with [quality], with whole-pixel advances; the escapement is left
 // to the caller.
 QFont MakeQFont(const SX_FontSpec& spec, SX_TextQuality quality);

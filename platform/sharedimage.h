@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -26,6 +27,8 @@ public:
     bool TakeDirty() { return m_dirty.exchange(false, std::memory_order_acq_rel); }
     // A deep copy of the image as it stands between two primitives.
     QImage Snapshot() const;
+    // Writes the image as it stands to [file] as a PNG; false when it cannot be written.
+    bool SavePng(const std::filesystem::path& file) const;
     // Calls [reader] with the image while no primitive can change it; the run thread waits meanwhile.
     template <typename Reader> void Read(Reader&& reader) const {
         std::lock_guard lock(m_mutex);

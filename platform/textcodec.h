@@ -7,8 +7,15 @@
 #include <string>
 #include <string_view>
 
-// The Unicode text of the 8-bit [bytes].
-QString TextToQString(std::string_view bytes);
+// The characters the bytes stand for. The source view shows the four bytes that the language
+// reads as operators by their symbols (0xAD as U+2260, 0xB2 as U+2264, 0xB3 as U+2265, 0xB9 as
+// U+03C0); everywhere else they keep their Western code page characters.
+enum class SX_CodePage { Western, Source };
 
-// The 8-bit text of [text]; characters the code page lacks become '?'.
-std::string TextFromQString(const QString& text);
+// The Unicode text of the 8-bit [bytes].
+QString TextToQString(std::string_view bytes, SX_CodePage page = SX_CodePage::Western);
+
+// The 8-bit text of [text]; characters the code page lacks become '?', and [replaced] (when
+// given) receives how many did.
+std::string TextFromQString(const QString& text, SX_CodePage page = SX_CodePage::Western,
+                           size_t* replaced = nullptr);

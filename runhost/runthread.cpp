@@ -1,6 +1,7 @@
 #include "runhost/runthread.h"
 
 #include "core/messages.h"
+#include "engine/canvas.h"
 #include "engine/run.h"
 #include "engine/stack.h"
 #include "lang/program.h"
@@ -43,6 +44,20 @@ public:
         m_host.OnResumed();
     }
     void RequestRepaint() override { m_host.RequestRepaint(); }
+    std::optional<SX_ClientPoint> PointerPosition() override { return m_host.PointerPosition(); }
+    std::optional<std::vector<std::string>>
+    AskForm(const std::string& header, const std::vector<std::string>& labels, SX_FormPlace& place) override {
+        return m_host.AskForm(header, labels, place);
+    }
+    std::optional<std::string> AskFileName(const std::string& title, FileDialogKind kind,
+                                           const std::string& initialFolder) override {
+        return m_host.AskFileName(title, kind, initialFolder);
+    }
+    void BeforeKeyRead(SX_InputState& input) override { m_host.BeforeKeyRead(input); }
+    void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
+        m_host.PlaySound(wave, repeat);
+    }
+    void StopSound() override { m_host.StopSound(); }
 
 private:
     SX_RunThread& m_thread;
@@ -82,6 +97,7 @@ void SX_RunThread::Post(RunThreadMessage code, void* record) {
 }
 
 void SX_RunThread::Loop() {
+    m_surfaces = std::make_unique<SX_CanvasSet>();
     m_state.store(RunThreadState::Idle, std::memory_order_release);
     for (;;) {
         Message message;
@@ -120,7 +136,10 @@ void SX_RunThread::Loop() {
             break;
         }
         case RunThreadMessage::Evaluate: Evaluate(*static_cast<SX_EvaluateRequest*>(message.record)); break;
-        case RunThreadMessage::Exit: m_state.store(RunThreadState::Exited, std::memory_order_release); return;
+        case RunThreadMessage::Exit:
+            m_surfaces.reset();
+            m_state.store(RunThreadState::Exited, std::memory_order_release);
+            return;
         }
         {
             std::lock_guard lock(m_runMutex);
@@ -141,6 +160,17 @@ int SX_RunThread::RunProgram(SX_RunRequest& request) {
         std::lock_guard lock(m_runMutex);
         m_run = run.get();
     }
+    SX_CanvasBinding binding;
+    if (request.printRun && request.printTarget && request.printRect) {
+        binding.canvasRect = *request.printRect;
+        binding.printTarget = request.printTarget;
+    } else {
+        binding.canvasRect = {0, 0, request.clientWidth, request.clientHeight};
+        binding.window = request.windowImage;
+        binding.canvas = request.canvas;
+        binding.canvasUpToDate = request.canvasUpToDate;
+    }
+    BeginRunGraphics(*run, *m_surfaces, binding);
     request.started.Set();
     if (onRunStart) onRunStart(*run, request);
     try {
@@ -153,6 +183,8 @@ int SX_RunThread::RunProgram(SX_RunRequest& request) {
                                                                             : 1;
     if (onRunEnd) onRunEnd(*run, request);
     run->CloseOpenFiles();
+    EndRunGraphics(*run);
+    if (run->sounds) host.StopSound();
     request.usedAnimation = run->usedAnimation;
     request.usedInput = run->usedInput;
     // A request nobody will serve any more is dropped, and so is the pause event, so Pause and

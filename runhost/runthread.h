@@ -20,9 +20,13 @@
 #include <string>
 #include <vector>
 
+class SX_CanvasSet;
 class SX_Clock;
+class SX_DrawTarget;
 class SX_Environment;
 class SX_Program;
+class SX_SharedImage;
+struct SX_Rect;
 
 enum class RunThreadState : int {
     None = 0,
@@ -50,6 +54,18 @@ struct SX_RunRequest {
     SX_Program* program = nullptr;
     SX_RunHost* host = nullptr;
     bool printRun = false;
+    // What the run draws on: the RUN window's client size, the window image that the run draws
+    // on and the window shows while the program runs, and the canvas that the window keeps and
+    // repaints from (both white when posted, both of the client size), with the window's flag
+    // that the canvas holds the drawing. Without images the run draws on an image of its own
+    // and keeps no canvas. A print run draws on printTarget within *printRect instead.
+    int clientWidth = 640;
+    int clientHeight = 480;
+    SX_SharedImage* windowImage = nullptr;
+    SX_SharedImage* canvas = nullptr;
+    std::atomic<bool>* canvasUpToDate = nullptr;
+    SX_DrawTarget* printTarget = nullptr;
+    const SX_Rect* printRect = nullptr;
     SX_Event started;
     SX_Event finished; // print runs
     SX_Event released; // the thread no longer uses the request
@@ -163,4 +179,6 @@ private:
 
     SX_InputState m_input;
     std::unique_ptr<SX_Program> m_startupCall;
+    // The trail and work surfaces and the pattern cache, from the first run to exit.
+    std::unique_ptr<SX_CanvasSet> m_surfaces;
 };

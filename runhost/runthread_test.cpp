@@ -4,10 +4,12 @@
 #include "runhost/runthread.h"
 
 #include "engine/report.h"
+#include "engine/sound.h"
 #include "lang/eval.h"
 #include "lang/parser.h"
 #include "lang/program.h"
 #include "platform/clock.h"
+#include "platform/test_wave.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,62 @@ TEST_F(RunThread, EvaluationUsesTheGivenVariables) {
     EXPECT_EQ(value->number(), 42);
     EXPECT_TRUE(WaitFor([&] { return m_thread.state() == RunThreadState::Idle; }));
     EXPECT_EQ(variables.Find("a")->number(), 41) << "the table stays the caller's";
+}
+
+// Records the dialogs, keys and sounds that reach the run request's host.
+class AskingHost final : public SX_RunHost {
+public:
+    std::vector<std::string> calls;
+    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
+    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
+    void ShowSource(const SX_SourceRange&) override {}
+    void OnPaused(SX_Event& resume) override { resume.Set(); }
+    void OnResumed() override {}
+    std::optional<std::vector<std::string>> AskForm(const std::string&, const std::vector<std::string>&,
+                                                    SX_FormPlace&) override {
+        calls.push_back("form");
+        return std::vector<std::string>{"Ann"};
+    }
+    std::optional<std::string> AskFileName(const std::string&, FileDialogKind, const std::string&) override {
+        calls.push_back("file");
+        return "/virtual/x.txt";
+    }
+    void BeforeKeyRead(SX_InputState& input) override {
+        calls.push_back("key");
+        input.lastKey = 'k';
+    }
+    void PlaySound(std::span<const uint8_t>, SoundRepeat) override { calls.push_back("play"); }
+    void StopSound() override { calls.push_back("stop"); }
+};
+
+TEST(RunThreadHost, DialogsKeysAndSoundsReachTheRequestsHostAndSoundsStopAtTheEnd) {
+    SX_Environment env;
+    SX_VirtualClock clock;
+    SX_Preferences prefs;
+    AskingHost host;
+    PutSound(env.sounds, "s", TestWaveOfMs(50));
+    SX_RunThread thread(env, clock, prefs);
+    thread.Start();
+    auto run = [&](const std::string& text) {
+        auto program = MakeProgram(env, std::string("/virtual/prog.SX"), text, true);
+        SX_RunRequest request;
+        request.program = program.get();
+        request.host = &host;
+        thread.PostRun(request);
+        EXPECT_TRUE(WaitFor([&] { return request.done.load(); }));
+        int status = 0;
+        std::string report = RunReport(request.result, "/virtual/prog.SX", ReportVariables::Yes, &status);
+        EXPECT_TRUE(request.usedInput);
+        thread.ReleaseRun(request);
+        return report;
+    };
+    EXPECT_EQ(run("f = form(\"h\", [\"a\"])\nn = getFileName(\"t\", 1)\nk = get_char(0)\nSound \"s\", 2\n"),
+              "outcome: finished\nf = [\"Ann\"]\nk = \"k\"\nn = \"/virtual/x.txt\"\n");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"form", "file", "key", "play", "stop"}));
+    host.calls.clear();
+    run("k = get_char(0)\n");
+    EXPECT_EQ(host.calls, std::vector<std::string>{"key"}) << "no sound, nothing to stop";
+    thread.StopRunThread();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "docs/programfile.h"
 #include "engine/report.h"
 #include "engine/runstate.h"
+#include "engine/sound.h"
 #include "engine/stack.h"
 #include "runhost/runthread.h"
 #include "lang/eval.h"
@@ -12,6 +13,11 @@
 #include "lang/program.h"
 #include "platform/clock.h"
 #include "platform/event.h"
+#include "tools/runwindow.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,6 +42,7 @@ constexpr int kExitFinished = 0;
 constexpr int kExitRunError = kOutcomeRunError;
 constexpr int kExitCompileError = kOutcomeCompileError;
 constexpr int kExitUsage = 64;
+constexpr int kExitCannotWrite = 73;
 
 constexpr const char* kUsage =
     "usage: sxrun [options] PROGRAM.SX [PROGRAM2.SX ...]   run programs headlessly and report\n"
@@ -46,7 +54,8 @@ constexpr const char* kUsage =
     "  --timeout SEC       after SEC seconds of wall time, request Stop\n"
     "  --keys TEXT         characters that get_char() receives, one per call\n"
     "  --form ANSWER       the answer to the next form(): fields separated by \"|\", or CANCEL\n"
-    "  --file-dialog PATH  the answer to the next getFileName(); empty means Cancel\n"
+    "  --file-dialog PATH  the answer to the next getFileName(); empty means Cancel; a relative\n"
+    "                      PATH is taken from the program's folder\n"
     "  --virtual-time      timed waits take no real time; the clock advances as if they had\n"
     "  --repeat-limit N    turn the repeat-loop limit on with limit N\n"
     "  --call-limit N      turn the call-nesting limit on with limit N\n";
@@ -163,19 +172,72 @@ private:
     std::thread m_thread;
 };
 
+// Answers what a program asks of the user from the command line: --keys, --form and
+// --file-dialog, each answer used once, in order. Called on the run thread only.
+class ScriptedHost final : public SX_HeadlessHost {
+public:
+    explicit ScriptedHost(const Options& options)
+        : m_keys(options.keys), m_forms(options.formAnswers), m_files(options.fileDialogAnswers) {}
+
+    std::optional<std::vector<std::string>>
+    AskForm(const std::string&, const std::vector<std::string>& labels, SX_FormPlace&) override {
+        if (m_nextForm == m_forms.size()) return std::nullopt;
+        const std::string& answer = m_forms[m_nextForm++];
+        if (answer == kCancelAnswer) return std::nullopt;
+        std::vector<std::string> texts;
+        for (size_t from = 0;;) {
+            size_t bar = answer.find('|', from);
+            texts.push_back(answer.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+        texts.resize(labels.size());
+        return texts;
+    }
+
+    // A relative answer is taken from the current directory, which is the program's folder.
+    std::optional<std::string> AskFileName(const std::string&, FileDialogKind, const std::string&) override {
+        if (m_nextFile == m_files.size()) return std::nullopt;
+        const std::string& answer = m_files[m_nextFile++];
+        if (answer.empty()) return std::nullopt;
+        std::error_code ec;
+        fs::path path = fs::absolute(answer, ec);
+        if (ec) return std::nullopt;
+        return path.lexically_normal().string();
+    }
+
+    // Each get_char() finds the next key typed, as if it came while the program ran.
+    void BeforeKeyRead(SX_InputState& input) override {
+        if (m_nextKey < m_keys.size() && input.lastKey == 0)
+            input.lastKey = (unsigned char)m_keys[m_nextKey++];
+    }
+
+private:
+    static constexpr std::string_view kCancelAnswer = "CANCEL";
+    std::string m_keys;
+    std::vector<std::string> m_forms;
+    std::vector<std::string> m_files;
+    size_t m_nextKey = 0, m_nextForm = 0, m_nextFile = 0;
+};
+
 // Runs programs the way the IDE does: compiled here, run on the run thread.
 class Runner {
 public:
     explicit Runner(const Options& options)
-        : m_options(options), m_clock(options.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
-                                                          : std::unique_ptr<SX_Clock>(new SX_RealClock)),
+        : m_options(options), m_host(options),
+          m_clock(options.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
+                                      : std::unique_ptr<SX_Clock>(new SX_RealClock)),
           m_thread(m_env, *m_clock, m_options.prefs) {
         // Programs and libraries are documents: their headers are loaded, their messages
         // reported on standard error.
         SX_DocReporter reporter;
         reporter.message = [](int, const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
-        m_env.readProgramFile = [reporter](const fs::path& path, std::string* text) {
-            return ReadProgramDocument(path, text, reporter);
+        // Their sounds go into the sound store, replacing sounds of the same names.
+        m_env.readProgramFile = [this, reporter](const fs::path& path, std::string* text) {
+            return ReadProgramDocument(path, text, reporter, [this](SX_DocContents& doc) {
+                for (SX_SoundRecord& sound : doc.sounds)
+                    PutSound(m_env.sounds, sound.name, std::move(sound.wave));
+            });
         };
         m_thread.Start();
     }
@@ -210,6 +272,8 @@ public:
         SX_RunRequest request;
         request.program = program.get();
         request.host = &m_host;
+        m_window = std::make_unique<SX_HeadlessWindow>(m_options.width, m_options.height);
+        m_window->Bind(request);
         m_thread.PostRun(request);
         {
             StopTimer timer(m_thread, m_options.timeoutSeconds);
@@ -222,6 +286,17 @@ public:
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
         return status;
+    }
+
+    // Writes what the RUN window of the last run shows (its canvas) to [file].
+    bool WritePng(const fs::path& file) {
+        if (!m_window) {
+            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n", file.string().c_str());
+            return false;
+        }
+        if (m_window->SavePng(file)) return true;
+        std::fprintf(stderr, "sxrun: cannot write %s\n", file.string().c_str());
+        return false;
     }
 
     int Evaluate(const std::string& expression) {
@@ -250,7 +325,8 @@ public:
 private:
     const Options& m_options;
     SX_Environment m_env;
-    SX_HeadlessHost m_host; // errors are reported from the result after each run
+    ScriptedHost m_host; // errors are reported from the result after each run
+    std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
 };
@@ -264,6 +340,21 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
     }
+    // Programs draw text, which needs a GUI application; sxrun never shows a window. Qt sees no
+    // arguments of ours, and a runtime folder of its own when none is set (else it warns on the
+    // output that callers read).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir = std::make_unique<QTemporaryDir>();
+        if (runtimeDir->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    // Runs change the current directory to the program's folder.
+    std::error_code ec;
+    if (!options.png.empty()) options.png = fs::absolute(options.png, ec).string();
     int status = kExitFinished;
     Runner runner(options);
     if (options.eval) {
@@ -274,6 +365,7 @@ int main(int argc, char** argv) {
             status = runner.RunFile(file);
             if (status == kExitUsage) break;
         }
+        if (!options.png.empty() && status != kExitUsage && !runner.WritePng(options.png)) status = kExitCannotWrite;
     }
     std::fflush(stdout);
     return status;

@@ -1,0 +1,456 @@
+// The whole environment on the offscreen platform: start-up and exit, the menu bars, the open
+// dispatch, Go with its RUN window and dialogs, and the refusals while a program runs.
+
+#include "app/application.h"
+#include "app/childframes.h"
+#include "app/icons.h"
+#include "app/mainframe.h"
+#include "editor/doc.h"
+#include "editor/editview.h"
+#include "editor/test_support.h"
+#include "runhost/askdialog.h"
+#include "runhost/errdialog.h"
+#include "runhost/runthread.h"
+#include "runhost/runview.h"
+
+#include <QDir>
+#include <QMimeData>
+#include <QUrl>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 10000;
+
+QStringList MenuTitles(SX_MainFrame& frame) {
+    QStringList titles;
+    for (QAction* a : frame.menuBar()->actions()) titles.append(a->text());
+    return titles;
+}
+
+// An application started with [arguments], its modal boxes answered and kept.
+struct Started {
+    explicit Started(QStringList arguments = {}) {
+        arguments.prepend(QStringLiteral("--no-splash"));
+        messages = AnswerModals([&] { ok = app.InitInstance(ParseStartOptions(arguments)); });
+    }
+    ~Started() { app.ExitInstance(); }
+    SX_MainFrame& frame() { return *app.mainFrame(); }
+    SX_EditView& view() { return *frame().activeEditView(); }
+
+    SX_App app;
+    bool ok = false;
+    QStringList messages;
+};
+
+// A new document holding [text], active.
+SX_ChildFrameEdit* NewProgram(SX_App& app, std::string_view text) {
+    SX_ChildFrameEdit* frame = app.FileNew();
+    frame->doc().SetText(text);
+    return frame;
+}
+
+SX_ChildFrameRun* RunFrame(SX_MainFrame& frame) {
+    for (QMdiSubWindow* w : frame.mdiArea()->subWindowList())
+        if (auto* run = qobject_cast<SX_ChildFrameRun*>(w)) return run;
+    return nullptr;
+}
+
+// The RUN window's title names the outcome once the window has taken the finished run.
+bool RunEnded(SX_MainFrame& frame) {
+    SX_ChildFrameRun* run = RunFrame(frame);
+    return run && (run->windowTitle().endsWith(QLatin1String("Ran")) ||
+                   run->windowTitle().endsWith(QLatin1String("Stopped")));
+}
+
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startupAndExit();
+    void startupLibraryMessages_data();
+    void startupLibraryMessages();
+    void menusFollowTheActiveFrame();
+    void openDispatch_data();
+    void openDispatch();
+    void soundNamedOnTheCommandLineIsRefused();
+    void droppedFilesGoThroughTheOpenDispatch();
+    void openingAnOpenFileActivatesIt();
+    void goWithCompileErrorSelectsTheStatement();
+    void runTitlesFollowTheOutcome_data();
+    void runTitlesFollowTheOutcome();
+    void runtimeErrorDialogHighlightsTheStatement();
+    void haltMessageShowsTheHaltDialog();
+    void refusalsWhileAProgramRuns();
+    void debugStatementPausesUntilContinue();
+    void formAnswersComeFromItsDialog();
+    void getFileNameCancelledGivesEmptyText();
+    void disabledButtonsShowTheirGreyImage();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_startFolder;
+};
+
+void AppTest::initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_startFolder = QDir::currentPath();
+}
+
+void AppTest::startupAndExit() {
+    {
+        Started s;
+        QVERIFY(s.ok);
+        QVERIFY(s.messages.isEmpty());
+        QVERIFY(s.frame().isVisible());
+        QCOMPARE(s.frame().windowTitle(), QStringLiteral("SX"));
+        QCOMPARE(s.frame().statusText(), QStringLiteral("Welcome to Scribbix!"));
+        QCOMPARE(s.app.runThread().state(), RunThreadState::Idle);
+        // No file named: one new, empty document.
+        QCOMPARE(s.frame().editFrames().size(), size_t(1));
+        QCOMPARE(s.frame().editFrames()[0]->windowTitle(), QStringLiteral("Untitled1"));
+        s.frame().close();
+        QVERIFY(!s.frame().isVisible());
+    }
+    // The run thread has ended with the application; a second one starts cleanly.
+    Started again;
+    QVERIFY(again.ok);
+}
+
+void AppTest::startupLibraryMessages_data() {
+    QTest::addColumn<QByteArray>("library");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("functions only") << QByteArray("Function f(x)\r\n\tReturn x\r\n") << QString();
+    QTest::newRow("syntax error") << QByteArray("Function f(x)\r\n\tForward 1, 2\r\n")
+                                  << "The startup file \"_SX_startup.SX\" contains syntax errors";
+    QTest::newRow("executable code") << QByteArray("Forward 10\r\n")
+                                     << "The startup file \"_SX_startup.SX\" contains executable code.";
+}
+
+void AppTest::startupLibraryMessages() {
+    QFETCH(QByteArray, library);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(WriteBytes(folder.filePath(QStringLiteral("_SX_startup.SX")), library.toStdString()));
+    QDir::setCurrent(folder.path());
+    {
+        Started s;
+        QVERIFY(s.ok);
+        if (message.isEmpty()) {
+            QVERIFY(s.messages.isEmpty());
+            QVERIFY(s.app.environment().FindFunction("f") != nullptr);
+        } else {
+            QCOMPARE(s.messages.size(), 1);
+            QVERIFY2(s.messages[0].startsWith(message), qPrintable(s.messages[0]));
+        }
+    }
+    QDir::setCurrent(m_startFolder);
+}
+
+void AppTest::menusFollowTheActiveFrame() {
+    Started s;
+    const QStringList edit{"&File", "&Edit", "&Run", "&Tools", "&Debug", "&Window", "&Help"};
+    QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Edit);
+    QCOMPARE(MenuTitles(s.frame()), edit);
+
+    s.frame().editFrames()[0]->close();
+    s.frame().UpdateCommands();
+    QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::NoDocument);
+    QCOMPARE(MenuTitles(s.frame()), (QStringList{"&File", "&View", "&Help"}));
+    QVERIFY(!s.frame().action(SX_Command::FileSave)->isEnabled());
+
+    SX_EditView& view = NewProgram(s.app, "x = 1\r\n")->view();
+    s.frame().UpdateCommands();
+    QCOMPARE(MenuTitles(s.frame()), edit);
+    QVERIFY(s.frame().action(SX_Command::Go)->isEnabled());
+    view.Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    s.frame().mdiArea()->setActiveSubWindow(RunFrame(s.frame()));
+    s.frame().UpdateCommands();
+    QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Run);
+    QCOMPARE(MenuTitles(s.frame()), (QStringList{"&File", "&Stop", "&Debug", "&Window", "&Help"}));
+    QTRY_VERIFY(s.frame().action(SX_Command::Rerun)->isEnabled());
+    QVERIFY(!s.frame().action(SX_Command::Go)->isEnabled());
+}
+
+void AppTest::openDispatch_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("program") << "prog.SX" << false << true << QString();
+    QTest::newRow("extension in lower case") << "lower.sx" << false << true << QString();
+    QTest::newRow("text file, extension as written")
+        << "notes.TxT" << false << false
+        << "Scribbix can only handle *.SX, *.WAV and *.BMP files -- it cannot open *.TxT files.";
+    QTest::newRow("folder without an extension")
+        << "folder" << true << false
+        << "Scribbix can only handle *.SX, .WAV and *.BMP files -- it cannot open the requested file or folder.";
+    QTest::newRow("name ending in a dot")
+        << "odd." << false << false
+        << "Scribbix can only handle *.SX, .WAV and *.BMP files -- it cannot open the requested file or folder.";
+    // Once a document exists, pictures and sounds go to the import.
+    QTest::newRow("bitmap after start-up") << "pic.BMP" << false << false << QString();
+}
+
+void AppTest::openDispatch() {
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(name);
+    if (folder) QVERIFY(QDir().mkpath(path));
+    else QVERIFY(WriteBytes(path, "Forward 10\r\n"));
+    Started s;
+    SX_ChildFrameEdit* opened = nullptr;
+    const QStringList shown = AnswerModals([&] { opened = s.app.OpenDocumentFile(path); });
+    QCOMPARE(opened != nullptr, opens);
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    if (opens) {
+        QCOMPARE(opened->doc().Text(), std::string("Forward 10\r\n"));
+        QCOMPARE(s.app.recentFiles().value(0), QFileInfo(path).absoluteFilePath());
+    }
+}
+
+void AppTest::soundNamedOnTheCommandLineIsRefused() {
+    const QString path = m_dir.filePath(QStringLiteral("hello.WAV"));
+    QVERIFY(WriteBytes(path, "RIFF"));
+    Started s({path});
+    QVERIFY(s.ok);
+    QCOMPARE(s.messages,
+             QStringList{QStringLiteral("Scribbix can handle *.WAV and *.BMP files only after it has been opened.  You "
+                                        "cannot drag these files into the Scribbix icon.")});
+    QVERIFY(s.frame().editFrames().empty());
+}
+
+void AppTest::droppedFilesGoThroughTheOpenDispatch() {
+    const QString program = m_dir.filePath(QStringLiteral("dropped.SX"));
+    const QString text = m_dir.filePath(QStringLiteral("readme.TXT"));
+    QVERIFY(WriteBytes(program, "x = 1\r\n"));
+    QVERIFY(WriteBytes(text, "hello\n"));
+    Started s;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(program), QUrl::fromLocalFile(text)});
+    const QStringList shown = AnswerModals([&] { s.frame().OpenDroppedFiles(data); });
+    QCOMPARE(shown, QStringList{QStringLiteral(
+                        "Scribbix can only handle *.SX, *.WAV and *.BMP files -- it cannot open *.TXT files.")});
+    QCOMPARE(s.frame().editFrames().size(), size_t(2));
+    QCOMPARE(s.frame().activeEditFrame()->doc().fileName(), QStringLiteral("dropped.SX"));
+}
+
+void AppTest::openingAnOpenFileActivatesIt() {
+    const QString path = m_dir.filePath(QStringLiteral("twice.SX"));
+    QVERIFY(WriteBytes(path, "x = 1\r\n"));
+    Started s({path});
+    QCOMPARE(s.frame().editFrames().size(), size_t(1));
+    s.app.FileNew();
+    SX_ChildFrameEdit* again = s.app.OpenDocumentFile(path);
+    QCOMPARE(s.frame().editFrames().size(), size_t(2));
+    QCOMPARE(s.frame().activeEditFrame(), again);
+}
+
+void AppTest::goWithCompileErrorSelectsTheStatement() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "x = 1\r\nRepeat 3\r\nForward 1, 2\r\n")->view();
+    const QStringList shown = AnswerModals([&] { view.Go(); });
+    QCOMPARE(shown.size(), 1);
+    // The statement is selected once the application is idle.
+    QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("Forward 1, 2"));
+    QVERIFY(RunFrame(s.frame()) == nullptr);
+}
+
+void AppTest::runTitlesFollowTheOutcome_data() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("finished") << QByteArray("x = 1\r\n") << false << "<Untitled2> RUN Window - Ran";
+    QTest::newRow("halted") << QByteArray("Halt\r\nx = 1\r\n") << false << "<Untitled2> RUN Window - Ran";
+    QTest::newRow("stopped") << QByteArray("While 1\r\n\tx = 1\r\n") << true << "<Untitled2> RUN Window - Stopped";
+}
+
+void AppTest::runTitlesFollowTheOutcome() {
+    QFETCH(QByteArray, program);
+    QFETCH(bool, stop);
+    QFETCH(QString, title);
+    Started s;
+    SX_EditView& view = NewProgram(s.app, program.toStdString())->view();
+    view.Go();
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    QVERIFY(run);
+    QTRY_VERIFY(run->view().RunInProgress() || run->windowTitle().endsWith(QLatin1String("Ran")));
+    if (stop) {
+        QCOMPARE(run->windowTitle(), QStringLiteral("<Untitled2> RUN Window - R u n n i n g"));
+        s.frame().UpdateCommands();
+        QVERIFY(s.frame().action(SX_Command::Stop)->isEnabled());
+        s.frame().action(SX_Command::Stop)->trigger();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(run->windowTitle(), title, kRunTimeoutMs);
+    QTRY_VERIFY(!s.app.RunInProgress());
+    QVERIFY(!view.doc().running());
+}
+
+void AppTest::runtimeErrorDialogHighlightsTheStatement() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "x = 1\r\ny = nothing + 1\r\nz = 2\r\n")->view();
+    QString message;
+    AnswerModals([&] {
+        view.Go();
+        QTRY_VERIFY_WITH_TIMEOUT(message.size() > 0, kRunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    }, QMessageBox::NoButton, [&](QDialog& dialog) {
+        auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
+        if (!error) return;
+        message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
+        error->highlightButton()->click();
+    });
+    QVERIFY2(message.contains(QLatin1String("nothing")), qPrintable(message));
+    QCOMPARE(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - Ran"));
+    QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("y = nothing + 1"));
+}
+
+void AppTest::haltMessageShowsTheHaltDialog() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "Halt \"done\"\r\n")->view();
+    QString message;
+    AnswerModals([&] {
+        view.Go();
+        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    }, QMessageBox::NoButton, [&](QDialog& dialog) {
+        auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog);
+        if (!halt) return;
+        message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
+        halt->okButton()->click();
+    });
+    QCOMPARE(message, QStringLiteral("done"));
+    // "OK" asks for no highlight: the caret stays where it was.
+    QVERIFY(!view.textCursor().hasSelection());
+}
+
+void AppTest::refusalsWhileAProgramRuns() {
+    Started s;
+    SX_ChildFrameEdit* edit = NewProgram(s.app, "While 1\r\n\tx = 1\r\n");
+    const QString other = m_dir.filePath(QStringLiteral("other.SX"));
+    QVERIFY(WriteBytes(other, "x = 1\r\n"));
+    edit->view().Go();
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    QTRY_VERIFY(s.app.RunInProgress());
+    s.frame().UpdateCommands();
+    QVERIFY(!s.frame().action(SX_Command::AppExit)->isEnabled());
+    QVERIFY(!s.frame().action(SX_Command::FileOpen)->isEnabled());
+    QVERIFY(!s.frame().action(SX_Command::IndentRight)->isEnabled());
+
+    const QStringList shown = AnswerModals([&] {
+        QTest::keyClick(&edit->view(), Qt::Key_A);
+        s.app.OpenDocumentFile(other);
+        s.frame().close();
+    });
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown[0].startsWith(QLatin1String("You cannot edit a program while another program is running.")));
+    QVERIFY(shown[1].startsWith(QLatin1String("You cannot open a file while a Scribbix program is running;")));
+    QVERIFY(shown[2].startsWith(QLatin1String("You cannot exit Scribbix while a Scribbix program is running.")));
+    // Neither the edit frame nor the RUN frame closes meanwhile.
+    edit->close();
+    run->close();
+    QCOMPARE(s.frame().mdiArea()->subWindowList().size(), 3);
+    QVERIFY(s.frame().isVisible());
+
+    run->view().Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!s.app.RunInProgress(), kRunTimeoutMs);
+    QCOMPARE(edit->doc().Text(), std::string("While 1\r\n\tx = 1\r\n"));
+}
+
+void AppTest::debugStatementPausesUntilContinue() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "x = 1\r\nDebug\r\ny = 2\r\nz = 3\r\n")->view();
+    view.Go();
+    SX_RunView& run = RunFrame(s.frame())->view();
+    QTRY_VERIFY_WITH_TIMEOUT(run.CanContinue(), kRunTimeoutMs);
+    // The Debug statement is shown while the program waits.
+    QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("Debug"));
+    QCOMPARE(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - R u n n i n g"));
+    run.Continue();
+    QTRY_COMPARE_WITH_TIMEOUT(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - Ran"),
+                              kRunTimeoutMs);
+}
+
+// Runs [program] in a new window, answering its own dialogs with [answer]; the Halt message the
+// program ends with.
+QString HaltMessageOf(Started& s, std::string_view program, const std::function<void(QDialog&)>& answer) {
+    SX_EditView& view = NewProgram(s.app, program)->view();
+    QString message;
+    AnswerModals([&] {
+        view.Go();
+        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    }, QMessageBox::NoButton, [&](QDialog& dialog) {
+        if (auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
+            message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
+            halt->okButton()->click();
+            return;
+        }
+        answer(dialog);
+    });
+    return message;
+}
+
+void AppTest::formAnswersComeFromItsDialog() {
+    Started s;
+    QString caption;
+    const QString message = HaltMessageOf(s, "r = form(\"Name\", [\"First\", \"Last\"])\r\nHalt r[0] . \" \" . r[1]\r\n",
+                                          [&](QDialog& dialog) {
+                                              auto* form = qobject_cast<SX_ASK_Dlg*>(&dialog);
+                                              if (!form) return;
+                                              caption = form->windowTitle();
+                                              form->field(0)->setText(QStringLiteral("Ann"));
+                                              form->field(1)->setText(QStringLiteral("Lee"));
+                                              form->accept();
+                                          });
+    QCOMPARE(caption, QStringLiteral("Name"));
+    QCOMPARE(message, QStringLiteral("Ann Lee"));
+}
+
+void AppTest::getFileNameCancelledGivesEmptyText() {
+    Started s;
+    QString caption;
+    const QString message = HaltMessageOf(s, "Halt \"[\" . getFileName(\"Pick one\", 1) . \"]\"\r\n", [&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            caption = files->windowTitle();
+            files->reject();
+        }
+    });
+    QCOMPARE(caption, QStringLiteral("Pick one"));
+    QCOMPARE(message, QStringLiteral("[]"));
+}
+
+void AppTest::disabledButtonsShowTheirGreyImage() {
+    Started s;
+    QAction* go = s.frame().action(SX_Command::Go);
+    const QImage normal = go->icon().pixmap(16, QIcon::Normal).toImage();
+    const QImage disabled = go->icon().pixmap(16, QIcon::Disabled).toImage();
+    QVERIFY(normal != disabled);
+    // The enabled triangle is green; its disabled image has no colour at all.
+    bool green = false, grey = true;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QColor n = normal.pixelColor(x, y), d = disabled.pixelColor(x, y);
+            green |= n.alpha() > 0 && n.green() > n.red() + 40;
+            grey &= d.alpha() == 0 || (d.red() == d.green() && d.green() == d.blue());
+        }
+    QVERIFY(green);
+    QVERIFY(grey);
+    // High-density screens get an image drawn at their size, not a scaled one.
+    QCOMPARE(CommandIcon(SX_Command::Go).pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+}
+
+QTEST_MAIN(AppTest)
+#include "app_test.moc"

@@ -1,0 +1,129 @@
+#pragma once
+// SX_App: everything that lives as long as the program. The run thread and what it shares with
+// the user interface (function and library tables, clock, preferences), the main frame, the
+// settings, the recent-file list, the status-bar text that expires and the pending request to
+// show a source location. It opens files by extension and starts runs for the edit views.
+//
+// Start-up (InitInstance) and exit (ExitInstance) keep the order of the original sequence where
+// it applies here; see the steps in application.cpp.
+
+#include "editor/edithost.h"
+#include "engine/runstate.h"
+#include "lang/program.h"
+#include "platform/clock.h"
+#include "runhost/runwindowhost.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class SX_ChildFrameEdit;
+class SX_ChildFrameRun;
+class SX_MainFrame;
+class SX_RunControl;
+class SX_QtSettings;
+class SX_RunThread;
+class SX_SoundPlayer;
+class SX_StartScreen;
+
+// What the command line asks for.
+struct SX_StartOptions {
+    QStringList files;
+    bool splash = true;       // --no-splash turns the start-up screen off
+    bool exitWhenShown = false; // --exit-when-shown: end as soon as the main window is shown
+};
+
+// Parses the arguments after the program name; unknown options are ignored.
+SX_StartOptions ParseStartOptions(const QStringList& arguments);
+
+class SX_App final : public QObject, public SX_EditHost, public SX_RunWindowHost {
+    Q_OBJECT
+public:
+    // The number of files the recent-file list keeps.
+    static constexpr int kRecentFiles = 4;
+
+    SX_App();
+    ~SX_App() override;
+
+    // The start-up sequence; false ends the program.
+    bool InitInstance(const SX_StartOptions& options);
+    // The exit sequence: the start-up screen is waited for, then the run thread ends.
+    void ExitInstance();
+
+    SX_MainFrame* mainFrame() const { return m_frame.get(); }
+    QString versionText() const { return m_version; }
+    QSettings& settings() { return m_settings; }
+
+    // The open dispatch: every way of opening a file ends here. Answers the edit frame of an
+    // opened program document, or null.
+    SX_ChildFrameEdit* OpenDocumentFile(const QString& path);
+    // New: an empty program document.
+    SX_ChildFrameEdit* FileNew();
+    // The Open command's file dialog.
+    void FileOpen();
+    // Save and Save As of an edit frame; false when nothing was saved.
+    bool SaveDocument(SX_ChildFrameEdit& frame, bool askForName);
+    // The start-up screen; 0 milliseconds keeps it until a key or a click.
+    void ShowStartScreen(int milliseconds);
+
+    bool penTracer() const { return m_penTracer; }
+    void setPenTracer(bool on);
+    QStringList recentFiles() const { return m_recent; }
+
+    // The status bar's message pane holds [text] until [seconds] have passed.
+    void ShowStatusText(const QString& text, int seconds) override;
+
+    // ---- SX_EditHost and SX_RunWindowHost
+    bool RunInProgress() const override;
+    SX_Environment& environment() override { return m_env; }
+    const SX_Preferences& preferences() const override { return m_prefs; }
+    void ShowSourceLocation(const SX_SourceRange& where) override;
+    SX_RunView* StartRun(SX_EditView& view, std::unique_ptr<SX_Program> program) override;
+    void StartDetached(const SX_CommandLine& command) override;
+    bool SaveQuietly(SX_Doc& doc) override;
+    SX_RunThread& runThread() override { return *m_thread; }
+    SX_RunControl& runControl() override { return *m_control; }
+    void RunStateChanged() override;
+    SX_SoundPlayer* soundPlayer() override { return m_sound.get(); }
+
+private:
+    void LoadStartupLibrary();
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+    void SaveRecentFiles();
+    // Carries out the pending source location (at idle).
+    void ShowPendingSourceLocation();
+    void ClearStatusText();
+    // The edit frame of the document [key] names: ">" and a title, or a path.
+    SX_ChildFrameEdit* FindEditFrame(const std::string& key) const;
+    // Stores the window rectangles into [frame]'s document before it is saved.
+    void StoreWindowRects(SX_ChildFrameEdit& frame);
+    // Puts a new edit frame into the main frame at the next cascade place.
+    void AddEditFrame(SX_ChildFrameEdit* frame);
+    // Moves the main window to the rectangle a loaded file carried.
+    void PlaceMainWindow(const QRect& fileRect);
+
+    SX_Environment m_env;
+    SX_RealClock m_clock;
+    SX_Preferences m_prefs;
+    std::unique_ptr<SX_RunThread> m_thread;
+    std::unique_ptr<SX_RunControl> m_control;
+    std::unique_ptr<SX_SoundPlayer> m_sound;
+    std::unique_ptr<SX_QtSettings> m_userSettings; // what programs keep: folders, form place
+    std::unique_ptr<SX_MainFrame> m_frame;
+    QSettings m_settings;
+    QString m_startFolder; // the current directory the program started in
+    QString m_version;
+    QStringList m_recent;
+    bool m_splashAllowed = true;
+    bool m_started = false;
+    bool m_penTracer = false;
+    int m_untitledCount = 0;
+    SX_StartScreen* m_startScreen = nullptr;
+    QTimer m_statusTimer;
+    std::optional<SX_SourceRange> m_pendingLocation;
+};

@@ -1,0 +1,100 @@
+// Edit and RUN child frames.
+
+#include "app/childframes.h"
+
+#include "app/application.h"
+#include "app/texts.h"
+#include "editor/doc.h"
+#include "editor/editview.h"
+#include "runhost/rundoc.h"
+#include "runhost/runview.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStyle>
+
+// ---- edit frames
+
+SX_ChildFrameEdit::SX_ChildFrameEdit(SX_App& app, SX_Doc* doc, QWidget* parent)
+    : QMdiSubWindow(parent), m_app(app), m_doc(doc) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_doc->setParent(this);
+    m_view = new SX_EditView(*m_doc, app, this);
+    setWidget(m_view);
+    connect(m_view, &SX_EditView::titleChanged, this, &QWidget::setWindowTitle);
+    setWindowTitle(m_view->frameTitle());
+}
+
+void SX_ChildFrameEdit::closeEvent(QCloseEvent* e) {
+    // The document's program runs in a RUN window: the frame stays.
+    if (m_doc->running()) {
+        QApplication::beep();
+        e->ignore();
+        return;
+    }
+    if (m_doc->isModified()) {
+        const QString name = m_doc->hasPath() ? m_doc->path() : m_doc->title();
+        const auto answer = QMessageBox::question(this, QCoreApplication::applicationName(),
+                                                  QString::fromLatin1(kTextAskToSave).arg(name),
+                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !m_app.SaveDocument(*this, false))) {
+            e->ignore();
+            return;
+        }
+    }
+    QMdiSubWindow::closeEvent(e);
+}
+
+// ---- RUN frames
+
+SX_ChildFrameRun::SX_ChildFrameRun(SX_App& app, SX_RunDoc* doc, QWidget* parent)
+    : QMdiSubWindow(parent), m_doc(doc) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_doc->setParent(this);
+    m_view = new SX_RunView(*m_doc, app, this);
+    setWidget(m_view);
+    connect(m_view, &SX_RunView::titleChanged, this, &QWidget::setWindowTitle);
+}
+
+void SX_ChildFrameRun::closeEvent(QCloseEvent* e) {
+    if (m_view->RunInProgress()) {
+        QApplication::beep();
+        e->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(e);
+}
+
+bool SX_ChildFrameRun::event(QEvent* e) {
+    const QEvent::Type type = e->type();
+    if (m_view && m_view->RunInProgress() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+        // While the program runs only the caption may be pressed, to move the window; the
+        // borders, the system menu and the buttons beep.
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        const int frameWidth = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        const int button = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const QRect caption(frameWidth + button, frameWidth, width() - 2 * frameWidth - 4 * button, button);
+        if (!m_view->geometry().contains(at) && (type == QEvent::MouseButtonDblClick || !caption.contains(at))) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return QMdiSubWindow::event(e);
+}
+
+void SX_ChildFrameRun::StoreRect() {
+    if (SX_Doc* program = m_doc->programDoc(); program && isVisible() && !isMaximized() && !isMinimized())
+        program->setWindow(SX_DocWindow::Run, geometry());
+}
+
+void SX_ChildFrameRun::moveEvent(QMoveEvent* e) {
+    QMdiSubWindow::moveEvent(e);
+    StoreRect();
+}
+
+void SX_ChildFrameRun::resizeEvent(QResizeEvent* e) {
+    QMdiSubWindow::resizeEvent(e);
+    StoreRect();
+}

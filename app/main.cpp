@@ -1,0 +1,52 @@
+// SX: the Scribbix environment.
+//
+//   SX [--no-splash] [--exit-when-shown] [FILE...]
+//
+// Files are opened as if dropped on the main window. --no-splash leaves out the start-up
+// screen; --exit-when-shown ends the program as soon as the main window has been painted, to
+// time the start-up.
+
+#include "app/application.h"
+#include "app/icons.h"
+#include "app/mainframe.h"
+#include "app/texts.h"
+#include "core/messages.h"
+#include "editor/messagebox.h"
+#include "platform/textcodec.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// Ends the event loop once the watched window has painted.
+class QuitWhenPainted : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kTextOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kTextApplication));
+    QApplication::setWindowIcon(ApplicationIcon());
+    SetInternalErrorReporter([](const std::string& text) { ShowMessage(TextToQString(text), SX_MessageKind::Error); });
+
+    const SX_StartOptions options = ParseStartOptions(QCoreApplication::arguments().mid(1));
+    int status = 0;
+    {
+        SX_App app;
+        QuitWhenPainted quitter;
+        if (!app.InitInstance(options)) return 1;
+        // The window is painted only once the event loop runs, so the filter sees the first paint.
+        if (options.exitWhenShown) app.mainFrame()->installEventFilter(&quitter);
+        status = qapp.exec();
+        app.ExitInstance();
+    }
+    return status;
+}

@@ -1,0 +1,534 @@
+// The main frame: actions, menus, toolbars, the status bar and command routing.
+
+#include "app/mainframe.h"
+
+#include "app/application.h"
+#include "app/childframes.h"
+#include "app/icons.h"
+#include "app/texts.h"
+#include "editor/doc.h"
+#include "editor/editview.h"
+#include "editor/messagebox.h"
+#include "runhost/rundoc.h"
+#include "runhost/runthread.h"
+#include "runhost/runview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int kMsgCannotExit = 27;
+// Looks at the commands' states as often as idle-time updates would.
+constexpr int kUpdateMs = 100;
+// Margin kept free at the right and bottom edges when a window is fitted in.
+constexpr int kFitMargin = 5;
+
+struct CommandSpec {
+    SX_Command id;
+    const char* text;
+    const char* keys; // portable key names, separated by ';'
+    const char* tip;
+    bool checkable = false;
+};
+
+const CommandSpec kCommands[] = {
+    {SX_Command::FileNew, "&New", "Ctrl+N", "Create a new program"},
+    {SX_Command::FileOpen, "&Open...", "Ctrl+O", "Open an existing program"},
+    {SX_Command::FileClose, "&Close", "", "Close the active window"},
+    {SX_Command::FileSave, "&Save", "Ctrl+S", "Save the active program"},
+    {SX_Command::FileSaveAs, "Save &As...", "", "Save the active program with a new name"},
+    {SX_Command::FilePrint, "&Print...", "Ctrl+P", "Print the active window"},
+    {SX_Command::FilePrintPreview, "Print Pre&view", "", "Display full pages"},
+    {SX_Command::ExtendedPrint, "&Extended Print...", "", "Print the RUN window at a chosen scale"},
+    {SX_Command::ExtendedPrintPreview, "Extended Print Preview...", "", "Preview the extended print"},
+    {SX_Command::FilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options"},
+    {SX_Command::AppExit, "E&xit", "", "Quit Scribbix"},
+    {SX_Command::EditUndo, "&Undo", "Ctrl+Z;Alt+Backspace", "Undo the last action"},
+    {SX_Command::EditCut, "Cu&t", "Ctrl+X;Shift+Del", "Cut the selection and put it on the Clipboard"},
+    {SX_Command::EditCopy, "&Copy", "Ctrl+C;Ctrl+Ins", "Copy the selection and put it on the Clipboard"},
+    {SX_Command::EditPaste, "&Paste", "Ctrl+V;Shift+Ins", "Insert the Clipboard contents"},
+    {SX_Command::EditPasteSpecial, "Paste &Special...", "", "Insert the Clipboard contents as text"},
+    {SX_Command::EditSelectAll, "Select &All", "Ctrl+A", "Select the entire program"},
+    {SX_Command::EditFind, "&Find...", "Ctrl+F", "Find the specified text"},
+    {SX_Command::EditFindNext, "Find &Next", "F3", "Find the next occurrence"},
+    {SX_Command::EditReplace, "R&eplace...", "Ctrl+H", "Replace specific text with different text"},
+    {SX_Command::Go, "&Go", "Ctrl+G", "Run the program"},
+    {SX_Command::Rerun, "&Go (Rerun)", "Ctrl+G", "Run the program again"},
+    {SX_Command::Evaluate, "&Evaluate...", "Ctrl+E", "Evaluate an expression"},
+    {SX_Command::PenTracer, "Pen &Tracer", "", "Show every pen as an arrow while a program runs", true},
+    {SX_Command::Beautify, "&Beautify", "Ctrl+B", "Spell the keywords as the language does"},
+    {SX_Command::IndentRight, "Indent &Right", "Ctrl+]", "Indent the selected lines one more tab"},
+    {SX_Command::IndentLeft, "Indent &Left", "Ctrl+[", "Indent the selected lines one tab less"},
+    {SX_Command::CommentUncomment, "&Comment/Uncomment", "Ctrl+U", "Comment or uncomment the selected lines"},
+    {SX_Command::PenFont, "Select the Pen's &Font...", "", "Choose a font for the pen"},
+    {SX_Command::Color, "Select a C&olor...", "", "Choose a colour"},
+    {SX_Command::ImportPicture, "Import a &Picture...", "", "Import a picture from a .BMP file"},
+    {SX_Command::ImportSound, "Import a &Sound...", "", "Import a sound from a .WAV file"},
+    {SX_Command::SoundsPictures, "Sounds && Pictures...", "", "Look at the sounds and pictures"},
+    {SX_Command::Pause, "&Pause", "", "Pause the running program"},
+    {SX_Command::SingleStep, "Single &Step", "Ctrl+Right", "Run one statement"},
+    {SX_Command::Continue, "&Continue", "", "Continue the paused program"},
+    {SX_Command::Stop, "&Stop", "Ctrl+Pause", "Stop the running program"},
+    {SX_Command::InsertPi, "Insert Pi", "Ctrl+Shift+P", "Insert the symbol of pi"},
+    {SX_Command::WindowCascade, "&Cascade", "", "Arrange windows so they overlap"},
+    {SX_Command::WindowTile, "&Tile", "", "Arrange windows as non-overlapping tiles"},
+    {SX_Command::WindowArrange, "&Arrange Icons", "", "Arrange minimised windows at the bottom"},
+    {SX_Command::FileEditToolBar, "&File/Edit ToolBar", "", "Show or hide the File/Edit toolbar", true},
+    {SX_Command::ToolsToolBar, "&Tools ToolBar", "", "Show or hide the Tools toolbar", true},
+    {SX_Command::GoDebugToolBar, "&Go/Debug ToolBar", "", "Show or hide the Go/Debug toolbar", true},
+    {SX_Command::StatusBar, "&Status Bar", "", "Show or hide the status bar", true},
+    {SX_Command::AppAbout, "&About SX...", "", "Display program information and version"},
+};
+
+// Menu items: a command, a separator, or the recent-file entries.
+constexpr int kSeparator = 0;
+constexpr int kRecent = -1;
+
+constexpr int C(SX_Command c) { return int(c); }
+
+struct ToolBarSpec {
+    SX_Command viewCommand;
+    const char* title;
+    std::initializer_list<int> buttons;
+};
+
+const ToolBarSpec kToolBars[] = {
+    {SX_Command::FileEditToolBar, "File/Edit",
+     {C(SX_Command::FileNew), C(SX_Command::FileOpen), C(SX_Command::FileSave), kSeparator, C(SX_Command::EditCut),
+      C(SX_Command::EditCopy), C(SX_Command::EditPaste), kSeparator, C(SX_Command::FilePrint)}},
+    {SX_Command::GoDebugToolBar, "Go/Debug",
+     {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue), C(SX_Command::SingleStep),
+      kSeparator, C(SX_Command::Evaluate), kSeparator, C(SX_Command::AppAbout)}},
+    {SX_Command::ToolsToolBar, "Tools",
+     {C(SX_Command::CommentUncomment), C(SX_Command::IndentRight), C(SX_Command::IndentLeft), C(SX_Command::Beautify),
+      kSeparator, C(SX_Command::SoundsPictures), C(SX_Command::PenFont), C(SX_Command::Color)}},
+};
+
+} // namespace
+
+struct SX_MainFrame::MenuSpec {
+    const char* title;
+    std::initializer_list<int> items;
+};
+
+namespace {
+
+using Spec = std::initializer_list<int>;
+
+const Spec kWindowItems = {C(SX_Command::WindowCascade),   C(SX_Command::WindowTile),     C(SX_Command::WindowArrange),
+                           kSeparator,                     C(SX_Command::FileEditToolBar), C(SX_Command::ToolsToolBar),
+                           C(SX_Command::GoDebugToolBar), C(SX_Command::StatusBar)};
+
+} // namespace
+
+SX_MainFrame::SX_MainFrame(SX_App& app) : m_app(app), m_mdi(new QMdiArea(this)), m_message(new QLabel(this)) {
+    setWindowTitle(QString::fromLatin1(kTextApplication));
+    setCentralWidget(m_mdi);
+    setAcceptDrops(true);
+    m_mdi->setBackground(QBrush(QColor(128, 128, 128)));
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+
+    // The message pane, and the three indicators of the keyboard's lock keys.
+    statusBar()->addWidget(m_message, 1);
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(QString::fromLatin1(indicator), this);
+        pane->setEnabled(false);
+        statusBar()->addPermanentWidget(pane);
+    }
+
+    CreateActions();
+    CreateToolBars();
+    CreateMenus();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+        // The current directory follows the active window's program, so its file names resolve.
+        SX_Doc* doc = nullptr;
+        if (auto* edit = qobject_cast<SX_ChildFrameEdit*>(frame)) doc = &edit->doc();
+        if (auto* run = qobject_cast<SX_ChildFrameRun*>(frame)) doc = run->doc().programDoc();
+        if (doc && doc->hasPath()) QDir::setCurrent(doc->folder());
+        UpdateCommands();
+    });
+    m_updateTimer.setInterval(kUpdateMs);
+    connect(&m_updateTimer, &QTimer::timeout, this, &SX_MainFrame::UpdateCommands);
+    m_updateTimer.start();
+    UpdateCommands();
+}
+
+SX_MainFrame::~SX_MainFrame() {
+    // Closing the children while the frame goes would activate the others: nothing to update.
+    m_updateTimer.stop();
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
+
+// ---- construction
+
+void SX_MainFrame::CreateActions() {
+    for (const CommandSpec& spec : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(spec.text), this);
+        QList<QKeySequence> keys;
+        for (const QString& key : QString::fromLatin1(spec.keys).split(u';', Qt::SkipEmptyParts))
+            keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
+        action->setShortcuts(keys);
+        // Accelerators work whichever menu bar is shown.
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setStatusTip(QString::fromLatin1(spec.tip));
+        action->setCheckable(spec.checkable);
+        action->setIcon(CommandIcon(spec.id));
+        action->setIconVisibleInMenu(false);
+        const SX_Command id = spec.id;
+        connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+        m_actions.insert(int(id), action);
+        addAction(action);
+    }
+}
+
+void SX_MainFrame::CreateToolBars() {
+    for (const ToolBarSpec& spec : kToolBars) {
+        QToolBar* bar = addToolBar(QString::fromLatin1(spec.title));
+        bar->setObjectName(QString::fromLatin1(spec.title));
+        bar->setIconSize(QSize(16, 16));
+        for (int item : spec.buttons) {
+            if (item == kSeparator) bar->addSeparator();
+            else bar->addAction(m_actions.value(item));
+        }
+        m_toolBars.insert(int(spec.viewCommand), bar);
+    }
+}
+
+QMenu* SX_MainFrame::BuildMenu(const MenuSpec& spec, MenuSet set) {
+    auto* menu = new QMenu(QString::fromLatin1(spec.title), this);
+    for (int item : spec.items) {
+        if (item == kSeparator) {
+            menu->addSeparator();
+        } else if (item == kRecent) {
+            // The recent files go before this separator each time the menu opens.
+            QAction* anchor = menu->addSeparator();
+            anchor->setObjectName(QStringLiteral("recent"));
+            m_recentMenus.push_back(menu);
+            connect(menu, &QMenu::aboutToShow, this, &SX_MainFrame::UpdateRecentFiles);
+        } else {
+            menu->addAction(m_actions.value(item));
+        }
+    }
+    m_menus[int(set)].push_back(menu);
+    return menu;
+}
+
+void SX_MainFrame::CreateMenus() {
+    using enum SX_Command;
+    const MenuSpec noDocument[] = {
+        {"&File", {C(FileNew), C(FileOpen), kSeparator, C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
+        {"&View", {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar)}},
+        {"&Help", {C(AppAbout)}},
+    };
+    const MenuSpec edit[] = {
+        {"&File",
+         {C(FileNew), C(FileOpen), C(FileClose), C(FileSave), C(FileSaveAs), kSeparator, C(FilePrint),
+          C(FilePrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
+        {"&Edit",
+         {C(EditUndo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial), kSeparator,
+          C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
+        {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer)}},
+        {"&Tools",
+         {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
+          kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
+        {"&Debug", {C(Go), kSeparator, C(Pause), C(SingleStep), C(Continue), C(Stop), kSeparator, C(Evaluate)}},
+        {"&Window", kWindowItems},
+        {"&Help", {C(AppAbout)}},
+    };
+    const MenuSpec run[] = {
+        {"&File",
+         {C(FileNew), C(FileOpen), C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview), C(ExtendedPrint),
+          C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
+        {"&Stop", {C(Stop), C(Rerun)}},
+        {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
+        {"&Window", kWindowItems},
+        {"&Help", {C(AppAbout)}},
+    };
+    for (const MenuSpec& spec : noDocument) BuildMenu(spec, MenuSet::NoDocument);
+    for (const MenuSpec& spec : edit) BuildMenu(spec, MenuSet::Edit);
+    for (const MenuSpec& spec : run) BuildMenu(spec, MenuSet::Run);
+    ShowMenuSet(MenuSet::NoDocument);
+}
+
+void SX_MainFrame::ShowMenuSet(MenuSet set) {
+    if (m_menuShown && set == m_menuSet) return;
+    m_menuShown = true;
+    m_menuSet = set;
+    menuBar()->clear();
+    for (QMenu* menu : m_menus[int(set)]) menuBar()->addMenu(menu);
+}
+
+void SX_MainFrame::UpdateRecentFiles() {
+    const QStringList files = m_app.recentFiles();
+    for (QMenu* menu : m_recentMenus) {
+        for (QAction* old : menu->findChildren<QAction*>(QStringLiteral("recentFile"), Qt::FindDirectChildrenOnly)) {
+            menu->removeAction(old);
+            old->deleteLater();
+        }
+        QAction* anchor = menu->findChild<QAction*>(QStringLiteral("recent"), Qt::FindDirectChildrenOnly);
+        QList<QAction*> entries;
+        for (int i = 0; i < files.size(); ++i) {
+            auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]), menu);
+            const QString path = files[i];
+            connect(entry, &QAction::triggered, this, [this, path] { m_app.OpenDocumentFile(path); });
+            entry->setEnabled(!m_app.RunInProgress());
+            entries.append(entry);
+        }
+        if (entries.isEmpty()) {
+            entries.append(new QAction(QStringLiteral("Recent File"), menu));
+            entries.back()->setEnabled(false);
+        }
+        for (QAction* entry : entries) entry->setObjectName(QStringLiteral("recentFile"));
+        menu->insertActions(anchor, entries);
+    }
+}
+
+QToolBar* SX_MainFrame::toolBar(SX_Command viewCommand) const { return m_toolBars.value(int(viewCommand)); }
+
+// ---- status bar and frames
+
+void SX_MainFrame::setStatusText(const QString& text) { m_message->setText(text); }
+
+QString SX_MainFrame::statusText() const { return m_message->text(); }
+
+SX_ChildFrameEdit* SX_MainFrame::activeEditFrame() const {
+    return qobject_cast<SX_ChildFrameEdit*>(m_mdi->activeSubWindow());
+}
+
+SX_ChildFrameRun* SX_MainFrame::activeRunFrame() const {
+    return qobject_cast<SX_ChildFrameRun*>(m_mdi->activeSubWindow());
+}
+
+SX_EditView* SX_MainFrame::activeEditView() const {
+    SX_ChildFrameEdit* frame = activeEditFrame();
+    return frame ? &frame->view() : nullptr;
+}
+
+std::vector<SX_ChildFrameEdit*> SX_MainFrame::editFrames() const {
+    std::vector<SX_ChildFrameEdit*> frames;
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+        if (auto* edit = qobject_cast<SX_ChildFrameEdit*>(w)) frames.push_back(edit);
+    return frames;
+}
+
+void SX_MainFrame::AddFrame(QMdiSubWindow* frame) {
+    m_mdi->addSubWindow(frame);
+    frame->show();
+    m_mdi->setActiveSubWindow(frame);
+    UpdateCommands();
+}
+
+QRect SX_MainFrame::usableArea() const {
+    const QSize size = m_mdi->viewport()->size();
+    return QRect(0, 0, std::max(size.width() - kFitMargin, 1), std::max(size.height() - kFitMargin, 1));
+}
+
+QRect SX_MainFrame::FitRect(const QRect& rect) const {
+    const QRect area = usableArea();
+    QRect r = rect;
+    if (r.width() > area.width()) r.setWidth(area.width());
+    if (r.height() > area.height()) r.setHeight(area.height());
+    if (r.left() < 0) r.moveLeft(0);
+    if (r.right() > area.right()) r.moveRight(area.right());
+    if (r.top() < 0) r.moveTop(0);
+    if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+    return r;
+}
+
+SX_RunView* SX_MainFrame::debugTarget() const {
+    if (SX_ChildFrameRun* run = activeRunFrame()) return &run->view();
+    if (SX_EditView* edit = activeEditView()) return edit->runView();
+    return nullptr;
+}
+
+// ---- commands
+
+void SX_MainFrame::UpdateCommands() {
+    SX_EditView* edit = activeEditView();
+    SX_ChildFrameRun* runFrame = activeRunFrame();
+    SX_RunView* run = runFrame ? &runFrame->view() : nullptr;
+    SX_RunView* debug = debugTarget();
+    const bool running = m_app.RunInProgress();
+    const bool editable = edit && edit->CanEdit(SX_Report::Silent);
+    const bool selection = edit && edit->textCursor().hasSelection();
+
+    ShowMenuSet(edit ? MenuSet::Edit : run ? MenuSet::Run : MenuSet::NoDocument);
+
+    auto set = [this](SX_Command command, bool enabled) { m_actions.value(int(command))->setEnabled(enabled); };
+    using enum SX_Command;
+    set(FileNew, true);
+    set(FileOpen, !running);
+    set(FileClose, edit ? !edit->doc().running() : run ? !run->RunInProgress() : false);
+    set(FileSave, edit && !edit->doc().readOnly());
+    set(FileSaveAs, edit != nullptr);
+    // Printing is not built yet.
+    for (SX_Command c : {FilePrint, FilePrintPreview, FilePrintSetup, ExtendedPrint, ExtendedPrintPreview}) set(c, false);
+    set(AppExit, !running);
+
+    set(EditUndo, editable && edit->document()->isUndoAvailable());
+    set(EditCut, editable && selection);
+    set(EditCopy, selection);
+    const bool canPaste = editable && edit->canPaste();
+    set(EditPaste, canPaste);
+    set(EditPasteSpecial, canPaste);
+    set(EditSelectAll, edit != nullptr);
+    // Find and Replace are not built yet.
+    for (SX_Command c : {EditFind, EditFindNext, EditReplace}) set(c, false);
+
+    set(Go, edit && !running);
+    set(Rerun, run && run->CanRerun());
+    set(PenTracer, !running);
+    m_actions.value(int(PenTracer))->setChecked(m_app.penTracer());
+    for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi}) set(c, editable);
+    // The expression evaluator, fonts, colours and the picture and sound stores are not built yet.
+    for (SX_Command c : {Evaluate, PenFont, Color, ImportPicture, ImportSound, SoundsPictures}) set(c, false);
+
+    set(Pause, debug && debug->CanPause());
+    set(Continue, debug && debug->CanContinue());
+    set(SingleStep, debug && debug->CanContinue());
+    set(Stop, debug && debug->RunInProgress());
+
+    const bool arrange = !(run && run->RunInProgress());
+    for (SX_Command c : {WindowCascade, WindowTile, WindowArrange}) set(c, arrange);
+    for (SX_Command c : {FileEditToolBar, ToolsToolBar, GoDebugToolBar})
+        m_actions.value(int(c))->setChecked(m_toolBars.value(int(c))->isVisible());
+    m_actions.value(int(StatusBar))->setChecked(statusBar()->isVisible());
+    set(AppAbout, true);
+}
+
+void SX_MainFrame::Execute(SX_Command command) {
+    SX_EditView* edit = activeEditView();
+    SX_RunView* debug = debugTarget();
+    using enum SX_Command;
+    switch (command) {
+    case FileNew: m_app.FileNew(); break;
+    case FileOpen: m_app.FileOpen(); break;
+    case FileClose:
+        if (QMdiSubWindow* frame = m_mdi->activeSubWindow()) frame->close();
+        break;
+    case FileSave:
+        if (SX_ChildFrameEdit* frame = activeEditFrame()) m_app.SaveDocument(*frame, false);
+        break;
+    case FileSaveAs:
+        if (SX_ChildFrameEdit* frame = activeEditFrame()) m_app.SaveDocument(*frame, true);
+        break;
+    case AppExit: close(); break;
+    case AppAbout: m_app.ShowStartScreen(0); break;
+    case PenTracer: m_app.setPenTracer(!m_app.penTracer()); break;
+    case EditUndo:
+        if (edit) edit->Undo();
+        break;
+    case EditCut:
+        if (edit) edit->Cut();
+        break;
+    case EditCopy:
+        if (edit) edit->copy();
+        break;
+    case EditPaste:
+    case EditPasteSpecial:
+        if (edit) edit->Paste();
+        break;
+    case EditSelectAll:
+        if (edit) edit->selectAll();
+        break;
+    case Go:
+        if (edit) edit->Go();
+        break;
+    case Rerun:
+        if (SX_ChildFrameRun* run = activeRunFrame()) run->view().Rerun();
+        break;
+    case Beautify:
+        if (edit) edit->Beautify();
+        break;
+    case IndentRight:
+        if (edit) edit->IndentRight();
+        break;
+    case IndentLeft:
+        if (edit) edit->IndentLeft();
+        break;
+    case CommentUncomment:
+        if (edit) edit->CommentUncomment();
+        break;
+    case InsertPi:
+        if (edit) edit->InsertPi();
+        break;
+    case Pause:
+        if (debug) debug->Pause();
+        break;
+    case Continue:
+        if (debug) debug->Continue();
+        break;
+    case SingleStep:
+        if (debug) debug->SingleStep();
+        break;
+    case Stop:
+        if (debug) debug->Stop();
+        break;
+    case WindowCascade: m_mdi->cascadeSubWindows(); break;
+    case WindowTile: m_mdi->tileSubWindows(); break;
+    case WindowArrange: {
+        // Minimised windows side by side along the bottom.
+        int x = 0;
+        for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+            if (!w->isMinimized()) continue;
+            w->move(x, m_mdi->viewport()->height() - w->height());
+            x += w->width();
+        }
+        break;
+    }
+    case FileEditToolBar:
+    case ToolsToolBar:
+    case GoDebugToolBar: {
+        QToolBar* bar = m_toolBars.value(int(command));
+        bar->setVisible(!bar->isVisible());
+        break;
+    }
+    case StatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
+    default: break;
+    }
+    UpdateCommands();
+}
+
+// ---- closing and dropping
+
+void SX_MainFrame::closeEvent(QCloseEvent* e) {
+    if (m_app.RunInProgress()) {
+        ShowWindowsMessage(kMsgCannotExit);
+        e->ignore();
+        return;
+    }
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void SX_MainFrame::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void SX_MainFrame::dropEvent(QDropEvent* e) {
+    activateWindow();
+    e->acceptProposedAction();
+    OpenDroppedFiles(*e->mimeData());
+}
+
+void SX_MainFrame::OpenDroppedFiles(const QMimeData& data) {
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile());
+}

@@ -1,0 +1,92 @@
+#pragma once
+// SX_MainFrame: the multiple-document main window. It holds the status bar, the three toolbars,
+// the menu bars (one for no document, one for an edit frame, one for a RUN frame, switched with
+// the active frame), one action per command, and routes each command to the active frame.
+// Commands are enabled and checked by UpdateCommands, which runs whenever something they depend
+// on may have changed and on a short timer, as the idle-time updates of menus would.
+
+#include "app/commands.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QTimer>
+
+#include <vector>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMimeData;
+class QToolBar;
+class SX_App;
+class SX_ChildFrameEdit;
+class SX_ChildFrameRun;
+class SX_EditView;
+class SX_RunView;
+
+class SX_MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Which menu bar is shown.
+    enum class MenuSet { NoDocument, Edit, Run };
+
+    explicit SX_MainFrame(SX_App& app);
+    ~SX_MainFrame() override;
+
+    QMdiArea* mdiArea() const { return m_mdi; }
+    QAction* action(SX_Command command) const { return m_actions.value(int(command)); }
+    MenuSet menuSet() const { return m_menuSet; }
+    QToolBar* toolBar(SX_Command viewCommand) const;
+
+    // The status bar's message pane.
+    void setStatusText(const QString& text);
+    QString statusText() const;
+
+    SX_ChildFrameEdit* activeEditFrame() const;
+    SX_ChildFrameRun* activeRunFrame() const;
+    SX_EditView* activeEditView() const;
+    std::vector<SX_ChildFrameEdit*> editFrames() const;
+
+    // Puts a new frame into the MDI area and shows it.
+    void AddFrame(QMdiSubWindow* frame);
+    // The area child frames are placed in (client coordinates of the MDI area).
+    QRect usableArea() const;
+    // Fits [rect] into the usable area.
+    QRect FitRect(const QRect& rect) const;
+
+    // Enables and checks the commands, and switches the menu bar with the active frame.
+    void UpdateCommands();
+    // Rebuilds the recent-file entries of the File menus.
+    void UpdateRecentFiles();
+    // Files dropped on the main window: each goes through the open dispatch.
+    void OpenDroppedFiles(const QMimeData& data);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    struct MenuSpec;
+
+    void CreateActions();
+    void CreateToolBars();
+    void CreateMenus();
+    QMenu* BuildMenu(const MenuSpec& spec, MenuSet set);
+    void Execute(SX_Command command);
+    // The RUN view the Debug commands go to: the active RUN frame's, or the active edit view's.
+    SX_RunView* debugTarget() const;
+    void ShowMenuSet(MenuSet set);
+
+    SX_App& m_app;
+    QMdiArea* m_mdi;
+    QLabel* m_message;
+    QMap<int, QAction*> m_actions;
+    QMap<int, QToolBar*> m_toolBars;
+    std::vector<QMenu*> m_menus[3];
+    std::vector<QMenu*> m_recentMenus;
+    MenuSet m_menuSet = MenuSet::NoDocument;
+    bool m_menuShown = false;
+    QTimer m_updateTimer;
+};

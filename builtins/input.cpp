@@ -1,0 +1,169 @@
+// What a running program asks of the user: get_char (the last key typed into the RUN window),
+// getFileName (the open and save dialogs) and form (a dialog of one to five fields).
+//
+// The dialogs belong to the run host, which shows them while the run thread waits; a host
+// without dialogs answers Cancel. The folders and the form's position that they keep are
+// the environment's settings, when it has any.
+
+#include "builtins/args.h"
+#include "builtins/handlers.h"
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "engine/runstate.h"
+#include "lang/eval.h"
+#include "lang/program.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Run Time Errors of this group.
+constexpr int kErrFormLabels = 94;
+
+// The longest wait of get_char(), in milliseconds: the largest 32-bit tick count.
+constexpr int64_t kMaxKeyWaitMs = 2147483647;
+// Longest sleep between two looks at the stored key.
+constexpr int64_t kKeyPollMs = 10;
+
+constexpr int kMinFormFields = 1;
+constexpr int kMaxFormFields = 5;
+
+// Settings of this group.
+constexpr std::string_view kSectionDirs = "dirs";
+constexpr std::string_view kKeyLastReadFolder = "lastGFNr";
+constexpr std::string_view kKeyLastWriteFolder = "lastGFNw";
+constexpr std::string_view kSectionSettings = "Settings";
+constexpr std::string_view kKeyFormX = "lfx";
+constexpr std::string_view kKeyFormY = "lfy";
+
+// The drawing goes to the RUN window's canvas too, so the window can repaint while a dialog
+// holds the run thread.
+void MirrorBeforeDialog(SX_RunState& run) {
+    if (run.startMirroring) run.startMirroring();
+}
+
+// ---------------------------------------------------------------- get_char
+
+NodePtr BI_get_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    run.usedInput = true;
+    double seconds;
+    if (!EvalNumber(run, *args[0], &seconds)) return nullptr;
+    if (!(seconds >= 0)) return SX_ObjNode::MakeString({});
+    auto waitMs = int64_t(std::min(seconds * 1000.0, double(kMaxKeyWaitMs)));
+    int64_t deadline = run.clock.NowMs() + waitMs;
+    if (run.input) run.host.BeforeKeyRead(*run.input);
+    for (;;) {
+        // Taken and cleared in one step, so a key typed meanwhile is not lost.
+        int key = run.input ? run.input->lastKey.exchange(0) : 0;
+        if (key & 0xFF) return SX_ObjNode::MakeString(std::string(1, char(key & 0xFF)));
+        if (run.requests.Pending()) {
+            // A stop takes effect at the next statement; a pause or a show is served here.
+            UiRequestKind kind;
+            if (run.requests.Peek(&kind) && kind == UiRequestKind::Stop) return SX_ObjNode::MakeString({});
+            if (run.currentStatement) {
+                run.ServeRequest(*run.currentStatement);
+                if (run.Raised()) return nullptr;
+            }
+        }
+        int64_t now = run.clock.NowMs();
+        if (now >= deadline) return SX_ObjNode::MakeString({});
+        run.clock.SleepMs(std::min(kKeyPollMs, deadline - now));
+    }
+}
+
+// ---------------------------------------------------------------- getFileName
+
+NodePtr BI_getFileName(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    double forReading;
+    std::string title;
+    if (!EvalNumber(run, *args[1], &forReading) || !EvalString(run, *args[0], &title)) return nullptr;
+    FileDialogKind kind = forReading != 0 ? FileDialogKind::Open : FileDialogKind::Save;
+    std::string_view key = kind == FileDialogKind::Open ? kKeyLastReadFolder : kKeyLastWriteFolder;
+    SX_Settings* settings = run.env.settings;
+    std::string folder = settings ? settings->GetString(kSectionDirs, key, {}) : std::string();
+    MirrorBeforeDialog(run);
+    std::optional<std::string> path = run.host.AskFileName(title, kind, folder);
+    if (!path) return SX_ObjNode::MakeString({});
+    // The folder is kept only when a separator follows the first character.
+    size_t separator = path->find_last_of("/\\");
+    if (settings && separator != std::string::npos && separator > 0)
+        settings->SetString(kSectionDirs, key, std::string_view(*path).substr(0, separator));
+    return SX_ObjNode::MakeString(std::move(*path));
+}
+
+// ---------------------------------------------------------------- form
+
+// The labels of form(): one to five strings or numbers (a hole reads as the empty string).
+[[nodiscard]] bool FormLabels(SX_RunState& run, const SX_ObjNode& node, std::vector<std::string>* labels) {
+    SX_List* borrowed = nullptr;
+    std::unique_ptr<SX_List> owned;
+    if (!EvalList(run, node, &borrowed, &owned)) {
+        if (!run.Raised()) RaiseBuiltInError(run, kErrFormLabels);
+        return false;
+    }
+    const SX_List& list = borrowed ? *borrowed : *owned;
+    if (list.Length() < kMinFormFields || list.Length() > kMaxFormFields) {
+        RaiseBuiltInError(run, kErrFormLabels);
+        return false;
+    }
+    for (int32_t i = 0; i < list.Length(); ++i) {
+        const SX_Var* v = list.Peek(i);
+        if (!v)
+            labels->emplace_back();
+        else if (v->IsString())
+            labels->push_back(v->text());
+        else if (v->IsNumber())
+            labels->push_back(GeneralNumberText(v->number()));
+        else {
+            RaiseBuiltInError(run, kErrFormLabels);
+            return false;
+        }
+    }
+    return true;
+}
+
+NodePtr BI_form(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+    run.usedInput = true;
+    if (run.Raised()) return nullptr;
+    std::string header;
+    std::vector<std::string> labels;
+    if (!EvalString(run, *args[0], &header) || !FormLabels(run, *args[1], &labels)) return nullptr;
+    SX_Settings* settings = run.env.settings;
+    SX_FormPlace place;
+    if (settings) {
+        place.x = settings->GetInt(kSectionSettings, kKeyFormX, SX_FormPlace::kNone);
+        place.y = settings->GetInt(kSectionSettings, kKeyFormY, SX_FormPlace::kNone);
+    }
+    MirrorBeforeDialog(run);
+    run.inModalDialog = true;
+    std::optional<std::vector<std::string>> texts = run.host.AskForm(header, labels, place);
+    run.inModalDialog = false;
+    if (settings && (place.x != SX_FormPlace::kNone || place.y != SX_FormPlace::kNone)) {
+        settings->SetInt(kSectionSettings, kKeyFormX, place.x);
+        settings->SetInt(kSectionSettings, kKeyFormY, place.y);
+    }
+    auto result = std::make_unique<SX_List>();
+    if (texts) {
+        texts->resize(labels.size());
+        for (std::string& text : *texts)
+            result->Push(SX_Var::MakeString(std::move(text)));
+    }
+    return SX_ObjNode::MakeList(std::move(result));
+}
+
+constexpr SX_HandlerBinding kInputHandlers[] = {
+    {"form", BI_form},
+    {"getFileName", BI_getFileName},
+    {"get_char", BI_get_char},
+};
+
+} // namespace
+
+std::span<const SX_HandlerBinding> InputHandlers() {
+    return kInputHandlers;
+}

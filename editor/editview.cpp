@@ -1,0 +1,450 @@
+// The source view: typing, colouring and indentation, the source tools, Go and RunMe mode.
+
+#include "editor/editview.h"
+
+#include "core/messages.h"
+#include "editor/doc.h"
+#include "editor/edithost.h"
+#include "editor/highlighter.h"
+#include "editor/messagebox.h"
+#include "editor/runme.h"
+#include "editor/sourcecolour.h"
+#include "editor/texts.h"
+#include "engine/runstate.h"
+#include "lang/program.h"
+#include "platform/textcodec.h"
+#include "runhost/runview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// Messages of the catalogue's "Windows" section that the view shows.
+constexpr int kMsgProgramRunning = 7;
+constexpr int kMsgTitle = 8;
+constexpr int kMsgReadOnly = 24;
+constexpr int kMsgFilesDropped = 29;
+constexpr int kMsgRunningNoEdit = 65;
+
+constexpr int kStatusSeconds = 10;
+constexpr int kFontPoints = 10;
+constexpr int kTabColumns = 4;
+constexpr char16_t kPi = 0x03C0;
+
+std::string LineBytes(const QTextBlock& block) { return TextFromQString(block.text(), SX_CodePage::Source); }
+
+// Keys that change the text when the view handles them.
+bool ChangesText(QKeyEvent* e) {
+    static const QKeySequence::StandardKey kEditingKeys[] = {
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,         QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine, QKeySequence::InsertParagraphSeparator, QKeySequence::InsertLineSeparator,
+        QKeySequence::Backspace,          QKeySequence::Delete,
+    };
+    for (QKeySequence::StandardKey key : kEditingKeys)
+        if (e->matches(key)) return true;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    default: break;
+    }
+    const QString text = e->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+std::optional<SX_IndentKey> IndentKeyOf(QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    switch (e->key()) {
+    case Qt::Key_Tab: return SX_IndentKey::Tab;
+    case Qt::Key_Space: return SX_IndentKey::Space;
+    case Qt::Key_Backspace: return SX_IndentKey::Backspace;
+    case Qt::Key_Delete: return SX_IndentKey::Delete;
+    default: return std::nullopt;
+    }
+}
+
+QFont SourceFont() {
+    QFont font(QStringLiteral("Courier New"), kFontPoints);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(kFontPoints);
+    }
+    return font;
+}
+
+} // namespace
+
+SX_EditView::SX_EditView(SX_Doc& doc, SX_EditHost& host, QWidget* parent)
+    : QPlainTextEdit(parent), m_doc(doc), m_host(host), m_highlighter(new SX_Highlighter(doc.textDocument())) {
+    setDocument(doc.textDocument());
+    connect(&m_doc, &SX_Doc::modifiedChanged, this, [this] { emit titleChanged(frameTitle()); });
+}
+
+SX_EditView::~SX_EditView() {
+    if (m_runView) m_runView->CloseWindow();
+}
+
+void SX_EditView::OnInitialUpdate() {
+    const QFont font = SourceFont();
+    setFont(font);
+    setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QString(kTabColumns, u'0')));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
+
+    const int lines = document()->blockCount();
+    ShowSyntaxOf(0, lines - 1);
+
+    m_doc.CheckTextChecksum();
+    m_doc.SetModified(false);
+    if (m_doc.readOnly()) {
+        setReadOnly(true);
+        // Read-only still lets the caret move, so the text can be read and selected by keyboard.
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    emit titleChanged(frameTitle());
+}
+
+QString SX_EditView::frameTitle() const {
+    QString title = m_doc.hasPath() ? CatalogueText(kSectionWindows, kMsgTitle,
+                                                    {m_doc.fileName().toStdString(), m_doc.folder().toStdString()})
+                                    : m_doc.title();
+    if (m_doc.isModified()) title += QStringLiteral(" *");
+    return title;
+}
+
+bool SX_EditView::CanEdit(SX_Report report) const {
+    int refusal = 0;
+    if (m_doc.readOnly()) refusal = kMsgReadOnly;
+    else if (m_host.RunInProgress()) refusal = kMsgRunningNoEdit;
+    if (refusal == 0) return true;
+    if (report == SX_Report::Show) ShowWindowsMessage(refusal);
+    return false;
+}
+
+SX_RunView* SX_EditView::runView() const { return m_runView; }
+
+// ---- lines and statements
+
+int SX_EditView::LineOf(int position) const { return document()->findBlock(position).blockNumber(); }
+
+int SX_EditView::StatementStartLine(int line) const {
+    QTextBlock block = document()->findBlockByNumber(std::max(line, 0));
+    while (block.previous().isValid() && ContinuesOnNextLine(LineBytes(block.previous()))) block = block.previous();
+    return block.blockNumber();
+}
+
+int SX_EditView::StatementEndLine(int line) const {
+    QTextBlock block = document()->findBlockByNumber(std::max(line, 0));
+    while (block.next().isValid() && ContinuesOnNextLine(LineBytes(block))) block = block.next();
+    return block.blockNumber();
+}
+
+std::vector<std::string> SX_EditView::LineTexts(int first, int last) const {
+    std::vector<std::string> lines;
+    for (QTextBlock b = document()->findBlockByNumber(first); b.isValid() && b.blockNumber() <= last; b = b.next())
+        lines.push_back(LineBytes(b));
+    return lines;
+}
+
+SX_EditView::KeywordScan SX_EditView::ShowSyntaxOf(int first, int last) {
+    KeywordScan scan;
+    // The scan starts at a statement's first line, where no state is carried in.
+    SX_LineState state;
+    for (QTextBlock b = document()->findBlockByNumber(StatementStartLine(first)); b.isValid() && b.blockNumber() <= last;
+         b = b.next()) {
+        const SX_LineColours colours = ColourLine(LineBytes(b), state);
+        state = colours.next;
+        if (b.blockNumber() < first) continue;
+        for (const SX_KeywordHit& hit : colours.keywords) {
+            if (!scan.found) scan.first = hit.opcode;
+            scan.found = true;
+            scan.lastCompound = hit.compound;
+        }
+    }
+    const std::string_view syntax = scan.found ? TheCmdTable().StatementInfo(scan.first).syntax : std::string_view();
+    m_host.ShowStatusText(TextToQString(syntax), kStatusSeconds);
+    return scan;
+}
+
+void SX_EditView::ApplyLineEdits(const std::vector<SX_LineEdit>& edits) {
+    if (edits.empty()) return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
+        const int at = document()->findBlockByNumber(it->line).position() + it->column;
+        cursor.setPosition(at);
+        cursor.setPosition(at + it->removed, QTextCursor::KeepAnchor);
+        cursor.insertText(TextToQString(it->inserted, SX_CodePage::Source));
+    }
+    cursor.endEditBlock();
+}
+
+void SX_EditView::SelectLines(int first, int last) {
+    QTextCursor cursor(document());
+    cursor.setPosition(document()->findBlockByNumber(first).position());
+    const QTextBlock end = document()->findBlockByNumber(last);
+    cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void SX_EditView::SelectSource(int from, int to) {
+    QTextCursor cursor(document());
+    cursor.setPosition(m_doc.PositionFromOffset(from));
+    cursor.setPosition(m_doc.PositionFromOffset(std::max(from, to)), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+// ---- typing
+
+bool SX_EditView::event(QEvent* e) {
+    // The main frame's accelerators (Ctrl+U, Ctrl+V, ...) go to their commands, not to the text.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const QKeySequence typed(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (const QAction* action : window()->findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcuts().contains(typed)) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+bool SX_EditView::InsertSourceText(const QString& text) {
+    size_t replaced = 0;
+    QString plain = text;
+    plain.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+    const QString stored = TextToQString(TextFromQString(plain, SX_CodePage::Source, &replaced), SX_CodePage::Source);
+    textCursor().insertText(stored);
+    ensureCursorVisible();
+    return replaced > 0;
+}
+
+void SX_EditView::ShowReplacedNote() {
+    m_host.ShowStatusText(QString::fromLatin1(kTextCharactersReplaced), kStatusSeconds);
+}
+
+bool SX_EditView::TrySmartIndent(SX_IndentKey key) {
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const std::optional<SX_IndentChange> change = SmartIndent(LineBytes(block), cursor.positionInBlock(), key);
+    if (!change) return false;
+    cursor.beginEditBlock();
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + change->removed, QTextCursor::KeepAnchor);
+    cursor.insertText(TextToQString(change->inserted, SX_CodePage::Source));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    return true;
+}
+
+void SX_EditView::HandleEnter() {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertBlock();
+    const int line = cursor.blockNumber();
+    const KeywordScan scan = ShowSyntaxOf(StatementStartLine(line - 1), StatementEndLine(line));
+    if (m_host.preferences().autoIndentation) {
+        const std::optional<std::string> indent = AutoIndentation(LineBytes(cursor.block().previous()), scan.lastCompound);
+        if (indent) {
+            const QTextBlock block = cursor.block();
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + LeadingWhiteSpace(LineBytes(block)), QTextCursor::KeepAnchor);
+            cursor.insertText(TextToQString(*indent, SX_CodePage::Source));
+        }
+    }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void SX_EditView::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) return Paste();
+    if (e->matches(QKeySequence::Cut)) return Cut();
+    if (e->matches(QKeySequence::Undo)) return Undo();
+    if (e->matches(QKeySequence::Redo)) {
+        if (CanEdit(SX_Report::Show)) redo();
+        return;
+    }
+    if (!ChangesText(e)) return QPlainTextEdit::keyPressEvent(e);
+    if (!CanEdit(SX_Report::Show)) return;
+
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return HandleEnter();
+    const std::optional<SX_IndentKey> indentKey = IndentKeyOf(e);
+    const bool indented = indentKey && m_host.preferences().autoIndentation && !textCursor().hasSelection() &&
+                          TrySmartIndent(*indentKey);
+    bool replaced = false;
+    if (!indented) {
+        const QString text = e->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) replaced = InsertSourceText(text);
+        else QPlainTextEdit::keyPressEvent(e);
+    }
+
+    const QTextCursor cursor = textCursor();
+    int last = LineOf(cursor.selectionEnd());
+    // A caret at the very end of a line also touches the next one.
+    if (cursor.atBlockEnd() && cursor.block().next().isValid()) ++last;
+    ShowSyntaxOf(StatementStartLine(LineOf(cursor.selectionStart())), StatementEndLine(last));
+    if (replaced) ShowReplacedNote();
+}
+
+void SX_EditView::inputMethodEvent(QInputMethodEvent* e) {
+    if (e->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(e);
+    if (!CanEdit(SX_Report::Show)) return;
+    if (InsertSourceText(e->commitString())) ShowReplacedNote();
+    e->setCommitString({});
+    QPlainTextEdit::inputMethodEvent(e);
+}
+
+bool SX_EditView::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasUrls() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void SX_EditView::insertFromMimeData(const QMimeData* source) {
+    if (!CanEdit(SX_Report::Show)) return;
+    const QList<QUrl> urls = source->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) {
+        // Files are opened by dropping them on the main window, never into the text.
+        ShowWindowsMessage(kMsgFilesDropped);
+        return;
+    }
+    if (source->hasText() && InsertSourceText(source->text())) ShowReplacedNote();
+}
+
+void SX_EditView::dropEvent(QDropEvent* e) {
+    // Refused before the control removes a dragged selection, so nothing is lost.
+    if (!CanEdit(SX_Report::Show)) {
+        e->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(e);
+}
+
+// ---- commands
+
+void SX_EditView::Cut() {
+    if (CanEdit(SX_Report::Show)) cut();
+}
+
+void SX_EditView::Paste() {
+    if (CanEdit(SX_Report::Show)) paste();
+}
+
+void SX_EditView::Undo() {
+    if (CanEdit(SX_Report::Show)) undo();
+}
+
+void SX_EditView::IndentRight() {
+    if (!CanEdit(SX_Report::Show)) return;
+    const QTextCursor cursor = textCursor();
+    const int first = StatementStartLine(LineOf(cursor.selectionStart()));
+    const int end = cursor.hasSelection() ? cursor.selectionEnd() - 1 : cursor.position();
+    const int last = std::max(first, StatementEndLine(LineOf(end)));
+    ApplyLineEdits(IndentRightEdits(LineTexts(first, last), first));
+    SelectLines(first, last);
+    ShowSyntaxOf(first, last);
+}
+
+void SX_EditView::IndentLeft() {
+    if (!CanEdit(SX_Report::Show)) return;
+    const QTextCursor cursor = textCursor();
+    const int first = StatementStartLine(LineOf(cursor.selectionStart()));
+    const int end = cursor.hasSelection() ? cursor.selectionEnd() - 1 : cursor.position();
+    const int last = std::max(first, StatementEndLine(LineOf(end)));
+    ApplyLineEdits(IndentLeftEdits(LineTexts(first, last), first));
+    SelectLines(first, last);
+    ShowSyntaxOf(first, last);
+}
+
+void SX_EditView::CommentUncomment() {
+    if (!CanEdit(SX_Report::Show)) return;
+    const QTextCursor cursor = textCursor();
+    const int first = StatementStartLine(LineOf(cursor.selectionStart()));
+    const int last = std::max(first, StatementStartLine(LineOf(cursor.selectionEnd())));
+    const std::vector<std::string> lines = LineTexts(first, last);
+    ApplyLineEdits(CommentEdits(lines, first, ChooseCommentAction(lines)));
+    SelectLines(first, last);
+    ShowSyntaxOf(first, last);
+}
+
+void SX_EditView::Beautify() {
+    std::string text;
+    // Compiled for the statements' places only: the program of the last Go stays as it was.
+    const std::unique_ptr<SX_Program> program = CompileProgram(false, &text);
+    if (!program || !CanEdit(SX_Report::Show)) return;
+    const QTextCursor cursor = textCursor();
+    const int first = StatementStartLine(LineOf(cursor.selectionStart()));
+    const int last = cursor.hasSelection() ? std::max(first, StatementEndLine(LineOf(cursor.selectionEnd() - 1))) : first;
+    const std::vector<SX_TextEdit> edits = BeautifyEdits(text, *program, first, last);
+    if (!edits.empty()) {
+        std::vector<int> positions;
+        for (const SX_TextEdit& edit : edits) positions.push_back(m_doc.PositionFromOffset(edit.offset));
+        QTextCursor editor(document());
+        editor.beginEditBlock();
+        for (size_t i = edits.size(); i-- > 0;) {
+            editor.setPosition(positions[i]);
+            editor.setPosition(positions[i] + edits[i].removed, QTextCursor::KeepAnchor);
+            editor.insertText(TextToQString(edits[i].inserted, SX_CodePage::Source));
+        }
+        editor.endEditBlock();
+    }
+    QTextCursor caret(document()->findBlockByNumber(first));
+    setTextCursor(caret);
+    ShowSyntaxOf(first, last);
+}
+
+void SX_EditView::InsertPi() {
+    if (CanEdit(SX_Report::Show)) textCursor().insertText(QString(QChar(kPi)));
+}
+
+std::unique_ptr<SX_Program> SX_EditView::CompileProgram(bool definitions, std::string* textOut) {
+    // Library and file names in the program are relative to the document's folder.
+    if (m_doc.hasPath()) QDir::setCurrent(m_doc.folder());
+    std::string text = m_doc.Text();
+    auto program = MakeProgram(m_host.environment(), m_doc.sourceName().toStdString(), text, definitions);
+    if (textOut) *textOut = std::move(text);
+    if (program->status != ProgramStatus::CompileError) return program;
+    const SX_Statement* failed = program->ErrorStatement();
+    ShowMessage(TextToQString(failed ? failed->errorText : std::string()));
+    if (failed) m_host.ShowSourceLocation(SourceRangeOf(*failed));
+    return nullptr;
+}
+
+void SX_EditView::Go() {
+    // Compiling writes the function table, which a running program reads.
+    if (m_host.RunInProgress()) {
+        ShowWindowsMessage(kMsgProgramRunning);
+        return;
+    }
+    std::string text;
+    std::unique_ptr<SX_Program> program = CompileProgram(true, &text);
+    if (!program) return;
+    if (const std::optional<QString> command = RunMeCommand(text)) {
+        if (!m_doc.hasPath()) {
+            ShowMessage(QString::fromLatin1(kTextRunMeUnsaved));
+            return;
+        }
+        if (m_doc.isModified() && !m_host.SaveQuietly(m_doc)) {
+            ShowMessage(QString::fromLatin1(kTextRunMeSaveFailed));
+            return;
+        }
+        if (const std::optional<SX_CommandLine> line = SplitRunMeCommand(*command, m_doc.path()))
+            m_host.StartDetached(*line);
+        return;
+    }
+    if (m_runView) m_runView->CloseWindow();
+    m_runView = m_host.StartRun(*this, std::move(program));
+}

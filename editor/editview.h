@@ -1,0 +1,103 @@
+#pragma once
+// SX_EditView: the source window of a program document. A plain-text view in a fixed-pitch
+// font with syntax colouring, smart indentation, the source tools, and Go.
+//
+// Every change to the text is refused, before anything changes, while the document is
+// read-only (Windows 24) or a program runs or is paused (Windows 65). Text enters only in the
+// source view's code page: a character without a byte becomes "?".
+
+#include "editor/sourcetools.h"
+#include "lang/cmdtable.h"
+
+#include <QList>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SX_Doc;
+class SX_EditHost;
+class SX_Highlighter;
+class SX_Program;
+class SX_RunView;
+
+enum class SX_Report { Silent, Show };
+
+class SX_EditView : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    SX_EditView(SX_Doc& doc, SX_EditHost& host, QWidget* parent = nullptr);
+    ~SX_EditView() override;
+
+    SX_Doc& doc() const { return m_doc; }
+
+    // Set-up once the view is in its frame: font, tab stops, checksum check, title, read-only.
+    void OnInitialUpdate();
+    // The frame's title: "name (directory=folder)" or the document's title, and " *" while
+    // the document is modified.
+    QString frameTitle() const;
+
+    // Editing is allowed now. With SX_Report::Show a refusal tells the user why.
+    bool CanEdit(SX_Report report) const;
+
+    // Commands of the Edit and Tools menus and Go.
+    void Cut();
+    void Paste();
+    void Undo();
+    void IndentRight();
+    void IndentLeft();
+    void CommentUncomment();
+    void Beautify();
+    void InsertPi();
+    void Go();
+
+    // Compiles the text ([text] receives the bytes compiled). After a compile error it shows
+    // the error, asks for its statement to be selected and answers null.
+    std::unique_ptr<SX_Program> CompileProgram(bool definitions, std::string* text = nullptr);
+
+    // Selects bytes [from, to) of the document's text and shows them.
+    void SelectSource(int from, int to);
+
+    // The RUN window of this view's last Go, or null.
+    SX_RunView* runView() const;
+
+signals:
+    void titleChanged(const QString& title);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    struct KeywordScan {
+        bool found = false;
+        Opcode first = Opcode::Unset;
+        bool lastCompound = false;
+    };
+
+    int LineOf(int position) const;
+    int StatementStartLine(int line) const;
+    int StatementEndLine(int line) const;
+    std::vector<std::string> LineTexts(int first, int last) const;
+    // Finds the keywords of lines [first, last] and shows the first one's syntax line.
+    KeywordScan ShowSyntaxOf(int first, int last);
+    void ApplyLineEdits(const std::vector<SX_LineEdit>& edits);
+    void SelectLines(int first, int last);
+    // Inserts [text] at the caret as one edit, after turning it into the source code page;
+    // true when characters without a byte became "?".
+    bool InsertSourceText(const QString& text);
+    void ShowReplacedNote();
+    bool TrySmartIndent(SX_IndentKey key);
+    void HandleEnter();
+
+    SX_Doc& m_doc;
+    SX_EditHost& m_host;
+    SX_Highlighter* m_highlighter;
+    QPointer<SX_RunView> m_runView;
+};

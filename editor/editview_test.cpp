@@ -1,0 +1,506 @@
+// The edit view with a fake application around it: typing, colours, the source tools, the
+// refusals, Go's compile errors, RunMe mode, Insert Pi and the bytes of the file.
+
+#include "editor/doc.h"
+#include "editor/edithost.h"
+#include "editor/editview.h"
+#include "editor/runme.h"
+#include "editor/test_support.h"
+#include "engine/runstate.h"
+#include "lang/program.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QUrl>
+#include <QKeyEvent>
+#include <QSyntaxHighlighter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace {
+
+class FakeHost final : public SX_EditHost {
+public:
+    bool running = false;
+    SX_Environment env;
+    SX_Preferences prefs;
+    QString status;
+    SX_EditView* view = nullptr;
+    std::vector<SX_SourceRange> locations;
+    std::vector<SX_CommandLine> started;
+    int runs = 0;
+    int saves = 0;
+
+    bool RunInProgress() const override { return running; }
+    SX_Environment& environment() override { return env; }
+    const SX_Preferences& preferences() const override { return prefs; }
+    void ShowStatusText(const QString& text, int) override { status = text; }
+    void ShowSourceLocation(const SX_SourceRange& where) override {
+        locations.push_back(where);
+        if (view) view->SelectSource(where.from, where.to);
+    }
+    SX_RunView* StartRun(SX_EditView&, std::unique_ptr<SX_Program>) override {
+        ++runs;
+        return nullptr;
+    }
+    void StartDetached(const SX_CommandLine& command) override { started.push_back(command); }
+    bool SaveQuietly(SX_Doc& doc) override {
+        ++saves;
+        return doc.Save(doc.path()).saved;
+    }
+};
+
+// A document and its view, shown.
+struct Editor {
+    explicit Editor(std::string_view text, const QString& path = {}) {
+        if (path.isEmpty()) {
+            doc.InitNew(QStringLiteral("Untitled1"));
+            doc.SetText(text);
+        } else {
+            QString error;
+            loaded = doc.Load(path, &error);
+        }
+        view = std::make_unique<SX_EditView>(doc, host);
+        host.view = view.get();
+        view->OnInitialUpdate();
+        view->resize(500, 300);
+        view->show();
+    }
+    std::string text() const { return doc.Text(); }
+    void caret(int line, int column) {
+        QTextCursor cursor(doc.textDocument()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        view->setTextCursor(cursor);
+    }
+    // Selects from the start of line [first] to the start of line [last].
+    void selectLines(int first, int last) {
+        QTextCursor cursor(doc.textDocument()->findBlockByNumber(first));
+        cursor.setPosition(doc.textDocument()->findBlockByNumber(last).position(), QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+    }
+    QString selected() const { return view->textCursor().selectedText(); }
+
+    FakeHost host;
+    SX_Doc doc;
+    std::unique_ptr<SX_EditView> view;
+    bool loaded = true;
+};
+
+QColor ColourAt(SX_Doc& doc, int line, int column) {
+    doc.textDocument()->findChild<QSyntaxHighlighter*>()->rehighlight();
+    const QTextBlock block = doc.textDocument()->findBlockByNumber(line);
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+        if (column >= range.start && column < range.start + range.length) return range.format.foreground().color();
+    return QColor(Qt::black);
+}
+
+QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
+
+// Types [text] one character at a time, as a keyboard layout that has the characters would.
+void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+} // namespace
+
+class EditViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typing_data();
+    void typing();
+    void enterAndItsIndentationUndoAsOne();
+    void typedSymbolsAreStoredAsBytes_data();
+    void typedSymbolsAreStoredAsBytes();
+    void statusShowsTheSyntaxOfTheKeyword();
+    void colours_data();
+    void colours();
+    void commentUncommentWithUndo_data();
+    void commentUncommentWithUndo();
+    void indentRightOnTheSelectedLines();
+    void beautifyAndUndo();
+    void refusals_data();
+    void refusals();
+    void readOnlyFileRefusesTyping();
+    void goWithCompileErrorSelectsTheStatement();
+    void goRunsTheCompiledProgram();
+    void runMeStartsTheCommandWithThePath();
+    void runMeRefusesUnsavedDocuments();
+    void insertPiInsertsItsByte();
+    void everyByteSurvivesOpenEditAndSave();
+    void operatorBytesShowAsSymbols();
+    void titleNamesFileAndFolder();
+    void damagedTextIsReportedOnce();
+    void pastedFilesAreRefusedAndTextIsKept();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// ---- typing
+
+void EditViewTest::typing_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("space in four leading blanks gives two tabs")
+        << QByteArray("    Forward 1") << 0 << 4 << int(Qt::Key_Space) << QByteArray("\t\tForward 1");
+    QTest::newRow("backspace on one tab removes it")
+        << QByteArray("\tForward 1") << 0 << 1 << int(Qt::Key_Backspace) << QByteArray("Forward 1");
+    QTest::newRow("backspace on three blanks removes one")
+        << QByteArray("   Forward 1") << 0 << 3 << int(Qt::Key_Backspace) << QByteArray("  Forward 1");
+    QTest::newRow("tab on an empty line") << QByteArray("") << 0 << 0 << int(Qt::Key_Tab) << QByteArray("\t");
+    QTest::newRow("delete inside leading tabs")
+        << QByteArray("\t\tRight 9") << 0 << 0 << int(Qt::Key_Delete) << QByteArray("\tRight 9");
+    QTest::newRow("space after the indentation is a blank")
+        << QByteArray("\tForward") << 0 << 8 << int(Qt::Key_Space) << QByteArray("\tForward ");
+    QTest::newRow("enter after a compound statement indents one tab more")
+        << QByteArray("Repeat 4") << 0 << 8 << int(Qt::Key_Return) << QByteArray("Repeat 4\r\n\t");
+    QTest::newRow("enter after two blanks and a compound statement")
+        << QByteArray("  Repeat 4") << 0 << 10 << int(Qt::Key_Return) << QByteArray("  Repeat 4\r\n\t\t\t");
+    QTest::newRow("enter after a plain statement keeps the indentation")
+        << QByteArray("\tForward 1") << 0 << 10 << int(Qt::Key_Return) << QByteArray("\tForward 1\r\n\t");
+    QTest::newRow("enter inside a line moves the rest down")
+        << QByteArray("Forward 10") << 0 << 7 << int(Qt::Key_Return) << QByteArray("Forward\r\n10");
+    QTest::newRow("enter keeps the line end of the file")
+        << QByteArray("Repeat 2\nForward 1") << 0 << 8 << int(Qt::Key_Return) << QByteArray("Repeat 2\n\t\nForward 1");
+}
+
+void EditViewTest::typing() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QFETCH(QByteArray, expected);
+    Editor e(text.toStdString());
+    e.caret(line, column);
+    QTest::keyClick(e.view.get(), Qt::Key(key));
+    QCOMPARE(Bytes(e.text()), expected);
+}
+
+void EditViewTest::enterAndItsIndentationUndoAsOne() {
+    Editor e("Repeat 4");
+    e.caret(0, 8);
+    QTest::keyClick(e.view.get(), Qt::Key_Return);
+    QCOMPARE(Bytes(e.text()), QByteArray("Repeat 4\r\n\t"));
+    QTest::keyClick(e.view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Bytes(e.text()), QByteArray("Repeat 4"));
+}
+
+void EditViewTest::typedSymbolsAreStoredAsBytes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("not equal") << QStringLiteral("a\u2260b") << QByteArray("a\xad" "b") << false;
+    QTest::newRow("less, greater or equal") << QStringLiteral("\u2264\u2265") << QByteArray("\xb2\xb3") << false;
+    QTest::newRow("western letters") << QStringLiteral("\u00e9\u20ac") << QByteArray("\xe9\x80") << false;
+    QTest::newRow("character outside the code page") << QStringLiteral("x\u4e2d") << QByteArray("x?") << true;
+    QTest::newRow("superscript two has no byte here") << QStringLiteral("\u00b2") << QByteArray("?") << true;
+}
+
+void EditViewTest::typedSymbolsAreStoredAsBytes() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, replaced);
+    Editor e("");
+    TypeText(e.view.get(), typed);
+    QCOMPARE(Bytes(e.text()), stored);
+    QCOMPARE(e.host.status.contains(QLatin1String("\"?\"")), replaced);
+}
+
+void EditViewTest::statusShowsTheSyntaxOfTheKeyword() {
+    Editor e("x = 1");
+    e.caret(0, 5);
+    QTest::keyClick(e.view.get(), Qt::Key_Return);
+    QTest::keyClicks(e.view.get(), QStringLiteral("Forward 1"));
+    QCOMPARE(e.host.status, QStringLiteral("Forward distance"));
+    QTest::keyClick(e.view.get(), Qt::Key_Return);
+    QTest::keyClicks(e.view.get(), QStringLiteral("y"));
+    QCOMPARE(e.host.status, QString());
+}
+
+// ---- colours
+
+void EditViewTest::colours_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QColor>("colour");
+    const QColor keyword(240, 0, 0), compound(128, 0, 160), comment(12, 163, 15), plain(Qt::black);
+    QTest::newRow("keyword") << QByteArray("Forward 10") << 0 << 3 << keyword;
+    QTest::newRow("compound keyword") << QByteArray("Repeat 3\n\tRight 1") << 0 << 0 << compound;
+    QTest::newRow("keyword inside a block") << QByteArray("Repeat 3\n\tRight 1") << 1 << 2 << keyword;
+    QTest::newRow("abbreviation") << QByteArray("fo 10") << 0 << 1 << keyword;
+    QTest::newRow("argument is plain") << QByteArray("Forward 10") << 0 << 8 << plain;
+    QTest::newRow("assignment named like a keyword") << QByteArray("Width = 3") << 0 << 0 << plain;
+    QTest::newRow("keyword with a number") << QByteArray("Width 3") << 0 << 0 << keyword;
+    QTest::newRow("comment") << QByteArray("x = 1 // note") << 0 << 8 << comment;
+    QTest::newRow("slashes in a string") << QByteArray("Print \"a//b\"") << 0 << 8 << plain;
+    QTest::newRow("continued comment") << QByteArray("// a \\\nForward 1") << 1 << 0 << comment;
+}
+
+void EditViewTest::colours() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QColor, colour);
+    Editor e(text.toStdString());
+    QCOMPARE(ColourAt(e.doc, line, column), colour);
+}
+
+// ---- source tools
+
+void EditViewTest::commentUncommentWithUndo_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("lastLine"); // the selection ends at the start of this line
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("three plain lines are commented")
+        << QByteArray("a = 1\nb = 2\nc = 3\nd = 4") << 2 << QByteArray("//a = 1\n//b = 2\n//c = 3\nd = 4");
+    QTest::newRow("one of three commented is uncommented")
+        << QByteArray("//a = 1\nb = 2\nc = 3\nd = 4") << 2 << QByteArray("a = 1\nb = 2\nc = 3\nd = 4");
+    QTest::newRow("one of four commented: all four commented")
+        << QByteArray("//a = 1\nb = 2\nc = 3\nd = 4") << 3 << QByteArray("//a = 1\n//b = 2\n//c = 3\n//d = 4");
+}
+
+void EditViewTest::commentUncommentWithUndo() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, lastLine);
+    QFETCH(QByteArray, expected);
+    Editor e(text.toStdString());
+    e.selectLines(0, lastLine);
+    e.view->CommentUncomment();
+    QCOMPARE(Bytes(e.text()), expected);
+    e.view->Undo();
+    QCOMPARE(Bytes(e.text()), text);
+}
+
+void EditViewTest::indentRightOnTheSelectedLines() {
+    Editor e("a = 1\nb = 2\nc = 3");
+    e.selectLines(0, 2); // ends at the start of line 2, which stays
+    e.view->IndentRight();
+    QCOMPARE(Bytes(e.text()), QByteArray("\ta = 1\n\tb = 2\nc = 3"));
+    QCOMPARE(e.selected(), QStringLiteral("\ta = 1\u2029\tb = 2"));
+    e.view->IndentLeft();
+    QCOMPARE(Bytes(e.text()), QByteArray("a = 1\nb = 2\nc = 3"));
+}
+
+void EditViewTest::beautifyAndUndo() {
+    const QByteArray text("repeat 2\r\n  fo 10; rIGHT 90\r\nWidth = 3\r\nx = 1");
+    Editor e(text.toStdString());
+    e.view->selectAll();
+    e.view->Beautify();
+    QCOMPARE(Bytes(e.text()), QByteArray("Repeat 2\r\n  Forward 10; Right 90\r\nWidth = 3\r\nx = 1"));
+    QCOMPARE(e.view->textCursor().position(), 0);
+    e.view->Undo();
+    QCOMPARE(Bytes(e.text()), text);
+}
+
+// ---- refusals
+
+void EditViewTest::refusals_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("typing") << 0;
+    QTest::newRow("paste") << 1;
+    QTest::newRow("indent right") << 2;
+    QTest::newRow("comment") << 3;
+    QTest::newRow("beautify") << 4;
+    QTest::newRow("insert pi") << 5;
+    QTest::newRow("undo") << 6;
+}
+
+void EditViewTest::refusals() {
+    QFETCH(int, command);
+    Editor e("Forward 1");
+    e.caret(0, 9);
+    QTest::keyClicks(e.view.get(), QStringLiteral(" "));
+    e.host.running = true;
+    const std::string before = e.text();
+    const QStringList shown = AnswerModals([&] {
+        switch (command) {
+        case 0: QTest::keyClick(e.view.get(), Qt::Key_A); break;
+        case 1: e.view->Paste(); break;
+        case 2: e.view->IndentRight(); break;
+        case 3: e.view->CommentUncomment(); break;
+        case 4: e.view->Beautify(); break;
+        case 5: e.view->InsertPi(); break;
+        case 6: e.view->Undo(); break;
+        }
+    });
+    QCOMPARE(e.text(), before);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith(QLatin1String("You cannot edit a program while another program is running.")),
+             qPrintable(shown[0]));
+}
+
+void EditViewTest::readOnlyFileRefusesTyping() {
+    const QString path = m_dir.filePath(QStringLiteral("locked.SX"));
+    QVERIFY(WriteBytes(path, "Forward 1\r\n"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Editor e({}, path);
+    QVERIFY(e.loaded);
+    QVERIFY(e.doc.readOnly());
+    // Read-only comes first, even while a program runs.
+    e.host.running = true;
+    const QStringList shown = AnswerModals([&] {
+        QTest::keyClick(e.view.get(), Qt::Key_A);
+        e.view->IndentRight();
+    });
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].startsWith(QLatin1String("The file is read-only and therefore cannot be modified.")));
+    QCOMPARE(shown[1], shown[0]);
+    QCOMPARE(Bytes(e.text()), QByteArray("Forward 1\r\n"));
+    QVERIFY(!e.view->frameTitle().endsWith(QLatin1String(" *")));
+}
+
+// ---- Go and RunMe
+
+void EditViewTest::goWithCompileErrorSelectsTheStatement() {
+    Editor e("x = 1\r\nForward 1, 2\r\ny = 2\r\n");
+    const QStringList shown = AnswerModals([&] { e.view->Go(); });
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(QLatin1String("Forward")), qPrintable(shown[0]));
+    QCOMPARE(e.host.runs, 0);
+    QCOMPARE(e.host.locations.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(e.host.locations[0].sourceName), QStringLiteral(">Untitled1"));
+    // Offsets count CR LF as two bytes; the selection lands on the statement all the same.
+    QCOMPARE(e.selected(), QStringLiteral("Forward 1, 2"));
+}
+
+void EditViewTest::goRunsTheCompiledProgram() {
+    Editor e("Function twice(n)\r\n\tReturn 2 * n\r\nx = twice(3)\r\n");
+    e.view->Go();
+    QCOMPARE(e.host.runs, 1);
+    QVERIFY(e.host.env.FindFunction("twice") != nullptr);
+}
+
+void EditViewTest::runMeStartsTheCommandWithThePath() {
+    const QString folder = m_dir.filePath(QStringLiteral("a dir; $(x)"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/it's \"mine\".SX");
+    QVERIFY(WriteBytes(path, "//RunMe: viewer --file % --title 'my run'\r\nForward 1\r\n"));
+    Editor e({}, path);
+    QVERIFY(e.loaded);
+    e.caret(2, 0);
+    QTest::keyClicks(e.view.get(), QStringLiteral("x = 1")); // modified: saved before the start
+    e.view->Go();
+    QCOMPARE(e.host.saves, 1);
+    QCOMPARE(e.host.runs, 0);
+    QCOMPARE(e.host.started.size(), size_t(1));
+    QCOMPARE(e.host.started[0].program, QStringLiteral("viewer"));
+    QCOMPARE(e.host.started[0].arguments,
+             (QStringList{QStringLiteral("--file"), path, QStringLiteral("--title"), QStringLiteral("my run")}));
+}
+
+void EditViewTest::runMeRefusesUnsavedDocuments() {
+    Editor e("//RunMe: viewer %\r\nForward 1\r\n");
+    const QStringList shown = AnswerModals([&] { e.view->Go(); });
+    QCOMPARE(shown, QStringList{
+                        QStringLiteral("You cannot use //RunMe mode for unsaved buffers.  Save the buffer and re-run.")});
+    QVERIFY(e.host.started.empty());
+    QCOMPARE(e.host.runs, 0);
+}
+
+// ---- bytes
+
+void EditViewTest::insertPiInsertsItsByte() {
+    Editor e("x = ");
+    e.caret(0, 4);
+    e.view->InsertPi();
+    QCOMPARE(Bytes(e.text()), QByteArray("x = \xb9"));
+    QCOMPARE(e.doc.textDocument()->firstBlock().text(), QStringLiteral("x = \u03c0"));
+}
+
+void EditViewTest::everyByteSurvivesOpenEditAndSave() {
+    // Bytes 1 to 255 in order (so a lone LF and a lone CR among them), then lines ending in
+    // CR LF, and a last line without a line end.
+    std::string text;
+    for (int b = 1; b < 256; ++b) text.push_back(char(b));
+    text += "\r\nx = 1\r\nForward 2";
+    const QString path = m_dir.filePath(QStringLiteral("bytes.SX"));
+    QVERIFY(WriteBytes(path, text));
+    Editor e({}, path);
+    QVERIFY(e.loaded);
+    QCOMPARE(e.text(), text);
+    e.caret(3, 5);
+    QTest::keyClicks(e.view.get(), QStringLiteral("0"));
+    std::string expected = text;
+    expected.replace(expected.size() - std::string_view("\r\nForward 2").size() - 1, 1, "10");
+    QCOMPARE(e.text(), expected);
+
+    const QString saved = m_dir.filePath(QStringLiteral("bytes-saved.SX"));
+    QVERIFY(e.doc.Save(saved).saved);
+    const QByteArray file = ReadBytes(saved);
+    QVERIFY2(file.endsWith(Bytes(expected)), "the text follows the header byte for byte");
+    QVERIFY(file.startsWith("//*\x02"));
+    SX_Doc again;
+    QString error;
+    QVERIFY(again.Load(saved, &error));
+    QCOMPARE(again.Text(), expected);
+}
+
+void EditViewTest::operatorBytesShowAsSymbols() {
+    Editor e("If a \xad b\nIf a \xb2 b \xb3 \xb9");
+    QCOMPARE(e.doc.textDocument()->firstBlock().text(), QStringLiteral("If a \u2260 b"));
+    QCOMPARE(e.doc.textDocument()->lastBlock().text(), QStringLiteral("If a \u2264 b \u2265 \u03c0"));
+}
+
+void EditViewTest::titleNamesFileAndFolder() {
+    const QString path = m_dir.filePath(QStringLiteral("named.SX"));
+    QVERIFY(WriteBytes(path, "x = 1\r\n"));
+    Editor e({}, path);
+    const QString folder = QFileInfo(path).absolutePath() + u'/';
+    QCOMPARE(e.view->frameTitle(), QStringLiteral("named.SX (directory=%1)").arg(folder));
+    QTest::keyClicks(e.view.get(), QStringLiteral("y"));
+    QCOMPARE(e.view->frameTitle(), QStringLiteral("named.SX (directory=%1) *").arg(folder));
+}
+
+void EditViewTest::damagedTextIsReportedOnce() {
+    const QString path = m_dir.filePath(QStringLiteral("damaged.SX"));
+    {
+        Editor e("x = 1\r\n");
+        QVERIFY(e.doc.Save(path).saved);
+    }
+    // The same length of text, other bytes: the saved checksum no longer fits.
+    QByteArray file = ReadBytes(path);
+    file.replace("x = 1\r\n", "x = 2\r\n");
+    QVERIFY(WriteBytes(path, std::string_view(file.constData(), size_t(file.size()))));
+    QStringList shown;
+    std::unique_ptr<Editor> e;
+    shown = AnswerModals([&] { e = std::make_unique<Editor>(std::string_view(), path); });
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].startsWith(QLatin1String("This file is damaged.")));
+    QCOMPARE(Bytes(e->text()), QByteArray("x = 2\r\n"));
+    // Checked once: saving and showing the text again says nothing.
+    QVERIFY(AnswerModals([&] { e->view->OnInitialUpdate(); }).isEmpty());
+}
+
+void EditViewTest::pastedFilesAreRefusedAndTextIsKept() {
+    Editor e("x = 1");
+    e.caret(0, 5);
+    auto* files = new QMimeData;
+    files->setUrls({QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("picture.BMP")))});
+    QApplication::clipboard()->setMimeData(files);
+    const QStringList shown = AnswerModals([&] { e.view->Paste(); });
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].startsWith(QLatin1String("You cannot drag files into an Edit window.")));
+    QCOMPARE(Bytes(e.text()), QByteArray("x = 1"));
+
+    QApplication::clipboard()->setText(QStringLiteral("0\n\u2260\u4e2d"));
+    e.view->Paste();
+    QCOMPARE(Bytes(e.text()), QByteArray("x = 10\r\n\xad?"));
+    QVERIFY(e.host.status.contains(QLatin1String("\"?\"")));
+}
+
+QTEST_MAIN(EditViewTest)
+#include "editview_test.moc"

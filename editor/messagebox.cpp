@@ -1,0 +1,41 @@
+// Message boxes for refusals and warnings.
+
+#include "editor/messagebox.h"
+
+#include "core/messages.h"
+#include "platform/textcodec.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+void ShowOnGuiThread(const QString& text, SX_MessageKind kind) {
+    QWidget* owner = QApplication::activeWindow();
+    const QString caption = QCoreApplication::applicationName();
+    switch (kind) {
+    case SX_MessageKind::Information: QMessageBox::information(owner, caption, text); break;
+    case SX_MessageKind::Warning: QMessageBox::warning(owner, caption, text); break;
+    case SX_MessageKind::Error: QMessageBox::critical(owner, caption, text); break;
+    }
+}
+
+} // namespace
+
+void ShowMessage(const QString& text, SX_MessageKind kind) {
+    if (QThread::currentThread() == qApp->thread()) {
+        ShowOnGuiThread(text, kind);
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, [&] { ShowOnGuiThread(text, kind); }, Qt::BlockingQueuedConnection);
+}
+
+QString CatalogueText(std::string_view section, int index, std::initializer_list<SX_FmtArg> args) {
+    const std::string pattern = TextToQString(STRnResource(section, index)).toStdString();
+    return QString::fromStdString(SX_Format(pattern, args));
+}
+
+void ShowWindowsMessage(int index, std::initializer_list<SX_FmtArg> args, SX_MessageKind kind) {
+    ShowMessage(CatalogueText(kSectionWindows, index, args), kind);
+}

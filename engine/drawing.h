@@ -1,0 +1,47 @@
+#pragma once
+// The executors of the drawing statements (the rows of dispatch.cpp) and what they share: the
+// colour reader of Color, Fill and Clear, and their run-time errors.
+
+#include "core/format.h"
+#include "lang/node.h"
+#include "platform/drawtypes.h"
+
+#include <initializer_list>
+#include <span>
+
+class SX_RunState;
+class SX_Statement;
+
+// movement.cpp: pens, movement and line drawing.
+int DoForward(SX_RunState& run, SX_Statement& s);
+int DoBackward(SX_RunState& run, SX_Statement& s);
+int DoLeft(SX_RunState& run, SX_Statement& s);
+int DoRight(SX_RunState& run, SX_Statement& s);
+int DoCircle(SX_RunState& run, SX_Statement& s);
+int DoStraight(SX_RunState& run, SX_Statement& s);
+int DoGoto(SX_RunState& run, SX_Statement& s);
+int DoUp(SX_RunState& run, SX_Statement& s);
+int DoDown(SX_RunState& run, SX_Statement& s);
+int DoWidth(SX_RunState& run, SX_Statement& s);
+int DoColor(SX_RunState& run, SX_Statement& s);
+// penstmt.cpp: the Pen statement and its options.
+int DoPen(SX_RunState& run, SX_Statement& s);
+// shapes.cpp: fills, patterns, the background and curves.
+int DoFill(SX_RunState& run, SX_Statement& s);
+int DoPattern(SX_RunState& run, SX_Statement& s);
+int DoClear(SX_RunState& run, SX_Statement& s);
+int DoCurve(SX_RunState& run, SX_Statement& s);
+// text.cpp: Print.
+int DoPrint(SX_RunState& run, SX_Statement& s);
+
+// Reads a colour from [args]: one list of three numbers, or three numbers, each 0 to 1. False
+// after recording the error.
+[[nodiscard]] bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr> args,
+                              SX_Rgb* out);
+
+// Records Run Time Errors [index] with [args] against [s]; answers the statement's "stop".
+int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, int index,
+                      std::initializer_list<SX_FmtArg> args = {});
+
+// Gives the plain variable [name] the number [value], as an assignment would.
+void AssignNumberTo(SX_RunState& run, const SX_ObjNode& name, double value);

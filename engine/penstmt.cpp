@@ -1,0 +1,302 @@
+// The Pen statement: options "name=value", applied in order, the first error ending the
+// statement. The options of moving pictures (picture, speed, duration, above, trail, end) are
+// checked and kept on the pen for the picture code.
+
+#include "engine/drawing.h"
+
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "engine/canvas.h"
+#include "engine/pen.h"
+#include "engine/runstate.h"
+#include "lang/eval.h"
+#include "lang/statement.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A number given as a name becomes text; one beyond this has no sensible text.
+constexpr double kLargestNameNumber = 1e97;
+// Font names this long or longer are refused.
+constexpr size_t kMaxFontName = 255;
+// A refused font name is quoted with this many characters.
+constexpr size_t kQuotedFontName = 15;
+constexpr double kSmallestFontSize = 6;
+constexpr int kFullTurnTenths = 3600;
+
+enum class ValueKind { Text, Number, FontName, FontDirection };
+
+// An option's value as given: a number or a text.
+struct OptionValue {
+    bool isText = false;
+    double number = 0;
+    std::string text;
+};
+
+struct PenStatement {
+    SX_RunState& run;
+    const SX_Statement& s;
+    SX_Graphics& g;
+    bool first = true;
+    bool pictureAttached = false;
+    bool trailGiven = false;
+    bool fontGiven = false;
+
+    SX_Pen& pen() { return g.currentPen(); }
+    bool Fail(int index, std::initializer_list<SX_FmtArg> args = {}) {
+        RaiseDrawingError(run, s, index, args);
+        return false;
+    }
+    // name=, copy= and picture= change which pen or picture is drawn with.
+    bool PenSwitchAllowed(bool fillingMatters) {
+        if (g.recording() || (fillingMatters && pen().filling())) return Fail(13);
+        return true;
+    }
+};
+
+struct Converted {
+    double number = 0;
+    std::string text;
+    bool automatic = false; // fontdir="auto"
+};
+
+bool IsWholeInRange(double v, int low, int high) {
+    return v >= low && v <= high && v == std::trunc(v);
+}
+
+int PositiveModulo(int32_t v, int m) {
+    return ((v % m) + m) % m;
+}
+
+bool ApplyName(PenStatement& p, const Converted& v) {
+    if (!p.first) return p.Fail(47);
+    if (!p.PenSwitchAllowed(true)) return false;
+    p.g.SelectPen(v.text);
+    return true;
+}
+
+bool ApplyCopy(PenStatement& p, const Converted& v) {
+    if (!p.PenSwitchAllowed(true)) return false;
+    SX_Pen* other = p.g.FindPen(v.text);
+    if (!other) return p.Fail(96, {v.text});
+    if (!CopyPen(p.g, p.pen(), *other)) return p.Fail(97, {v.text});
+    return true;
+}
+
+bool ApplyRadius(PenStatement& p, const Converted& v) {
+    if (!(v.number >= 0)) return p.Fail(106);
+    p.pen().radius = v.number;
+    return true;
+}
+
+bool ApplySpeed(PenStatement& p, const Converted& v) {
+    if (!(v.number > 0)) return p.Fail(12);
+    p.pen().speed = v.number;
+    p.pen().duration = -1;
+    return true;
+}
+
+bool ApplyDuration(PenStatement& p, const Converted& v) {
+    if (!(v.number > 0)) return p.Fail(12);
+    p.pen().duration = v.number;
+    p.pen().speed = -1;
+    return true;
+}
+
+bool ApplyPicture(PenStatement& p, const Converted& v) {
+    if (!p.PenSwitchAllowed(false)) return false;
+    SX_Pen& pen = p.pen();
+    if (v.text == pen.pictureName) return true;
+    pen.pictureName = v.text;
+    p.pictureAttached = !v.text.empty();
+    return true;
+}
+
+bool ApplyAbove(PenStatement& p, const Converted& v) {
+    if (v.number != 0 && v.number != 1) return p.Fail(16);
+    p.pen().above = v.number == 1;
+    return true;
+}
+
+bool ApplyTrail(PenStatement& p, const Converted& v) {
+    if (!IsWholeInRange(v.number, 0, 2)) return p.Fail(17);
+    SX_Pen& pen = p.pen();
+    const int mode = int(v.number);
+    pen.eraseBehind = mode != 2;
+    pen.trailLine = mode == 1;
+    if (mode == 1) {
+        (void)p.g.target(); // opens the surfaces, the trail surface among them
+        if (SX_Surface* trail = p.g.trail())
+            trail->FillRect({0, 0, trail->size().width, trail->size().height}, kRgbWhite);
+    }
+    p.trailGiven = true;
+    return true;
+}
+
+bool ApplyEnd(PenStatement& p, const Converted& v) {
+    if (!IsWholeInRange(v.number, 0, 2)) return p.Fail(18);
+    p.pen().endCode = kEndErase - int(v.number);
+    return true;
+}
+
+bool ApplyFontSize(PenStatement& p, const Converted& v) {
+    if (!(v.number >= kSmallestFontSize)) return p.Fail(19, {v.number});
+    p.pen().fontSize = v.number;
+    return true;
+}
+
+bool ApplyFontName(PenStatement& p, const Converted& v) {
+    if (v.text.size() >= kMaxFontName) return p.Fail(23, {v.text.substr(0, kQuotedFontName) + "..."});
+    p.pen().fontName = v.text;
+    return true;
+}
+
+bool ApplyFontDirection(PenStatement& p, const Converted& v) {
+    SX_Pen& pen = p.pen();
+    if (v.automatic) {
+        pen.fontDirectionAuto = true;
+        return true;
+    }
+    double degrees = v.number;
+    if (degrees < 0)
+        degrees = (kFullTurnTenths - PositiveModulo(RoundHalfAway(-degrees * 10), kFullTurnTenths)) / 10.0;
+    pen.fontDirectionAuto = false;
+    pen.fontDirection = PositiveModulo(RoundHalfAway(degrees * 10), kFullTurnTenths);
+    return true;
+}
+
+bool ApplyBold(PenStatement& p, const Converted& v) {
+    p.pen().bold = v.number != 0;
+    return true;
+}
+
+bool ApplyItalic(PenStatement& p, const Converted& v) {
+    p.pen().italic = v.number != 0;
+    return true;
+}
+
+bool ApplyUnderline(PenStatement& p, const Converted& v) {
+    p.pen().underline = v.number != 0;
+    return true;
+}
+
+enum class FontOption { No, Yes };
+
+struct PenOptionRow {
+    std::string_view name; // lower case
+    ValueKind kind;
+    FontOption font;
+    bool (*apply)(PenStatement&, const Converted&);
+};
+
+constexpr PenOptionRow kPenOptions[] = {
+    {"name", ValueKind::Text, FontOption::No, ApplyName},
+    {"copy", ValueKind::Text, FontOption::No, ApplyCopy},
+    {"radius", ValueKind::Number, FontOption::No, ApplyRadius},
+    {"speed", ValueKind::Number, FontOption::No, ApplySpeed},
+    {"duration", ValueKind::Number, FontOption::No, ApplyDuration},
+    {"picture", ValueKind::Text, FontOption::No, ApplyPicture},
+    {"above", ValueKind::Number, FontOption::No, ApplyAbove},
+    {"trail", ValueKind::Number, FontOption::No, ApplyTrail},
+    {"end", ValueKind::Number, FontOption::No, ApplyEnd},
+    {"fontsize", ValueKind::Number, FontOption::Yes, ApplyFontSize},
+    {"fontname", ValueKind::FontName, FontOption::Yes, ApplyFontName},
+    {"fontdir", ValueKind::FontDirection, FontOption::Yes, ApplyFontDirection},
+    {"bold", ValueKind::Number, FontOption::Yes, ApplyBold},
+    {"italic", ValueKind::Number, FontOption::Yes, ApplyItalic},
+    {"underline", ValueKind::Number, FontOption::Yes, ApplyUnderline},
+};
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+const PenOptionRow* FindOption(std::string_view name) {
+    const std::string lower = Lower(name);
+    for (const PenOptionRow& row : kPenOptions)
+        if (row.name == lower) return &row;
+    return nullptr;
+}
+
+// The value of one option, evaluated; false after recording an error.
+bool EvalOptionValue(PenStatement& p, const SX_ObjNode& node, OptionValue* out) {
+    SX_Value v;
+    const int code = EvalExpr(p.run, node, v);
+    if (code == kEvNumber) {
+        out->number = v.number;
+        return true;
+    }
+    if (IsString(code)) {
+        out->isText = true;
+        out->text = *v.text;
+        return true;
+    }
+    if (IsList(code)) return p.Fail(70);
+    if (IsAArray(code)) return p.Fail(74);
+    if (!p.run.Raised()) RaiseRunError(p.run, "???;", &p.s);
+    return false;
+}
+
+// The value in the form the option takes; false after recording an error.
+bool Convert(PenStatement& p, ValueKind kind, const OptionValue& value, Converted* out) {
+    switch (kind) {
+    case ValueKind::FontName:
+        if (!value.isText) return p.Fail(22);
+        out->text = value.text;
+        return true;
+    case ValueKind::Text:
+        if (!value.isText) {
+            if (std::abs(value.number) > kLargestNameNumber) return p.Fail(14);
+            out->text = SX_Format("%.0f", {value.number});
+        } else {
+            out->text = value.text;
+        }
+        return true;
+    case ValueKind::FontDirection:
+        if (value.isText && Lower(value.text) == "auto") {
+            out->automatic = true;
+            return true;
+        }
+        [[fallthrough]];
+    case ValueKind::Number:
+        out->number = value.isText ? TextToNumber(value.text) : value.number;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int DoPen(SX_RunState& run, SX_Statement& s) {
+    PenStatement p{run, s, Graphics(run)};
+    for (const NodePtr& arg : s.args) {
+        if (arg->kind != NodeKind::Equal || !arg->left || arg->left->kind != NodeKind::Name || !arg->right)
+            return RaiseDrawingError(run, s, 11);
+        OptionValue value;
+        if (!EvalOptionValue(p, *arg->right, &value)) return kStopList;
+        const PenOptionRow* option = FindOption(arg->left->text);
+        if (!option) return RaiseDrawingError(run, s, 24, {arg->left->text});
+        Converted converted;
+        if (!Convert(p, option->kind, value, &converted) || !option->apply(p, converted)) return kStopList;
+        p.pen().RefreshEndInForce();
+        p.first = false;
+        if (option->font == FontOption::Yes) p.fontGiven = true;
+    }
+    SX_Pen& pen = p.pen();
+    if (p.pictureAttached || p.trailGiven) {
+        p.g.StartMirroring();
+        run.usedAnimation = true;
+        MoveTo(p.g, pen, pen.x, pen.y, LineRule::Suppress);
+    }
+    // Fonts cannot fail to be made here: an unknown face falls back as the font mapper decides.
+    if (p.fontGiven) Realize(p.g, pen);
+    return s.index + 1;
+}

@@ -1,0 +1,144 @@
+// Sound output: the RIFF header says how to read the samples, a QAudioSink pulls them from a
+// source that can start over at its end, and the sink's idle state marks the end of a sound
+// that plays once.
+
+#include "platform/soundplayer.h"
+
+#include "platform/wave.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <optional>
+
+// The samples of one sound, read in a circle when it repeats.
+class SX_SampleSource final : public QIODevice {
+public:
+    SX_SampleSource(QByteArray samples, bool repeats) : m_samples(std::move(samples)), m_repeats(repeats) {}
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return (m_repeats ? m_samples.size() : m_samples.size() - m_at) + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        qint64 done = 0;
+        while (done < maxSize && !m_samples.isEmpty()) {
+            if (m_at == m_samples.size()) {
+                if (!m_repeats) break;
+                m_at = 0;
+            }
+            qint64 n = std::min(maxSize - done, m_samples.size() - m_at);
+            std::copy_n(m_samples.constData() + m_at, n, data + done);
+            m_at += n;
+            done += n;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_samples;
+    qint64 m_at = 0;
+    bool m_repeats;
+};
+
+namespace {
+
+constexpr uint16_t kBits8 = 8, kBits16 = 16, kBits24 = 24, kBits32 = 32;
+
+// The sink's format for [info] and its samples as the sink takes them (24-bit samples widen
+// to 32 bits); nothing for a file the sink cannot play.
+std::optional<QAudioFormat> SinkFormat(const SX_WaveInfo& info, std::span<const uint8_t> wave,
+                                       QByteArray* samples) {
+    if (info.channels == 0 || info.sampleRate == 0) return std::nullopt;
+    QAudioFormat format;
+    format.setChannelCount(info.channels);
+    format.setSampleRate(int(info.sampleRate));
+    auto data = wave.subspan(info.dataOffset, info.dataSize);
+    if (info.formatTag == kWavePcm && info.bitsPerSample == kBits24) {
+        format.setSampleFormat(QAudioFormat::Int32);
+        samples->reserve(qsizetype(data.size() / 3 * 4));
+        for (size_t i = 0; i + 3 <= data.size(); i += 3) {
+            const char widened[4] = {0, char(data[i]), char(data[i + 1]), char(data[i + 2])};
+            samples->append(widened, 4);
+        }
+        return format;
+    }
+    if (info.formatTag == kWavePcm && info.bitsPerSample == kBits8)
+        format.setSampleFormat(QAudioFormat::UInt8);
+    else if (info.formatTag == kWavePcm && info.bitsPerSample == kBits16)
+        format.setSampleFormat(QAudioFormat::Int16);
+    else if (info.formatTag == kWavePcm && info.bitsPerSample == kBits32)
+        format.setSampleFormat(QAudioFormat::Int32);
+    else if (info.formatTag == kWaveFloat && info.bitsPerSample == kBits32)
+        format.setSampleFormat(QAudioFormat::Float);
+    else
+        return std::nullopt;
+    *samples = QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+    return format;
+}
+
+} // namespace
+
+SX_SoundPlayer::SX_SoundPlayer(QObject* parent) : QObject(parent) {}
+
+SX_SoundPlayer::~SX_SoundPlayer() {
+    StopNow();
+}
+
+void SX_SoundPlayer::Play(std::span<const uint8_t> wave, Repeat repeat) {
+    QByteArray copy(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
+    // Queued even on the player's own thread, so the order of Play and Stop is kept.
+    QMetaObject::invokeMethod(
+        this, [this, copy, repeat] { PlayNow(copy, repeat); }, Qt::QueuedConnection);
+}
+
+void SX_SoundPlayer::Stop() {
+    QMetaObject::invokeMethod(
+        this, [this] { StopNow(); }, Qt::QueuedConnection);
+}
+
+bool SX_SoundPlayer::IsPlaying() const {
+    return m_sink && m_sink->state() != QAudio::StoppedState;
+}
+
+void SX_SoundPlayer::PlayNow(const QByteArray& wave, Repeat repeat) {
+    StopNow();
+    auto bytes = std::span(reinterpret_cast<const uint8_t*>(wave.constData()), size_t(wave.size()));
+    std::optional<SX_WaveInfo> info = ParseWave(bytes);
+    if (!info) return;
+    QByteArray samples;
+    std::optional<QAudioFormat> format = SinkFormat(*info, bytes, &samples);
+    if (!format || samples.isEmpty()) return;
+    QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(*format)) return;
+    m_source = std::make_unique<SX_SampleSource>(std::move(samples), repeat == Repeat::Forever);
+    m_source->open(QIODevice::ReadOnly);
+    m_sink = std::make_unique<QAudioSink>(device, *format);
+    QAudioSink* sink = m_sink.get();
+    connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
+        // Idle: a sound that plays once has given all its samples. The sink is deleted once
+        // its signal has returned.
+        if (state != QAudio::IdleState) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, sink] {
+                if (m_sink.get() == sink) StopNow();
+            },
+            Qt::QueuedConnection);
+    });
+    m_sink->start(m_source.get());
+}
+
+void SX_SoundPlayer::StopNow() {
+    // The sink goes before the source it reads.
+    if (m_sink) m_sink->stop();
+    m_sink.reset();
+    m_source.reset();
+}

@@ -1,0 +1,130 @@
+// The RUN window's run host: the run thread's requests carried out on the user-interface thread.
+
+#include "runhost/guihost.h"
+
+#include "editor/messagebox.h"
+#include "platform/textcodec.h"
+#include "platform/soundplayer.h"
+#include "runhost/askdialog.h"
+#include "runhost/errdialog.h"
+#include "runhost/runthread.h"
+#include "runhost/runview.h"
+#include "runhost/runwindowhost.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QThread>
+
+SX_GuiRunHost::SX_GuiRunHost(SX_RunView& view, SX_RunWindowHost& host, SX_SoundPlayer* player)
+    : m_view(&view), m_host(host), m_player(player) {}
+
+template <typename Work> void SX_GuiRunHost::RunOnGuiThread(Work&& work) {
+    if (QThread::currentThread() == qApp->thread()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::BlockingQueuedConnection);
+}
+
+template <typename Work> void SX_GuiRunHost::Queue(Work&& work) {
+    QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::QueuedConnection);
+}
+
+void SX_GuiRunHost::ShowCompileError(const std::string& message, const SX_SourceRange& where) {
+    RunOnGuiThread([&] { ShowMessage(TextToQString(message)); });
+    ShowSource(where);
+}
+
+void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) {
+    if (kind == RunErrorKind::Stopped) return;
+    int result = SX_ERR_Dlg::kOk;
+    RunOnGuiThread([&] {
+        // A dialog without a parent: it belongs to the run, not to a window.
+        SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message));
+        result = dialog.exec();
+    });
+    // Selected once the RUN window has taken the finished run.
+    if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty()) m_host.runThread().RecordHighlight(where);
+}
+
+void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {
+    if (where.sourceName.empty()) return;
+    Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
+}
+
+void SX_GuiRunHost::OnPaused(SX_Event&) {
+    Queue([host = &m_host] { host->RunStateChanged(); });
+}
+
+void SX_GuiRunHost::OnResumed() {
+    Queue([host = &m_host] { host->RunStateChanged(); });
+}
+
+void SX_GuiRunHost::RequestRepaint() {
+    // The finished run asks every few milliseconds; one queued look at a time is enough.
+    if (m_repaintQueued.exchange(true)) return;
+    Queue([this, view = m_view] {
+        if (!view) return; // the host went with its view
+        m_repaintQueued = false;
+        view->TakeFinishedRun();
+    });
+}
+
+std::optional<SX_ClientPoint> SX_GuiRunHost::PointerPosition() {
+    if (!m_view) return std::nullopt;
+    const SX_Point at = m_view->pointerPosition();
+    return SX_ClientPoint{at.x, at.y};
+}
+
+std::optional<std::vector<std::string>> SX_GuiRunHost::AskForm(const std::string& header,
+                                                               const std::vector<std::string>& labels,
+                                                               SX_FormPlace& place) {
+    std::optional<std::vector<std::string>> answer;
+    RunOnGuiThread([&] {
+        QStringList texts;
+        for (const std::string& label : labels) texts.append(TextToQString(label));
+        SX_ASK_Dlg dialog(TextToQString(header), texts, m_view ? m_view->window() : nullptr);
+        if (place.x != SX_FormPlace::kNone && place.y != SX_FormPlace::kNone) {
+            // The saved point is where the client area's top-left corner goes.
+            dialog.ensurePolished();
+            dialog.adjustSize();
+            const QPoint frameOffset = dialog.geometry().topLeft() - dialog.pos();
+            dialog.move(QPoint(place.x, place.y) - frameOffset);
+        }
+        const int result = dialog.exec();
+        const QPoint client = dialog.geometry().topLeft();
+        place.x = client.x();
+        place.y = client.y();
+        if (result != QDialog::Accepted) return;
+        answer.emplace();
+        for (const QString& text : dialog.texts()) answer->push_back(TextFromQString(text));
+    });
+    return answer;
+}
+
+std::optional<std::string> SX_GuiRunHost::AskFileName(const std::string& title, FileDialogKind kind,
+                                                      const std::string& initialFolder) {
+    std::optional<std::string> answer;
+    RunOnGuiThread([&] {
+        QWidget* owner = m_view ? m_view->window() : nullptr;
+        const QString caption = TextToQString(title);
+        const QString folder = QFile::decodeName(QByteArray::fromStdString(initialFolder));
+        // Every file: "*.*" would leave out names without a dot here.
+        const QString filter = QStringLiteral("All Files (*)");
+        const QString path = kind == FileDialogKind::Open
+                                 ? QFileDialog::getOpenFileName(owner, caption, folder, filter)
+                                 : QFileDialog::getSaveFileName(owner, caption, folder, filter);
+        if (!path.isEmpty()) answer = QFile::encodeName(path).toStdString();
+    });
+    return answer;
+}
+
+void SX_GuiRunHost::PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) {
+    if (m_player)
+        m_player->Play(wave, repeat == SoundRepeat::Forever ? SX_SoundPlayer::Repeat::Forever : SX_SoundPlayer::Repeat::Once);
+}
+
+void SX_GuiRunHost::StopSound() {
+    if (m_player) m_player->Stop();
+}

@@ -1,0 +1,268 @@
+// The RUN window's view: starting runs, showing their drawing and taking their end.
+
+#include "runhost/runview.h"
+
+#include "core/aarray.h"
+#include "core/messages.h"
+#include "editor/doc.h"
+#include "editor/messagebox.h"
+#include "platform/sharedimage.h"
+#include "platform/textcodec.h"
+#include "runhost/guihost.h"
+#include "runhost/runcontrol.h"
+#include "runhost/rundoc.h"
+#include "runhost/runthread.h"
+#include "runhost/runwindowhost.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QThread>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// Titles of the catalogue's "Misc" section.
+constexpr int kTitleRunning = 10;
+constexpr int kTitleStopped = 11;
+constexpr int kTitleHalted = 12;
+constexpr int kTitleRan = 13;
+constexpr int kTitleResizing = 14;
+
+// About 60 looks a second at what the run has drawn.
+constexpr int kFrameMs = 16;
+constexpr auto kPoll = std::chrono::milliseconds(10);
+
+// The margin around a drawing smaller than the window.
+const QColor kMarginColour(100, 100, 200);
+
+} // namespace
+
+SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_host(host), m_runHost(std::make_unique<SX_GuiRunHost>(*this, host, host.soundPlayer())) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_frameTimer.setInterval(kFrameMs);
+    connect(&m_frameTimer, &QTimer::timeout, this, &SX_RunView::OnFrameTimer);
+}
+
+SX_RunView::~SX_RunView() {
+    // Frames refuse to close while a run is in progress; this only happens when the
+    // application goes down with one. The run is stopped and its end taken here, letting the
+    // event loop run queued work the run thread may wait for meanwhile.
+    SX_RunRequest* request = m_doc.m_request.get();
+    if (!request) return;
+    SX_RunThread& thread = m_host.runThread();
+    m_host.runControl().Post([&thread] { thread.StopRun(); });
+    while (!request->done) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(kPoll);
+    }
+    thread.ReleaseRun(*request);
+    while (!m_host.runControl().Idle()) std::this_thread::sleep_for(kPoll);
+    m_doc.m_request.reset();
+    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
+}
+
+bool SX_RunView::RunInProgress() const { return m_doc.request() != nullptr; }
+
+void SX_RunView::SetTitle(int miscIndex, int percent) {
+    const std::string name = m_doc.programName().toStdString();
+    emit titleChanged(miscIndex == kTitleResizing ? CatalogueText(kSectionMisc, miscIndex, {name, percent})
+                                                  : CatalogueText(kSectionMisc, miscIndex, {name}));
+}
+
+void SX_RunView::CloseWindow() {
+    for (QWidget* w = this; w; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
+            frame->close();
+            return;
+        }
+    }
+    close();
+}
+
+// ---- runs
+
+void SX_RunView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_firstShow) return;
+    m_firstShow = false;
+    // Started once the frame has its final size, so the run draws at the size shown.
+    QTimer::singleShot(0, this, &SX_RunView::StartRun);
+}
+
+void SX_RunView::StartRun() {
+    SX_RunThread& thread = m_host.runThread();
+    if (RunInProgress() || thread.state() != RunThreadState::Idle || !m_doc.program()) {
+        QApplication::beep();
+        return;
+    }
+    const SX_Size size{std::max(width(), 1), std::max(height(), 1)};
+    // The images are made anew for every run, at the client size.
+    m_windowImage = std::make_unique<SX_SharedImage>(size);
+    m_canvas = std::make_unique<SX_SharedImage>(size);
+    m_canvasUpToDate = false;
+    m_resizing = false;
+    SetTitle(kTitleRunning);
+    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(true);
+
+    m_doc.m_request = std::make_unique<SX_RunRequest>();
+    SX_RunRequest& request = *m_doc.m_request;
+    request.program = m_doc.program();
+    request.host = m_runHost.get();
+    request.clientWidth = size.width;
+    request.clientHeight = size.height;
+    request.windowImage = m_windowImage.get();
+    request.canvas = m_canvas.get();
+    request.canvasUpToDate = &m_canvasUpToDate;
+    thread.PostRun(request);
+    m_frameTimer.start();
+    m_host.RunStateChanged();
+    update();
+}
+
+void SX_RunView::OnFrameTimer() {
+    // Both marks are taken: the run may switch from the window image to the canvas meanwhile.
+    const bool windowDrawn = m_windowImage && m_windowImage->TakeDirty();
+    const bool canvasDrawn = m_canvas && m_canvas->TakeDirty();
+    if (windowDrawn || canvasDrawn) update();
+    TakeFinishedRun();
+}
+
+void SX_RunView::TakeFinishedRun() {
+    SX_RunRequest* request = m_doc.request();
+    if (!request || !request->done) return;
+    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
+    switch (request->outcome) {
+    case 0: SetTitle(kTitleRan); break;
+    case 1: SetTitle(kTitleHalted); break;
+    case 2: SetTitle(kTitleStopped); break;
+    default: ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
+    }
+    if (request->result.variables) m_doc.m_variables = std::move(request->result.variables);
+    SX_RunThread& thread = m_host.runThread();
+    thread.ReleaseRun(*request);
+    m_doc.m_request.reset();
+    m_resizing = false;
+    m_frameTimer.stop();
+    SX_SourceRange where;
+    if (thread.TakeHighlight(&where)) m_host.ShowSourceLocation(where);
+    m_host.RunStateChanged();
+    update();
+}
+
+// ---- Debug commands
+
+bool SX_RunView::CanPause() const { return RunInProgress() && m_host.runThread().CanPause(); }
+
+bool SX_RunView::CanContinue() const { return RunInProgress() && m_host.runThread().CanContinue(); }
+
+bool SX_RunView::CanRerun() const { return !RunInProgress() && m_host.runThread().state() == RunThreadState::Idle; }
+
+void SX_RunView::HighlightPausedStatementLater() {
+    SX_RunThread& thread = m_host.runThread();
+    SX_RunWindowHost* host = &m_host;
+    m_host.runControl().Post([&thread, host] {
+        while (thread.RequestPending()) std::this_thread::sleep_for(kPoll);
+        SX_SourceRange where;
+        if (!thread.PausedAt(&where)) return;
+        QMetaObject::invokeMethod(qApp, [host, where] { host->ShowSourceLocation(where); }, Qt::QueuedConnection);
+    });
+}
+
+void SX_RunView::Pause() {
+    if (!CanPause()) return;
+    SX_RunThread& thread = m_host.runThread();
+    m_host.runControl().Post([&thread] { thread.PauseRun(); });
+    HighlightPausedStatementLater();
+}
+
+void SX_RunView::Continue() {
+    if (CanContinue()) m_host.runThread().ContinueRun();
+}
+
+void SX_RunView::SingleStep() {
+    if (!CanContinue() || !m_host.runThread().SingleStepRun()) return;
+    HighlightPausedStatementLater();
+}
+
+void SX_RunView::Stop() {
+    if (!RunInProgress()) return;
+    SX_RunThread& thread = m_host.runThread();
+    m_host.runControl().Post([&thread] { thread.StopRun(); });
+}
+
+void SX_RunView::Rerun() {
+    if (!CanRerun()) return;
+    m_resizing = false;
+    QTimer::singleShot(1, this, &SX_RunView::StartRun);
+}
+
+// ---- painting
+
+void SX_RunView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const SX_SharedImage* shown = m_canvasUpToDate ? m_canvas.get() : m_windowImage.get();
+    if (!shown) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    const int w = width();
+    const int h = height();
+    shown->Read([&](const QImage& image) {
+        const int imageW = image.width();
+        const int imageH = image.height();
+        if (imageW >= w && imageH >= h) {
+            // The centre part of a drawing at least as large as the window.
+            painter.drawImage(QPoint(0, 0), image, QRect((imageW - w) / 2, (imageH - h) / 2, w, h));
+            return;
+        }
+        painter.fillRect(rect(), m_resizing ? QBrush(kMarginColour, Qt::DiagCrossPattern) : QBrush(Qt::white));
+        painter.drawImage(QPoint((w - imageW) / 2, (h - imageH) / 2), image);
+    });
+    if (m_resizing) {
+        const SX_Size size = shown->size();
+        const double percent = double(w) * h * 100 / (double(size.width) * size.height);
+        SetTitle(kTitleResizing, int(std::lround(percent)));
+    }
+}
+
+void SX_RunView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const QWidget* frame = window() == this ? this : parentWidget();
+    const bool normalSize = frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    m_resizing = normalSize && !RunInProgress() && m_canvas != nullptr;
+}
+
+// ---- input for the running program
+
+void SX_RunView::keyPressEvent(QKeyEvent* e) {
+    const QString text = e->text();
+    if (!RunInProgress() || text.isEmpty()) return QWidget::keyPressEvent(e);
+    const std::string bytes = TextFromQString(text.left(1));
+    m_host.runThread().input().lastKey = int((unsigned char)bytes[0]);
+}
+
+void SX_RunView::StoreMouseButtons(QMouseEvent* e) {
+    // Bit 0 the left button, bit 1 the right one.
+    if (RunInProgress()) m_host.runThread().input().mouseButtons = int(e->buttons()) & 3;
+    m_pointerX = int(e->position().x());
+    m_pointerY = int(e->position().y());
+}
+
+void SX_RunView::mousePressEvent(QMouseEvent* e) { StoreMouseButtons(e); }
+void SX_RunView::mouseReleaseEvent(QMouseEvent* e) { StoreMouseButtons(e); }
+void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) { StoreMouseButtons(e); }
+
+void SX_RunView::mouseMoveEvent(QMouseEvent* e) {
+    m_pointerX = int(e->position().x());
+    m_pointerY = int(e->position().y());
+}
+
+SX_Point SX_RunView::pointerPosition() const { return {m_pointerX.load(), m_pointerY.load()}; }

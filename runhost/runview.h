@@ -1,0 +1,91 @@
+#pragma once
+// SX_RunView: the client area of a RUN window. It starts the run when it is first shown, shows
+// what the program draws, takes the finished run and names its outcome in the title, passes
+// keys and mouse buttons to the program, and runs the program again on Go (Rerun).
+//
+// The run draws on two images the view owns: the window image, shown while the program runs,
+// and the canvas, which the run brings up to date when it ends (or when asked to mirror) and
+// which the view repaints from afterwards. A 16 ms timer repaints while the run has drawn
+// something since the last look.
+
+#include "platform/drawtypes.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+
+class SX_GuiRunHost;
+class SX_RunDoc;
+class SX_RunWindowHost;
+class SX_SharedImage;
+
+class SX_RunView : public QWidget {
+    Q_OBJECT
+public:
+    SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent = nullptr);
+    // A run still in progress is stopped and waited for.
+    ~SX_RunView() override;
+
+    SX_RunDoc& doc() const { return m_doc; }
+    // A run is in progress in this window (from its start until the view has taken its end).
+    bool RunInProgress() const;
+
+    // The Debug and Stop menus.
+    bool CanPause() const;
+    bool CanContinue() const; // also Single Step
+    bool CanRerun() const;
+    void Pause();
+    void Continue();
+    void SingleStep();
+    void Stop();
+    void Rerun();
+
+    // Closes the RUN window this view is the client area of.
+    void CloseWindow();
+
+    // Takes the end of the run once the run thread has set its done flag; does nothing before.
+    void TakeFinishedRun();
+
+    // The mouse pointer in client coordinates, as the program asks for it.
+    SX_Point pointerPosition() const;
+
+    // The images of the current or last run, or null before the first run.
+    const SX_SharedImage* windowImage() const { return m_windowImage.get(); }
+    const SX_SharedImage* canvas() const { return m_canvas.get(); }
+
+signals:
+    void titleChanged(const QString& title);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void StartRun();
+    void OnFrameTimer();
+    void SetTitle(int miscIndex, int percent = 0);
+    void StoreMouseButtons(QMouseEvent* e);
+    // Highlights the statement the run is paused before, once the run has taken the pause.
+    void HighlightPausedStatementLater();
+
+    SX_RunDoc& m_doc;
+    SX_RunWindowHost& m_host;
+    std::unique_ptr<SX_GuiRunHost> m_runHost;
+    std::unique_ptr<SX_SharedImage> m_windowImage;
+    std::unique_ptr<SX_SharedImage> m_canvas;
+    std::atomic<bool> m_canvasUpToDate{false};
+    QTimer m_frameTimer;
+    bool m_firstShow = true;
+    // Resized to a normal size after a run: the old drawing is shown centred.
+    bool m_resizing = false;
+    std::atomic<int> m_pointerX{0};
+    std::atomic<int> m_pointerY{0};
+};

@@ -1,0 +1,21 @@
+#pragma once
+// SX_RunWindowHost: what a RUN window needs from the application around it.
+
+class SX_RunControl;
+class SX_RunThread;
+class SX_SoundPlayer;
+struct SX_SourceRange;
+
+class SX_RunWindowHost {
+public:
+    virtual ~SX_RunWindowHost() = default;
+    virtual SX_RunThread& runThread() = 0;
+    // Where the requests that wait for the run thread are carried out.
+    virtual SX_RunControl& runControl() = 0;
+    // Asks for [where] to be selected in its edit window once the application is idle.
+    virtual void ShowSourceLocation(const SX_SourceRange& where) = 0;
+    // A run started, paused, went on or ended: commands follow.
+    virtual void RunStateChanged() = 0;
+    // Where programs' sounds play; null plays nothing.
+    virtual SX_SoundPlayer* soundPlayer() = 0;
+};
