@@ -14,16 +14,16 @@
 #include "runhost/runview.h"
 
 #include <QDir>
-#include <QMimeData>
-#include <QUrl>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -33,7 +33,8 @@ constexpr int kRunTimeoutMs = 10000;
 
 QStringList MenuTitles(SX_MainFrame& frame) {
     QStringList titles;
-    for (QAction* a : frame.menuBar()->actions()) titles.append(a->text());
+    for (QAction* a : frame.menuBar()->actions())
+        titles.append(a->text());
     return titles;
 }
 
@@ -97,6 +98,7 @@ private slots:
     void formAnswersComeFromItsDialog();
     void getFileNameCancelledGivesEmptyText();
     void disabledButtonsShowTheirGreyImage();
+    void rerunRunsTheProgramOfTheLastGo();
 
 private:
     QTemporaryDir m_dir;
@@ -194,12 +196,12 @@ void AppTest::openDispatch_data() {
     QTest::newRow("text file, extension as written")
         << "notes.TxT" << false << false
         << "Scribbix can only handle *.SX, *.WAV and *.BMP files -- it cannot open *.TxT files.";
-    QTest::newRow("folder without an extension")
-        << "folder" << true << false
-        << "Scribbix can only handle *.SX, .WAV and *.BMP files -- it cannot open the requested file or folder.";
-    QTest::newRow("name ending in a dot")
-        << "odd." << false << false
-        << "Scribbix can only handle *.SX, .WAV and *.BMP files -- it cannot open the requested file or folder.";
+    QTest::newRow("folder without an extension") << "folder" << true << false
+                                                 << "Scribbix can only handle *.SX, .WAV and *.BMP files -- "
+                                                    "it cannot open the requested file or folder.";
+    QTest::newRow("name ending in a dot") << "odd." << false << false
+                                          << "Scribbix can only handle *.SX, .WAV and *.BMP files -- it "
+                                             "cannot open the requested file or folder.";
     // Once a document exists, pictures and sounds go to the import.
     QTest::newRow("bitmap after start-up") << "pic.BMP" << false << false << QString();
 }
@@ -210,8 +212,10 @@ void AppTest::openDispatch() {
     QFETCH(bool, opens);
     QFETCH(QString, message);
     const QString path = m_dir.filePath(name);
-    if (folder) QVERIFY(QDir().mkpath(path));
-    else QVERIFY(WriteBytes(path, "Forward 10\r\n"));
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(WriteBytes(path, "Forward 10\r\n"));
     Started s;
     SX_ChildFrameEdit* opened = nullptr;
     const QStringList shown = AnswerModals([&] { opened = s.app.OpenDocumentFile(path); });
@@ -228,9 +232,9 @@ void AppTest::soundNamedOnTheCommandLineIsRefused() {
     QVERIFY(WriteBytes(path, "RIFF"));
     Started s({path});
     QVERIFY(s.ok);
-    QCOMPARE(s.messages,
-             QStringList{QStringLiteral("Scribbix can handle *.WAV and *.BMP files only after it has been opened.  You "
-                                        "cannot drag these files into the Scribbix icon.")});
+    QCOMPARE(s.messages, QStringList{QStringLiteral(
+                             "Scribbix can handle *.WAV and *.BMP files only after it has been opened.  You "
+                             "cannot drag these files into the Scribbix icon.")});
     QVERIFY(s.frame().editFrames().empty());
 }
 
@@ -243,8 +247,9 @@ void AppTest::droppedFilesGoThroughTheOpenDispatch() {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(program), QUrl::fromLocalFile(text)});
     const QStringList shown = AnswerModals([&] { s.frame().OpenDroppedFiles(data); });
-    QCOMPARE(shown, QStringList{QStringLiteral(
-                        "Scribbix can only handle *.SX, *.WAV and *.BMP files -- it cannot open *.TXT files.")});
+    QCOMPARE(shown,
+             QStringList{QStringLiteral(
+                 "Scribbix can only handle *.SX, *.WAV and *.BMP files -- it cannot open *.TXT files.")});
     QCOMPARE(s.frame().editFrames().size(), size_t(2));
     QCOMPARE(s.frame().activeEditFrame()->doc().fileName(), QStringLiteral("dropped.SX"));
 }
@@ -276,7 +281,8 @@ void AppTest::runTitlesFollowTheOutcome_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("finished") << QByteArray("x = 1\r\n") << false << "<Untitled2> RUN Window - Ran";
     QTest::newRow("halted") << QByteArray("Halt\r\nx = 1\r\n") << false << "<Untitled2> RUN Window - Ran";
-    QTest::newRow("stopped") << QByteArray("While 1\r\n\tx = 1\r\n") << true << "<Untitled2> RUN Window - Stopped";
+    QTest::newRow("stopped") << QByteArray("While 1\r\n\tx = 1\r\n") << true
+                             << "<Untitled2> RUN Window - Stopped";
 }
 
 void AppTest::runTitlesFollowTheOutcome() {
@@ -304,16 +310,19 @@ void AppTest::runtimeErrorDialogHighlightsTheStatement() {
     Started s;
     SX_EditView& view = NewProgram(s.app, "x = 1\r\ny = nothing + 1\r\nz = 2\r\n")->view();
     QString message;
-    AnswerModals([&] {
-        view.Go();
-        QTRY_VERIFY_WITH_TIMEOUT(message.size() > 0, kRunTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-    }, QMessageBox::NoButton, [&](QDialog& dialog) {
-        auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
-        if (!error) return;
-        message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
-        error->highlightButton()->click();
-    });
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(message.size() > 0, kRunTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
+            if (!error) return;
+            message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
+            error->highlightButton()->click();
+        });
     QVERIFY2(message.contains(QLatin1String("nothing")), qPrintable(message));
     QCOMPARE(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - Ran"));
     QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("y = nothing + 1"));
@@ -323,15 +332,18 @@ void AppTest::haltMessageShowsTheHaltDialog() {
     Started s;
     SX_EditView& view = NewProgram(s.app, "Halt \"done\"\r\n")->view();
     QString message;
-    AnswerModals([&] {
-        view.Go();
-        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-    }, QMessageBox::NoButton, [&](QDialog& dialog) {
-        auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog);
-        if (!halt) return;
-        message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
-        halt->okButton()->click();
-    });
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog);
+            if (!halt) return;
+            message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
+            halt->okButton()->click();
+        });
     QCOMPARE(message, QStringLiteral("done"));
     // "OK" asks for no highlight: the caret stays where it was.
     QVERIFY(!view.textCursor().hasSelection());
@@ -356,9 +368,12 @@ void AppTest::refusalsWhileAProgramRuns() {
         s.frame().close();
     });
     QCOMPARE(shown.size(), 3);
-    QVERIFY(shown[0].startsWith(QLatin1String("You cannot edit a program while another program is running.")));
-    QVERIFY(shown[1].startsWith(QLatin1String("You cannot open a file while a Scribbix program is running;")));
-    QVERIFY(shown[2].startsWith(QLatin1String("You cannot exit Scribbix while a Scribbix program is running.")));
+    QVERIFY(
+        shown[0].startsWith(QLatin1String("You cannot edit a program while another program is running.")));
+    QVERIFY(
+        shown[1].startsWith(QLatin1String("You cannot open a file while a Scribbix program is running;")));
+    QVERIFY(
+        shown[2].startsWith(QLatin1String("You cannot exit Scribbix while a Scribbix program is running.")));
     // Neither the edit frame nor the RUN frame closes meanwhile.
     edit->close();
     run->close();
@@ -380,8 +395,8 @@ void AppTest::debugStatementPausesUntilContinue() {
     QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("Debug"));
     QCOMPARE(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - R u n n i n g"));
     run.Continue();
-    QTRY_COMPARE_WITH_TIMEOUT(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - Ran"),
-                              kRunTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RunFrame(s.frame())->windowTitle(),
+                              QStringLiteral("<Untitled2> RUN Window - Ran"), kRunTimeoutMs);
 }
 
 // Runs [program] in a new window, answering its own dialogs with [answer]; the Halt message the
@@ -389,32 +404,35 @@ void AppTest::debugStatementPausesUntilContinue() {
 QString HaltMessageOf(Started& s, std::string_view program, const std::function<void(QDialog&)>& answer) {
     SX_EditView& view = NewProgram(s.app, program)->view();
     QString message;
-    AnswerModals([&] {
-        view.Go();
-        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-    }, QMessageBox::NoButton, [&](QDialog& dialog) {
-        if (auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
-            message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
-            halt->okButton()->click();
-            return;
-        }
-        answer(dialog);
-    });
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            if (auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
+                message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
+                halt->okButton()->click();
+                return;
+            }
+            answer(dialog);
+        });
     return message;
 }
 
 void AppTest::formAnswersComeFromItsDialog() {
     Started s;
     QString caption;
-    const QString message = HaltMessageOf(s, "r = form(\"Name\", [\"First\", \"Last\"])\r\nHalt r[0] . \" \" . r[1]\r\n",
-                                          [&](QDialog& dialog) {
-                                              auto* form = qobject_cast<SX_ASK_Dlg*>(&dialog);
-                                              if (!form) return;
-                                              caption = form->windowTitle();
-                                              form->field(0)->setText(QStringLiteral("Ann"));
-                                              form->field(1)->setText(QStringLiteral("Lee"));
-                                              form->accept();
-                                          });
+    const QString message = HaltMessageOf(
+        s, "r = form(\"Name\", [\"First\", \"Last\"])\r\nHalt r[0] . \" \" . r[1]\r\n", [&](QDialog& dialog) {
+            auto* form = qobject_cast<SX_ASK_Dlg*>(&dialog);
+            if (!form) return;
+            caption = form->windowTitle();
+            form->field(0)->setText(QStringLiteral("Ann"));
+            form->field(1)->setText(QStringLiteral("Lee"));
+            form->accept();
+        });
     QCOMPARE(caption, QStringLiteral("Name"));
     QCOMPARE(message, QStringLiteral("Ann Lee"));
 }
@@ -422,14 +440,46 @@ void AppTest::formAnswersComeFromItsDialog() {
 void AppTest::getFileNameCancelledGivesEmptyText() {
     Started s;
     QString caption;
-    const QString message = HaltMessageOf(s, "Halt \"[\" . getFileName(\"Pick one\", 1) . \"]\"\r\n", [&](QDialog& dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-            caption = files->windowTitle();
-            files->reject();
-        }
-    });
+    const QString message =
+        HaltMessageOf(s, "Halt \"[\" . getFileName(\"Pick one\", 1) . \"]\"\r\n", [&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                caption = files->windowTitle();
+                files->reject();
+            }
+        });
     QCOMPARE(caption, QStringLiteral("Pick one"));
     QCOMPARE(message, QStringLiteral("[]"));
+}
+
+void AppTest::rerunRunsTheProgramOfTheLastGo() {
+    Started s;
+    QStringList halts;
+    const auto answer = [&](QDialog& dialog) {
+        if (auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
+            halts.append(halt->findChild<QLabel*>(QStringLiteral("message"))->text());
+            halt->okButton()->click();
+        }
+    };
+    SX_ChildFrameEdit* edit = NewProgram(s.app, "Halt \"first\"\r\n");
+    AnswerModals(
+        [&] {
+            edit->view().Go();
+            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton, answer);
+    // The source changes; Go (Rerun) runs what was compiled at the last Go all the same.
+    edit->doc().SetText("Halt \"second\"\r\n");
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    QTRY_VERIFY(run->view().CanRerun());
+    s.frame().UpdateCommands();
+    AnswerModals(
+        [&] {
+            s.frame().action(SX_Command::Rerun)->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(halts.size() == 2 && RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton, answer);
+    QCOMPARE(halts, (QStringList{QStringLiteral("first"), QStringLiteral("first")}));
 }
 
 void AppTest::disabledButtonsShowTheirGreyImage() {

@@ -64,9 +64,12 @@ const QString kRecentGroup = QStringLiteral("Recent File List");
 SX_StartOptions ParseStartOptions(const QStringList& arguments) {
     SX_StartOptions options;
     for (const QString& a : arguments) {
-        if (a == QLatin1String("--no-splash")) options.splash = false;
-        else if (a == QLatin1String("--exit-when-shown")) options.exitWhenShown = true;
-        else if (!a.startsWith(QLatin1String("--"))) options.files.append(a);
+        if (a == QLatin1String("--no-splash"))
+            options.splash = false;
+        else if (a == QLatin1String("--exit-when-shown"))
+            options.exitWhenShown = true;
+        else if (!a.startsWith(QLatin1String("--")))
+            options.files.append(a);
     }
     return options;
 }
@@ -134,7 +137,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     if (options.files.isEmpty()) {
         FileNew();
     } else {
-        for (const QString& file : options.files) OpenDocumentFile(file);
+        for (const QString& file : options.files)
+            OpenDocumentFile(file);
     }
     m_frame->UpdateCommands();
     // The start-up screen stays in front of the frame shown after it.
@@ -147,7 +151,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
 }
 
 void SX_App::LoadStartupLibrary() {
-    const LibraryStatus status = LoadLibraryFile(m_env, kStartupLibrary.toStdString(), m_startFolder.toStdString());
+    const LibraryStatus status =
+        LoadLibraryFile(m_env, kStartupLibrary.toStdString(), m_startFolder.toStdString());
     if (status == LibraryStatus::HasErrors) ShowWindowsMessage(kMsgStartupErrors);
     if (status == LibraryStatus::NotOnlyFunctions) ShowWindowsMessage(kMsgStartupCode);
 }
@@ -189,7 +194,8 @@ void SX_App::setPenTracer(bool on) {
 void SX_App::AddRecentFile(const QString& path) {
     m_recent.removeAll(path);
     m_recent.prepend(path);
-    while (m_recent.size() > kRecentFiles) m_recent.removeLast();
+    while (m_recent.size() > kRecentFiles)
+        m_recent.removeLast();
     SaveRecentFiles();
 }
 
@@ -200,13 +206,16 @@ void SX_App::RemoveRecentFile(const QString& path) {
 void SX_App::SaveRecentFiles() {
     m_settings.beginGroup(kRecentGroup);
     m_settings.remove(QString());
-    for (int i = 0; i < m_recent.size(); ++i) m_settings.setValue(QStringLiteral("File%1").arg(i + 1), m_recent[i]);
+    for (int i = 0; i < m_recent.size(); ++i)
+        m_settings.setValue(QStringLiteral("File%1").arg(i + 1), m_recent[i]);
     m_settings.endGroup();
 }
 
 // ---- documents
 
-bool SX_App::RunInProgress() const { return m_thread && m_thread->RunInProgress(); }
+bool SX_App::RunInProgress() const {
+    return m_thread && m_thread->RunInProgress();
+}
 
 SX_ChildFrameEdit* SX_App::FileNew() {
     m_started = true;
@@ -255,8 +264,10 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
         return nullptr;
     }
     if (kind != QLatin1String("SX")) {
-        if (extension.isEmpty()) ShowWindowsMessage(kMsgNoExtension);
-        else ShowWindowsMessage(kMsgBadExtension, {extension.toStdString()});
+        if (extension.isEmpty())
+            ShowWindowsMessage(kMsgNoExtension);
+        else
+            ShowWindowsMessage(kMsgBadExtension, {extension.toStdString()});
         m_frame->update();
         return nullptr;
     }
@@ -279,7 +290,8 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
         PlaceMainWindow(*main);
     auto* frame = new SX_ChildFrameEdit(*this, doc.release());
     AddEditFrame(frame);
-    if (const std::optional<QRect> place = frame->doc().window(SX_DocWindow::Edit); place && !place->isEmpty())
+    if (const std::optional<QRect> place = frame->doc().window(SX_DocWindow::Edit);
+        place && !place->isEmpty())
         frame->setGeometry(m_frame->FitRect(*place));
     frame->view().OnInitialUpdate();
     AddRecentFile(full);
@@ -321,7 +333,8 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     QString path = doc.path();
     if (askForName || path.isEmpty()) {
         const QString suggested = doc.hasPath() ? doc.path() : doc.title() + QStringLiteral(".SX");
-        path = QFileDialog::getSaveFileName(m_frame.get(), QString(), suggested, QString::fromLatin1(kTextFileFilter));
+        path = QFileDialog::getSaveFileName(m_frame.get(), QString(), suggested,
+                                            QString::fromLatin1(kTextFileFilter));
         if (path.isEmpty()) return false;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".SX");
     }
@@ -381,7 +394,8 @@ void SX_App::ShowSourceLocation(const SX_SourceRange& where) {
 
 SX_ChildFrameEdit* SX_App::FindEditFrame(const std::string& key) const {
     for (SX_ChildFrameEdit* frame : m_frame->editFrames()) {
-        const QString name = key.starts_with('>') ? QStringLiteral(">") + frame->doc().title() : frame->doc().path();
+        const QString name =
+            key.starts_with('>') ? QStringLiteral(">") + frame->doc().title() : frame->doc().path();
         if (!frame->doc().hasPath() && !key.starts_with('>')) continue;
         if (name.toStdString() == key) return frame;
     }

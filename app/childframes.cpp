@@ -39,7 +39,8 @@ void SX_ChildFrameEdit::closeEvent(QCloseEvent* e) {
         const auto answer = QMessageBox::question(this, QCoreApplication::applicationName(),
                                                   QString::fromLatin1(kTextAskToSave).arg(name),
                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !m_app.SaveDocument(*this, false))) {
+        if (answer == QMessageBox::Cancel ||
+            (answer == QMessageBox::Yes && !m_app.SaveDocument(*this, false))) {
             e->ignore();
             return;
         }
@@ -69,14 +70,16 @@ void SX_ChildFrameRun::closeEvent(QCloseEvent* e) {
 
 bool SX_ChildFrameRun::event(QEvent* e) {
     const QEvent::Type type = e->type();
-    if (m_view && m_view->RunInProgress() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    if (m_view && m_view->RunInProgress() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
         // While the program runs only the caption may be pressed, to move the window; the
         // borders, the system menu and the buttons beep.
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         const int frameWidth = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
         const int button = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
         const QRect caption(frameWidth + button, frameWidth, width() - 2 * frameWidth - 4 * button, button);
-        if (!m_view->geometry().contains(at) && (type == QEvent::MouseButtonDblClick || !caption.contains(at))) {
+        if (!m_view->geometry().contains(at) &&
+            (type == QEvent::MouseButtonDblClick || !caption.contains(at))) {
             QApplication::beep();
             return true;
         }

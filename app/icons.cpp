@@ -48,7 +48,8 @@ void Page(QPainter& p, const QRectF& r) {
 
 void TextLines(QPainter& p, double left, double right, double top, int count, const QColor& colour) {
     p.setPen(Line(colour));
-    for (int i = 0; i < count; ++i) p.drawLine(QPointF(left, top + 2 * i), QPointF(right, top + 2 * i));
+    for (int i = 0; i < count; ++i)
+        p.drawLine(QPointF(left, top + 2 * i), QPointF(right, top + 2 * i));
 }
 
 void Triangle(QPainter& p, double left, double top, double size, const QColor& colour) {
@@ -59,7 +60,8 @@ void Triangle(QPainter& p, double left, double top, double size, const QColor& c
     p.drawPolygon(t);
 }
 
-void Letter(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, bool bold, int pixels) {
+void Letter(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, bool bold,
+            int pixels) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -139,8 +141,12 @@ void Paint(QPainter& p, SX_Command command) {
     case SX_Command::CommentUncomment:
         Letter(p, QRectF(0, 0, kGrid, kGrid), QStringLiteral("//"), kCommentGreen, true, 12);
         break;
-    case SX_Command::IndentRight: IndentArrows(p, true); break;
-    case SX_Command::IndentLeft: IndentArrows(p, false); break;
+    case SX_Command::IndentRight:
+        IndentArrows(p, true);
+        break;
+    case SX_Command::IndentLeft:
+        IndentArrows(p, false);
+        break;
     case SX_Command::Beautify: {
         TextLines(p, 1.5, 9.5, 10.5, 3, kInk);
         // A four-pointed star above the text.
@@ -150,8 +156,10 @@ void Paint(QPainter& p, SX_Command command) {
             const double radius = i % 2 == 0 ? 4.5 : 1.3;
             const double angle = i * M_PI / 4;
             const QPointF point(c.x() + radius * std::sin(angle), c.y() - radius * std::cos(angle));
-            if (i == 0) star.moveTo(point);
-            else star.lineTo(point);
+            if (i == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
         }
         star.closeSubpath();
         p.setPen(Line(kPurple.darker(120), 0.8));
@@ -183,7 +191,9 @@ void Paint(QPainter& p, SX_Command command) {
         }
         break;
     }
-    case SX_Command::Go: Triangle(p, 3.5, 2, 12, kGreen); break;
+    case SX_Command::Go:
+        Triangle(p, 3.5, 2, 12, kGreen);
+        break;
     case SX_Command::Pause:
         p.setPen(Line(kBlue.darker(140)));
         p.setBrush(kBlue);
@@ -219,7 +229,8 @@ void Paint(QPainter& p, SX_Command command) {
         p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
         Letter(p, QRectF(1.5, 1.5, 13, 13), QStringLiteral("?"), Qt::white, true, 11);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -275,7 +286,8 @@ QIcon ApplicationIcon() {
         QPointF at(8, 8);
         double heading = 0;
         for (int step = 1; step < 9; ++step) {
-            const QPointF next(at.x() + step * 0.8 * std::cos(heading), at.y() - step * 0.8 * std::sin(heading));
+            const QPointF next(at.x() + step * 0.8 * std::cos(heading),
+                               at.y() - step * 0.8 * std::sin(heading));
             p.setPen(Line(QColor::fromHsv((step * 40) % 360, 200, 255), 1.2));
             p.drawLine(at, next);
             at = next;

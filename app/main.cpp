@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(kTextOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kTextApplication));
     QApplication::setWindowIcon(ApplicationIcon());
-    SetInternalErrorReporter([](const std::string& text) { ShowMessage(TextToQString(text), SX_MessageKind::Error); });
+    SetInternalErrorReporter(
+        [](const std::string& text) { ShowMessage(TextToQString(text), SX_MessageKind::Error); });
 
     const SX_StartOptions options = ParseStartOptions(QCoreApplication::arguments().mid(1));
     int status = 0;

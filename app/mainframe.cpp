@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -36,7 +36,7 @@ constexpr int kUpdateMs = 100;
 // Margin kept free at the right and bottom edges when a window is fitted in.
 constexpr int kFitMargin = 5;
 
-struct CommandSpec {
+struct CommandRow {
     SX_Command id;
     const char* text;
     const char* keys; // portable key names, separated by ';'
@@ -44,7 +44,7 @@ struct CommandSpec {
     bool checkable = false;
 };
 
-const CommandSpec kCommands[] = {
+const CommandRow kCommands[] = {
     {SX_Command::FileNew, "&New", "Ctrl+N", "Create a new program"},
     {SX_Command::FileOpen, "&Open...", "Ctrl+O", "Open an existing program"},
     {SX_Command::FileClose, "&Close", "", "Close the active window"},
@@ -97,40 +97,48 @@ const CommandSpec kCommands[] = {
 constexpr int kSeparator = 0;
 constexpr int kRecent = -1;
 
-constexpr int C(SX_Command c) { return int(c); }
+constexpr int C(SX_Command c) {
+    return int(c);
+}
 
-struct ToolBarSpec {
+struct ToolBarRow {
     SX_Command viewCommand;
     const char* title;
     std::initializer_list<int> buttons;
 };
 
-const ToolBarSpec kToolBars[] = {
-    {SX_Command::FileEditToolBar, "File/Edit",
-     {C(SX_Command::FileNew), C(SX_Command::FileOpen), C(SX_Command::FileSave), kSeparator, C(SX_Command::EditCut),
-      C(SX_Command::EditCopy), C(SX_Command::EditPaste), kSeparator, C(SX_Command::FilePrint)}},
-    {SX_Command::GoDebugToolBar, "Go/Debug",
-     {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue), C(SX_Command::SingleStep),
-      kSeparator, C(SX_Command::Evaluate), kSeparator, C(SX_Command::AppAbout)}},
-    {SX_Command::ToolsToolBar, "Tools",
-     {C(SX_Command::CommentUncomment), C(SX_Command::IndentRight), C(SX_Command::IndentLeft), C(SX_Command::Beautify),
-      kSeparator, C(SX_Command::SoundsPictures), C(SX_Command::PenFont), C(SX_Command::Color)}},
+const ToolBarRow kToolBars[] = {
+    {SX_Command::FileEditToolBar,
+     "File/Edit",
+     {C(SX_Command::FileNew), C(SX_Command::FileOpen), C(SX_Command::FileSave), kSeparator,
+      C(SX_Command::EditCut), C(SX_Command::EditCopy), C(SX_Command::EditPaste), kSeparator,
+      C(SX_Command::FilePrint)}},
+    {SX_Command::GoDebugToolBar,
+     "Go/Debug",
+     {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue),
+      C(SX_Command::SingleStep), kSeparator, C(SX_Command::Evaluate), kSeparator, C(SX_Command::AppAbout)}},
+    {SX_Command::ToolsToolBar,
+     "Tools",
+     {C(SX_Command::CommentUncomment), C(SX_Command::IndentRight), C(SX_Command::IndentLeft),
+      C(SX_Command::Beautify), kSeparator, C(SX_Command::SoundsPictures), C(SX_Command::PenFont),
+      C(SX_Command::Color)}},
 };
 
 } // namespace
 
-struct SX_MainFrame::MenuSpec {
+struct SX_MainFrame::MenuRow {
     const char* title;
     std::initializer_list<int> items;
 };
 
 namespace {
 
-using Spec = std::initializer_list<int>;
+using Items = std::initializer_list<int>;
 
-const Spec kWindowItems = {C(SX_Command::WindowCascade),   C(SX_Command::WindowTile),     C(SX_Command::WindowArrange),
-                           kSeparator,                     C(SX_Command::FileEditToolBar), C(SX_Command::ToolsToolBar),
-                           C(SX_Command::GoDebugToolBar), C(SX_Command::StatusBar)};
+const Items kWindowItems = {C(SX_Command::WindowCascade),   C(SX_Command::WindowTile),
+                            C(SX_Command::WindowArrange),   kSeparator,
+                            C(SX_Command::FileEditToolBar), C(SX_Command::ToolsToolBar),
+                            C(SX_Command::GoDebugToolBar),  C(SX_Command::StatusBar)};
 
 } // namespace
 
@@ -175,19 +183,19 @@ SX_MainFrame::~SX_MainFrame() {
 // ---- construction
 
 void SX_MainFrame::CreateActions() {
-    for (const CommandSpec& spec : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(spec.text), this);
+    for (const CommandRow& row : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(row.text), this);
         QList<QKeySequence> keys;
-        for (const QString& key : QString::fromLatin1(spec.keys).split(u';', Qt::SkipEmptyParts))
+        for (const QString& key : QString::fromLatin1(row.keys).split(u';', Qt::SkipEmptyParts))
             keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
         action->setShortcuts(keys);
         // Accelerators work whichever menu bar is shown.
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setStatusTip(QString::fromLatin1(spec.tip));
-        action->setCheckable(spec.checkable);
-        action->setIcon(CommandIcon(spec.id));
+        action->setStatusTip(QString::fromLatin1(row.tip));
+        action->setCheckable(row.checkable);
+        action->setIcon(CommandIcon(row.id));
         action->setIconVisibleInMenu(false);
-        const SX_Command id = spec.id;
+        const SX_Command id = row.id;
         connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
         m_actions.insert(int(id), action);
         addAction(action);
@@ -195,21 +203,23 @@ void SX_MainFrame::CreateActions() {
 }
 
 void SX_MainFrame::CreateToolBars() {
-    for (const ToolBarSpec& spec : kToolBars) {
-        QToolBar* bar = addToolBar(QString::fromLatin1(spec.title));
-        bar->setObjectName(QString::fromLatin1(spec.title));
+    for (const ToolBarRow& row : kToolBars) {
+        QToolBar* bar = addToolBar(QString::fromLatin1(row.title));
+        bar->setObjectName(QString::fromLatin1(row.title));
         bar->setIconSize(QSize(16, 16));
-        for (int item : spec.buttons) {
-            if (item == kSeparator) bar->addSeparator();
-            else bar->addAction(m_actions.value(item));
+        for (int item : row.buttons) {
+            if (item == kSeparator)
+                bar->addSeparator();
+            else
+                bar->addAction(m_actions.value(item));
         }
-        m_toolBars.insert(int(spec.viewCommand), bar);
+        m_toolBars.insert(int(row.viewCommand), bar);
     }
 }
 
-QMenu* SX_MainFrame::BuildMenu(const MenuSpec& spec, MenuSet set) {
-    auto* menu = new QMenu(QString::fromLatin1(spec.title), this);
-    for (int item : spec.items) {
+QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
+    auto* menu = new QMenu(QString::fromLatin1(row.title), this);
+    for (int item : row.items) {
         if (item == kSeparator) {
             menu->addSeparator();
         } else if (item == kRecent) {
@@ -228,12 +238,12 @@ QMenu* SX_MainFrame::BuildMenu(const MenuSpec& spec, MenuSet set) {
 
 void SX_MainFrame::CreateMenus() {
     using enum SX_Command;
-    const MenuSpec noDocument[] = {
+    const MenuRow noDocument[] = {
         {"&File", {C(FileNew), C(FileOpen), kSeparator, C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
         {"&View", {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar)}},
         {"&Help", {C(AppAbout)}},
     };
-    const MenuSpec edit[] = {
+    const MenuRow edit[] = {
         {"&File",
          {C(FileNew), C(FileOpen), C(FileClose), C(FileSave), C(FileSaveAs), kSeparator, C(FilePrint),
           C(FilePrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
@@ -244,22 +254,26 @@ void SX_MainFrame::CreateMenus() {
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
           kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
-        {"&Debug", {C(Go), kSeparator, C(Pause), C(SingleStep), C(Continue), C(Stop), kSeparator, C(Evaluate)}},
+        {"&Debug",
+         {C(Go), kSeparator, C(Pause), C(SingleStep), C(Continue), C(Stop), kSeparator, C(Evaluate)}},
         {"&Window", kWindowItems},
         {"&Help", {C(AppAbout)}},
     };
-    const MenuSpec run[] = {
+    const MenuRow run[] = {
         {"&File",
-         {C(FileNew), C(FileOpen), C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview), C(ExtendedPrint),
-          C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
+         {C(FileNew), C(FileOpen), C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview),
+          C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
         {"&Window", kWindowItems},
         {"&Help", {C(AppAbout)}},
     };
-    for (const MenuSpec& spec : noDocument) BuildMenu(spec, MenuSet::NoDocument);
-    for (const MenuSpec& spec : edit) BuildMenu(spec, MenuSet::Edit);
-    for (const MenuSpec& spec : run) BuildMenu(spec, MenuSet::Run);
+    for (const MenuRow& row : noDocument)
+        BuildMenu(row, MenuSet::NoDocument);
+    for (const MenuRow& row : edit)
+        BuildMenu(row, MenuSet::Edit);
+    for (const MenuRow& row : run)
+        BuildMenu(row, MenuSet::Run);
     ShowMenuSet(MenuSet::NoDocument);
 }
 
@@ -268,13 +282,15 @@ void SX_MainFrame::ShowMenuSet(MenuSet set) {
     m_menuShown = true;
     m_menuSet = set;
     menuBar()->clear();
-    for (QMenu* menu : m_menus[int(set)]) menuBar()->addMenu(menu);
+    for (QMenu* menu : m_menus[int(set)])
+        menuBar()->addMenu(menu);
 }
 
 void SX_MainFrame::UpdateRecentFiles() {
     const QStringList files = m_app.recentFiles();
     for (QMenu* menu : m_recentMenus) {
-        for (QAction* old : menu->findChildren<QAction*>(QStringLiteral("recentFile"), Qt::FindDirectChildrenOnly)) {
+        for (QAction* old :
+             menu->findChildren<QAction*>(QStringLiteral("recentFile"), Qt::FindDirectChildrenOnly)) {
             menu->removeAction(old);
             old->deleteLater();
         }
@@ -291,18 +307,25 @@ void SX_MainFrame::UpdateRecentFiles() {
             entries.append(new QAction(QStringLiteral("Recent File"), menu));
             entries.back()->setEnabled(false);
         }
-        for (QAction* entry : entries) entry->setObjectName(QStringLiteral("recentFile"));
+        for (QAction* entry : entries)
+            entry->setObjectName(QStringLiteral("recentFile"));
         menu->insertActions(anchor, entries);
     }
 }
 
-QToolBar* SX_MainFrame::toolBar(SX_Command viewCommand) const { return m_toolBars.value(int(viewCommand)); }
+QToolBar* SX_MainFrame::toolBar(SX_Command viewCommand) const {
+    return m_toolBars.value(int(viewCommand));
+}
 
 // ---- status bar and frames
 
-void SX_MainFrame::setStatusText(const QString& text) { m_message->setText(text); }
+void SX_MainFrame::setStatusText(const QString& text) {
+    m_message->setText(text);
+}
 
-QString SX_MainFrame::statusText() const { return m_message->text(); }
+QString SX_MainFrame::statusText() const {
+    return m_message->text();
+}
 
 SX_ChildFrameEdit* SX_MainFrame::activeEditFrame() const {
     return qobject_cast<SX_ChildFrameEdit*>(m_mdi->activeSubWindow());
@@ -367,7 +390,9 @@ void SX_MainFrame::UpdateCommands() {
 
     ShowMenuSet(edit ? MenuSet::Edit : run ? MenuSet::Run : MenuSet::NoDocument);
 
-    auto set = [this](SX_Command command, bool enabled) { m_actions.value(int(command))->setEnabled(enabled); };
+    auto set = [this](SX_Command command, bool enabled) {
+        m_actions.value(int(command))->setEnabled(enabled);
+    };
     using enum SX_Command;
     set(FileNew, true);
     set(FileOpen, !running);
@@ -375,7 +400,8 @@ void SX_MainFrame::UpdateCommands() {
     set(FileSave, edit && !edit->doc().readOnly());
     set(FileSaveAs, edit != nullptr);
     // Printing is not built yet.
-    for (SX_Command c : {FilePrint, FilePrintPreview, FilePrintSetup, ExtendedPrint, ExtendedPrintPreview}) set(c, false);
+    for (SX_Command c : {FilePrint, FilePrintPreview, FilePrintSetup, ExtendedPrint, ExtendedPrintPreview})
+        set(c, false);
     set(AppExit, !running);
 
     set(EditUndo, editable && edit->document()->isUndoAvailable());
@@ -386,15 +412,18 @@ void SX_MainFrame::UpdateCommands() {
     set(EditPasteSpecial, canPaste);
     set(EditSelectAll, edit != nullptr);
     // Find and Replace are not built yet.
-    for (SX_Command c : {EditFind, EditFindNext, EditReplace}) set(c, false);
+    for (SX_Command c : {EditFind, EditFindNext, EditReplace})
+        set(c, false);
 
     set(Go, edit && !running);
     set(Rerun, run && run->CanRerun());
     set(PenTracer, !running);
     m_actions.value(int(PenTracer))->setChecked(m_app.penTracer());
-    for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi}) set(c, editable);
+    for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi})
+        set(c, editable);
     // The expression evaluator, fonts, colours and the picture and sound stores are not built yet.
-    for (SX_Command c : {Evaluate, PenFont, Color, ImportPicture, ImportSound, SoundsPictures}) set(c, false);
+    for (SX_Command c : {Evaluate, PenFont, Color, ImportPicture, ImportSound, SoundsPictures})
+        set(c, false);
 
     set(Pause, debug && debug->CanPause());
     set(Continue, debug && debug->CanContinue());
@@ -402,7 +431,8 @@ void SX_MainFrame::UpdateCommands() {
     set(Stop, debug && debug->RunInProgress());
 
     const bool arrange = !(run && run->RunInProgress());
-    for (SX_Command c : {WindowCascade, WindowTile, WindowArrange}) set(c, arrange);
+    for (SX_Command c : {WindowCascade, WindowTile, WindowArrange})
+        set(c, arrange);
     for (SX_Command c : {FileEditToolBar, ToolsToolBar, GoDebugToolBar})
         m_actions.value(int(c))->setChecked(m_toolBars.value(int(c))->isVisible());
     m_actions.value(int(StatusBar))->setChecked(statusBar()->isVisible());
@@ -414,8 +444,12 @@ void SX_MainFrame::Execute(SX_Command command) {
     SX_RunView* debug = debugTarget();
     using enum SX_Command;
     switch (command) {
-    case FileNew: m_app.FileNew(); break;
-    case FileOpen: m_app.FileOpen(); break;
+    case FileNew:
+        m_app.FileNew();
+        break;
+    case FileOpen:
+        m_app.FileOpen();
+        break;
     case FileClose:
         if (QMdiSubWindow* frame = m_mdi->activeSubWindow()) frame->close();
         break;
@@ -425,9 +459,15 @@ void SX_MainFrame::Execute(SX_Command command) {
     case FileSaveAs:
         if (SX_ChildFrameEdit* frame = activeEditFrame()) m_app.SaveDocument(*frame, true);
         break;
-    case AppExit: close(); break;
-    case AppAbout: m_app.ShowStartScreen(0); break;
-    case PenTracer: m_app.setPenTracer(!m_app.penTracer()); break;
+    case AppExit:
+        close();
+        break;
+    case AppAbout:
+        m_app.ShowStartScreen(0);
+        break;
+    case PenTracer:
+        m_app.setPenTracer(!m_app.penTracer());
+        break;
     case EditUndo:
         if (edit) edit->Undo();
         break;
@@ -477,8 +517,12 @@ void SX_MainFrame::Execute(SX_Command command) {
     case Stop:
         if (debug) debug->Stop();
         break;
-    case WindowCascade: m_mdi->cascadeSubWindows(); break;
-    case WindowTile: m_mdi->tileSubWindows(); break;
+    case WindowCascade:
+        m_mdi->cascadeSubWindows();
+        break;
+    case WindowTile:
+        m_mdi->tileSubWindows();
+        break;
     case WindowArrange: {
         // Minimised windows side by side along the bottom.
         int x = 0;
@@ -496,8 +540,11 @@ void SX_MainFrame::Execute(SX_Command command) {
         bar->setVisible(!bar->isVisible());
         break;
     }
-    case StatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
-    default: break;
+    case StatusBar:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        break;
+    default:
+        break;
     }
     UpdateCommands();
 }

@@ -68,12 +68,12 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    struct MenuSpec;
+    struct MenuRow;
 
     void CreateActions();
     void CreateToolBars();
     void CreateMenus();
-    QMenu* BuildMenu(const MenuSpec& spec, MenuSet set);
+    QMenu* BuildMenu(const MenuRow& row, MenuSet set);
     void Execute(SX_Command command);
     // The RUN view the Debug commands go to: the active RUN frame's, or the active edit view's.
     SX_RunView* debugTarget() const;

@@ -50,7 +50,8 @@ QImage PaintPicture(const QString& version) {
     small.setPixelSize(14);
     p.setFont(small);
     p.setPen(QColor(220, 220, 255));
-    p.drawText(QRect(26, 205, 380, 24), Qt::AlignLeft, QStringLiteral("write a program, run it, watch it draw"));
+    p.drawText(QRect(26, 205, 380, 24), Qt::AlignLeft,
+               QStringLiteral("write a program, run it, watch it draw"));
 
     // The version in the top right corner, 2 pixels from the edges.
     QFont system(QStringLiteral("DejaVu Sans"));
@@ -78,7 +79,9 @@ SX_StartScreen::SX_StartScreen(const QString& version, int milliseconds, QWidget
     qApp->installEventFilter(this);
 }
 
-SX_StartScreen::~SX_StartScreen() { qApp->removeEventFilter(this); }
+SX_StartScreen::~SX_StartScreen() {
+    qApp->removeEventFilter(this);
+}
 
 void SX_StartScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -92,6 +95,7 @@ bool SX_StartScreen::eventFilter(QObject*, QEvent* e) {
     case QEvent::NonClientAreaMouseButtonPress:
         close();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }

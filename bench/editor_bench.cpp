@@ -81,16 +81,22 @@ void Keystroke(benchmark::State& state, bool repaint) {
     bool typeLetter = true;
     for (auto _ : state) {
         // Alternating a letter and Backspace keeps the text the same from run to run.
-        if (typeLetter) Type(&view, Qt::Key_X, QStringLiteral("x"));
-        else Type(&view, Qt::Key_Backspace, QString());
+        if (typeLetter)
+            Type(&view, Qt::Key_X, QStringLiteral("x"));
+        else
+            Type(&view, Qt::Key_Backspace, QString());
         typeLetter = !typeLetter;
         if (repaint) view.viewport()->repaint();
     }
     state.SetLabel(std::to_string(doc.textDocument()->blockCount()) + " lines");
 }
 
-void BM_KeystrokeIn5000Lines(benchmark::State& state) { Keystroke(state, false); }
-void BM_KeystrokeIn5000LinesWithRepaint(benchmark::State& state) { Keystroke(state, true); }
+void BM_KeystrokeIn5000Lines(benchmark::State& state) {
+    Keystroke(state, false);
+}
+void BM_KeystrokeIn5000LinesWithRepaint(benchmark::State& state) {
+    Keystroke(state, true);
+}
 
 BENCHMARK(BM_KeystrokeIn5000Lines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeIn5000LinesWithRepaint)->Unit(benchmark::kMicrosecond);

@@ -27,9 +27,12 @@ enum LineEnd { kDefaultEnd = 0, kCrLf = 1, kLf = 2, kCr = 3 };
 
 std::string_view LineEndText(int kind) {
     switch (kind) {
-    case kCrLf: return "\r\n";
-    case kLf: return "\n";
-    case kCr: return "\r";
+    case kCrLf:
+        return "\r\n";
+    case kLf:
+        return "\n";
+    case kCr:
+        return "\r";
     }
     return {};
 }
@@ -59,7 +62,9 @@ std::vector<SourceLine> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string FileName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // The loader's messages are catalogue texts, already filled in.
 SX_DocReporter MessageBoxReporter() {
@@ -127,7 +132,7 @@ std::optional<QRect> SX_Doc::window(SX_DocWindow which) const {
 
 void SX_Doc::setWindow(SX_DocWindow which, const QRect& rect) {
     const SX_Rect r{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
-    (which == SX_DocWindow::Edit ? m_contents->editWindow
+    (which == SX_DocWindow::Edit  ? m_contents->editWindow
      : which == SX_DocWindow::Run ? m_contents->runWindow
                                   : m_contents->mainWindow) = r;
 }
@@ -189,11 +194,17 @@ QString SX_Doc::fileName() const {
     return m_path.mid(slash + 1);
 }
 
-QString SX_Doc::title() const { return hasPath() ? fileName() : m_untitled; }
+QString SX_Doc::title() const {
+    return hasPath() ? fileName() : m_untitled;
+}
 
-QString SX_Doc::sourceName() const { return hasPath() ? m_path : QStringLiteral(">") + m_untitled; }
+QString SX_Doc::sourceName() const {
+    return hasPath() ? m_path : QStringLiteral(">") + m_untitled;
+}
 
-bool SX_Doc::isModified() const { return !m_readOnly && m_text->isModified(); }
+bool SX_Doc::isModified() const {
+    return !m_readOnly && m_text->isModified();
+}
 
 void SX_Doc::SetModified(bool modified) {
     if (m_readOnly) return;

@@ -16,10 +16,12 @@
 #include "runhost/runview.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QUrl>
@@ -40,24 +42,35 @@ constexpr int kFontPoints = 10;
 constexpr int kTabColumns = 4;
 constexpr char16_t kPi = 0x03C0;
 
-std::string LineBytes(const QTextBlock& block) { return TextFromQString(block.text(), SX_CodePage::Source); }
+std::string LineBytes(const QTextBlock& block) {
+    return TextFromQString(block.text(), SX_CodePage::Source);
+}
 
 // Keys that change the text when the view handles them.
 bool ChangesText(QKeyEvent* e) {
     static const QKeySequence::StandardKey kEditingKeys[] = {
-        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,         QKeySequence::DeleteEndOfLine,
-        QKeySequence::DeleteCompleteLine, QKeySequence::InsertParagraphSeparator, QKeySequence::InsertLineSeparator,
-        QKeySequence::Backspace,          QKeySequence::Delete,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator,
+        QKeySequence::InsertLineSeparator,
+        QKeySequence::Backspace,
+        QKeySequence::Delete,
     };
     for (QKeySequence::StandardKey key : kEditingKeys)
         if (e->matches(key)) return true;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Tab:
     case Qt::Key_Backspace:
-    case Qt::Key_Delete: return true;
-    default: break;
+    case Qt::Key_Delete:
+        return true;
+    case Qt::Key_Tab:
+        // Ctrl+Tab moves between windows.
+        return !(e->modifiers() & Qt::ControlModifier);
+    default:
+        break;
     }
     const QString text = e->text();
     return !text.isEmpty() && text.at(0).isPrint();
@@ -66,11 +79,16 @@ bool ChangesText(QKeyEvent* e) {
 std::optional<SX_IndentKey> IndentKeyOf(QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
     switch (e->key()) {
-    case Qt::Key_Tab: return SX_IndentKey::Tab;
-    case Qt::Key_Space: return SX_IndentKey::Space;
-    case Qt::Key_Backspace: return SX_IndentKey::Backspace;
-    case Qt::Key_Delete: return SX_IndentKey::Delete;
-    default: return std::nullopt;
+    case Qt::Key_Tab:
+        return SX_IndentKey::Tab;
+    case Qt::Key_Space:
+        return SX_IndentKey::Space;
+    case Qt::Key_Backspace:
+        return SX_IndentKey::Backspace;
+    case Qt::Key_Delete:
+        return SX_IndentKey::Delete;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -88,7 +106,8 @@ QFont SourceFont() {
 } // namespace
 
 SX_EditView::SX_EditView(SX_Doc& doc, SX_EditHost& host, QWidget* parent)
-    : QPlainTextEdit(parent), m_doc(doc), m_host(host), m_highlighter(new SX_Highlighter(doc.textDocument())) {
+    : QPlainTextEdit(parent), m_doc(doc), m_host(host),
+      m_highlighter(new SX_Highlighter(doc.textDocument())) {
     setDocument(doc.textDocument());
     connect(&m_doc, &SX_Doc::modifiedChanged, this, [this] { emit titleChanged(frameTitle()); });
 }
@@ -118,43 +137,53 @@ void SX_EditView::OnInitialUpdate() {
 }
 
 QString SX_EditView::frameTitle() const {
-    QString title = m_doc.hasPath() ? CatalogueText(kSectionWindows, kMsgTitle,
-                                                    {m_doc.fileName().toStdString(), m_doc.folder().toStdString()})
-                                    : m_doc.title();
+    QString title = m_doc.hasPath()
+                        ? CatalogueText(kSectionWindows, kMsgTitle,
+                                        {m_doc.fileName().toStdString(), m_doc.folder().toStdString()})
+                        : m_doc.title();
     if (m_doc.isModified()) title += QStringLiteral(" *");
     return title;
 }
 
 bool SX_EditView::CanEdit(SX_Report report) const {
     int refusal = 0;
-    if (m_doc.readOnly()) refusal = kMsgReadOnly;
-    else if (m_host.RunInProgress()) refusal = kMsgRunningNoEdit;
+    if (m_doc.readOnly())
+        refusal = kMsgReadOnly;
+    else if (m_host.RunInProgress())
+        refusal = kMsgRunningNoEdit;
     if (refusal == 0) return true;
     if (report == SX_Report::Show) ShowWindowsMessage(refusal);
     return false;
 }
 
-SX_RunView* SX_EditView::runView() const { return m_runView; }
+SX_RunView* SX_EditView::runView() const {
+    return m_runView;
+}
 
 // ---- lines and statements
 
-int SX_EditView::LineOf(int position) const { return document()->findBlock(position).blockNumber(); }
+int SX_EditView::LineOf(int position) const {
+    return document()->findBlock(position).blockNumber();
+}
 
 int SX_EditView::StatementStartLine(int line) const {
     QTextBlock block = document()->findBlockByNumber(std::max(line, 0));
-    while (block.previous().isValid() && ContinuesOnNextLine(LineBytes(block.previous()))) block = block.previous();
+    while (block.previous().isValid() && ContinuesOnNextLine(LineBytes(block.previous())))
+        block = block.previous();
     return block.blockNumber();
 }
 
 int SX_EditView::StatementEndLine(int line) const {
     QTextBlock block = document()->findBlockByNumber(std::max(line, 0));
-    while (block.next().isValid() && ContinuesOnNextLine(LineBytes(block))) block = block.next();
+    while (block.next().isValid() && ContinuesOnNextLine(LineBytes(block)))
+        block = block.next();
     return block.blockNumber();
 }
 
 std::vector<std::string> SX_EditView::LineTexts(int first, int last) const {
     std::vector<std::string> lines;
-    for (QTextBlock b = document()->findBlockByNumber(first); b.isValid() && b.blockNumber() <= last; b = b.next())
+    for (QTextBlock b = document()->findBlockByNumber(first); b.isValid() && b.blockNumber() <= last;
+         b = b.next())
         lines.push_back(LineBytes(b));
     return lines;
 }
@@ -163,8 +192,8 @@ SX_EditView::KeywordScan SX_EditView::ShowSyntaxOf(int first, int last) {
     KeywordScan scan;
     // The scan starts at a statement's first line, where no state is carried in.
     SX_LineState state;
-    for (QTextBlock b = document()->findBlockByNumber(StatementStartLine(first)); b.isValid() && b.blockNumber() <= last;
-         b = b.next()) {
+    for (QTextBlock b = document()->findBlockByNumber(StatementStartLine(first));
+         b.isValid() && b.blockNumber() <= last; b = b.next()) {
         const SX_LineColours colours = ColourLine(LineBytes(b), state);
         state = colours.next;
         if (b.blockNumber() < first) continue;
@@ -174,7 +203,8 @@ SX_EditView::KeywordScan SX_EditView::ShowSyntaxOf(int first, int last) {
             scan.lastCompound = hit.compound;
         }
     }
-    const std::string_view syntax = scan.found ? TheCmdTable().StatementInfo(scan.first).syntax : std::string_view();
+    const std::string_view syntax =
+        scan.found ? TheCmdTable().StatementInfo(scan.first).syntax : std::string_view();
     m_host.ShowStatusText(TextToQString(syntax), kStatusSeconds);
     return scan;
 }
@@ -228,7 +258,8 @@ bool SX_EditView::InsertSourceText(const QString& text) {
     size_t replaced = 0;
     QString plain = text;
     plain.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
-    const QString stored = TextToQString(TextFromQString(plain, SX_CodePage::Source, &replaced), SX_CodePage::Source);
+    const QString stored =
+        TextToQString(TextFromQString(plain, SX_CodePage::Source, &replaced), SX_CodePage::Source);
     textCursor().insertText(stored);
     ensureCursorVisible();
     return replaced > 0;
@@ -241,7 +272,8 @@ void SX_EditView::ShowReplacedNote() {
 bool SX_EditView::TrySmartIndent(SX_IndentKey key) {
     QTextCursor cursor = textCursor();
     const QTextBlock block = cursor.block();
-    const std::optional<SX_IndentChange> change = SmartIndent(LineBytes(block), cursor.positionInBlock(), key);
+    const std::optional<SX_IndentChange> change =
+        SmartIndent(LineBytes(block), cursor.positionInBlock(), key);
     if (!change) return false;
     cursor.beginEditBlock();
     cursor.setPosition(block.position());
@@ -259,11 +291,13 @@ void SX_EditView::HandleEnter() {
     const int line = cursor.blockNumber();
     const KeywordScan scan = ShowSyntaxOf(StatementStartLine(line - 1), StatementEndLine(line));
     if (m_host.preferences().autoIndentation) {
-        const std::optional<std::string> indent = AutoIndentation(LineBytes(cursor.block().previous()), scan.lastCompound);
+        const std::optional<std::string> indent =
+            AutoIndentation(LineBytes(cursor.block().previous()), scan.lastCompound);
         if (indent) {
             const QTextBlock block = cursor.block();
             cursor.setPosition(block.position());
-            cursor.setPosition(block.position() + LeadingWhiteSpace(LineBytes(block)), QTextCursor::KeepAnchor);
+            cursor.setPosition(block.position() + LeadingWhiteSpace(LineBytes(block)),
+                               QTextCursor::KeepAnchor);
             cursor.insertText(TextToQString(*indent, SX_CodePage::Source));
         }
     }
@@ -289,8 +323,10 @@ void SX_EditView::keyPressEvent(QKeyEvent* e) {
     bool replaced = false;
     if (!indented) {
         const QString text = e->text();
-        if (!text.isEmpty() && text.at(0).isPrint()) replaced = InsertSourceText(text);
-        else QPlainTextEdit::keyPressEvent(e);
+        if (!text.isEmpty() && text.at(0).isPrint())
+            replaced = InsertSourceText(text);
+        else
+            QPlainTextEdit::keyPressEvent(e);
     }
 
     const QTextCursor cursor = textCursor();
@@ -322,6 +358,21 @@ void SX_EditView::insertFromMimeData(const QMimeData* source) {
         return;
     }
     if (source->hasText() && InsertSourceText(source->text())) ShowReplacedNote();
+}
+
+void SX_EditView::contextMenuEvent(QContextMenuEvent* e) {
+    // The control's own menu edits the text directly: its editing entries follow the refusals.
+    QMenu* menu = createStandardContextMenu(e->pos());
+    if (!CanEdit(SX_Report::Silent)) {
+        for (QAction* action : menu->actions()) {
+            const QString name = action->objectName();
+            if (name == u"edit-undo" || name == u"edit-redo" || name == u"edit-cut" ||
+                name == u"edit-paste" || name == u"edit-delete")
+                action->setEnabled(false);
+        }
+    }
+    menu->exec(e->globalPos());
+    delete menu;
 }
 
 void SX_EditView::dropEvent(QDropEvent* e) {
@@ -387,11 +438,13 @@ void SX_EditView::Beautify() {
     if (!program || !CanEdit(SX_Report::Show)) return;
     const QTextCursor cursor = textCursor();
     const int first = StatementStartLine(LineOf(cursor.selectionStart()));
-    const int last = cursor.hasSelection() ? std::max(first, StatementEndLine(LineOf(cursor.selectionEnd() - 1))) : first;
+    const int last =
+        cursor.hasSelection() ? std::max(first, StatementEndLine(LineOf(cursor.selectionEnd() - 1))) : first;
     const std::vector<SX_TextEdit> edits = BeautifyEdits(text, *program, first, last);
     if (!edits.empty()) {
         std::vector<int> positions;
-        for (const SX_TextEdit& edit : edits) positions.push_back(m_doc.PositionFromOffset(edit.offset));
+        for (const SX_TextEdit& edit : edits)
+            positions.push_back(m_doc.PositionFromOffset(edit.offset));
         QTextCursor editor(document());
         editor.beginEditBlock();
         for (size_t i = edits.size(); i-- > 0;) {

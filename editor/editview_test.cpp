@@ -11,14 +11,14 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QMimeData>
-#include <QUrl>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QSyntaxHighlighter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <memory>
 
@@ -95,11 +95,14 @@ QColor ColourAt(SX_Doc& doc, int line, int column) {
     doc.textDocument()->findChild<QSyntaxHighlighter*>()->rehighlight();
     const QTextBlock block = doc.textDocument()->findBlockByNumber(line);
     for (const QTextLayout::FormatRange& range : block.layout()->formats())
-        if (column >= range.start && column < range.start + range.length) return range.format.foreground().color();
+        if (column >= range.start && column < range.start + range.length)
+            return range.format.foreground().color();
     return QColor(Qt::black);
 }
 
-QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
+QByteArray Bytes(const std::string& s) {
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
 
 // Types [text] one character at a time, as a keyboard layout that has the characters would.
 void TypeText(QWidget* widget, const QString& text) {
@@ -174,7 +177,8 @@ void EditViewTest::typing_data() {
     QTest::newRow("enter inside a line moves the rest down")
         << QByteArray("Forward 10") << 0 << 7 << int(Qt::Key_Return) << QByteArray("Forward\r\n10");
     QTest::newRow("enter keeps the line end of the file")
-        << QByteArray("Repeat 2\nForward 1") << 0 << 8 << int(Qt::Key_Return) << QByteArray("Repeat 2\n\t\nForward 1");
+        << QByteArray("Repeat 2\nForward 1") << 0 << 8 << int(Qt::Key_Return)
+        << QByteArray("Repeat 2\n\t\nForward 1");
 }
 
 void EditViewTest::typing() {
@@ -202,8 +206,12 @@ void EditViewTest::typedSymbolsAreStoredAsBytes_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("not equal") << QStringLiteral("a\u2260b") << QByteArray("a\xad" "b") << false;
-    QTest::newRow("less, greater or equal") << QStringLiteral("\u2264\u2265") << QByteArray("\xb2\xb3") << false;
+    QTest::newRow("not equal") << QStringLiteral("a\u2260b")
+                               << QByteArray("a\xad"
+                                             "b")
+                               << false;
+    QTest::newRow("less, greater or equal")
+        << QStringLiteral("\u2264\u2265") << QByteArray("\xb2\xb3") << false;
     QTest::newRow("western letters") << QStringLiteral("\u00e9\u20ac") << QByteArray("\xe9\x80") << false;
     QTest::newRow("character outside the code page") << QStringLiteral("x\u4e2d") << QByteArray("x?") << true;
     QTest::newRow("superscript two has no byte here") << QStringLiteral("\u00b2") << QByteArray("?") << true;
@@ -270,7 +278,8 @@ void EditViewTest::commentUncommentWithUndo_data() {
     QTest::newRow("one of three commented is uncommented")
         << QByteArray("//a = 1\nb = 2\nc = 3\nd = 4") << 2 << QByteArray("a = 1\nb = 2\nc = 3\nd = 4");
     QTest::newRow("one of four commented: all four commented")
-        << QByteArray("//a = 1\nb = 2\nc = 3\nd = 4") << 3 << QByteArray("//a = 1\n//b = 2\n//c = 3\n//d = 4");
+        << QByteArray("//a = 1\nb = 2\nc = 3\nd = 4") << 3
+        << QByteArray("//a = 1\n//b = 2\n//c = 3\n//d = 4");
 }
 
 void EditViewTest::commentUncommentWithUndo() {
@@ -328,19 +337,34 @@ void EditViewTest::refusals() {
     const std::string before = e.text();
     const QStringList shown = AnswerModals([&] {
         switch (command) {
-        case 0: QTest::keyClick(e.view.get(), Qt::Key_A); break;
-        case 1: e.view->Paste(); break;
-        case 2: e.view->IndentRight(); break;
-        case 3: e.view->CommentUncomment(); break;
-        case 4: e.view->Beautify(); break;
-        case 5: e.view->InsertPi(); break;
-        case 6: e.view->Undo(); break;
+        case 0:
+            QTest::keyClick(e.view.get(), Qt::Key_A);
+            break;
+        case 1:
+            e.view->Paste();
+            break;
+        case 2:
+            e.view->IndentRight();
+            break;
+        case 3:
+            e.view->CommentUncomment();
+            break;
+        case 4:
+            e.view->Beautify();
+            break;
+        case 5:
+            e.view->InsertPi();
+            break;
+        case 6:
+            e.view->Undo();
+            break;
         }
     });
     QCOMPARE(e.text(), before);
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].startsWith(QLatin1String("You cannot edit a program while another program is running.")),
-             qPrintable(shown[0]));
+    QVERIFY2(
+        shown[0].startsWith(QLatin1String("You cannot edit a program while another program is running.")),
+        qPrintable(shown[0]));
 }
 
 void EditViewTest::readOnlyFileRefusesTyping() {
@@ -398,15 +422,15 @@ void EditViewTest::runMeStartsTheCommandWithThePath() {
     QCOMPARE(e.host.runs, 0);
     QCOMPARE(e.host.started.size(), size_t(1));
     QCOMPARE(e.host.started[0].program, QStringLiteral("viewer"));
-    QCOMPARE(e.host.started[0].arguments,
-             (QStringList{QStringLiteral("--file"), path, QStringLiteral("--title"), QStringLiteral("my run")}));
+    QCOMPARE(e.host.started[0].arguments, (QStringList{QStringLiteral("--file"), path,
+                                                       QStringLiteral("--title"), QStringLiteral("my run")}));
 }
 
 void EditViewTest::runMeRefusesUnsavedDocuments() {
     Editor e("//RunMe: viewer %\r\nForward 1\r\n");
     const QStringList shown = AnswerModals([&] { e.view->Go(); });
-    QCOMPARE(shown, QStringList{
-                        QStringLiteral("You cannot use //RunMe mode for unsaved buffers.  Save the buffer and re-run.")});
+    QCOMPARE(shown, QStringList{QStringLiteral(
+                        "You cannot use //RunMe mode for unsaved buffers.  Save the buffer and re-run.")});
     QVERIFY(e.host.started.empty());
     QCOMPARE(e.host.runs, 0);
 }
@@ -425,7 +449,8 @@ void EditViewTest::everyByteSurvivesOpenEditAndSave() {
     // Bytes 1 to 255 in order (so a lone LF and a lone CR among them), then lines ending in
     // CR LF, and a last line without a line end.
     std::string text;
-    for (int b = 1; b < 256; ++b) text.push_back(char(b));
+    for (int b = 1; b < 256; ++b)
+        text.push_back(char(b));
     text += "\r\nx = 1\r\nForward 2";
     const QString path = m_dir.filePath(QStringLiteral("bytes.SX"));
     QVERIFY(WriteBytes(path, text));

@@ -32,8 +32,9 @@ QTextCharFormat FormatOf(SX_Colour colour) {
 SX_Highlighter::SX_Highlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
 void SX_Highlighter::highlightBlock(const QString& text) {
-    static const std::array<QTextCharFormat, 4> formats = {FormatOf(SX_Colour::Plain), FormatOf(SX_Colour::CompoundKeyword),
-                                                           FormatOf(SX_Colour::Keyword), FormatOf(SX_Colour::Comment)};
+    static const std::array<QTextCharFormat, 4> formats = {
+        FormatOf(SX_Colour::Plain), FormatOf(SX_Colour::CompoundKeyword), FormatOf(SX_Colour::Keyword),
+        FormatOf(SX_Colour::Comment)};
     const std::string line = TextFromQString(text, SX_CodePage::Source);
     const SX_LineColours colours = ColourLine(line, SX_LineState::Unpack(previousBlockState()));
     for (const SX_ColourRun& run : colours.runs)

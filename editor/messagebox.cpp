@@ -15,9 +15,15 @@ void ShowOnGuiThread(const QString& text, SX_MessageKind kind) {
     QWidget* owner = QApplication::activeWindow();
     const QString caption = QCoreApplication::applicationName();
     switch (kind) {
-    case SX_MessageKind::Information: QMessageBox::information(owner, caption, text); break;
-    case SX_MessageKind::Warning: QMessageBox::warning(owner, caption, text); break;
-    case SX_MessageKind::Error: QMessageBox::critical(owner, caption, text); break;
+    case SX_MessageKind::Information:
+        QMessageBox::information(owner, caption, text);
+        break;
+    case SX_MessageKind::Warning:
+        QMessageBox::warning(owner, caption, text);
+        break;
+    case SX_MessageKind::Error:
+        QMessageBox::critical(owner, caption, text);
+        break;
     }
 }
 
@@ -28,7 +34,8 @@ void ShowMessage(const QString& text, SX_MessageKind kind) {
         ShowOnGuiThread(text, kind);
         return;
     }
-    QMetaObject::invokeMethod(qApp, [&] { ShowOnGuiThread(text, kind); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { ShowOnGuiThread(text, kind); }, Qt::BlockingQueuedConnection);
 }
 
 QString CatalogueText(std::string_view section, int index, std::initializer_list<SX_FmtArg> args) {

@@ -7,7 +7,8 @@
 std::optional<QString> RunMeCommand(std::string_view text) {
     const size_t lineEnd = text.find_first_of("\r\n");
     if (lineEnd == std::string_view::npos || !text.starts_with(kRunMeMarker)) return std::nullopt;
-    return TextToQString(text.substr(kRunMeMarker.size(), lineEnd - kRunMeMarker.size()), SX_CodePage::Source);
+    return TextToQString(text.substr(kRunMeMarker.size(), lineEnd - kRunMeMarker.size()),
+                         SX_CodePage::Source);
 }
 
 std::optional<SX_CommandLine> SplitRunMeCommand(const QString& command, const QString& path) {
@@ -23,8 +24,10 @@ std::optional<SX_CommandLine> SplitRunMeCommand(const QString& command, const QS
             continue;
         }
         if (quote == Quote::Single) {
-            if (c == u'\'') quote = Quote::None;
-            else word += c;
+            if (c == u'\'')
+                quote = Quote::None;
+            else
+                word += c;
             continue;
         }
         if (quote == Quote::Double) {

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Keyword candidates are made of letters, underscores and the bytes 128 to 159.
 bool IsCandidateChar(unsigned char c) {
@@ -22,7 +24,8 @@ bool EndsCandidate(std::string_view line, size_t end) {
     if (c == '\\' && end + 1 == line.size()) return true;
     if (!IsBlank(c)) return false;
     size_t next = end;
-    while (next < line.size() && IsBlank(line[next])) ++next;
+    while (next < line.size() && IsBlank(line[next]))
+        ++next;
     return next == line.size() || line[next] != '=';
 }
 
@@ -53,7 +56,8 @@ SX_LineColours ColourLine(std::string_view line, SX_LineState previous) {
         if (s.seekingKeyword && !s.inComment && !s.inString && !IsBlank(c) && !continuation) {
             s.seekingKeyword = false;
             size_t end = i;
-            while (end < line.size() && IsCandidateChar((unsigned char)line[end])) ++end;
+            while (end < line.size() && IsCandidateChar((unsigned char)line[end]))
+                ++end;
             if (end > i && end - i < CmdTable::kMaxKeywordWord && EndsCandidate(line, end)) {
                 SX_KeywordLookup found = TheCmdTable().FindKeyword(line.substr(i, end - i));
                 if (found.status == SX_KeywordLookup::Status::Found) {
@@ -86,7 +90,8 @@ SX_LineColours ColourLine(std::string_view line, SX_LineState previous) {
         }
         ++i;
     }
-    if (commentStart != std::string_view::npos) AddRun(out, commentStart, line.size() - commentStart, SX_Colour::Comment);
+    if (commentStart != std::string_view::npos)
+        AddRun(out, commentStart, line.size() - commentStart, SX_Colour::Comment);
     out.next = s.continued ? s : SX_LineState{};
     return out;
 }

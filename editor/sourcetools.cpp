@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 0x80 && c <= 0x9F);
@@ -19,15 +21,20 @@ constexpr int kTabWidth = 4;
 // Leading white space wider than this indents to the limit at once.
 constexpr int kMaxIndentWidth = 127;
 
-std::string Tabs(int count) { return std::string(size_t(std::clamp(count, 0, kMaxIndentTabs)), '\t'); }
+std::string Tabs(int count) {
+    return std::string(size_t(std::clamp(count, 0, kMaxIndentTabs)), '\t');
+}
 
 } // namespace
 
-bool ContinuesOnNextLine(std::string_view line) { return !line.empty() && line.back() == '\\'; }
+bool ContinuesOnNextLine(std::string_view line) {
+    return !line.empty() && line.back() == '\\';
+}
 
 int LeadingWhiteSpace(std::string_view line) {
     int n = 0;
-    while (size_t(n) < line.size() && IsBlank(line[size_t(n)])) ++n;
+    while (size_t(n) < line.size() && IsBlank(line[size_t(n)]))
+        ++n;
     return n;
 }
 
@@ -44,7 +51,8 @@ std::optional<SX_IndentChange> SmartIndent(std::string_view line, int caret, SX_
     const int tabs = int(std::count(line.begin(), line.begin() + lead, '\t'));
     const int width = lead + (kTabWidth - 1) * tabs;
     const int level = width / kTabWidth;
-    if (widens) return SX_IndentChange{lead, width > kMaxIndentWidth ? Tabs(kMaxIndentTabs) : Tabs(level + 1)};
+    if (widens)
+        return SX_IndentChange{lead, width > kMaxIndentWidth ? Tabs(kMaxIndentTabs) : Tabs(level + 1)};
     if (width < kTabWidth) return std::nullopt;
     return SX_IndentChange{lead, Tabs(level - 1)};
 }
@@ -78,7 +86,8 @@ SX_CommentAction ChooseCommentAction(std::span<const std::string> lines) {
     return commented < n / 2 ? SX_CommentAction::Comment : SX_CommentAction::Uncomment;
 }
 
-std::vector<SX_LineEdit> CommentEdits(std::span<const std::string> lines, int firstLine, SX_CommentAction action) {
+std::vector<SX_LineEdit> CommentEdits(std::span<const std::string> lines, int firstLine,
+                                      SX_CommentAction action) {
     std::vector<SX_LineEdit> edits;
     for (size_t i = 0; i < lines.size(); ++i) {
         const bool hasMark = lines[i].starts_with("//");
@@ -97,14 +106,17 @@ std::vector<SX_TextEdit> BeautifyEdits(std::string_view text, const SX_Program& 
         const int line = s->firstLine - 1;
         if (line < firstLine || line > lastLine) continue;
         size_t at = size_t(std::max(s->sourceOffset, 0));
-        while (at < text.size() && IsBlank(text[at])) ++at;
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
         size_t end = at;
-        while (end < text.size() && IsWordChar((unsigned char)text[end])) ++end;
+        while (end < text.size() && IsWordChar((unsigned char)text[end]))
+            ++end;
         if (end == at) continue;
         const std::string_view keyword = TheCmdTable().StatementInfo(s->opcode).keyword;
         if (text.substr(at, end - at) == keyword) continue;
         edits.push_back({int(at), int(end - at), std::string(keyword)});
     }
-    std::sort(edits.begin(), edits.end(), [](const SX_TextEdit& a, const SX_TextEdit& b) { return a.offset < b.offset; });
+    std::sort(edits.begin(), edits.end(),
+              [](const SX_TextEdit& a, const SX_TextEdit& b) { return a.offset < b.offset; });
     return edits;
 }

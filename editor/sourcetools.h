@@ -66,7 +66,8 @@ enum class SX_CommentAction { Comment, Uncomment };
 SX_CommentAction ChooseCommentAction(std::span<const std::string> lines);
 
 // Commenting puts "//" before each line that lacks it; uncommenting takes it off each that has it.
-std::vector<SX_LineEdit> CommentEdits(std::span<const std::string> lines, int firstLine, SX_CommentAction action);
+std::vector<SX_LineEdit> CommentEdits(std::span<const std::string> lines, int firstLine,
+                                      SX_CommentAction action);
 
 // Beautify: the keyword of each statement of [program] (compiled from [text]) whose first line
 // lies in [firstLine, lastLine] (0-based) is spelled as the command table spells it.

@@ -26,7 +26,8 @@ QString ColourMask(const QString& source) {
             const QChar mark = run.colour == SX_Colour::CompoundKeyword ? u'C'
                                : run.colour == SX_Colour::Keyword       ? u'K'
                                                                         : u'c';
-            for (int i = run.start; i < run.start + run.length; ++i) mask[i] = mark;
+            for (int i = run.start; i < run.start + run.length; ++i)
+                mask[i] = mark;
         }
         masks.append(mask);
     }
@@ -35,7 +36,8 @@ QString ColourMask(const QString& source) {
 
 std::vector<std::string> Lines(const QStringList& lines) {
     std::vector<std::string> out;
-    for (const QString& l : lines) out.push_back(l.toStdString());
+    for (const QString& l : lines)
+        out.push_back(l.toStdString());
     return out;
 }
 
@@ -43,7 +45,8 @@ QStringList ApplyEdits(std::vector<std::string> lines, const std::vector<SX_Line
     for (auto it = edits.rbegin(); it != edits.rend(); ++it)
         lines[size_t(it->line)].replace(size_t(it->column), size_t(it->removed), it->inserted);
     QStringList out;
-    for (const std::string& l : lines) out.append(QString::fromStdString(l));
+    for (const std::string& l : lines)
+        out.append(QString::fromStdString(l));
     return out;
 }
 
@@ -79,30 +82,52 @@ private slots:
 void SourceToolsTest::colouring_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("mask");
-    QTest::newRow("keyword") << "Forward 10" << "KKKKKKK...";
-    QTest::newRow("compound keyword") << "Repeat 4" << "CCCCCC..";
-    QTest::newRow("lower-case abbreviation") << "fo 10" << "KK...";
-    QTest::newRow("ambiguous abbreviation is plain") << "C 10" << "....";
-    QTest::newRow("assignment named like a keyword") << "Width = 3" << ".........";
-    QTest::newRow("assignment without blanks") << "Width=3" << ".......";
-    QTest::newRow("keyword with an argument") << "Width 3" << "KKKKK..";
-    QTest::newRow("keyword alone") << "Straight" << "KKKKKKKK";
-    QTest::newRow("word followed by a digit") << "Forward2" << "........";
-    QTest::newRow("indented keyword") << "\t  If x" << "...CC..";
-    QTest::newRow("comment after a statement") << "Forward 10 // go" << "KKKKKKK....ccccc";
-    QTest::newRow("keyword right before a comment") << "Halt// stop" << "KKKKccccccc";
-    QTest::newRow("comment line") << "// Forward 10" << "ccccccccccccc";
-    QTest::newRow("slashes inside a string") << "Print \"a//b\" // c" << "KKKKK........cccc";
-    QTest::newRow("escaped quote keeps the string open") << "Print \"a\\\"//\" // x" << "KKKKK.........cccc";
-    QTest::newRow("semicolon starts a statement") << "Forward 10; Right 90" << "KKKKKKK.....KKKKK...";
-    QTest::newRow("semicolon inside a string") << "Print \"a;Right 9\"" << "KKKKK............";
-    QTest::newRow("unknown word") << "Jump 10" << ".......";
-    QTest::newRow("continued statement") << "Forward \\\n  Right" << "KKKKKKK..\n.......";
+    QTest::newRow("keyword") << "Forward 10"
+                             << "KKKKKKK...";
+    QTest::newRow("compound keyword") << "Repeat 4"
+                                      << "CCCCCC..";
+    QTest::newRow("lower-case abbreviation") << "fo 10"
+                                             << "KK...";
+    QTest::newRow("ambiguous abbreviation is plain") << "C 10"
+                                                     << "....";
+    QTest::newRow("assignment named like a keyword") << "Width = 3"
+                                                     << ".........";
+    QTest::newRow("assignment without blanks") << "Width=3"
+                                               << ".......";
+    QTest::newRow("keyword with an argument") << "Width 3"
+                                              << "KKKKK..";
+    QTest::newRow("keyword alone") << "Straight"
+                                   << "KKKKKKKK";
+    QTest::newRow("word followed by a digit") << "Forward2"
+                                              << "........";
+    QTest::newRow("indented keyword") << "\t  If x"
+                                      << "...CC..";
+    QTest::newRow("comment after a statement") << "Forward 10 // go"
+                                               << "KKKKKKK....ccccc";
+    QTest::newRow("keyword right before a comment") << "Halt// stop"
+                                                    << "KKKKccccccc";
+    QTest::newRow("comment line") << "// Forward 10"
+                                  << "ccccccccccccc";
+    QTest::newRow("slashes inside a string") << "Print \"a//b\" // c"
+                                             << "KKKKK........cccc";
+    QTest::newRow("escaped quote keeps the string open") << "Print \"a\\\"//\" // x"
+                                                         << "KKKKK.........cccc";
+    QTest::newRow("semicolon starts a statement") << "Forward 10; Right 90"
+                                                  << "KKKKKKK.....KKKKK...";
+    QTest::newRow("semicolon inside a string") << "Print \"a;Right 9\""
+                                               << "KKKKK............";
+    QTest::newRow("unknown word") << "Jump 10"
+                                  << ".......";
+    QTest::newRow("continued statement") << "Forward \\\n  Right"
+                                         << "KKKKKKK..\n.......";
     QTest::newRow("string across a continuation") << "Print \"a\\\nb // c\" // d"
                                                   << "KKKKK....\n........cccc";
-    QTest::newRow("comment across a continuation") << "x = 1 // a \\\nForward 10" << "......cccccc\ncccccccccc";
-    QTest::newRow("keyword after a blank continued line") << "   \\\n  Forward 10" << "....\n..KKKKKKK...";
-    QTest::newRow("statement ends without continuation") << "Forward 10\nRight 5" << "KKKKKKK...\nKKKKK..";
+    QTest::newRow("comment across a continuation") << "x = 1 // a \\\nForward 10"
+                                                   << "......cccccc\ncccccccccc";
+    QTest::newRow("keyword after a blank continued line") << "   \\\n  Forward 10"
+                                                          << "....\n..KKKKKKK...";
+    QTest::newRow("statement ends without continuation") << "Forward 10\nRight 5"
+                                                         << "KKKKKKK...\nKKKKK..";
 }
 
 void SourceToolsTest::colouring() {
@@ -133,15 +158,16 @@ void SourceToolsTest::smartIndent_data() {
     QTest::newRow("space in four blanks gives two tabs") << "    x" << 4 << space << true << 4 << "\t\t";
     QTest::newRow("tab at the start of four blanks") << "    x" << 0 << tab << true << 4 << "\t\t";
     QTest::newRow("backspace on one tab removes it") << "\tx" << 1 << back << true << 1 << "";
-    QTest::newRow("backspace on three blanks is left to the control") << "   x" << 3 << back << false << 0 << "";
+    QTest::newRow("backspace on three blanks is left to the control")
+        << "   x" << 3 << back << false << 0 << "";
     QTest::newRow("space on an empty line inserts a tab") << "" << 0 << space << true << 0 << "\t";
     QTest::newRow("backspace on an empty line") << "" << 0 << back << false << 0 << "";
     QTest::newRow("caret after the text") << "\tx" << 2 << space << false << 0 << "";
     QTest::newRow("delete on leading tabs") << "\t\tx" << 0 << del << true << 2 << "\t";
     QTest::newRow("delete on the text") << "\tx" << 1 << del << false << 0 << "";
     QTest::newRow("blanks and tabs count together") << " \t x" << 1 << tab << true << 3 << "\t\t";
-    QTest::newRow("wide indentation stops at 32 tabs") << QString(128, u' ') + "x" << 0 << space << true << 128
-                                                       << QString(32, u'\t');
+    QTest::newRow("wide indentation stops at 32 tabs")
+        << QString(128, u' ') + "x" << 0 << space << true << 128 << QString(32, u'\t');
 }
 
 void SourceToolsTest::smartIndent() {
@@ -180,7 +206,8 @@ void SourceToolsTest::autoIndentation() {
 void SourceToolsTest::commentUncomment_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("result");
-    QTest::newRow("three plain lines are commented") << QStringList{"a", "b", "c"} << QStringList{"//a", "//b", "//c"};
+    QTest::newRow("three plain lines are commented")
+        << QStringList{"a", "b", "c"} << QStringList{"//a", "//b", "//c"};
     QTest::newRow("one of three commented: 1 is not less than 3 / 2")
         << QStringList{"//a", "b", "c"} << QStringList{"a", "b", "c"};
     QTest::newRow("one of four commented: the other three are commented")
@@ -210,8 +237,9 @@ void SourceToolsTest::beautify_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("expected");
-    const QString text = "Function square(n)\r\n  fo n\r\nx = 5\r\nrepeat 2\r\n  rIGHT 90; LEFT 1\r\nsquare(3)\r\n"
-                         "Width = 4\r\nwidth 4\r\n";
+    const QString text =
+        "Function square(n)\r\n  fo n\r\nx = 5\r\nrepeat 2\r\n  rIGHT 90; LEFT 1\r\nsquare(3)\r\n"
+        "Width = 4\r\nwidth 4\r\n";
     QTest::newRow("whole text")
         << 0 << 7
         << "Function square(n)\r\n  Forward n\r\nx = 5\r\nRepeat 2\r\n  Right 90; Left 1\r\nsquare(3)\r\n"
@@ -226,12 +254,14 @@ void SourceToolsTest::beautify() {
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(QString, expected);
-    const std::string text = "Function square(n)\r\n  fo n\r\nx = 5\r\nrepeat 2\r\n  rIGHT 90; LEFT 1\r\nsquare(3)\r\n"
-                             "Width = 4\r\nwidth 4\r\n";
+    const std::string text =
+        "Function square(n)\r\n  fo n\r\nx = 5\r\nrepeat 2\r\n  rIGHT 90; LEFT 1\r\nsquare(3)\r\n"
+        "Width = 4\r\nwidth 4\r\n";
     SX_Environment env;
     const std::unique_ptr<SX_Program> program = MakeProgram(env, std::string("/virtual/b.SX"), text, false);
     QCOMPARE(program->status, ProgramStatus::Good);
-    QCOMPARE(QString::fromStdString(ApplyTextEdits(text, BeautifyEdits(text, *program, first, last))), expected);
+    QCOMPARE(QString::fromStdString(ApplyTextEdits(text, BeautifyEdits(text, *program, first, last))),
+             expected);
 }
 
 void SourceToolsTest::runMeCommand_data() {
@@ -247,7 +277,8 @@ void SourceToolsTest::runMeCommand_data() {
 void SourceToolsTest::runMeCommand() {
     QFETCH(QByteArray, text);
     QFETCH(QString, command);
-    const std::optional<QString> found = RunMeCommand(std::string_view(text.constData(), size_t(text.size())));
+    const std::optional<QString> found =
+        RunMeCommand(std::string_view(text.constData(), size_t(text.size())));
     QCOMPARE(found.value_or(QStringLiteral("none")), command);
 }
 
@@ -260,19 +291,25 @@ void SourceToolsTest::runMeSplit_data() {
     QTest::newRow("path with blanks and shell characters stays one argument")
         << "gedit %" << awkward << true << QStringList{"gedit", awkward};
     QTest::newRow("quoted percent") << "xdg-open '%'" << awkward << true << QStringList{"xdg-open", awkward};
-    QTest::newRow("percent inside a word") << "cp % %.bak" << "/p/a b.SX" << true
-                                           << QStringList{"cp", "/p/a b.SX", "/p/a b.SX.bak"};
-    QTest::newRow("double quotes group words") << "python3 -c \"print(1, 2)\" %" << "/p.SX" << true
-                                               << QStringList{"python3", "-c", "print(1, 2)", "/p.SX"};
-    QTest::newRow("no shell: operators are plain words") << "echo $HOME ; rm -rf x" << "/p.SX" << true
-                                                         << QStringList{"echo", "$HOME", ";", "rm", "-rf", "x"};
-    QTest::newRow("backslash protects a blank") << "prog a\\ b" << "/p.SX" << true << QStringList{"prog", "a b"};
-    QTest::newRow("escaped quote inside double quotes") << "prog \"a\\\"b\"" << "/p.SX" << true
-                                                        << QStringList{"prog", "a\"b"};
-    QTest::newRow("empty quotes make an empty argument") << "prog '' x" << "/p.SX" << true
-                                                         << QStringList{"prog", "", "x"};
-    QTest::newRow("quote left open") << "prog 'a" << "/p.SX" << false << QStringList{};
-    QTest::newRow("no program") << "   " << "/p.SX" << false << QStringList{};
+    QTest::newRow("percent inside a word")
+        << "cp % %.bak"
+        << "/p/a b.SX" << true << QStringList{"cp", "/p/a b.SX", "/p/a b.SX.bak"};
+    QTest::newRow("double quotes group words")
+        << "python3 -c \"print(1, 2)\" %"
+        << "/p.SX" << true << QStringList{"python3", "-c", "print(1, 2)", "/p.SX"};
+    QTest::newRow("no shell: operators are plain words")
+        << "echo $HOME ; rm -rf x"
+        << "/p.SX" << true << QStringList{"echo", "$HOME", ";", "rm", "-rf", "x"};
+    QTest::newRow("backslash protects a blank") << "prog a\\ b"
+                                                << "/p.SX" << true << QStringList{"prog", "a b"};
+    QTest::newRow("escaped quote inside double quotes") << "prog \"a\\\"b\""
+                                                        << "/p.SX" << true << QStringList{"prog", "a\"b"};
+    QTest::newRow("empty quotes make an empty argument") << "prog '' x"
+                                                         << "/p.SX" << true << QStringList{"prog", "", "x"};
+    QTest::newRow("quote left open") << "prog 'a"
+                                     << "/p.SX" << false << QStringList{};
+    QTest::newRow("no program") << "   "
+                                << "/p.SX" << false << QStringList{};
 }
 
 void SourceToolsTest::runMeSplit() {

@@ -25,8 +25,9 @@ inline QStringList AnswerModals(const std::function<void()>& action,
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             texts.append(box->text());
-            QAbstractButton* answer = button == QMessageBox::NoButton ? static_cast<QAbstractButton*>(box->defaultButton())
-                                                                      : box->button(button);
+            QAbstractButton* answer = button == QMessageBox::NoButton
+                                          ? static_cast<QAbstractButton*>(box->defaultButton())
+                                          : box->button(button);
             if (!answer) answer = box->buttons().value(0);
             answer->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && other) {

@@ -18,4 +18,4 @@ QString TextToQString(std::string_view bytes, SX_CodePage page = SX_CodePage::We
 // The 8-bit text of [text]; characters the code page lacks become '?', and [replaced] (when
 // given) receives how many did.
 std::string TextFromQString(const QString& text, SX_CodePage page = SX_CodePage::Western,
-                           size_t* replaced = nullptr);
+                            size_t* replaced = nullptr);

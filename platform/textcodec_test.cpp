@@ -32,7 +32,8 @@ TEST(TextCodec, SourcePageShowsTheOperatorBytesAsSymbols) {
     const struct {
         unsigned char byte;
         char16_t unit;
-    } cases[] = {{0xAD, 0x2260}, {0xB2, 0x2264}, {0xB3, 0x2265}, {0xB9, 0x03C0}, {0xB1, 0x00B1}, {0x80, 0x20AC}};
+    } cases[] = {{0xAD, 0x2260}, {0xB2, 0x2264}, {0xB3, 0x2265},
+                 {0xB9, 0x03C0}, {0xB1, 0x00B1}, {0x80, 0x20AC}};
     for (auto c : cases) {
         const std::string byte(1, char(c.byte));
         const QString text = TextToQString(byte, SX_CodePage::Source);

@@ -48,6 +48,7 @@ SX_ASK_Dlg::SX_ASK_Dlg(const QString& header, const QStringList& labels, QWidget
 
 QStringList SX_ASK_Dlg::texts() const {
     QStringList out;
-    for (const QLineEdit* field : m_fields) out.append(field->text());
+    for (const QLineEdit* field : m_fields)
+        out.append(field->text());
     return out;
 }

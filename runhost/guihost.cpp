@@ -3,8 +3,8 @@
 #include "runhost/guihost.h"
 
 #include "editor/messagebox.h"
-#include "platform/textcodec.h"
 #include "platform/soundplayer.h"
+#include "platform/textcodec.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
 #include "runhost/runthread.h"
@@ -45,7 +45,8 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
         result = dialog.exec();
     });
     // Selected once the RUN window has taken the finished run.
-    if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty()) m_host.runThread().RecordHighlight(where);
+    if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty())
+        m_host.runThread().RecordHighlight(where);
 }
 
 void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {
@@ -83,7 +84,8 @@ std::optional<std::vector<std::string>> SX_GuiRunHost::AskForm(const std::string
     std::optional<std::vector<std::string>> answer;
     RunOnGuiThread([&] {
         QStringList texts;
-        for (const std::string& label : labels) texts.append(TextToQString(label));
+        for (const std::string& label : labels)
+            texts.append(TextToQString(label));
         SX_ASK_Dlg dialog(TextToQString(header), texts, m_view ? m_view->window() : nullptr);
         if (place.x != SX_FormPlace::kNone && place.y != SX_FormPlace::kNone) {
             // The saved point is where the client area's top-left corner goes.
@@ -98,7 +100,8 @@ std::optional<std::vector<std::string>> SX_GuiRunHost::AskForm(const std::string
         place.y = client.y();
         if (result != QDialog::Accepted) return;
         answer.emplace();
-        for (const QString& text : dialog.texts()) answer->push_back(TextFromQString(text));
+        for (const QString& text : dialog.texts())
+            answer->push_back(TextFromQString(text));
     });
     return answer;
 }
@@ -122,7 +125,8 @@ std::optional<std::string> SX_GuiRunHost::AskFileName(const std::string& title, 
 
 void SX_GuiRunHost::PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) {
     if (m_player)
-        m_player->Play(wave, repeat == SoundRepeat::Forever ? SX_SoundPlayer::Repeat::Forever : SX_SoundPlayer::Repeat::Once);
+        m_player->Play(wave, repeat == SoundRepeat::Forever ? SX_SoundPlayer::Repeat::Forever
+                                                            : SX_SoundPlayer::Repeat::Once);
 }
 
 void SX_GuiRunHost::StopSound() {

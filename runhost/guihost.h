@@ -30,8 +30,8 @@ public:
     void OnResumed() override;
     void RequestRepaint() override;
     std::optional<SX_ClientPoint> PointerPosition() override;
-    std::optional<std::vector<std::string>> AskForm(const std::string& header, const std::vector<std::string>& labels,
-                                                    SX_FormPlace& place) override;
+    std::optional<std::vector<std::string>>
+    AskForm(const std::string& header, const std::vector<std::string>& labels, SX_FormPlace& place) override;
     std::optional<std::string> AskFileName(const std::string& title, FileDialogKind kind,
                                            const std::string& initialFolder) override;
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override;

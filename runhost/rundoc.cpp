@@ -21,8 +21,14 @@ void SX_RunDoc::Attach(SX_EditView& editView, std::unique_ptr<SX_Program> progra
     if (m_programDoc->hasPath()) QDir::setCurrent(m_programDoc->folder());
 }
 
-SX_EditView* SX_RunDoc::editView() const { return m_editView; }
+SX_EditView* SX_RunDoc::editView() const {
+    return m_editView;
+}
 
-SX_Doc* SX_RunDoc::programDoc() const { return m_programDoc; }
+SX_Doc* SX_RunDoc::programDoc() const {
+    return m_programDoc;
+}
 
-QString SX_RunDoc::programName() const { return m_programDoc ? m_programDoc->title() : QString(); }
+QString SX_RunDoc::programName() const {
+    return m_programDoc ? m_programDoc->title() : QString();
+}

@@ -43,7 +43,8 @@ const QColor kMarginColour(100, 100, 200);
 } // namespace
 
 SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_host(host), m_runHost(std::make_unique<SX_GuiRunHost>(*this, host, host.soundPlayer())) {
+    : QWidget(parent), m_doc(doc), m_host(host),
+      m_runHost(std::make_unique<SX_GuiRunHost>(*this, host, host.soundPlayer())) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -64,12 +65,15 @@ SX_RunView::~SX_RunView() {
         std::this_thread::sleep_for(kPoll);
     }
     thread.ReleaseRun(*request);
-    while (!m_host.runControl().Idle()) std::this_thread::sleep_for(kPoll);
+    while (!m_host.runControl().Idle())
+        std::this_thread::sleep_for(kPoll);
     m_doc.m_request.reset();
     if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
 }
 
-bool SX_RunView::RunInProgress() const { return m_doc.request() != nullptr; }
+bool SX_RunView::RunInProgress() const {
+    return m_doc.request() != nullptr;
+}
 
 void SX_RunView::SetTitle(int miscIndex, int percent) {
     const std::string name = m_doc.programName().toStdString();
@@ -140,10 +144,17 @@ void SX_RunView::TakeFinishedRun() {
     if (!request || !request->done) return;
     if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
     switch (request->outcome) {
-    case 0: SetTitle(kTitleRan); break;
-    case 1: SetTitle(kTitleHalted); break;
-    case 2: SetTitle(kTitleStopped); break;
-    default: ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
+    case 0:
+        SetTitle(kTitleRan);
+        break;
+    case 1:
+        SetTitle(kTitleHalted);
+        break;
+    case 2:
+        SetTitle(kTitleStopped);
+        break;
+    default:
+        ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
     }
     if (request->result.variables) m_doc.m_variables = std::move(request->result.variables);
     SX_RunThread& thread = m_host.runThread();
@@ -159,20 +170,28 @@ void SX_RunView::TakeFinishedRun() {
 
 // ---- Debug commands
 
-bool SX_RunView::CanPause() const { return RunInProgress() && m_host.runThread().CanPause(); }
+bool SX_RunView::CanPause() const {
+    return RunInProgress() && m_host.runThread().CanPause();
+}
 
-bool SX_RunView::CanContinue() const { return RunInProgress() && m_host.runThread().CanContinue(); }
+bool SX_RunView::CanContinue() const {
+    return RunInProgress() && m_host.runThread().CanContinue();
+}
 
-bool SX_RunView::CanRerun() const { return !RunInProgress() && m_host.runThread().state() == RunThreadState::Idle; }
+bool SX_RunView::CanRerun() const {
+    return !RunInProgress() && m_host.runThread().state() == RunThreadState::Idle;
+}
 
 void SX_RunView::HighlightPausedStatementLater() {
     SX_RunThread& thread = m_host.runThread();
     SX_RunWindowHost* host = &m_host;
     m_host.runControl().Post([&thread, host] {
-        while (thread.RequestPending()) std::this_thread::sleep_for(kPoll);
+        while (thread.RequestPending())
+            std::this_thread::sleep_for(kPoll);
         SX_SourceRange where;
         if (!thread.PausedAt(&where)) return;
-        QMetaObject::invokeMethod(qApp, [host, where] { host->ShowSourceLocation(where); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [host, where] { host->ShowSourceLocation(where); }, Qt::QueuedConnection);
     });
 }
 
@@ -223,7 +242,8 @@ void SX_RunView::paintEvent(QPaintEvent*) {
             painter.drawImage(QPoint(0, 0), image, QRect((imageW - w) / 2, (imageH - h) / 2, w, h));
             return;
         }
-        painter.fillRect(rect(), m_resizing ? QBrush(kMarginColour, Qt::DiagCrossPattern) : QBrush(Qt::white));
+        painter.fillRect(rect(),
+                         m_resizing ? QBrush(kMarginColour, Qt::DiagCrossPattern) : QBrush(Qt::white));
         painter.drawImage(QPoint((w - imageW) / 2, (h - imageH) / 2), image);
     });
     if (m_resizing) {
@@ -256,13 +276,21 @@ void SX_RunView::StoreMouseButtons(QMouseEvent* e) {
     m_pointerY = int(e->position().y());
 }
 
-void SX_RunView::mousePressEvent(QMouseEvent* e) { StoreMouseButtons(e); }
-void SX_RunView::mouseReleaseEvent(QMouseEvent* e) { StoreMouseButtons(e); }
-void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) { StoreMouseButtons(e); }
+void SX_RunView::mousePressEvent(QMouseEvent* e) {
+    StoreMouseButtons(e);
+}
+void SX_RunView::mouseReleaseEvent(QMouseEvent* e) {
+    StoreMouseButtons(e);
+}
+void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) {
+    StoreMouseButtons(e);
+}
 
 void SX_RunView::mouseMoveEvent(QMouseEvent* e) {
     m_pointerX = int(e->position().x());
     m_pointerY = int(e->position().y());
 }
 
-SX_Point SX_RunView::pointerPosition() const { return {m_pointerX.load(), m_pointerY.load()}; }
+SX_Point SX_RunView::pointerPosition() const {
+    return {m_pointerX.load(), m_pointerY.load()};
+}
