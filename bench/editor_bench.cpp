@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QTextBlock>
 
+#include "bench/qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -103,11 +105,4 @@ BENCHMARK(BM_KeystrokeIn5000LinesWithRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -77,13 +79,4 @@ BENCHMARK(BM_QPainterSpiral)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Surfaces need a QGuiApplication for their fonts.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }

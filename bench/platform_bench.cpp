@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -160,13 +162,4 @@ BENCHMARK(BM_NonWhiteLaidAsFrame);
 
 } // namespace
 
-// Surfaces need a QGuiApplication for their default font.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }
