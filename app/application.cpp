@@ -124,6 +124,7 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     }
     // 13. The pen tracer.
     m_penTracer = m_settings.value(QStringLiteral("Settings/rp"), 0).toInt() != 0;
+    m_prefs.penTracer = m_penTracer;
     // 14. The start-up screen.
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
@@ -187,7 +188,9 @@ void SX_App::ClearStatusText() {
 }
 
 void SX_App::setPenTracer(bool on) {
+    // The command is disabled during runs: the run thread reads the preference only as a run starts.
     m_penTracer = on;
+    m_prefs.penTracer = on;
     m_settings.setValue(QStringLiteral("Settings/rp"), on ? 1 : 0);
 }
 

@@ -5,6 +5,7 @@
 #include "builtins/args.h"
 #include "builtins/handlers.h"
 #include "core/list.h"
+#include "core/messages.h"
 #include "engine/canvas.h"
 #include "engine/runstate.h"
 #include "platform/drawtarget.h"
@@ -148,6 +149,37 @@ NodePtr BI_penRadius(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePt
     return Number(Pen(run).radius);
 }
 
+NodePtr BI_penPicture(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    return SX_ObjNode::MakeString(Pen(run).pictureName);
+}
+
+NodePtr BI_penSpeed(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    return Number(Pen(run).speed);
+}
+
+NodePtr BI_penDuration(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    return Number(Pen(run).duration);
+}
+
+NodePtr BI_penAbove(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    return Flag(Pen(run).above);
+}
+
+// The trail option as Pen trail= takes it, from the two flags it sets.
+NodePtr BI_penTrail(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    const SX_Pen& pen = Pen(run);
+    if (pen.eraseBehind) return Number(pen.trailLine ? 1 : 0);
+    if (pen.trailLine) ShowInternalError("BI_penTrail: illegal combo");
+    return Number(2);
+}
+
+// The end option as Pen end= takes it, from the stored end code.
+NodePtr BI_penEnd(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+    const int code = Pen(run).endCode;
+    if (code < kEndLeaveCopy || code > kEndErase) ShowInternalError("BI_penEnd: bad code %d", {code});
+    return Number(kEndErase - code);
+}
+
 // The pointer in user coordinates and the buttons of the RUN window's last button message.
 NodePtr BI_mouse(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
     SX_Graphics& g = Graphics(run);
@@ -181,6 +213,12 @@ constexpr SX_HandlerBinding kPenHandlers[] = {
     {"penFontUnderline", BI_penUnderline},
     {"penFontdir", BI_penFontdir},
     {"penRadius", BI_penRadius},
+    {"penPicture", BI_penPicture},
+    {"penSpeed", BI_penSpeed},
+    {"penDuration", BI_penDuration},
+    {"penAbove", BI_penAbove},
+    {"penTrail", BI_penTrail},
+    {"penEnd", BI_penEnd},
     {"mouse", BI_mouse},
 };
 

@@ -126,3 +126,15 @@ double TextToNumber(std::string_view text) {
 }
 
 int CompareText(std::string_view a, std::string_view b) { return a.compare(b); }
+
+bool ReadPlainNumber(std::string_view text, int64_t limit, int64_t& value) {
+    if (text.empty()) return false;
+    int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > limit) return false;
+    }
+    value = v;
+    return true;
+}

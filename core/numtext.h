@@ -26,3 +26,7 @@ inline bool TruthValue(double number) { return TruncateToInt32(number) != 0; }
 
 // Byte-by-byte comparison with unsigned bytes, as strcmp: negative, zero or positive.
 int CompareText(std::string_view a, std::string_view b);
+
+// Reads an unsigned decimal number made of digits only, as the whole of [text]; false when
+// [text] is empty, holds anything else, or the value exceeds [limit].
+[[nodiscard]] bool ReadPlainNumber(std::string_view text, int64_t limit, int64_t& value);

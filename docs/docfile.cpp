@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/numtext.h"
 #include "docs/bitmap.h"
 #include "docs/scan.h"
 #include "docs/storeops.h"

@@ -12,6 +12,7 @@
 
 #include "docs/datablock.h"
 #include "docs/fileio.h"
+#include "platform/drawtypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,14 +20,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct SX_Rect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    bool operator==(const SX_Rect&) const = default;
-};
 
 // One frame of a picture, as the picture store hands it over and takes it back.
 struct SX_PictureRecord {

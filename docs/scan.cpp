@@ -71,14 +71,3 @@ bool SX_Scanner::Literal(char c) {
     return true;
 }
 
-bool ReadPlainNumber(std::string_view text, int64_t limit, int64_t& value) {
-    if (text.empty()) return false;
-    int64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-        if (v > limit) return false;
-    }
-    value = v;
-    return true;
-}

@@ -30,6 +30,3 @@ private:
     size_t m_pos = 0;
 };
 
-// Reads an unsigned decimal number made of digits only, as the whole of [text]; false when
-// [text] is empty, holds anything else, or the value exceeds [limit].
-[[nodiscard]] bool ReadPlainNumber(std::string_view text, int64_t limit, int64_t& value);

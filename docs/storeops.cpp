@@ -7,13 +7,6 @@
 
 namespace {
 
-// The characters of a multi-frame picture's base name; the same rule as the Picture statement.
-bool IsBaseNameChar(char c) {
-    uint8_t u = uint8_t(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           (u >= 128 && u <= 159);
-}
-
 // An extension the import drops: "." and three more characters at the end.
 constexpr size_t kExtensionLength = 4;
 
@@ -22,30 +15,6 @@ bool HasExtension(std::string_view name) {
 }
 
 } // namespace
-
-std::optional<SX_PictureName> ParsePictureName(std::string_view name) {
-    if (name.empty()) return std::nullopt;
-    size_t open = name.find('(');
-    if (open == std::string_view::npos) return SX_PictureName{std::string(name)};
-
-    // base(p1,p2,p3), nothing after the ")".
-    if (open == 0 || name.back() != ')') return std::nullopt;
-    for (char c : name.substr(0, open))
-        if (!IsBaseNameChar(c)) return std::nullopt;
-    std::string_view numbers = name.substr(open + 1, name.size() - open - 2);
-    int64_t values[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        size_t comma = i < 2 ? numbers.find(',') : numbers.size();
-        if (comma == std::string_view::npos) return std::nullopt;
-        if (!ReadPlainNumber(numbers.substr(0, comma), std::numeric_limits<int32_t>::max(), values[i]))
-            return std::nullopt;
-        numbers.remove_prefix(i < 2 ? comma + 1 : comma);
-    }
-    if (values[0] > kMaxDirection || values[1] < 1 || values[1] > kMaxFrameNumber || values[2] < 1)
-        return std::nullopt;
-    return SX_PictureName{std::string(name.substr(0, open)), true, int32_t(values[0]), int32_t(values[1]),
-                          int32_t(values[2])};
-}
 
 std::string ProposeStoreName(std::string_view path) {
     size_t slash = path.rfind('/');

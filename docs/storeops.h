@@ -3,31 +3,13 @@
 // names. The dialogs around it and the stores themselves live elsewhere.
 
 #include "docs/docfile.h"
+#include "engine/picture.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Ranges of a frame name's three numbers.
-inline constexpr int32_t kMaxDirection = 359;
-inline constexpr int32_t kMaxFrameNumber = 32767;
-
-// A picture name taken apart.
-struct SX_PictureName {
-    std::string base;      // the picture's name; for a frame, the part before "("
-    bool isFrame = false;  // one frame of a multi-frame picture
-    int32_t direction = 0; // p1: 0 to 359 degrees
-    int32_t frame = 0;     // p2: 1 to 32767
-    int32_t time = 0;      // p3: milliseconds, at least 1
-    bool operator==(const SX_PictureName&) const = default;
-};
-
-// Splits [name]: a name without "(" is a single-frame picture, "base(p1,p2,p3)" one frame of a
-// multi-frame picture (the base of letters, digits, "_" and the bytes 128 to 159, no blanks).
-// Nothing for any other name, the empty one included.
-std::optional<SX_PictureName> ParsePictureName(std::string_view name);
 
 // The name an import proposes for the file at [path]: the file name without its folder, less
 // its last four characters when they are "." and a three-letter extension.

@@ -10,6 +10,9 @@
 #include "core/aarray.h"
 #include "core/messages.h"
 #include "engine/pen.h"
+#include "engine/picture.h"
+#include "engine/picturepen.h"
+#include "lang/program.h"
 #include "engine/runstate.h"
 #include "platform/mask.h"
 #include "platform/sharedimage.h"
@@ -54,16 +57,20 @@ void SX_CanvasSet::RecreateWorkSurfaces(SX_Size size) {
 // ---- SX_Graphics
 
 SX_Graphics::SX_Graphics(SX_RunState& run, SX_CanvasSet& set, const SX_CanvasBinding& binding)
-    : m_run(run), m_set(&set), m_binding(binding), m_pens(std::make_unique<SX_AArray>()) {}
+    : m_run(run), m_set(&set), m_binding(binding), m_pens(std::make_unique<SX_AArray>()) {
+    SX_PictureStore& store = PictureStore(m_run.env);
+    m_outerRepoint = std::move(store.onReplaced);
+    store.onReplaced = [this](const SX_Picture* old, const SX_PicturePtr& now) { Repoint(old, now); };
+}
 
-SX_Graphics::SX_Graphics(SX_RunState& run, SX_Size client)
-    : m_run(run), m_ownSet(std::make_unique<SX_CanvasSet>()), m_set(m_ownSet.get()),
-      m_pens(std::make_unique<SX_AArray>()) {
+SX_Graphics::SX_Graphics(SX_RunState& run, SX_Size client) : SX_Graphics(run, *new SX_CanvasSet, {}) {
+    m_ownSet.reset(m_set);
     m_binding.canvasRect = {0, 0, client.width, client.height};
 }
 
 // Pens go before the surfaces, the surfaces before the images they paint.
 SX_Graphics::~SX_Graphics() {
+    PictureStore(m_run.env).onReplaced = std::move(m_outerRepoint);
     m_current = nullptr;
     m_pens.reset();
     m_canvas.reset();
@@ -88,6 +95,26 @@ SX_Pen& SX_Graphics::currentPen() {
     return *m_current;
 }
 
+void SX_Graphics::ForEachPen(const std::function<void(SX_Pen&)>& visit) {
+    // Collected first: a visit may make pens (the tracer draws through the current pen).
+    std::vector<SX_Pen*> pens;
+    m_pens->StartIteration();
+    std::string_view key;
+    SX_Var* value = nullptr;
+    while (m_pens->Next(&key, &value))
+        if (SX_Pen* pen = PenOf(value)) pens.push_back(pen);
+    for (SX_Pen* pen : pens) visit(*pen);
+}
+
+// A picture redefined while pens show it: they show the new one. Each tracer arrow is its
+// pen's own, whatever the store holds under ">".
+void SX_Graphics::Repoint(const SX_Picture* old, const SX_PicturePtr& now) {
+    ForEachPen([&](SX_Pen& pen) {
+        SX_PicturePen* pp = pen.picturePen.get();
+        if (pp && !pp->arrowOwned && pp->picture.get() == old) pp->picture = now;
+    });
+}
+
 SX_Pen* SX_Graphics::FindPen(std::string_view name) {
     return PenOf(m_pens->Find(name.empty() ? std::string_view(":") : name));
 }
@@ -99,6 +126,8 @@ SX_Pen& SX_Graphics::SelectPen(std::string_view name) {
         auto made = std::make_unique<SX_Pen>(std::string(key), centre());
         pen = made.get();
         m_pens->PutOwned(key, SX_Var::MakeInternal(VarTag::Pen, std::move(made)));
+        // The pen that draws a picture being defined never carries the arrow.
+        if (m_run.penTracer && !recording()) pen->pictureName = std::string(kArrowPicture);
     }
     // The surfaces still hold the previous pen's objects, which the new pen's cache must say.
     if (m_current && m_current != pen) pen->cache = m_current->cache;
@@ -106,7 +135,15 @@ SX_Pen& SX_Graphics::SelectPen(std::string_view name) {
     pen->lastPoint = PixelPoint(pen->x, pen->y);
     // Selecting also makes the pen's own objects, or it would draw with the previous pen's.
     if (m_opened) Realize(*this, *pen);
+    if (pen->picturePen) PlacePicture(*this, *pen, pen->lastPoint);
+    if (pen->pictureName == kArrowPicture) ArmTracer(*this, *pen);
     return *pen;
+}
+
+void SX_Graphics::DiscardPen(std::string_view name) {
+    SX_Pen* pen = FindPen(name);
+    if (!pen || pen == m_current) return;
+    m_pens->Remove(name);
 }
 
 void SX_Graphics::Open() {
@@ -118,7 +155,12 @@ void SX_Graphics::Open() {
             window = m_ownWindowImage.get();
         }
         m_window = std::make_unique<SX_Surface>(*window);
-        if (m_binding.canvas) m_canvas = std::make_unique<SX_Surface>(*m_binding.canvas);
+        SX_SharedImage* canvas = m_binding.canvas;
+        if (!canvas) {
+            m_ownCanvasImage = std::make_unique<SX_SharedImage>(SizeOf(m_binding.canvasRect));
+            canvas = m_ownCanvasImage.get();
+        }
+        m_canvas = std::make_unique<SX_Surface>(*canvas);
         m_set->EnsureTrail(SizeOf(m_binding.canvasRect));
     }
     m_set->EnsureWorkSurfaces();
@@ -151,6 +193,16 @@ SX_Surface* SX_Graphics::trail() {
 
 SX_DrawTarget* SX_Graphics::trailTarget() {
     return trail();
+}
+
+SX_Surface* SX_Graphics::windowSurface() {
+    if (!m_opened) Open();
+    return m_window.get();
+}
+
+SX_Surface* SX_Graphics::canvasSurface() {
+    if (!m_opened) Open();
+    return m_canvas.get();
 }
 
 void SX_Graphics::StartMirroring() {
@@ -222,6 +274,8 @@ SX_Graphics& Graphics(SX_RunState& run) {
 }
 
 void BeginRunGraphics(SX_RunState& run, SX_CanvasSet& set, const SX_CanvasBinding& binding) {
+    // Tracer arrows belong to the run that drew them.
+    PictureStore(run.env).Remove(kArrowPicture);
     run.graphics = std::make_unique<SX_Graphics>(run, set, binding);
     run.mirrorToCanvas = false;
     if (binding.canvasUpToDate) binding.canvasUpToDate->store(false);
@@ -232,4 +286,5 @@ void EndRunGraphics(SX_RunState& run) {
     if (run.graphics) run.graphics->FinishRun();
     run.startMirroring = nullptr;
     run.graphics.reset();
+    PictureStore(run.env).Remove(kArrowPicture);
 }

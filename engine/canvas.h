@@ -15,6 +15,7 @@
 #include "platform/drawtypes.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 class SX_AArray;
 class SX_DrawTarget;
 class SX_Mask;
+class SX_Picture;
 class SX_Pen;
 class SX_RunState;
 class SX_SharedImage;
@@ -106,6 +108,10 @@ public:
     SX_Pen* FindPen(std::string_view name);
     // Selects the pen named [name] ("" means ":"), making it with the defaults when missing.
     SX_Pen& SelectPen(std::string_view name);
+    // Forgets the pen named [name] unless it is the current one.
+    void DiscardPen(std::string_view name);
+    // Calls [visit] with every pen of the run.
+    void ForEachPen(const std::function<void(SX_Pen&)>& visit);
     // The face of the font every new pen starts with.
     const std::string& defaultFace();
 
@@ -119,6 +125,10 @@ public:
     // The trail surface, except in a print run (and before the surfaces are open).
     SX_Surface* trail();
     SX_DrawTarget* trailTarget();
+    // The window's and the canvas's surfaces for composing moving pictures: null in a print run.
+    // A run nobody bound to a window has a canvas of its own.
+    SX_Surface* windowSurface();
+    SX_Surface* canvasSurface();
     // Calls [draw] on the current target and, while mirroring, on the canvas.
     template <typename Draw> void ForEachDrawTarget(Draw&& draw) {
         draw(target());
@@ -148,12 +158,16 @@ public:
 
 private:
     void Open();
+    void Repoint(const SX_Picture* old, const std::shared_ptr<SX_Picture>& now);
 
     SX_RunState& m_run;
     std::unique_ptr<SX_CanvasSet> m_ownSet;
     SX_CanvasSet* m_set;
     SX_CanvasBinding m_binding;
     std::unique_ptr<SX_SharedImage> m_ownWindowImage;
+    std::unique_ptr<SX_SharedImage> m_ownCanvasImage;
+    // The picture store's hook before this run set its own (an evaluation nests in a run).
+    std::function<void(const SX_Picture*, const std::shared_ptr<SX_Picture>&)> m_outerRepoint;
 
     bool m_opened = false;
     std::unique_ptr<SX_Surface> m_window;

@@ -32,6 +32,7 @@ constexpr ExecutorRow kExecutors[] = {
     {Opcode::Pattern, DoPattern},
     {Opcode::Clear, DoClear},
     {Opcode::Curve, DoCurve},
+    {Opcode::Picture, DoPicture},
     {Opcode::Print, DoPrint},
     {Opcode::Sound, DoSound},
 };

@@ -31,6 +31,8 @@ int DoFill(SX_RunState& run, SX_Statement& s);
 int DoPattern(SX_RunState& run, SX_Statement& s);
 int DoClear(SX_RunState& run, SX_Statement& s);
 int DoCurve(SX_RunState& run, SX_Statement& s);
+// picturestmt.cpp: Picture blocks.
+int DoPicture(SX_RunState& run, SX_Statement& s);
 // text.cpp: Print.
 int DoPrint(SX_RunState& run, SX_Statement& s);
 

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "engine/canvas.h"
 #include "engine/pen.h"
+#include "engine/picturepen.h"
 #include "engine/runstate.h"
 #include "lang/eval.h"
 #include "lang/statement.h"
@@ -188,7 +189,14 @@ int DoGoto(SX_RunState& run, SX_Statement& s) {
 }
 
 int DoUp(SX_RunState& run, SX_Statement& s) {
-    Graphics(run).currentPen().down = false;
+    SX_Graphics& g = Graphics(run);
+    SX_Pen& pen = g.currentPen();
+    pen.down = false;
+    if (pen.picturePen) {
+        LiftPicture(g, pen);
+        MoveTo(g, pen, pen.x, pen.y);
+        if (run.Raised()) return kStopList;
+    }
     return s.args.empty() ? Next(s) : GotoWith(run, s);
 }
 

@@ -10,7 +10,10 @@
 
 #include "core/numtext.h"
 #include "engine/canvas.h"
+#include "engine/picturepen.h"
+#include "engine/runstate.h"
 #include "platform/drawtarget.h"
+#include "platform/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +29,12 @@ constexpr double kMaxCoordinate = 1 << 20;
 constexpr int kClipMargin = 2048;
 // Point sizes become tenths of points up to this (a 16-bit font height).
 constexpr int kMaxFontTenths = 32767;
-// A filling pen follows an arc with polygon points this many pixels apart.
+// A filling pen follows an arc with polygon points this many pixels apart, a picture pen with
+// motions this long.
 constexpr double kFillWalkStep = 5;
+constexpr double kPictureWalkStep = 15;
+// A speed below this would take a moving picture ages: the duration governs instead.
+constexpr double kSlowestWalkSpeed = 0.001;
 
 SX_Rect Grown(SX_Rect r, int by) {
     return {r.left - by, r.top - by, r.right + by, r.bottom + by};
@@ -157,7 +164,14 @@ void Realize(SX_Graphics& g, SX_Pen& pen, bool force) {
 void MoveTo(SX_Graphics& g, SX_Pen& pen, double x, double y, LineRule rule) {
     const SX_Point p = PixelPoint(x, y);
     const bool draw = rule == LineRule::Draw && pen.down;
-    if (draw) DrawLine(g, pen.lastPoint, p);
+    if (pen.picturePen) {
+        if (draw)
+            MovePicture(g, pen, p);
+        else
+            PlacePicture(g, pen, p);
+    } else if (draw) {
+        DrawLine(g, pen.lastPoint, p);
+    }
     pen.lastPoint = p;
     pen.lastPointDown = draw;
 }
@@ -170,6 +184,59 @@ void DrawArc(SX_Graphics& g, const SX_Pen& pen, SX_Rect box, SX_Point start, SX_
         return;
     g.ForEachDrawTarget([&](SX_DrawTarget& t) { t.Arc(box, start, end); });
 }
+
+namespace {
+
+// A picture pen follows its circle in short motions, its frames following the heading, the
+// whole arc taking the pen's duration when it has one.
+void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX_Point to, const SX_Rect& box) {
+    SX_RunState& run = g.run();
+    const double speed = pen.speed, duration = pen.duration, radius = pen.arcRadius;
+    const int endCode = pen.endCode;
+    if (pen.duration > 0) {
+        const double walkSpeed = std::abs(distance) / pen.duration;
+        if (walkSpeed >= kSlowestWalkSpeed) {
+            pen.speed = walkSpeed;
+            pen.duration = -1;
+        } else {
+            pen.speed = -1;
+        }
+    }
+    const bool down = pen.down;
+    pen.endCode = kEndLeave;
+    pen.RefreshEndInForce();
+    if (down) MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
+    pen.down = down;
+    pen.endCode = endCode;
+    pen.RefreshEndInForce();
+    SX_Surface* trail = pen.trailLine && down ? g.trail() : nullptr;
+    if (trail) trail->Arc(box, from, to);
+
+    const double turn = pen.arcLeft ? distance / pen.arcRadius : -distance / pen.arcRadius;
+    const double startHeading = pen.heading;
+    const int steps = RoundHalfAway(std::abs(distance) / kPictureWalkStep) + 2;
+    for (int i = 0; i <= steps && !run.Raised(); ++i) {
+        const double h = startHeading + turn * i / steps;
+        const auto [px, py] = OnCircle(pen, h);
+        pen.x = px;
+        pen.y = py;
+        pen.SetHeading(h);
+        if (!TurnPicture(g, pen)) break;
+        if (down) MoveTo(g, pen, px, py);
+        if (run.requests.Pending() && run.currentStatement) run.ServeRequest(*run.currentStatement);
+    }
+    if (trail) {
+        trail->SetLinePen({.width = pen.width, .colour = kRgbWhite});
+        trail->Arc(box, from, to);
+        trail->SetLinePen({.width = pen.width, .colour = pen.colour, .pattern = pen.linePattern});
+    }
+    pen.speed = speed;
+    pen.duration = duration;
+    pen.arcRadius = radius;
+    pen.SetHeading(startHeading);
+}
+
+} // namespace
 
 void ForwardAlongCircle(SX_Graphics& g, SX_Pen& pen, double distance) {
     const double r = pen.arcRadius;
@@ -196,7 +263,9 @@ void ForwardAlongCircle(SX_Graphics& g, SX_Pen& pen, double distance) {
             pen.Append(SX_FillVertex{px, py, pen.down, false});
         }
     }
-    if (pen.down && !(std::abs(distance) <= 2 && start == end)) {
+    if (pen.picturePen) {
+        WalkPicture(g, pen, distance, from, to, box);
+    } else if (pen.down && !(std::abs(distance) <= 2 && start == end)) {
         DrawArc(g, pen, box, from, to);
         pen.Append(SX_FillArc{box, from, to});
     }
@@ -206,6 +275,11 @@ void ForwardAlongCircle(SX_Graphics& g, SX_Pen& pen, double distance) {
     pen.x = endX;
     pen.y = endY;
     pen.SetHeading(endHeading);
+    if (pen.picturePen) {
+        if (g.run().Raised()) return;
+        TurnPicture(g, pen);
+        if (!pen.down) MoveTo(g, pen, endX, endY, LineRule::Suppress);
+    }
     pen.lastPoint = end;
     pen.lastPointDown = pen.down;
 }
@@ -232,6 +306,8 @@ void TurnTo(SX_Graphics& g, SX_Pen& pen, double heading, TurnKind kind) {
         return;
     }
     pen.SetHeading(heading);
+    if (g.run().penTracer && pen.pictureName == kArrowPicture) DrawTracerArrow(g, pen);
+    if (pen.picturePen) TurnPicture(g, pen);
     if (kind == TurnKind::LeftRight && !pen.straight) {
         const double side = pen.arcLeft ? 1 : -1;
         pen.arcCentreX = pen.x - side * pen.arcRadius * pen.sinHeading;
@@ -242,6 +318,7 @@ void TurnTo(SX_Graphics& g, SX_Pen& pen, double heading, TurnKind kind) {
 bool CopyPen(SX_Graphics& g, SX_Pen& pen, const SX_Pen& other) {
     if (pen.filling() || other.filling()) return false;
     if (&pen == &other) return true;
+    RemovePicturePen(g, pen);
     std::string name = std::move(pen.name);
     const double radius = pen.radius;
     const bool curveRunning = pen.curveRunning; // a statement's state, not an attribute
@@ -254,5 +331,13 @@ bool CopyPen(SX_Graphics& g, SX_Pen& pen, const SX_Pen& other) {
     pen.cache.font.reset();
     Realize(g, pen);
     pen.lastPoint = PixelPoint(pen.x, pen.y);
+    // The pen's own picture pen, for the same picture.
+    pen.picturePen.reset();
+    if (pen.pictureName == kArrowPicture) {
+        DrawTracerArrow(g, pen);
+    } else if (other.picturePen) {
+        pen.picturePen = std::make_shared<SX_PicturePen>(other.picturePen->picture);
+        PlacePicture(g, pen, pen.lastPoint);
+    }
     return true;
 }

@@ -11,12 +11,14 @@
 #include "platform/drawtypes.h"
 #include "platform/fonts.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 class SX_Graphics;
+class SX_PicturePen;
 
 // Elements of a filling pen's fill list; the variant's order is the element kinds 0 to 4.
 struct SX_FillVertex {
@@ -85,6 +87,7 @@ public:
     bool arcLeft = true;
 
     // Picture and animation options; moving pictures use them.
+    std::shared_ptr<SX_PicturePen> picturePen; // the pen's own; CopyPen never shares it
     std::string pictureName;
     double speed = 50;
     double duration = -1;

@@ -1,6 +1,5 @@
 // The Pen statement: options "name=value", applied in order, the first error ending the
-// statement. The options of moving pictures (picture, speed, duration, above, trail, end) are
-// checked and kept on the pen for the picture code.
+// statement.
 
 #include "engine/drawing.h"
 
@@ -8,6 +7,7 @@
 #include "core/numtext.h"
 #include "engine/canvas.h"
 #include "engine/pen.h"
+#include "engine/picturepen.h"
 #include "engine/runstate.h"
 #include "lang/eval.h"
 #include "lang/statement.h"
@@ -112,7 +112,7 @@ bool ApplyPicture(PenStatement& p, const Converted& v) {
     if (!p.PenSwitchAllowed(false)) return false;
     SX_Pen& pen = p.pen();
     if (v.text == pen.pictureName) return true;
-    pen.pictureName = v.text;
+    if (!AttachPicture(p.g, pen, v.text)) return false;
     p.pictureAttached = !v.text.empty();
     return true;
 }
@@ -295,6 +295,7 @@ int DoPen(SX_RunState& run, SX_Statement& s) {
         p.g.StartMirroring();
         run.usedAnimation = true;
         MoveTo(p.g, pen, pen.x, pen.y, LineRule::Suppress);
+        if (run.Raised()) return kStopList;
     }
     // Fonts cannot fail to be made here: an unknown face falls back as the font mapper decides.
     if (p.fontGiven) Realize(p.g, pen);

@@ -92,7 +92,7 @@ void SX_OpenFiles::CloseAll() {
 }
 
 SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX_Preferences& p)
-    : env(e), host(h), clock(c), prefs(p), scope(std::make_unique<SX_AArray>()) {}
+    : env(e), host(h), clock(c), prefs(p), scope(std::make_unique<SX_AArray>()), penTracer(p.penTracer) {}
 
 SX_RunState::~SX_RunState() = default;
 

@@ -34,6 +34,8 @@ struct SX_Preferences {
     int32_t callNestingLimit = 100;
     bool repeatLoopLimitOn = false;
     int32_t repeatLoopLimit = 1;
+    // Every pen made in a run shows the tracer arrow.
+    bool penTracer = false;
 };
 
 // One name bound by a call or a Local, with what it displaced.
@@ -177,6 +179,8 @@ public:
     // form() shows its dialog: the RUN window repaints without holding the program.
     std::atomic<bool> inModalDialog{false};
     bool usedAnimation = false;
+    // The pen tracer of this run: the preference, turned on by a pen that takes the arrow.
+    bool penTracer = false;
     // The drawing is mirrored into the RUN window's canvas; read by the user interface.
     std::atomic<bool> mirrorToCanvas{false};
     // Brings the canvas up to date and keeps mirroring (served for show and pause requests).

@@ -8,10 +8,13 @@
 
 #include "engine/drawing.h"
 
+#include "core/numtext.h"
 #include "engine/canvas.h"
 #include "engine/exec.h"
 #include "engine/pattern.h"
 #include "engine/pen.h"
+#include "engine/picture.h"
+#include "engine/picturepen.h"
 #include "engine/runstate.h"
 #include "lang/eval.h"
 #include "lang/program.h"
@@ -19,6 +22,8 @@
 #include "platform/drawtarget.h"
 #include "platform/surface.h"
 
+#include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -97,6 +102,48 @@ bool IsPictureOption(const SX_ObjNode& arg) {
            arg.left->text == "picture" && arg.right;
 }
 
+// The point of the curve for the variable's [value], in canvas coordinates; false after an error.
+bool CurvePoint(SX_RunState& run, const SX_Statement& s, double value, double* x, double* y) {
+    AssignNumberTo(run, *s.args[2], value);
+    if (!EvalNumber(run, *s.args[0], x) || !EvalNumber(run, *s.args[1], y)) {
+        EvalFailed(run, s);
+        return false;
+    }
+    const SX_Point centre = Graphics(run).centre();
+    *x = centre.x + *x;
+    *y = centre.y - *y;
+    return true;
+}
+
+// A picture pen that is down follows the curve in time: the variable runs from [from] to [to]
+// at the pen's speed (in units of the variable), or in the pen's duration.
+int FollowCurve(SX_RunState& run, const SX_Statement& s, SX_Pen& pen, double from, double to) {
+    if (pen.trailLine) return RaiseDrawingError(run, s, 95);
+    SX_Graphics& g = Graphics(run);
+    const double speed = pen.duration > 0 ? std::abs(to - from) / pen.duration : pen.speed;
+    double value = from;
+    if (!CurvePoint(run, s, value, &pen.x, &pen.y)) return kStopList;
+    if (!PlacePicture(g, pen, PixelPoint(pen.x, pen.y))) return kStopList;
+    const double direction = to >= from ? 1 : -1;
+    // Placing lifts a picture left on the window, which takes time of its own.
+    std::optional<int64_t> startMs;
+    const SX_MotionPath path = [&](int64_t nowMs, SX_Point* position, bool* goOn) {
+        // Reckoned from the start, so that many small steps add up to no rounding drift.
+        if (!startMs) startMs = nowMs;
+        value = from + double(nowMs - *startMs) * speed * 0.001 * direction;
+        const bool reached = direction > 0 ? value >= to : value <= to;
+        if (reached) value = to;
+        if (!CurvePoint(run, s, value, &pen.x, &pen.y)) return false;
+        *position = PixelPoint(pen.x, pen.y);
+        *goOn = !reached;
+        return true;
+    };
+    FollowPath(g, pen, path);
+    pen.lastPoint = PixelPoint(pen.x, pen.y);
+    pen.lastPointDown = true;
+    return run.Raised() ? kStopList : s.index + 1;
+}
+
 } // namespace
 
 int DoFill(SX_RunState& run, SX_Statement& s) {
@@ -112,11 +159,19 @@ int DoFill(SX_RunState& run, SX_Statement& s) {
     const int width = pen.width;
     const SX_Rgb colour = pen.colour;
     const std::optional<SX_Pattern> linePattern = pen.linePattern;
+    // The body draws the outline: a picture the pen carries waits until the fill is done.
+    std::shared_ptr<SX_PicturePen> picturePen = std::move(pen.picturePen);
 
     const int stopped = RunBlock(run, *s.owner, s.index + 1, end, BreakRule::Ignore);
     if (run.returnedValue && !run.Raised()) RaiseDrawingError(run, s, 32);
     if (!run.Raised()) FillAndReplay(g, pen, fillColour, width, colour, linePattern);
     pen.fillList.reset();
+    pen.picturePen = std::move(picturePen);
+    if (pen.picturePen && !run.Raised()) {
+        const bool down = pen.down;
+        MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
+        pen.down = down;
+    }
     return run.Raised() ? kStopList : stopped;
 }
 
@@ -151,12 +206,14 @@ int DoPattern(SX_RunState& run, SX_Statement& s) {
 
 int DoClear(SX_RunState& run, SX_Statement& s) {
     std::span<const NodePtr> args = s.args;
+    SX_PicturePtr background;
     if (!args.empty() && IsPictureOption(*args[0])) {
         std::string name;
         if (!EvalString(run, *args[0]->right, &name)) return EvalFailed(run, s);
-        // FIXME: look the name up in the picture store once pictures can be defined; until
-        // then no name is defined.
-        return RaiseDrawingError(run, s, 15, {name});
+        background = PictureStore(run.env).Find(name);
+        if (!background) return RaiseDrawingError(run, s, 15, {name});
+        if (background->kind != SX_Picture::Kind::Single) return RaiseDrawingError(run, s, 61, {name});
+        args = args.subspan(1);
     }
     SX_Graphics& g = Graphics(run);
     SX_Pen& pen = g.currentPen();
@@ -169,6 +226,13 @@ int DoClear(SX_RunState& run, SX_Statement& s) {
     auto clear = [&](SX_DrawTarget& t) { ClearSurface(t, rect, pen.clearColour, previous, pen.fillPattern); };
     g.ForEachDrawTarget(clear);
     if (SX_Surface* trail = g.trail()) clear(*trail);
+    if (background) {
+        // The picture's own image, its white included, centred on the canvas.
+        const SX_Frame& frame = *background->frame;
+        const SX_Point centre = g.centre();
+        const SX_Point at{centre.x - frame.size().width / 2, centre.y - frame.size().height / 2};
+        g.ForEachDrawTarget([&](SX_DrawTarget& t) { t.DrawImage(at, frame.onWhite()); });
+    }
     return s.index + 1;
 }
 
@@ -196,6 +260,9 @@ int DoCurve(SX_RunState& run, SX_Statement& s) {
     if (s.args.size() == 6 && !EvalNumber(run, *s.args[5], &step)) return finish(EvalFailed(run, s));
     if (step == 0) return finish(RaiseDrawingError(run, s, 27));
     if ((step > 0 && from > to) || (step < 0 && from < to)) return finish(RaiseDrawingError(run, s, 28));
+
+    SX_Pen& pen = g.currentPen();
+    if (pen.picturePen && pen.down) return finish(FollowCurve(run, s, pen, from, to));
 
     // Counted as Repeat counts: a negative step runs the counter from [to] up to [from].
     double counter = step > 0 ? from : to;

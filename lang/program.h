@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class SX_PictureStore;
 class SX_RunState;
 class SX_Settings;
 
@@ -51,6 +53,9 @@ public:
     // The sound store: name -> tag-5 value holding an SX_SoundData (engine/sound.h). Documents
     // fill it while no program runs; programs only read it.
     SX_AArray sounds;
+    // The picture store (engine/picture.h, PictureStore()): made on first use by either thread.
+    std::shared_ptr<SX_PictureStore> pictureStore;
+    std::once_flag pictureStoreMade;
 
     // The user's saved settings (last folders, form position); null keeps nothing.
     SX_Settings* settings = nullptr;
