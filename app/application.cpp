@@ -8,6 +8,7 @@
 #include "app/splash.h"
 #include "app/texts.h"
 #include "core/messages.h"
+#include "docs/mediastores.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/messagebox.h"
@@ -107,7 +108,10 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     (void)TheCmdTable();
     m_userSettings = std::make_unique<SX_QtSettings>();
     m_env.settings = m_userSettings.get();
-    InstallDocumentReader(m_env);
+    // The picture store changes on the run thread only: loads and imports ask it to.
+    m_media = std::make_unique<SX_MediaStores>(
+        m_env, [this](const std::function<bool()>& work) { return m_thread ? m_thread->OnRunThread(work) : work(); });
+    InstallDocumentReader(m_env, m_media.get());
     // 10-11. The main frame.
     m_frame = std::make_unique<SX_MainFrame>(*this);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -223,6 +227,7 @@ bool SX_App::RunInProgress() const {
 SX_ChildFrameEdit* SX_App::FileNew() {
     m_started = true;
     auto* doc = new SX_Doc;
+    doc->setMediaStores(m_media.get());
     doc->InitNew(QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
     auto* frame = new SX_ChildFrameEdit(*this, doc);
     AddEditFrame(frame);
@@ -283,6 +288,7 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
         }
     }
     auto doc = std::make_unique<SX_Doc>();
+    doc->setMediaStores(m_media.get());
     QString error;
     if (!doc->Load(full, &error)) {
         ShowMessage(QString::fromLatin1(kTextFailedToOpen) + (error.isEmpty() ? QString() : u'\n' + error));

@@ -26,6 +26,7 @@ class SX_ChildFrameRun;
 class SX_MainFrame;
 class SX_RunControl;
 class SX_QtSettings;
+class SX_MediaStores;
 class SX_RunThread;
 class SX_SoundPlayer;
 class SX_StartScreen;
@@ -111,6 +112,7 @@ private:
     SX_RealClock m_clock;
     SX_Preferences m_prefs;
     std::unique_ptr<SX_RunThread> m_thread;
+    std::unique_ptr<SX_MediaStores> m_media;
     std::unique_ptr<SX_RunControl> m_control;
     std::unique_ptr<SX_SoundPlayer> m_sound;
     std::unique_ptr<SX_QtSettings> m_userSettings; // what programs keep: folders, form place

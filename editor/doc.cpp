@@ -2,6 +2,8 @@
 
 #include "editor/doc.h"
 
+#include "docs/mediastores.h"
+
 #include "docs/docfile.h"
 #include "docs/programfile.h"
 #include "editor/messagebox.h"
@@ -102,6 +104,7 @@ bool SX_Doc::Load(const QString& path, QString* error) {
         return false;
     }
     std::string text = std::move(loaded.doc.text);
+    if (m_media) m_media->Take(loaded.doc);
     *m_contents = std::move(loaded.doc);
     m_contents->text.clear();
     m_path = full;
@@ -113,6 +116,8 @@ bool SX_Doc::Load(const QString& path, QString* error) {
 SX_DocSaveOutcome SX_Doc::Save(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     SX_DocContents contents = *m_contents;
+    // Every document saves the stores' whole content.
+    if (m_media) m_media->Give(contents);
     contents.text = Text();
     const SX_SaveResult result = SaveDocument(FileName(full), contents);
     if (result.status != SX_SaveStatus::Saved) return {false, QString::fromStdString(result.detail)};
@@ -226,8 +231,10 @@ int SX_Doc::PositionFromOffset(int offset) const {
     return m_text->characterCount() - 1;
 }
 
-void InstallDocumentReader(SX_Environment& env) {
-    env.readProgramFile = [](const std::filesystem::path& path, std::string* text) {
-        return ReadProgramDocument(path, text, MessageBoxReporter());
+void InstallDocumentReader(SX_Environment& env, SX_MediaStores* media) {
+    env.readProgramFile = [media](const std::filesystem::path& path, std::string* text) {
+        SX_DocContentsSink sink;
+        if (media) sink = [media](SX_DocContents& doc) { media->Take(doc); };
+        return ReadProgramDocument(path, text, MessageBoxReporter(), sink);
     };
 }

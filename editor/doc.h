@@ -19,6 +19,7 @@
 
 class QTextDocument;
 class SX_Environment;
+class SX_MediaStores;
 struct SX_DocContents;
 
 // Which window rectangle of the document: the edit frame, the RUN window (both in the main
@@ -44,6 +45,9 @@ public:
     bool Load(const QString& path, QString* error);
     // Saves to [path], which becomes the document's path when it worked.
     SX_DocSaveOutcome Save(const QString& path);
+    // The stores that loading fills and saving writes; without them the document keeps the
+    // pictures and sounds of its own file.
+    void setMediaStores(SX_MediaStores* media) { m_media = media; }
 
     // The program text as bytes, every line with its own line end.
     std::string Text() const;
@@ -96,8 +100,9 @@ private:
     bool m_readOnly = false;
     bool m_running = false;
     std::string m_lineEnd = "\r\n";
+    SX_MediaStores* m_media = nullptr;
 };
 
 // Makes [env] read program files (libraries, the startup library) as documents, showing the
 // loader's messages.
-void InstallDocumentReader(SX_Environment& env);
+void InstallDocumentReader(SX_Environment& env, SX_MediaStores* media = nullptr);

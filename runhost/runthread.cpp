@@ -229,6 +229,12 @@ bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
     return task.result;
 }
 
+bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
+    if (m_started && pthread_equal(pthread_self(), m_thread)) return work();
+    if (!m_started) return work();
+    return RequestDefinePicture(work);
+}
+
 bool SX_RunThread::RequestDeletePictures(std::function<bool()> work) {
     SX_PictureTask task{std::move(work), {}, false};
     Post(RunThreadMessage::DeletePictures, &task);

@@ -2,6 +2,7 @@
 // evaluates one expression, as the Expression Evaluator does.
 
 #include "core/messages.h"
+#include "docs/mediastores.h"
 #include "docs/programfile.h"
 #include "engine/report.h"
 #include "engine/runstate.h"
@@ -232,12 +233,10 @@ public:
         // reported on standard error.
         SX_DocReporter reporter;
         reporter.message = [](int, const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
-        // Their sounds go into the sound store, replacing sounds of the same names.
+        // Their pictures and sounds go into the stores, replacing those of the same names. The
+        // run thread is idle while a program compiles, or is the thread that compiles (exec()).
         m_env.readProgramFile = [this, reporter](const fs::path& path, std::string* text) {
-            return ReadProgramDocument(path, text, reporter, [this](SX_DocContents& doc) {
-                for (SX_SoundRecord& sound : doc.sounds)
-                    PutSound(m_env.sounds, sound.name, std::move(sound.wave));
-            });
+            return ReadProgramDocument(path, text, reporter, [this](SX_DocContents& doc) { m_media.Take(doc); });
         };
         m_thread.Start();
     }
@@ -329,6 +328,7 @@ private:
     std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
+    SX_MediaStores m_media{m_env};
 };
 
 } // namespace
