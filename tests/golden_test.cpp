@@ -107,7 +107,7 @@ TEST_P(Golden, HeadlessRunnerWritesTheSameImage) {
     const GoldenProgram program = ReadProgram(GetParam());
     const fs::path out =
         fs::temp_directory_path() / ("sx-golden-" + std::to_string(::getpid()) + "-" + GetParam() + ".png");
-    const std::string command = (fs::path(SX_TEST_BIN_DIR) / "sxrun").string() + " --size " +
+    const std::string command = (fs::path(SX_TEST_BIN_DIR) / "sxrun").string() + " --virtual-time --size " +
                                 std::to_string(program.size.width) + "x" +
                                 std::to_string(program.size.height) + " --png '" + out.string() + "' '" +
                                 (GoldenDir() / (GetParam() + ".SX")).string() + "' > /dev/null 2>&1";
