@@ -121,6 +121,20 @@ TEST_F(RunThread, SingleStepRunsOneStatementWithItsBody) {
     EXPECT_EQ(Finish(), "outcome: finished\nk = 2\nm = 1\nn = \"xxx\"\n");
 }
 
+TEST_F(RunThread, PauseAndStopReachAPictureInTheMiddleOfItsMotion) {
+    // At this speed Forward 10 would take days; the motion serves requests at every step.
+    // Source offsets: "Forward 10" at 54.
+    Start("Picture \"p\"\n  Forward 1\nPen picture=\"p\", speed=0.0001\nForward 10\nn = 1\n");
+    ASSERT_TRUE(WaitFor([&] { return m_clock.NowMs() > 50; }));
+    ASSERT_TRUE(m_thread.PauseRun());
+    ASSERT_TRUE(WaitUntilPaused());
+    EXPECT_EQ(PausedLine(), 54);
+    EXPECT_TRUE(m_thread.StopRun());
+    int outcome = -1;
+    EXPECT_EQ(Finish(&outcome), "outcome: stopped\n");
+    EXPECT_EQ(outcome, 2);
+}
+
 TEST_F(RunThread, StopDuringASteppedLoop) {
     Start("Debug\nRepeat\n  x = 1\ny = 2\n");
     ASSERT_TRUE(WaitUntilPaused());
