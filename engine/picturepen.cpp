@@ -338,6 +338,8 @@ private:
     const SX_Statement* m_before;
 };
 
+// Chosen again before every motion too: a later Picture block may have redefined the picture
+// or left gaps in its frames.
 bool ChooseSequence(SX_Graphics& g, SX_Pen& pen, SX_PicturePen& pp) {
     if (pp.picture->kind != SX_Picture::Kind::Multi) return true;
     const int degrees = pen.WholeDegrees();
@@ -392,7 +394,7 @@ void LiftPicture(SX_Graphics& g, SX_Pen& pen) {
     SX_PicturePen* pp = pen.picturePen.get();
     if (!pp || !pp->shown) return;
     // Only a picture that was drawn and stays between moves is on the window to be erased.
-    if (pen.endInForce == kEndLeave && pp->lastAreaValid && CanMove(g)) {
+    if (pen.endInForce == kEndLeave && pp->lastAreaValid && CanMove(g) && ChooseSequence(g, pen, *pp)) {
         pen.endInForce = kEndErase;
         pp->trail = nullptr;
         MovingStatement moving(g.run());
@@ -423,6 +425,7 @@ bool MovePicture(SX_Graphics& g, SX_Pen& pen, SX_Point target) {
     if (!pp || !CanMove(g)) return true;
     if (pen.lastPointDown && target == pen.lastPoint && pen.speed > 0) return true;
     if (!pp->shown && !PlacePicture(g, pen, pen.lastPoint)) return false;
+    if (!ChooseSequence(g, pen, *pp)) return false;
     const bool trailLine = pen.trailLine && pen.straight;
     const SX_Point from = pen.lastPoint;
     if (trailLine) {
@@ -440,6 +443,7 @@ bool MovePicture(SX_Graphics& g, SX_Pen& pen, SX_Point target) {
 bool FollowPath(SX_Graphics& g, SX_Pen& pen, const SX_MotionPath& path) {
     SX_PicturePen* pp = pen.picturePen.get();
     if (!pp || !CanMove(g)) return true;
+    if (!ChooseSequence(g, pen, *pp)) return false;
     pp->trail = nullptr;
     MovingStatement moving(g.run());
     return Motion(g, pen, *pp).Run(pp->position, pen.speed, pen.duration, &path);
