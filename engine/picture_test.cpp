@@ -273,4 +273,16 @@ TEST(PictureProgram, PenTracerShowsTheArrowAndSlowsDrawing) {
     EXPECT_FALSE(PictureStore(session.env).Find(">"));
 }
 
+TEST(PictureProgram, PenTracerArrowTurnsInPlace) {
+    SX_DrawingSession session({200, 200});
+    session.prefs.penTracer = true;
+    session.Draw("Left 90\n");
+    ASSERT_EQ(session.report, kFinished);
+    // Heading up, the two strokes run down and out from the centre (100, 100).
+    const QImage window = session.images->window().Snapshot();
+    EXPECT_EQ(At(window, 104, 104), kRed);
+    EXPECT_EQ(At(window, 96, 104), kRed);
+    EXPECT_EQ(At(window, 96, 96), kWhite);
+}
+
 } // namespace

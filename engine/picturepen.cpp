@@ -490,13 +490,11 @@ void DrawTracerArrow(SX_Graphics& g, SX_Pen& pen) {
     if (pen.picturePen && !pen.picturePen->arrowOwned) RemovePicturePen(g, pen);
     if (!pen.picturePen) {
         pen.picturePen = std::make_shared<SX_PicturePen>(std::move(arrow), true);
-        const bool down = pen.down;
         MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
-        pen.down = down;
-        return;
+    } else {
+        pen.picturePen->picture = std::move(arrow);
     }
+    // The arrow shows at once where the pen stands, turning in place as the pen turns.
     SX_PicturePen& pp = *pen.picturePen;
-    pp.picture = std::move(arrow);
-    // An arrow on the window turns where it stands.
-    if (pp.shown && pp.lastAreaValid && pen.down && CanMove(g)) Motion(g, pen, pp).Show();
+    if (pp.shown && pen.down && CanMove(g)) Motion(g, pen, pp).Show();
 }
