@@ -146,18 +146,24 @@ struct EndCase {
 
 class PictureEnds : public testing::TestWithParam<EndCase> {};
 
+// Marks the canvas up to date, so that the run's end leaves it as the run made it.
+void KeepCanvasAsDrawn(SX_DrawingSession& session) {
+    session.beforeRun = [&session](SX_RunState&) { session.canvasUpToDate = true; };
+}
+
 TEST_P(PictureEnds, LeaveWhatTheyPromise) {
     SX_DrawingSession session({300, 200});
-    const QImage window = [&] {
-        session.Draw(kSquare + "Pen picture=\"sq\", speed=400, " + GetParam().options +
-                     "\nForward 40\nForward 40\nUp\nGoto -140, 0\n");
-        return session.images->window().Snapshot();
-    }();
+    KeepCanvasAsDrawn(session);
+    const QImage canvas = session.Draw(kSquare + "Pen picture=\"sq\", speed=400, " + GetParam().options +
+                                       "\nForward 40\nForward 40\nUp\nGoto -140, 0\n");
+    const QImage window = session.images->window().Snapshot();
     EXPECT_EQ(session.report, kFinished);
-    EXPECT_EQ(At(window, 190, 100), GetParam().at40) << GetParam().options;
-    EXPECT_EQ(At(window, 230, 100), GetParam().at80) << GetParam().options;
-    // Between the two ends only a smear leaves pictures.
-    EXPECT_EQ(At(window, 210, 100), std::string(GetParam().options) == "trail=2" ? kRed : kWhite);
+    for (const QImage& image : {window, canvas}) {
+        EXPECT_EQ(At(image, 190, 100), GetParam().at40) << GetParam().options;
+        EXPECT_EQ(At(image, 230, 100), GetParam().at80) << GetParam().options;
+        // Between the two ends only a smear leaves pictures.
+        EXPECT_EQ(At(image, 210, 100), std::string(GetParam().options) == "trail=2" ? kRed : kWhite);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PictureEnds,
@@ -169,11 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, PictureEnds,
 
 TEST(PictureProgram, LeftPictureStaysOnTheWindowUntilTheNextMove) {
     SX_DrawingSession session({300, 200});
-    session.Draw(kSquare + "Pen picture=\"sq\", end=1\nForward 40\n");
-    // The run's end copies the window into the canvas: the picture joins the drawing.
+    KeepCanvasAsDrawn(session);
+    const QImage canvas = session.Draw(kSquare + "Pen picture=\"sq\", end=1\nForward 40\n");
     const QImage window = session.images->window().Snapshot();
     EXPECT_EQ(At(window, 190, 100), kRed);
     EXPECT_EQ(At(window, 150, 100), kWhite);
+    // It is not part of the drawing: a repaint from the canvas would not show it.
+    EXPECT_EQ(At(canvas, 190, 100), kWhite);
 }
 
 // A black line down through x = 180 and the square coming to rest over it.
