@@ -156,7 +156,15 @@ NodePtr BI_form(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
     return SX_ObjNode::MakeList(std::move(result));
 }
 
+// Window and device-context handles have no meaning a program could use here: both read 0,
+// the number of no handle.
+NodePtr BI_hwnd(SX_RunState&, const SX_BuiltIn&, std::span<const NodePtr>) {
+    return SX_ObjNode::MakeNumber(0);
+}
+
 constexpr SX_HandlerBinding kInputHandlers[] = {
+    {"hwnd", BI_hwnd},
+    {"hdc", BI_hwnd},
     {"form", BI_form},
     {"getFileName", BI_getFileName},
     {"get_char", BI_get_char},
