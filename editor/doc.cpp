@@ -7,6 +7,7 @@
 #include "docs/docfile.h"
 #include "docs/programfile.h"
 #include "editor/messagebox.h"
+#include "editor/progresswindow.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
 
@@ -75,6 +76,13 @@ SX_DocReporter MessageBoxReporter() {
     return reporter;
 }
 
+// The progress in [window], and with [messages] the messages in boxes.
+SX_DocReporter ProgressReporter(SX_ProgressWindow& window, bool messages) {
+    SX_DocReporter reporter = messages ? MessageBoxReporter() : SX_DocReporter{};
+    reporter.progress = [&window](int permille) { window.SetProgress(permille); };
+    return reporter;
+}
+
 } // namespace
 
 SX_Doc::SX_Doc(QObject* parent)
@@ -98,7 +106,9 @@ void SX_Doc::InitNew(const QString& title) {
 
 bool SX_Doc::Load(const QString& path, QString* error) {
     const QString full = QFileInfo(path).absoluteFilePath();
-    SX_LoadResult loaded = LoadDocumentFile(FileName(full), MessageBoxReporter());
+    SX_ProgressWindow progress(QFileInfo(full).fileName());
+    SX_LoadResult loaded = LoadDocumentFile(FileName(full), ProgressReporter(progress, true));
+    progress.SetProgress(SX_ProgressWindow::kRange - 1);
     if (loaded.status == SX_LoadStatus::Unreadable) {
         if (error) *error = QString::fromStdString(loaded.error);
         return false;
@@ -119,7 +129,9 @@ SX_DocSaveOutcome SX_Doc::Save(const QString& path) {
     // Every document saves the stores' whole content.
     if (m_media) m_media->Give(contents);
     contents.text = Text();
-    const SX_SaveResult result = SaveDocument(FileName(full), contents);
+    SX_ProgressWindow progress(QFileInfo(full).fileName());
+    const SX_SaveResult result = SaveDocument(FileName(full), contents, ProgressReporter(progress, false));
+    progress.SetProgress(SX_ProgressWindow::kRange - 1);
     if (result.status != SX_SaveStatus::Saved) return {false, QString::fromStdString(result.detail)};
     if (full != m_path) m_readOnly = false;
     m_path = full;
