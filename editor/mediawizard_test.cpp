@@ -81,6 +81,7 @@ private slots:
     void selectingASoundClearsThePictures();
     void buttonsFollowTheSelection_data();
     void buttonsFollowTheSelection();
+    void soundExportProposesItsNameAndKeepsTheBytes();
     void multiFrameExportAsksFirst();
     void deletingSoundsAsksWithTheCount();
     void rename_data();
@@ -222,6 +223,30 @@ void MediaWizardTest::buttonsFollowTheSelection() {
     QCOMPARE(wizard.statementEdit()->text().isEmpty(), !one);
     QCOMPARE(wizard.speedEdit()->isEnabled(), one && pictures);
     QCOMPARE(wizard.syncBox()->isEnabled(), one && !pictures);
+}
+
+void MediaWizardTest::soundExportProposesItsNameAndKeepsTheBytes() {
+    Stores s;
+    QTemporaryDir folder;
+    SX_MediaWizard wizard(s.commands);
+    wizard.show();
+    Select(*wizard.soundList(), {"zap"});
+    QString proposed;
+    const QStringList shown =
+        AnswerModals([&] { wizard.exportButton()->click(); }, QMessageBox::NoButton,
+                     [&](QDialog& dialog) {
+                         if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                             proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
+                             // Without an extension the dialog adds its default one.
+                             ChooseFile(dialog, folder.filePath(QStringLiteral("saved")));
+                         }
+                     });
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(proposed, QStringLiteral("zap.wav"));
+    const std::vector<uint8_t> wave = TestWaveOfMs(10);
+    QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("saved.wav"))),
+             QByteArray(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size())));
+    QVERIFY(!wizard.isVisible());
 }
 
 void MediaWizardTest::multiFrameExportAsksFirst() {
