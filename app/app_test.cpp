@@ -1,22 +1,32 @@
 // The whole environment on the offscreen platform: start-up and exit, the menu bars, the open
-// dispatch, Go with its RUN window and dialogs, and the refusals while a program runs.
+// dispatch with its picture and sound imports, the Sounds and Pictures command, Go with its RUN
+// window and dialogs, and the refusals while a program runs.
 
 #include "app/application.h"
 #include "app/childframes.h"
 #include "app/icons.h"
 #include "app/mainframe.h"
+#include "docs/bitmap.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "editor/mediadialogs.h"
+#include "editor/mediawizard.h"
 #include "editor/test_support.h"
+#include "engine/picture.h"
+#include "engine/sound.h"
+#include "lang/program.h"
+#include "platform/test_wave.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -87,6 +97,10 @@ private slots:
     void openDispatch();
     void soundNamedOnTheCommandLineIsRefused();
     void droppedFilesGoThroughTheOpenDispatch();
+    void importPictureFromTheOpenDispatch_data();
+    void importPictureFromTheOpenDispatch();
+    void importSoundFromTheOpenDispatch();
+    void soundsAndPicturesInsertsTheStatement();
     void openingAnOpenFileActivatesIt();
     void goWithCompileErrorSelectsTheStatement();
     void runTitlesFollowTheOutcome_data();
@@ -203,7 +217,8 @@ void AppTest::openDispatch_data() {
                                           << "Scribbix can only handle *.SX, .WAV and *.BMP files -- it "
                                              "cannot open the requested file or folder.";
     // Once a document exists, pictures and sounds go to the import.
-    QTest::newRow("bitmap after start-up") << "pic.BMP" << false << false << QString();
+    QTest::newRow("bitmap that cannot be read")
+        << "pic.BMP" << false << false << "Could not read the selected bitmap file.  Try another.";
 }
 
 void AppTest::openDispatch() {
@@ -252,6 +267,116 @@ void AppTest::droppedFilesGoThroughTheOpenDispatch() {
                  "Scribbix can only handle *.SX, *.WAV and *.BMP files -- it cannot open *.TXT files.")});
     QCOMPARE(s.frame().editFrames().size(), size_t(2));
     QCOMPARE(s.frame().activeEditFrame()->doc().fileName(), QStringLiteral("dropped.SX"));
+}
+
+void AppTest::importPictureFromTheOpenDispatch_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("proposals kept") << QString() << QStringList();
+    QTest::newRow("name the store refuses")
+        << "tree("
+        << QStringList{"\"tree(\" is an illegal name for a picture (illegal both for a single-frame and "
+                       "for a multi-frame picture)"};
+}
+
+void AppTest::importPictureFromTheOpenDispatch() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, messages);
+    const QString path = m_dir.filePath(QStringLiteral("tree.bmp"));
+    SX_Bitmap bitmap;
+    bitmap.width = 101;
+    bitmap.height = 51;
+    bitmap.pixels.assign(101 * 51, 0x00FF00);
+    QVERIFY(CreateBMPFile(path.toStdString(), bitmap).ok);
+    Started s;
+    NewProgram(s.app, "x = 1\r\n");
+    s.frame().UpdateCommands();
+    QVERIFY(s.frame().action(SX_Command::ImportPicture)->isEnabled());
+    QVERIFY(!s.frame().action(SX_Command::SoundsPictures)->isEnabled());
+
+    QStringList proposals;
+    const QStringList shown =
+        AnswerModals([&] { s.app.OpenDocumentFile(path); }, QMessageBox::NoButton,
+                     [&](QDialog& dialog) {
+                         auto* import = qobject_cast<SX_PictureImportDlg*>(&dialog);
+                         if (!import) return;
+                         proposals = QStringList{import->nameEdit()->text(), import->anchorXEdit()->text(),
+                                                 import->anchorYEdit()->text()};
+                         for (const QLabel* label : import->findChildren<QLabel*>())
+                             if (label->text().startsWith(QLatin1String("bitmap ")))
+                                 proposals.append(label->text());
+                         if (!name.isNull()) import->nameEdit()->setText(name);
+                         import->okButton()->click();
+                     });
+    QCOMPARE(proposals, (QStringList{"tree", "50", "25", "bitmap width = 101", "bitmap height = 51"}));
+    QCOMPARE(shown, messages);
+
+    const bool imported = messages.isEmpty();
+    const SX_PicturePtr picture = PictureStore(s.app.environment()).Find("tree");
+    QCOMPARE(picture != nullptr, imported);
+    if (imported) QCOMPARE(picture->frame->anchor(), (SX_Point{50, 25}));
+    // Every open document carries the stores, so each has changed.
+    QCOMPARE(s.frame().editFrames().size(), size_t(2));
+    for (SX_ChildFrameEdit* frame : s.frame().editFrames())
+        QCOMPARE(frame->doc().isModified(), imported);
+    s.frame().UpdateCommands();
+    QCOMPARE(s.frame().action(SX_Command::SoundsPictures)->isEnabled(), imported);
+}
+
+void AppTest::importSoundFromTheOpenDispatch() {
+    const QString path = m_dir.filePath(QStringLiteral("ding.WAV"));
+    const std::vector<uint8_t> wave = TestWaveOfMs(50);
+    QVERIFY(WriteBytes(path, std::string_view(reinterpret_cast<const char*>(wave.data()), wave.size())));
+    Started s;
+    QString size;
+    bool another = true;
+    const QStringList shown = AnswerModals([&] { s.app.OpenDocumentFile(path); }, QMessageBox::NoButton,
+                                           [&](QDialog& dialog) {
+                                               auto* sound = qobject_cast<SX_SoundImportDlg*>(&dialog);
+                                               if (!sound) return;
+                                               size =
+                                                   sound->findChild<QLabel*>(QStringLiteral("size"))->text();
+                                               another = sound->anotherButton()->isEnabled();
+                                               // Without a sound device this plays nothing, and must not
+                                               // stand in the way.
+                                               sound->playButton()->click();
+                                               sound->importButton()->click();
+                                           });
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(size, QStringLiteral("%1 bytes").arg(wave.size()));
+    // The file came from the open dispatch: there is no file dialog to choose another from.
+    QVERIFY(!another);
+    const std::vector<uint8_t>* stored = FindSound(s.app.environment().sounds, "ding");
+    QVERIFY(stored);
+    QVERIFY(*stored == wave);
+    QVERIFY(s.frame().editFrames()[0]->doc().isModified());
+}
+
+void AppTest::soundsAndPicturesInsertsTheStatement() {
+    Started s;
+    SX_ChildFrameEdit* edit = NewProgram(s.app, "Forward 10\r\n");
+    PutSound(s.app.environment().sounds, "beep", TestWaveOfMs(10));
+    QTextCursor end = edit->view().textCursor();
+    end.movePosition(QTextCursor::End);
+    edit->view().setTextCursor(end);
+    s.frame().UpdateCommands();
+    QVERIFY(s.frame().action(SX_Command::SoundsPictures)->isEnabled());
+
+    AnswerModals([&] { s.frame().action(SX_Command::SoundsPictures)->trigger(); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) {
+                     auto* wizard = qobject_cast<SX_MediaWizard*>(&dialog);
+                     if (!wizard) return;
+                     wizard->soundList()->item(0)->setSelected(true);
+                     wizard->syncBox()->setCurrentIndex(3);
+                     wizard->insertButton()->click();
+                 });
+    QCOMPARE(edit->doc().Text(), std::string("Forward 10\r\nSound \"beep\", 2"));
+
+    // A read-only document takes no statement.
+    edit->doc().setReadOnly(true);
+    s.frame().UpdateCommands();
+    QVERIFY(!s.frame().action(SX_Command::SoundsPictures)->isEnabled());
+    QVERIFY(!s.frame().action(SX_Command::ImportSound)->isEnabled());
 }
 
 void AppTest::openingAnOpenFileActivatesIt() {

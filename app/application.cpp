@@ -11,6 +11,7 @@
 #include "docs/mediastores.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "editor/mediacommands.h"
 #include "editor/messagebox.h"
 #include "editor/runme.h"
 #include "lang/cmdtable.h"
@@ -112,6 +113,7 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_media = std::make_unique<SX_MediaStores>(
         m_env, [this](const std::function<bool()>& work) { return m_thread ? m_thread->OnRunThread(work) : work(); });
     InstallDocumentReader(m_env, m_media.get());
+    m_mediaCommands = std::make_unique<SX_MediaCommands>(*m_media, m_env, [this] { MarkAllModified(); });
     // 10-11. The main frame.
     m_frame = std::make_unique<SX_MainFrame>(*this);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -133,6 +135,7 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
     m_sound = std::make_unique<SX_SoundPlayer>();
+    m_mediaCommands->setSoundPlayer(m_sound.get());
     m_thread = std::make_unique<SX_RunThread>(m_env, m_clock, m_prefs);
     m_thread->Start();
     m_control = std::make_unique<SX_RunControl>();
@@ -267,8 +270,12 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     if (kind == QLatin1String("LNK")) return nullptr; // shell links do not exist here
     if (kind == QLatin1String("BMP") || kind == QLatin1String("WAV")) {
         // Files dropped on the program's icon arrive before there is a document to import into.
-        if (!m_started) ShowWindowsMessage(kMsgNotStartedYet);
-        // FIXME: importing pictures and sounds waits for the picture and sound stores.
+        if (!m_started)
+            ShowWindowsMessage(kMsgNotStartedYet);
+        else if (kind == QLatin1String("BMP"))
+            m_mediaCommands->ImportPicture(full);
+        else
+            m_mediaCommands->ImportSound(full);
         return nullptr;
     }
     if (kind != QLatin1String("SX")) {
@@ -357,6 +364,11 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     frame.setWindowTitle(frame.view().frameTitle());
     AddRecentFile(doc.path());
     return true;
+}
+
+void SX_App::MarkAllModified() {
+    for (SX_ChildFrameEdit* frame : m_frame->editFrames())
+        frame->doc().SetModified(true);
 }
 
 bool SX_App::SaveQuietly(SX_Doc& doc) {

@@ -26,6 +26,7 @@ class SX_ChildFrameRun;
 class SX_MainFrame;
 class SX_RunControl;
 class SX_QtSettings;
+class SX_MediaCommands;
 class SX_MediaStores;
 class SX_RunThread;
 class SX_SoundPlayer;
@@ -71,6 +72,11 @@ public:
     // The start-up screen; 0 milliseconds keeps it until a key or a click.
     void ShowStartScreen(int milliseconds);
 
+    // The picture and sound commands of the Tools menu and the open dispatch.
+    SX_MediaCommands& mediaCommands() { return *m_mediaCommands; }
+    // Sets the modified flag of every open program document: each one saves the whole stores.
+    void MarkAllModified();
+
     bool penTracer() const { return m_penTracer; }
     void setPenTracer(bool on);
     QStringList recentFiles() const { return m_recent; }
@@ -113,6 +119,7 @@ private:
     SX_Preferences m_prefs;
     std::unique_ptr<SX_RunThread> m_thread;
     std::unique_ptr<SX_MediaStores> m_media;
+    std::unique_ptr<SX_MediaCommands> m_mediaCommands;
     std::unique_ptr<SX_RunControl> m_control;
     std::unique_ptr<SX_SoundPlayer> m_sound;
     std::unique_ptr<SX_QtSettings> m_userSettings; // what programs keep: folders, form place

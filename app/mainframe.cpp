@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "editor/mediacommands.h"
 #include "editor/messagebox.h"
 #include "runhost/rundoc.h"
 #include "runhost/runthread.h"
@@ -421,9 +422,13 @@ void SX_MainFrame::UpdateCommands() {
     m_actions.value(int(PenTracer))->setChecked(m_app.penTracer());
     for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi})
         set(c, editable);
-    // The expression evaluator, fonts, colours and the picture and sound stores are not built yet.
-    for (SX_Command c : {Evaluate, PenFont, Color, ImportPicture, ImportSound, SoundsPictures})
+    // The expression evaluator, fonts and colours are not built yet.
+    for (SX_Command c : {Evaluate, PenFont, Color})
         set(c, false);
+    // The picture store changes on the run thread, which is busy while a program runs or pauses.
+    set(ImportPicture, editable);
+    set(ImportSound, editable);
+    set(SoundsPictures, editable && m_app.mediaCommands().HasPicturesOrSounds());
 
     set(Pause, debug && debug->CanPause());
     set(Continue, debug && debug->CanContinue());
@@ -504,6 +509,17 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case InsertPi:
         if (edit) edit->InsertPi();
+        break;
+    case ImportPicture:
+        m_app.mediaCommands().ChoosePicture();
+        break;
+    case ImportSound:
+        m_app.mediaCommands().ImportSound();
+        break;
+    case SoundsPictures:
+        if (!edit) break;
+        if (const std::optional<QString> text = m_app.mediaCommands().SoundsPictures())
+            edit->InsertToolText(*text);
         break;
     case Pause:
         if (debug) debug->Pause();

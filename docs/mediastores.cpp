@@ -114,8 +114,12 @@ SX_StoreResult SX_MediaStores::ImportSound(const std::string& path, const std::s
     std::string bytes;
     const SX_FileResult read = ReadWholeFile(path, bytes);
     if (!read.ok) return {SX_StoreStatus::UnreadableFile, read.error};
-    PutSound(m_env.sounds, name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    SetSound(name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     return {};
+}
+
+void SX_MediaStores::SetSound(const std::string& name, std::vector<uint8_t> wave) {
+    PutSound(m_env.sounds, name, std::move(wave));
 }
 
 SX_StoreResult SX_MediaStores::ExportSound(const std::string& name, const std::string& path) const {

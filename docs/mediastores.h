@@ -10,6 +10,7 @@
 #include "docs/bitmap.h"
 #include "docs/docfile.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ public:
     static std::optional<SX_Bitmap> ReadPictureFile(const std::string& path);
     // A .WAV file's bytes become the sound [name], as they are.
     SX_StoreResult ImportSound(const std::string& path, const std::string& name);
+    // [wave] (the bytes of a whole .WAV file) becomes the sound [name], replacing one of that name.
+    void SetSound(const std::string& name, std::vector<uint8_t> wave);
     SX_StoreResult ExportSound(const std::string& name, const std::string& path) const;
     // A single-frame picture to [path]; a multi-frame one to one file per frame beside it.
     SX_StoreResult ExportPicture(const std::string& name, const std::string& chosenPath) const;

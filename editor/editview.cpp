@@ -463,6 +463,15 @@ void SX_EditView::InsertPi() {
     if (CanEdit(SX_Report::Show)) textCursor().insertText(QString(QChar(kPi)));
 }
 
+void SX_EditView::InsertToolText(const QString& text) {
+    // The dialog was modal: the document or the run may have changed while it was open.
+    if (!CanEdit(SX_Report::Show)) return;
+    const bool replaced = InsertSourceText(text);
+    const int line = LineOf(textCursor().position());
+    ShowSyntaxOf(StatementStartLine(line), StatementEndLine(line));
+    if (replaced) ShowReplacedNote();
+}
+
 std::unique_ptr<SX_Program> SX_EditView::CompileProgram(bool definitions, std::string* textOut) {
     // Library and file names in the program are relative to the document's folder.
     if (m_doc.hasPath()) QDir::setCurrent(m_doc.folder());

@@ -52,6 +52,8 @@ public:
     void Beautify();
     void InsertPi();
     void Go();
+    // Puts [text] from a tool dialog in place of the selection, refused as typing is.
+    void InsertToolText(const QString& text);
 
     // Compiles the text ([text] receives the bytes compiled). After a compile error it shows
     // the error, asks for its statement to be selected and answers null.

@@ -46,3 +46,12 @@ QString CatalogueText(std::string_view section, int index, std::initializer_list
 void ShowWindowsMessage(int index, std::initializer_list<SX_FmtArg> args, SX_MessageKind kind) {
     ShowMessage(CatalogueText(kSectionWindows, index, args), kind);
 }
+
+bool AskMessage(const QString& text) {
+    return QMessageBox::question(QApplication::activeWindow(), QCoreApplication::applicationName(), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+bool AskWindowsMessage(int index, std::initializer_list<SX_FmtArg> args) {
+    return AskMessage(CatalogueText(kSectionWindows, index, args));
+}

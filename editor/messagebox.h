@@ -21,3 +21,9 @@ QString CatalogueText(std::string_view section, int index, std::initializer_list
 // Shows catalogue text [index] of section "Windows" filled with [args] (text arguments in UTF-8).
 void ShowWindowsMessage(int index, std::initializer_list<SX_FmtArg> args = {},
                         SX_MessageKind kind = SX_MessageKind::Warning);
+
+// Asks with [text] and the buttons OK (the default) and Cancel; true for OK. User-interface
+// thread only.
+bool AskMessage(const QString& text);
+// Asks with catalogue text [index] of section "Windows" filled with [args].
+bool AskWindowsMessage(int index, std::initializer_list<SX_FmtArg> args = {});

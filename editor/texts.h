@@ -7,3 +7,17 @@ inline constexpr const char* kTextRunMeSaveFailed = "Could not save the document
 // Shown in the status bar when typed or pasted characters had no byte in program text.
 inline constexpr const char* kTextCharactersReplaced =
     "Characters that program text cannot hold were replaced by \"?\".";
+
+// The picture and sound commands.
+inline constexpr const char* kTextSomePicturesNotDeleted = "some pictures were not deleted";
+inline constexpr const char* kTextAnchorExplanation =
+    "The anchor is the point of the picture that is placed at the pen's position. "
+    "It is counted in pixels from the picture's top-left corner.";
+// File dialog filters: the text shown, and the files it lets through.
+inline constexpr const char* kTextBitmapOpenFilter = "Bitmap (*.BMP) files";
+inline constexpr const char* kTextBitmapSaveFilter = "Bitmap (*.bmp) files";
+inline constexpr const char* kTextSoundOpenFilter = "Sound (*.WAV) files";
+inline constexpr const char* kTextSoundSaveFilter = "Sound (*.wav) files";
+// The framework's texts for an integer field whose content is refused.
+inline constexpr const char* kTextEnterInteger = "Please enter an integer.";
+inline constexpr const char* kTextEnterIntegerBetween = "Please enter an integer between %1 and %2.";

@@ -1,0 +1,239 @@
+// The picture and sound commands: imports, the wizard and its delete, export and rename.
+
+#include "editor/mediacommands.h"
+
+#include "core/messages.h"
+#include "docs/fileio.h"
+#include "docs/mediastores.h"
+#include "docs/storeops.h"
+#include "editor/mediadialogs.h"
+#include "editor/mediawizard.h"
+#include "editor/messagebox.h"
+#include "editor/texts.h"
+#include "engine/picture.h"
+#include "lang/program.h"
+#include "platform/soundplayer.h"
+#include "platform/textcodec.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include <span>
+
+namespace {
+
+// Messages of the catalogue's "Windows" section.
+constexpr int kMsgSelectBitmap = 1;
+constexpr int kMsgUnreadableBitmap = 2;
+constexpr int kMsgNullPictureName = 3;
+constexpr int kMsgSelectSound = 11;
+constexpr int kMsgDeleteSound = 20;
+constexpr int kMsgDeleteSounds = 21;
+constexpr int kMsgDeletePicture = 22;
+constexpr int kMsgDeletePictures = 23;
+constexpr int kMsgWriteError = 36;
+constexpr int kMsgMultiFrameExport = 37;
+constexpr int kMsgRenamePicture = 43;
+constexpr int kMsgRenameSound = 44;
+constexpr int kMsgRenameFailed = 45;
+// Of the "Run Time Errors" section.
+constexpr int kErrIllegalPictureName = 64;
+
+// A name from a store as the user sees it, and as a catalogue argument (UTF-8).
+QString Shown(const std::string& name) {
+    return TextToQString(name);
+}
+
+std::string Argument(const std::string& name) {
+    return Shown(name).toStdString();
+}
+
+// A file dialog that shows [filterText] and lets the files with [suffix] through; the file's
+// path, or empty on Cancel. Opening wants an existing file; saving asks before overwriting.
+QString AskFileName(QFileDialog::AcceptMode mode, const QString& title, const char* filterText,
+                    const QString& suffix, const QString& proposed = {}) {
+    QFileDialog dialog(MediaDialogOwner(), title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The pattern goes in parentheses for the dialog's filtering, and is hidden so that the
+    // filter reads as its text alone.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(QString::fromLatin1(filterText), suffix));
+    dialog.setDefaultSuffix(suffix);
+    if (!proposed.isEmpty()) dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+} // namespace
+
+QWidget* MediaDialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+SX_MediaCommands::SX_MediaCommands(SX_MediaStores& media, SX_Environment& env,
+                                   std::function<void()> markAllModified)
+    : m_media(media), m_env(env), m_markAllModified(std::move(markAllModified)) {}
+
+// ---- imports
+
+void SX_MediaCommands::ChoosePicture() {
+    const QString path =
+        AskFileName(QFileDialog::AcceptOpen, CatalogueText(kSectionWindows, kMsgSelectBitmap),
+                    kTextBitmapOpenFilter, QStringLiteral("BMP"));
+    if (!path.isEmpty()) ImportPicture(path);
+}
+
+void SX_MediaCommands::ImportPicture(const QString& path) {
+    const std::string file = path.toStdString();
+    const std::optional<SX_Bitmap> bitmap = SX_MediaStores::ReadPictureFile(file);
+    if (!bitmap) {
+        ShowWindowsMessage(kMsgUnreadableBitmap);
+        return;
+    }
+    const SX_Anchor anchor = ProposeAnchor(bitmap->width, bitmap->height);
+    SX_PictureImportDlg dialog(QString::fromStdString(ProposeStoreName(file)), bitmap->width, bitmap->height,
+                               anchor.x, anchor.y, MediaDialogOwner());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString name = dialog.name();
+    if (name.isEmpty()) {
+        ShowWindowsMessage(kMsgNullPictureName);
+        return;
+    }
+    const SX_StoreResult result =
+        m_media.ImportPicture(file, TextFromQString(name), {dialog.anchorX(), dialog.anchorY()});
+    switch (result.status) {
+    case SX_StoreStatus::Done:
+        m_markAllModified();
+        break;
+    case SX_StoreStatus::IllegalName:
+        ShowMessage(CatalogueText(kSectionRunTimeErrors, kErrIllegalPictureName, {name.toStdString()}));
+        break;
+    default:
+        // The file changed since it was read for the dialog.
+        ShowWindowsMessage(kMsgUnreadableBitmap);
+        break;
+    }
+}
+
+void SX_MediaCommands::ImportSound(const QString& given) {
+    const bool choose = given.isEmpty();
+    for (;;) {
+        const QString path =
+            choose ? AskFileName(QFileDialog::AcceptOpen, CatalogueText(kSectionWindows, kMsgSelectSound),
+                                 kTextSoundOpenFilter, QStringLiteral("WAV"))
+                   : given;
+        if (path.isEmpty()) return;
+        std::string bytes;
+        const SX_FileResult read = ReadWholeFile(path.toStdString(), bytes);
+        if (!read.ok) {
+            ShowMessage(QString::fromStdString(read.error));
+            return;
+        }
+        SX_SoundImportDlg dialog(path, QString::fromStdString(ProposeStoreName(path.toStdString())),
+                                 qint64(bytes.size()), choose, MediaDialogOwner());
+        QObject::connect(&dialog, &SX_SoundImportDlg::playClicked, &dialog, [this, &bytes] {
+            if (m_player)
+                m_player->Play(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                               SX_SoundPlayer::Repeat::Once);
+        });
+        const int answer = dialog.exec();
+        if (answer == SX_SoundImportDlg::kAnotherSound) continue;
+        if (answer != QDialog::Accepted || dialog.name().isEmpty()) return;
+        m_media.SetSound(TextFromQString(dialog.name()), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        m_markAllModified();
+        return;
+    }
+}
+
+// ---- the wizard
+
+std::optional<QString> SX_MediaCommands::SoundsPictures() {
+    SX_MediaWizard wizard(*this, MediaDialogOwner());
+    if (wizard.exec() != QDialog::Accepted) return std::nullopt;
+    return wizard.statement();
+}
+
+bool SX_MediaCommands::HasPicturesOrSounds() const {
+    return PictureStore(m_env).Count() > 0 || m_env.sounds.Count() > 0;
+}
+
+std::vector<SX_MediaCommands::PictureEntry> SX_MediaCommands::Pictures() const {
+    std::vector<PictureEntry> entries;
+    SX_PictureStore& store = PictureStore(m_env);
+    for (std::string& name : m_media.PictureNames()) {
+        const SX_PicturePtr picture = store.Find(name);
+        const bool multi = picture && picture->kind == SX_Picture::Kind::Multi;
+        entries.push_back({std::move(name), multi});
+    }
+    return entries;
+}
+
+std::vector<std::string> SX_MediaCommands::Sounds() const {
+    return m_media.SoundNames();
+}
+
+bool SX_MediaCommands::DeleteSounds(const std::vector<std::string>& names) {
+    const int count = int(names.size());
+    if (!(count == 1 ? AskWindowsMessage(kMsgDeleteSound) : AskWindowsMessage(kMsgDeleteSounds, {count})))
+        return false;
+    m_media.DeleteSounds(names);
+    return true;
+}
+
+bool SX_MediaCommands::DeletePictures(const std::vector<std::string>& names) {
+    const int count = int(names.size());
+    if (!(count == 1 ? AskWindowsMessage(kMsgDeletePicture) : AskWindowsMessage(kMsgDeletePictures, {count})))
+        return false;
+    if (!m_media.DeletePictures(names).ok()) ShowMessage(QString::fromLatin1(kTextSomePicturesNotDeleted));
+    return true;
+}
+
+bool SX_MediaCommands::ExportSound(const std::string& name) {
+    const QString path = AskFileName(QFileDialog::AcceptSave, QString(), kTextSoundSaveFilter,
+                                     QStringLiteral("wav"), Shown(name) + QStringLiteral(".wav"));
+    if (path.isEmpty()) return false;
+    if (!m_media.ExportSound(name, path.toStdString()).ok()) {
+        ShowWindowsMessage(kMsgWriteError);
+        return false;
+    }
+    return true;
+}
+
+bool SX_MediaCommands::ExportPicture(const std::string& name) {
+    const QString path = AskFileName(QFileDialog::AcceptSave, QString(), kTextBitmapSaveFilter,
+                                     QStringLiteral("bmp"), Shown(name) + QStringLiteral(".bmp"));
+    if (path.isEmpty()) return false;
+    const SX_PicturePtr picture = PictureStore(m_env).Find(name);
+    if (picture && picture->kind == SX_Picture::Kind::Multi &&
+        !AskWindowsMessage(kMsgMultiFrameExport,
+                           {m_media.ExportFileCount(name), ProposeStoreName(path.toStdString())}))
+        return false;
+    if (!m_media.ExportPicture(name, path.toStdString()).ok()) {
+        ShowWindowsMessage(kMsgWriteError);
+        return false;
+    }
+    return true;
+}
+
+bool SX_MediaCommands::RenameSound(const std::string& name) {
+    return Rename(name, Store::Sounds);
+}
+
+bool SX_MediaCommands::RenamePicture(const std::string& name) {
+    return Rename(name, Store::Pictures);
+}
+
+bool SX_MediaCommands::Rename(const std::string& name, Store store) {
+    const bool picture = store == Store::Pictures;
+    SX_RenameDlg dialog(
+        CatalogueText(kSectionWindows, picture ? kMsgRenamePicture : kMsgRenameSound, {Argument(name)}),
+        MediaDialogOwner());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const std::string newName = TextFromQString(dialog.newName());
+    const bool renamed = picture ? m_media.RenamePicture(name, newName) : m_media.RenameSound(name, newName);
+    if (!renamed) ShowWindowsMessage(kMsgRenameFailed);
+    return true;
+}

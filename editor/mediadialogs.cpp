@@ -1,0 +1,186 @@
+// The picture import, sound import and rename dialogs.
+
+#include "editor/mediadialogs.h"
+
+#include "core/messages.h"
+#include "editor/messagebox.h"
+#include "editor/texts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+// Messages of the catalogue's "Windows" section.
+constexpr int kMsgBitmapWidth = 12;
+constexpr int kMsgBitmapHeight = 13;
+constexpr int kMsgSoundSize = 14;
+
+constexpr const char* kTitlePictureImport = "Picture Import";
+constexpr const char* kTitleImportSound = "Import Sound";
+constexpr const char* kTitleRename = "Rename";
+
+constexpr const char* kLabelPictureName = "picture name";
+constexpr const char* kLabelAnchorX = "anchor x coord (pixels from the left edge)";
+constexpr const char* kLabelAnchorY = "anchor y coord (pixels from the top edge)";
+constexpr const char* kLabelSoundFile = "file";
+constexpr const char* kLabelSoundName = "sound name";
+constexpr const char* kButtonImport = "IMPORT";
+constexpr const char* kButtonAnother = "select another sound";
+constexpr const char* kButtonPlay = "PLAY the sound";
+
+constexpr int kPictureImportWidth = 380;
+constexpr int kSoundImportWidth = 420;
+constexpr int kRenameWidth = 300;
+
+// The integer in [edit], or nothing when it holds none.
+std::optional<int> IntegerIn(const QLineEdit& edit) {
+    bool ok = false;
+    const int value = edit.text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// [button] stays disabled while [edit] is empty.
+void EnableWhileFilled(QPushButton* button, QLineEdit* edit) {
+    button->setEnabled(!edit->text().isEmpty());
+    QObject::connect(edit, &QLineEdit::textChanged, button,
+                     [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
+}
+
+} // namespace
+
+// ---- picture import
+
+SX_PictureImportDlg::SX_PictureImportDlg(const QString& name, int width, int height, int anchorX, int anchorY,
+                                         QWidget* parent)
+    : QDialog(parent), m_name(new QLineEdit(name, this)),
+      m_anchorX(new QLineEdit(QString::number(anchorX), this)),
+      m_anchorY(new QLineEdit(QString::number(anchorY), this)) {
+    setWindowTitle(QString::fromLatin1(kTitlePictureImport));
+    m_name->setObjectName(QStringLiteral("name"));
+    m_anchorX->setObjectName(QStringLiteral("anchorX"));
+    m_anchorY->setObjectName(QStringLiteral("anchorY"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromLatin1(kLabelPictureName), m_name);
+    form->addRow(new QLabel(CatalogueText(kSectionWindows, kMsgBitmapWidth, {width}), this));
+    form->addRow(new QLabel(CatalogueText(kSectionWindows, kMsgBitmapHeight, {height}), this));
+    form->addRow(QString::fromLatin1(kLabelAnchorX), m_anchorX);
+    form->addRow(QString::fromLatin1(kLabelAnchorY), m_anchorY);
+    layout->addLayout(form);
+    auto* explanation = new QLabel(QString::fromLatin1(kTextAnchorExplanation), this);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    EnableWhileFilled(m_ok, m_name);
+    setMinimumWidth(kPictureImportWidth);
+}
+
+QString SX_PictureImportDlg::name() const {
+    return m_name->text();
+}
+
+int SX_PictureImportDlg::anchorX() const {
+    return IntegerIn(*m_anchorX).value_or(0);
+}
+
+int SX_PictureImportDlg::anchorY() const {
+    return IntegerIn(*m_anchorY).value_or(0);
+}
+
+void SX_PictureImportDlg::accept() {
+    for (QLineEdit* field : {m_anchorX, m_anchorY}) {
+        const std::optional<int> value = IntegerIn(*field);
+        if (!value || *value < kAnchorMin || *value > kAnchorMax) {
+            ShowMessage(value ? QString::fromLatin1(kTextEnterIntegerBetween).arg(kAnchorMin).arg(kAnchorMax)
+                              : QString::fromLatin1(kTextEnterInteger),
+                        SX_MessageKind::Warning);
+            field->setFocus();
+            field->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+// ---- sound import
+
+SX_SoundImportDlg::SX_SoundImportDlg(const QString& path, const QString& name, qint64 size,
+                                     bool canChooseAnother, QWidget* parent)
+    : QDialog(parent), m_name(new QLineEdit(name, this)),
+      m_import(new QPushButton(QString::fromLatin1(kButtonImport), this)),
+      m_another(new QPushButton(QString::fromLatin1(kButtonAnother), this)),
+      m_play(new QPushButton(QString::fromLatin1(kButtonPlay), this)) {
+    setWindowTitle(QString::fromLatin1(kTitleImportSound));
+    m_name->setObjectName(QStringLiteral("name"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* file = new QLabel(path, this);
+    file->setObjectName(QStringLiteral("file"));
+    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString::fromLatin1(kLabelSoundFile), file);
+    form->addRow(QString::fromLatin1(kLabelSoundName), m_name);
+    auto* sizeText =
+        new QLabel(CatalogueText(kSectionWindows, kMsgSoundSize, {static_cast<long long>(size)}), this);
+    sizeText->setObjectName(QStringLiteral("size"));
+    form->addRow(sizeText);
+    layout->addLayout(form);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_import);
+    row->addWidget(m_another);
+    row->addWidget(m_play);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+
+    m_import->setDefault(true);
+    m_another->setEnabled(canChooseAnother);
+    EnableWhileFilled(m_import, m_name);
+    connect(m_import, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_another, &QPushButton::clicked, this, [this] { done(kAnotherSound); });
+    connect(m_play, &QPushButton::clicked, this, &SX_SoundImportDlg::playClicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setMinimumWidth(kSoundImportWidth);
+}
+
+QString SX_SoundImportDlg::name() const {
+    return m_name->text();
+}
+
+// ---- rename
+
+SX_RenameDlg::SX_RenameDlg(const QString& prompt, QWidget* parent)
+    : QDialog(parent), m_name(new QLineEdit(this)) {
+    setWindowTitle(QString::fromLatin1(kTitleRename));
+    m_name->setObjectName(QStringLiteral("name"));
+    auto* layout = new QVBoxLayout(this);
+    auto* promptText = new QLabel(prompt, this);
+    promptText->setObjectName(QStringLiteral("prompt"));
+    promptText->setWordWrap(true);
+    layout->addWidget(promptText);
+    layout->addWidget(m_name);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setMinimumWidth(kRenameWidth);
+}
+
+QString SX_RenameDlg::newName() const {
+    return m_name->text();
+}
