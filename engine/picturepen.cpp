@@ -75,6 +75,13 @@ int Coordinate16(double v) {
     return std::clamp(RoundHalfAway(std::clamp(v, -1e9, 1e9)), int(INT16_MIN), int(INT16_MAX));
 }
 
+// A motion's length in milliseconds: at least 1, and a slow one stays slow (no 32-bit wrap).
+int64_t MotionMilliseconds(double ms) {
+    constexpr double kLongest = 1e15; // some thirty thousand years
+    if (!(ms < kLongest)) return int64_t(kLongest);
+    return std::max<int64_t>(1, std::llround(ms));
+}
+
 // The box around [p] that a trail line of width [w] can touch.
 SX_Rect TrailBoxAround(SX_Point p, int w) {
     return {p.x - w - 1, p.y - w - 1, p.x + w + 2, p.y + w + 2};
@@ -138,8 +145,7 @@ bool Motion::Run(SX_Point target, double speed, double duration, const SX_Motion
     int64_t total = 1;
     if (!path) {
         const double distance = std::hypot(double(target.x - start.x), double(target.y - start.y));
-        total = speed > 0 ? RoundHalfAway(distance * 1000 / speed) : RoundHalfAway(duration * 1000);
-        total = std::max<int64_t>(total, 1);
+        total = MotionMilliseconds(speed > 0 ? distance * 1000 / speed : duration * 1000);
     }
     SX_Picture& picture = *m_pp.picture;
     SX_Sequence* sequence = nullptr;
