@@ -7,12 +7,14 @@
 #include "app/mainframe.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "editor/finddialog.h"
 #include "editor/test_support.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -99,6 +101,7 @@ private slots:
     void getFileNameCancelledGivesEmptyText();
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
+    void findAndReplaceDialogs();
 
 private:
     QTemporaryDir m_dir;
@@ -357,10 +360,15 @@ void AppTest::refusalsWhileAProgramRuns() {
     edit->view().Go();
     SX_ChildFrameRun* run = RunFrame(s.frame());
     QTRY_VERIFY(s.app.RunInProgress());
+    // The edit commands are off in the program's own edit window too.
+    s.frame().mdiArea()->setActiveSubWindow(edit);
     s.frame().UpdateCommands();
+    QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Edit);
     QVERIFY(!s.frame().action(SX_Command::AppExit)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::FileOpen)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::IndentRight)->isEnabled());
+    QVERIFY(!s.frame().action(SX_Command::EditReplace)->isEnabled());
+    QVERIFY(s.frame().action(SX_Command::EditFind)->isEnabled());
 
     const QStringList shown = AnswerModals([&] {
         QTest::keyClick(&edit->view(), Qt::Key_A);
@@ -500,6 +508,63 @@ void AppTest::disabledButtonsShowTheirGreyImage() {
     QVERIFY(grey);
     // High-density screens get an image drawn at their size, not a scaled one.
     QCOMPARE(CommandIcon(SX_Command::Go).pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+}
+
+namespace {
+
+SX_FindDialog* ShownFindDialog(SX_MainFrame& frame) {
+    for (SX_FindDialog* dialog : frame.findChildren<SX_FindDialog*>())
+        if (dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+void AppTest::findAndReplaceDialogs() {
+    Started s;
+    SX_ChildFrameEdit* frame = NewProgram(s.app, "Forward 10\r\nforward 20\r\n");
+    SX_EditView& view = frame->view();
+    view.setTextCursor(QTextCursor(view.document()));
+    s.frame().UpdateCommands();
+
+    // Find: not modal; the edit view stays the one searched while the dialog has the focus.
+    s.frame().action(SX_Command::EditFind)->trigger();
+    SX_FindDialog* find = ShownFindDialog(s.frame());
+    QVERIFY(find);
+    QVERIFY(!find->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::keyClicks(find->findChild<QLineEdit*>(QStringLiteral("what")), QStringLiteral("FORWARD"));
+    QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
+    QCOMPARE(view.textCursor().selectionStart(), 0);
+    // Find Next repeats the dialog's search.
+    s.frame().action(SX_Command::EditFindNext)->trigger();
+    QCOMPARE(view.textCursor().selectionStart(), 11);
+    QCOMPARE(view.textCursor().selectedText(), QStringLiteral("forward"));
+
+    // Replace takes the place of Find, starting with the selection.
+    s.frame().action(SX_Command::EditReplace)->trigger();
+    SX_FindDialog* replace = ShownFindDialog(s.frame());
+    QVERIFY(replace && replace != find);
+    QVERIFY(!find->isVisible());
+    QCOMPARE(replace->findChild<QLineEdit*>(QStringLiteral("what"))->text(), QStringLiteral("forward"));
+    replace->findChild<QLineEdit*>(QStringLiteral("with"))->setText(QStringLiteral("Fd"));
+    QTest::mouseClick(replace->findChild<QPushButton*>(QStringLiteral("replaceAll")), Qt::LeftButton);
+    QCOMPARE(frame->doc().Text(), std::string("Fd 10\r\nFd 20\r\n"));
+    s.frame().UpdateCommands();
+    s.frame().action(SX_Command::EditUndo)->trigger();
+    QCOMPARE(frame->doc().Text(), std::string("Forward 10\r\nforward 20\r\n"));
+
+    // A read-only document: Replace is off in the menu, and the open dialog is refused.
+    frame->doc().setReadOnly(true);
+    s.frame().UpdateCommands();
+    QVERIFY(!s.frame().action(SX_Command::EditReplace)->isEnabled());
+    QVERIFY(s.frame().action(SX_Command::EditFind)->isEnabled());
+    const QStringList shown = AnswerModals([&] {
+        QTest::mouseClick(replace->findChild<QPushButton*>(QStringLiteral("replaceAll")), Qt::LeftButton);
+    });
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].startsWith(QLatin1String("The file is read-only and therefore cannot be modified.")));
+    QCOMPARE(frame->doc().Text(), std::string("Forward 10\r\nforward 20\r\n"));
 }
 
 QTEST_MAIN(AppTest)

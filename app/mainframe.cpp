@@ -371,6 +371,27 @@ QRect SX_MainFrame::FitRect(const QRect& rect) const {
     return r;
 }
 
+SX_EditView* SX_MainFrame::searchTarget() const {
+    auto* frame = qobject_cast<SX_ChildFrameEdit*>(m_mdi->currentSubWindow());
+    return frame ? &frame->view() : nullptr;
+}
+
+void SX_MainFrame::ShowFindDialog(SX_FindDialog::Mode mode) {
+    SX_FindDialog*& dialog = m_findDialogs[int(mode)];
+    if (!dialog)
+        dialog = new SX_FindDialog(
+            mode, m_lastSearch, [this] { return searchTarget(); }, this);
+    // Only one of the two is shown at a time.
+    if (SX_FindDialog* other = m_findDialogs[1 - int(mode)]) other->hide();
+    // A selection within one line is what the user most likely wants to find.
+    QString initial;
+    if (SX_EditView* edit = searchTarget()) {
+        const QString selected = edit->textCursor().selectedText();
+        if (!selected.contains(QChar::ParagraphSeparator)) initial = selected;
+    }
+    dialog->Open(initial);
+}
+
 SX_RunView* SX_MainFrame::debugTarget() const {
     if (SX_ChildFrameRun* run = activeRunFrame()) return &run->view();
     if (SX_EditView* edit = activeEditView()) return edit->runView();
@@ -411,9 +432,9 @@ void SX_MainFrame::UpdateCommands() {
     set(EditPaste, canPaste);
     set(EditPasteSpecial, canPaste);
     set(EditSelectAll, edit != nullptr);
-    // Find and Replace are not built yet.
-    for (SX_Command c : {EditFind, EditFindNext, EditReplace})
-        set(c, false);
+    set(EditFind, edit != nullptr);
+    set(EditFindNext, edit != nullptr);
+    set(EditReplace, editable);
 
     set(Go, edit && !running);
     set(Rerun, run && run->CanRerun());
@@ -483,6 +504,20 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case EditSelectAll:
         if (edit) edit->selectAll();
+        break;
+    case EditFind:
+        ShowFindDialog(SX_FindDialog::Mode::Find);
+        break;
+    case EditReplace:
+        // The menu item follows the refusals; the accelerator is checked here.
+        if (edit && edit->CanEdit(SX_Report::Show)) ShowFindDialog(SX_FindDialog::Mode::Replace);
+        break;
+    case EditFindNext:
+        if (!edit) break;
+        if (m_lastSearch.what.isEmpty())
+            ShowFindDialog(SX_FindDialog::Mode::Find);
+        else
+            edit->FindNext(m_lastSearch);
         break;
     case Go:
         if (edit) edit->Go();

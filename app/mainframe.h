@@ -6,6 +6,8 @@
 // on may have changed and on a short timer, as the idle-time updates of menus would.
 
 #include "app/commands.h"
+#include "editor/finddialog.h"
+#include "editor/textsearch.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -78,6 +80,11 @@ private:
     // The RUN view the Debug commands go to: the active RUN frame's, or the active edit view's.
     SX_RunView* debugTarget() const;
     void ShowMenuSet(MenuSet set);
+    // Find and Replace: the dialog of [mode] in front, made the first time.
+    void ShowFindDialog(SX_FindDialog::Mode mode);
+    // The edit view the Find and Replace dialogs act on: the MDI area's current one, which
+    // stays current while a dialog has the focus.
+    SX_EditView* searchTarget() const;
 
     SX_App& m_app;
     QMdiArea* m_mdi;
@@ -89,4 +96,6 @@ private:
     MenuSet m_menuSet = MenuSet::NoDocument;
     bool m_menuShown = false;
     QTimer m_updateTimer;
+    SX_Search m_lastSearch;
+    SX_FindDialog* m_findDialogs[2] = {nullptr, nullptr};
 };
