@@ -102,6 +102,8 @@ private slots:
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
     void findAndReplaceDialogs();
+    void colourAdviceAtMostEvery48Hours_data();
+    void colourAdviceAtMostEvery48Hours();
 
 private:
     QTemporaryDir m_dir;
@@ -565,6 +567,46 @@ void AppTest::findAndReplaceDialogs() {
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].startsWith(QLatin1String("The file is read-only and therefore cannot be modified.")));
     QCOMPARE(frame->doc().Text(), std::string("Forward 10\r\nforward 20\r\n"));
+}
+
+void AppTest::colourAdviceAtMostEvery48Hours_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<qint64>("shownSecondsAgo"); // -1: never shown
+    QTest::addColumn<bool>("advice");
+    constexpr qint64 hour = 3600;
+    QTest::newRow("first start on 256 colours") << 8 << qint64(-1) << true;
+    QTest::newRow("16 colours") << 4 << qint64(-1) << true;
+    QTest::newRow("a second short of 48 hours") << 8 << 48 * hour - 1 << false;
+    QTest::newRow("48 hours") << 8 << 48 * hour << true;
+    QTest::newRow("shown in the future (clock set back)") << 8 << -hour << false;
+    QTest::newRow("high colour, never shown") << 16 << qint64(-1) << false;
+    QTest::newRow("true colour, long ago") << 24 << 1000 * hour << false;
+}
+
+void AppTest::colourAdviceAtMostEvery48Hours() {
+    QFETCH(int, depth);
+    QFETCH(qint64, shownSecondsAgo);
+    QFETCH(bool, advice);
+    constexpr qint64 now = 1'700'000'000;
+    const QString key = QStringLiteral("Settings/n8");
+    Started s;
+    if (shownSecondsAgo == -1)
+        s.app.settings().remove(key);
+    else
+        s.app.settings().setValue(key, now - shownSecondsAgo);
+    const QVariant before = s.app.settings().value(key);
+    const QStringList shown = AnswerModals([&] { s.app.CheckColourMode(depth, now); });
+    QCOMPARE(s.app.paletteMode(), depth <= 8);
+    if (advice) {
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(QLatin1String("Did you know?\n\nScribbix runs best")),
+                 qPrintable(shown[0]));
+        QCOMPARE(s.app.settings().value(key).toLongLong(), now);
+    } else {
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(s.app.settings().value(key), before);
+    }
+    s.app.settings().remove(key);
 }
 
 QTEST_MAIN(AppTest)
