@@ -102,6 +102,7 @@ private slots:
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
     void findAndReplaceDialogs();
+    void lockIndicatorsFollowKeyPresses();
     void colourAdviceAtMostEvery48Hours_data();
     void colourAdviceAtMostEvery48Hours();
 
@@ -567,6 +568,26 @@ void AppTest::findAndReplaceDialogs() {
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].startsWith(QLatin1String("The file is read-only and therefore cannot be modified.")));
     QCOMPARE(frame->doc().Text(), std::string("Forward 10\r\nforward 20\r\n"));
+}
+
+void AppTest::lockIndicatorsFollowKeyPresses() {
+    Started s;
+    auto pane = [&](const char* name) {
+        return s.frame().findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(pane("CAP"), QString());
+    // Presses reach the application's windows first, whichever window has the focus.
+    auto press = [&](QWindow* window, int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window, &e);
+    };
+    press(s.frame().windowHandle(), Qt::Key_CapsLock);
+    press(s.frame().windowHandle(), Qt::Key_ScrollLock);
+    QCOMPARE(pane("CAP"), QStringLiteral("CAP"));
+    QCOMPARE(pane("NUM"), QString());
+    QCOMPARE(pane("SCRL"), QStringLiteral("SCRL"));
+    press(s.frame().windowHandle(), Qt::Key_CapsLock);
+    QCOMPARE(pane("CAP"), QString());
 }
 
 void AppTest::colourAdviceAtMostEvery48Hours_data() {

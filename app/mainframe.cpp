@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -93,6 +94,9 @@ const CommandRow kCommands[] = {
     {SX_Command::AppAbout, "&About SX...", "", "Display program information and version"},
 };
 
+// The lock indicators, in the order of SX_LockKeys::Lock.
+constexpr const char* kLockNames[SX_LockKeys::kLocks] = {"CAP", "NUM", "SCRL"};
+
 // Menu items: a command, a separator, or the recent-file entries.
 constexpr int kSeparator = 0;
 constexpr int kRecent = -1;
@@ -149,13 +153,19 @@ SX_MainFrame::SX_MainFrame(SX_App& app) : m_app(app), m_mdi(new QMdiArea(this)),
     m_mdi->setBackground(QBrush(QColor(128, 128, 128)));
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 
-    // The message pane, and the three indicators of the keyboard's lock keys.
+    // The message pane, and the three indicators of the keyboard's lock keys. An indicator
+    // shows its name while its lock is on and stays blank, at the same width, while it is off.
     statusBar()->addWidget(m_message, 1);
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* pane = new QLabel(QString::fromLatin1(indicator), this);
-        pane->setEnabled(false);
+    for (int i = 0; i < SX_LockKeys::kLocks; ++i) {
+        auto* pane = new QLabel(this);
+        pane->setObjectName(QString::fromLatin1(kLockNames[i]));
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
         statusBar()->addPermanentWidget(pane);
+        m_lockPanes[i] = pane;
     }
+    ShowLockKeys();
+    qApp->installEventFilter(this);
 
     CreateActions();
     CreateToolBars();
@@ -175,6 +185,7 @@ SX_MainFrame::SX_MainFrame(SX_App& app) : m_app(app), m_mdi(new QMdiArea(this)),
 }
 
 SX_MainFrame::~SX_MainFrame() {
+    qApp->removeEventFilter(this);
     // Closing the children while the frame goes would activate the others: nothing to update.
     m_updateTimer.stop();
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -325,6 +336,20 @@ void SX_MainFrame::setStatusText(const QString& text) {
 
 QString SX_MainFrame::statusText() const {
     return m_message->text();
+}
+
+void SX_MainFrame::ShowLockKeys() {
+    for (int i = 0; i < SX_LockKeys::kLocks; ++i)
+        m_lockPanes[i]->setText(m_lockKeys.on(SX_LockKeys::Lock(i)) ? QString::fromLatin1(kLockNames[i])
+                                                                    : QString());
+}
+
+bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
+    // Every key press reaches exactly one top-level window first, before going on to widgets.
+    if (e->type() == QEvent::KeyPress && watched->isWindowType() &&
+        m_lockKeys.Observe(*static_cast<QKeyEvent*>(e)))
+        ShowLockKeys();
+    return false;
 }
 
 SX_ChildFrameEdit* SX_MainFrame::activeEditFrame() const {
