@@ -9,6 +9,7 @@
 #include "editor/editview.h"
 #include "editor/finddialog.h"
 #include "editor/test_support.h"
+#include "platform/sharedimage.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
 #include "runhost/runthread.h"
@@ -101,6 +102,7 @@ private slots:
     void getFileNameCancelledGivesEmptyText();
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
+    void runWindowGrownBeyondItsDrawing();
     void findAndReplaceDialogs();
     void lockIndicatorsFollowKeyPresses();
     void colourAdviceAtMostEvery48Hours_data();
@@ -511,6 +513,30 @@ void AppTest::disabledButtonsShowTheirGreyImage() {
     QVERIFY(grey);
     // High-density screens get an image drawn at their size, not a scaled one.
     QCOMPARE(CommandIcon(SX_Command::Go).pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+}
+
+void AppTest::runWindowGrownBeyondItsDrawing() {
+    Started s;
+    NewProgram(s.app, "Forward 10\r\n")->view().Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    SX_RunView& view = run->view();
+    const auto canvasSize = [&] { return QSize(view.canvas()->size().width, view.canvas()->size().height); };
+    const QSize drawn = canvasSize();
+    QCOMPARE(drawn, view.size());
+
+    // Dragged larger: the old drawing is shown on the margin, and nothing runs.
+    run->resize(run->size() + QSize(40, 30));
+    QTRY_VERIFY(run->windowTitle().contains(QLatin1String("Resizing")));
+    const qsizetype at = run->windowTitle().lastIndexOf(u' ');
+    QVERIFY2(run->windowTitle().mid(at + 1).chopped(1).toInt() > 100, qPrintable(run->windowTitle()));
+    QCOMPARE(canvasSize(), drawn);
+    QVERIFY(!view.RunInProgress());
+
+    // Maximised: the program runs again at the new size.
+    run->showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(canvasSize() == view.size() && RunEnded(s.frame()), kRunTimeoutMs);
+    QVERIFY(canvasSize().width() > drawn.width() + 40);
 }
 
 namespace {
