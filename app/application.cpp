@@ -161,7 +161,8 @@ void SX_App::LoadStartupLibrary() {
 }
 
 void SX_App::ExitInstance() {
-    if (m_startScreen) m_startScreen->close();
+    // Nothing is left to give the screen back to.
+    if (m_startScreen) m_startScreen->CloseNow();
     m_frame.reset();
     m_control.reset();
     if (m_thread) {
