@@ -5,6 +5,9 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# Where `make install` and `make install-user` put the programs and the desktop files.
+PREFIX      ?= /usr/local
+USER_PREFIX ?= $(HOME)/.local
 
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev \
@@ -12,7 +15,7 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev 
 
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: all deps configure build test run bench asan tsan fuzz clean format install install-user
+.PHONY: all deps configure build test run bench asan tsan fuzz clean format programs install install-user
 
 all: build
 
@@ -81,6 +84,27 @@ fuzz: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# The installed programs only; the tests and benchmarks are left unbuilt.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target install_programs
+
+# Tells the desktop about the entry and the MIME type under the data folder $(1), with the tools
+# that are there. A staged install (DESTDIR) leaves that to the package's own scripts.
+define refresh_desktop
+	@if [ -z "$(DESTDIR)" ]; then \
+	  if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(1)/applications"; fi; \
+	  if command -v update-mime-database >/dev/null; then update-mime-database "$(1)/mime"; fi; \
+	fi
+endef
+
+install: programs
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+	$(call refresh_desktop,$(PREFIX)/share)
+
+install-user: programs
+	cmake --install $(BUILD) --prefix "$(USER_PREFIX)"
+	$(call refresh_desktop,$(USER_PREFIX)/share)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -9,18 +9,21 @@
 #include "docs/bitmap.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "editor/finddialog.h"
 #include "editor/mediadialogs.h"
 #include "editor/mediawizard.h"
 #include "editor/test_support.h"
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
+#include "platform/sharedimage.h"
 #include "platform/test_wave.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -113,6 +116,11 @@ private slots:
     void getFileNameCancelledGivesEmptyText();
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
+    void runWindowGrownBeyondItsDrawing();
+    void findAndReplaceDialogs();
+    void lockIndicatorsFollowKeyPresses();
+    void colourAdviceAtMostEvery48Hours_data();
+    void colourAdviceAtMostEvery48Hours();
 
 private:
     QTemporaryDir m_dir;
@@ -482,10 +490,15 @@ void AppTest::refusalsWhileAProgramRuns() {
     edit->view().Go();
     SX_ChildFrameRun* run = RunFrame(s.frame());
     QTRY_VERIFY(s.app.RunInProgress());
+    // The edit commands are off in the program's own edit window too.
+    s.frame().mdiArea()->setActiveSubWindow(edit);
     s.frame().UpdateCommands();
+    QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Edit);
     QVERIFY(!s.frame().action(SX_Command::AppExit)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::FileOpen)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::IndentRight)->isEnabled());
+    QVERIFY(!s.frame().action(SX_Command::EditReplace)->isEnabled());
+    QVERIFY(s.frame().action(SX_Command::EditFind)->isEnabled());
 
     const QStringList shown = AnswerModals([&] {
         QTest::keyClick(&edit->view(), Qt::Key_A);
@@ -625,6 +638,147 @@ void AppTest::disabledButtonsShowTheirGreyImage() {
     QVERIFY(grey);
     // High-density screens get an image drawn at their size, not a scaled one.
     QCOMPARE(CommandIcon(SX_Command::Go).pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+}
+
+void AppTest::runWindowGrownBeyondItsDrawing() {
+    Started s;
+    NewProgram(s.app, "Forward 10\r\n")->view().Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    SX_RunView& view = run->view();
+    const auto canvasSize = [&] { return QSize(view.canvas()->size().width, view.canvas()->size().height); };
+    const QSize drawn = canvasSize();
+    QCOMPARE(drawn, view.size());
+
+    // Dragged larger: the old drawing is shown on the margin, and nothing runs.
+    run->resize(run->size() + QSize(40, 30));
+    QTRY_VERIFY(run->windowTitle().contains(QLatin1String("Resizing")));
+    const qsizetype at = run->windowTitle().lastIndexOf(u' ');
+    QVERIFY2(run->windowTitle().mid(at + 1).chopped(1).toInt() > 100, qPrintable(run->windowTitle()));
+    QCOMPARE(canvasSize(), drawn);
+    QVERIFY(!view.RunInProgress());
+
+    // Maximised: the program runs again at the new size.
+    run->showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(canvasSize() == view.size() && RunEnded(s.frame()), kRunTimeoutMs);
+    QVERIFY(canvasSize().width() > drawn.width() + 40);
+}
+
+namespace {
+
+SX_FindDialog* ShownFindDialog(SX_MainFrame& frame) {
+    for (SX_FindDialog* dialog : frame.findChildren<SX_FindDialog*>())
+        if (dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+void AppTest::findAndReplaceDialogs() {
+    Started s;
+    SX_ChildFrameEdit* frame = NewProgram(s.app, "Forward 10\r\nforward 20\r\n");
+    SX_EditView& view = frame->view();
+    view.setTextCursor(QTextCursor(view.document()));
+    s.frame().UpdateCommands();
+
+    // Find: not modal; the edit view stays the one searched while the dialog has the focus.
+    s.frame().action(SX_Command::EditFind)->trigger();
+    SX_FindDialog* find = ShownFindDialog(s.frame());
+    QVERIFY(find);
+    QVERIFY(!find->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::keyClicks(find->findChild<QLineEdit*>(QStringLiteral("what")), QStringLiteral("FORWARD"));
+    QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
+    QCOMPARE(view.textCursor().selectionStart(), 0);
+    // Find Next repeats the dialog's search.
+    s.frame().action(SX_Command::EditFindNext)->trigger();
+    QCOMPARE(view.textCursor().selectionStart(), 11);
+    QCOMPARE(view.textCursor().selectedText(), QStringLiteral("forward"));
+
+    // Replace takes the place of Find, starting with the selection.
+    s.frame().action(SX_Command::EditReplace)->trigger();
+    SX_FindDialog* replace = ShownFindDialog(s.frame());
+    QVERIFY(replace && replace != find);
+    QVERIFY(!find->isVisible());
+    QCOMPARE(replace->findChild<QLineEdit*>(QStringLiteral("what"))->text(), QStringLiteral("forward"));
+    replace->findChild<QLineEdit*>(QStringLiteral("with"))->setText(QStringLiteral("Fd"));
+    QTest::mouseClick(replace->findChild<QPushButton*>(QStringLiteral("replaceAll")), Qt::LeftButton);
+    QCOMPARE(frame->doc().Text(), std::string("Fd 10\r\nFd 20\r\n"));
+    s.frame().UpdateCommands();
+    s.frame().action(SX_Command::EditUndo)->trigger();
+    QCOMPARE(frame->doc().Text(), std::string("Forward 10\r\nforward 20\r\n"));
+
+    // A read-only document: Replace is off in the menu, and the open dialog is refused.
+    frame->doc().setReadOnly(true);
+    s.frame().UpdateCommands();
+    QVERIFY(!s.frame().action(SX_Command::EditReplace)->isEnabled());
+    QVERIFY(s.frame().action(SX_Command::EditFind)->isEnabled());
+    const QStringList shown = AnswerModals([&] {
+        QTest::mouseClick(replace->findChild<QPushButton*>(QStringLiteral("replaceAll")), Qt::LeftButton);
+    });
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].startsWith(QLatin1String("The file is read-only and therefore cannot be modified.")));
+    QCOMPARE(frame->doc().Text(), std::string("Forward 10\r\nforward 20\r\n"));
+}
+
+void AppTest::lockIndicatorsFollowKeyPresses() {
+    Started s;
+    auto pane = [&](const char* name) {
+        return s.frame().findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(pane("CAP"), QString());
+    // Presses reach the application's windows first, whichever window has the focus.
+    auto press = [&](QWindow* window, int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window, &e);
+    };
+    press(s.frame().windowHandle(), Qt::Key_CapsLock);
+    press(s.frame().windowHandle(), Qt::Key_ScrollLock);
+    QCOMPARE(pane("CAP"), QStringLiteral("CAP"));
+    QCOMPARE(pane("NUM"), QString());
+    QCOMPARE(pane("SCRL"), QStringLiteral("SCRL"));
+    press(s.frame().windowHandle(), Qt::Key_CapsLock);
+    QCOMPARE(pane("CAP"), QString());
+}
+
+void AppTest::colourAdviceAtMostEvery48Hours_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<qint64>("shownSecondsAgo"); // -1: never shown
+    QTest::addColumn<bool>("advice");
+    constexpr qint64 hour = 3600;
+    QTest::newRow("first start on 256 colours") << 8 << qint64(-1) << true;
+    QTest::newRow("16 colours") << 4 << qint64(-1) << true;
+    QTest::newRow("a second short of 48 hours") << 8 << 48 * hour - 1 << false;
+    QTest::newRow("48 hours") << 8 << 48 * hour << true;
+    QTest::newRow("shown in the future (clock set back)") << 8 << -hour << false;
+    QTest::newRow("high colour, never shown") << 16 << qint64(-1) << false;
+    QTest::newRow("true colour, long ago") << 24 << 1000 * hour << false;
+}
+
+void AppTest::colourAdviceAtMostEvery48Hours() {
+    QFETCH(int, depth);
+    QFETCH(qint64, shownSecondsAgo);
+    QFETCH(bool, advice);
+    constexpr qint64 now = 1'700'000'000;
+    const QString key = QStringLiteral("Settings/n8");
+    Started s;
+    if (shownSecondsAgo == -1)
+        s.app.settings().remove(key);
+    else
+        s.app.settings().setValue(key, now - shownSecondsAgo);
+    const QVariant before = s.app.settings().value(key);
+    const QStringList shown = AnswerModals([&] { s.app.CheckColourMode(depth, now); });
+    QCOMPARE(s.app.paletteMode(), depth <= 8);
+    if (advice) {
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(QLatin1String("Did you know?\n\nScribbix runs best")),
+                 qPrintable(shown[0]));
+        QCOMPARE(s.app.settings().value(key).toLongLong(), now);
+    } else {
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(s.app.settings().value(key), before);
+    }
+    s.app.settings().remove(key);
 }
 
 QTEST_MAIN(AppTest)

@@ -49,7 +49,7 @@ constexpr int kMsgColourAdvice = 66;
 
 constexpr int kSplashMs = 1500;
 constexpr int kWelcomeSeconds = 10;
-// The colour advice is shown at most once in this many hours.
+// The colour advice is shown again once more than this many whole hours have passed.
 constexpr qint64 kAdviceHours = 47;
 // Displays of this many bits per pixel or fewer use a palette.
 constexpr int kPaletteDepth = 8;
@@ -119,15 +119,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     m_frame->resize(screen.width() * 4 / 5, screen.height() * 4 / 5);
     m_frame->move(screen.center() - m_frame->rect().center());
-    // 12. The colour advice, on displays that use a palette.
-    if (QGuiApplication::primaryScreen()->depth() <= kPaletteDepth) {
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        const qint64 shown = m_settings.value(QStringLiteral("Settings/n8"), 0).toLongLong();
-        if ((now - shown) / 3600 > kAdviceHours) {
-            ShowWindowsMessage(kMsgColourAdvice, {}, SX_MessageKind::Information);
-            m_settings.setValue(QStringLiteral("Settings/n8"), now);
-        }
-    }
+    // 12. The display's colour mode.
+    CheckColourMode(m_frame->screen()->depth(), QDateTime::currentSecsSinceEpoch());
     // 13. The pen tracer.
     m_penTracer = m_settings.value(QStringLiteral("Settings/rp"), 0).toInt() != 0;
     m_prefs.penTracer = m_penTracer;
@@ -158,6 +151,16 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     return true;
 }
 
+void SX_App::CheckColourMode(int depth, qint64 now) {
+    m_paletteMode = depth <= kPaletteDepth;
+    if (!m_paletteMode) return;
+    // Whole hours, so the advice comes back at 48 hours and not a second earlier.
+    const qint64 shown = m_settings.value(QStringLiteral("Settings/n8"), 0).toLongLong();
+    if ((now - shown) / 3600 <= kAdviceHours) return;
+    ShowWindowsMessage(kMsgColourAdvice, {}, SX_MessageKind::Information);
+    m_settings.setValue(QStringLiteral("Settings/n8"), now);
+}
+
 void SX_App::LoadStartupLibrary() {
     const LibraryStatus status =
         LoadLibraryFile(m_env, kStartupLibrary.toStdString(), m_startFolder.toStdString());
@@ -166,7 +169,8 @@ void SX_App::LoadStartupLibrary() {
 }
 
 void SX_App::ExitInstance() {
-    if (m_startScreen) m_startScreen->close();
+    // Nothing is left to give the screen back to.
+    if (m_startScreen) m_startScreen->CloseNow();
     m_frame.reset();
     m_control.reset();
     if (m_thread) {

@@ -59,6 +59,13 @@ public:
     SX_MainFrame* mainFrame() const { return m_frame.get(); }
     QString versionText() const { return m_version; }
     QSettings& settings() { return m_settings; }
+    // The display shows 256 colours or fewer.
+    bool paletteMode() const { return m_paletteMode; }
+
+    // The colour-mode check of start-up for a display of [depth] bits per pixel at [now] (seconds
+    // since 1970): sets palette mode, and on such a display shows the colour advice unless it was
+    // shown within the last 48 hours.
+    void CheckColourMode(int depth, qint64 now);
 
     // The open dispatch: every way of opening a file ends here. Answers the edit frame of an
     // opened program document, or null.
@@ -131,6 +138,7 @@ private:
     bool m_splashAllowed = true;
     bool m_started = false;
     bool m_penTracer = false;
+    bool m_paletteMode = false;
     int m_untitledCount = 0;
     SX_StartScreen* m_startScreen = nullptr;
     QTimer m_statusTimer;

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(kTextOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kTextApplication));
     QApplication::setWindowIcon(ApplicationIcon());
+    // Matches the installed desktop entry, so the desktop shows its icon for our windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("scribbix"));
     SetInternalErrorReporter(
         [](const std::string& text) { ShowMessage(TextToQString(text), SX_MessageKind::Error); });
 

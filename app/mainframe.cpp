@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -94,6 +95,9 @@ const CommandRow kCommands[] = {
     {SX_Command::AppAbout, "&About SX...", "", "Display program information and version"},
 };
 
+// The lock indicators, in the order of SX_LockKeys::Lock.
+constexpr const char* kLockNames[SX_LockKeys::kLocks] = {"CAP", "NUM", "SCRL"};
+
 // Menu items: a command, a separator, or the recent-file entries.
 constexpr int kSeparator = 0;
 constexpr int kRecent = -1;
@@ -150,13 +154,19 @@ SX_MainFrame::SX_MainFrame(SX_App& app) : m_app(app), m_mdi(new QMdiArea(this)),
     m_mdi->setBackground(QBrush(QColor(128, 128, 128)));
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 
-    // The message pane, and the three indicators of the keyboard's lock keys.
+    // The message pane, and the three indicators of the keyboard's lock keys. An indicator
+    // shows its name while its lock is on and stays blank, at the same width, while it is off.
     statusBar()->addWidget(m_message, 1);
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* pane = new QLabel(QString::fromLatin1(indicator), this);
-        pane->setEnabled(false);
+    for (int i = 0; i < SX_LockKeys::kLocks; ++i) {
+        auto* pane = new QLabel(this);
+        pane->setObjectName(QString::fromLatin1(kLockNames[i]));
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
         statusBar()->addPermanentWidget(pane);
+        m_lockPanes[i] = pane;
     }
+    ShowLockKeys();
+    qApp->installEventFilter(this);
 
     CreateActions();
     CreateToolBars();
@@ -176,6 +186,7 @@ SX_MainFrame::SX_MainFrame(SX_App& app) : m_app(app), m_mdi(new QMdiArea(this)),
 }
 
 SX_MainFrame::~SX_MainFrame() {
+    qApp->removeEventFilter(this);
     // Closing the children while the frame goes would activate the others: nothing to update.
     m_updateTimer.stop();
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -328,6 +339,20 @@ QString SX_MainFrame::statusText() const {
     return m_message->text();
 }
 
+void SX_MainFrame::ShowLockKeys() {
+    for (int i = 0; i < SX_LockKeys::kLocks; ++i)
+        m_lockPanes[i]->setText(m_lockKeys.on(SX_LockKeys::Lock(i)) ? QString::fromLatin1(kLockNames[i])
+                                                                    : QString());
+}
+
+bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
+    // Every key press reaches exactly one top-level window first, before going on to widgets.
+    if (e->type() == QEvent::KeyPress && watched->isWindowType() &&
+        m_lockKeys.Observe(*static_cast<QKeyEvent*>(e)))
+        ShowLockKeys();
+    return false;
+}
+
 SX_ChildFrameEdit* SX_MainFrame::activeEditFrame() const {
     return qobject_cast<SX_ChildFrameEdit*>(m_mdi->activeSubWindow());
 }
@@ -372,6 +397,27 @@ QRect SX_MainFrame::FitRect(const QRect& rect) const {
     return r;
 }
 
+SX_EditView* SX_MainFrame::searchTarget() const {
+    auto* frame = qobject_cast<SX_ChildFrameEdit*>(m_mdi->currentSubWindow());
+    return frame ? &frame->view() : nullptr;
+}
+
+void SX_MainFrame::ShowFindDialog(SX_FindDialog::Mode mode) {
+    SX_FindDialog*& dialog = m_findDialogs[int(mode)];
+    if (!dialog)
+        dialog = new SX_FindDialog(
+            mode, m_lastSearch, [this] { return searchTarget(); }, this);
+    // Only one of the two is shown at a time.
+    if (SX_FindDialog* other = m_findDialogs[1 - int(mode)]) other->hide();
+    // A selection within one line is what the user most likely wants to find.
+    QString initial;
+    if (SX_EditView* edit = searchTarget()) {
+        const QString selected = edit->textCursor().selectedText();
+        if (!selected.contains(QChar::ParagraphSeparator)) initial = selected;
+    }
+    dialog->Open(initial);
+}
+
 SX_RunView* SX_MainFrame::debugTarget() const {
     if (SX_ChildFrameRun* run = activeRunFrame()) return &run->view();
     if (SX_EditView* edit = activeEditView()) return edit->runView();
@@ -412,9 +458,9 @@ void SX_MainFrame::UpdateCommands() {
     set(EditPaste, canPaste);
     set(EditPasteSpecial, canPaste);
     set(EditSelectAll, edit != nullptr);
-    // Find and Replace are not built yet.
-    for (SX_Command c : {EditFind, EditFindNext, EditReplace})
-        set(c, false);
+    set(EditFind, edit != nullptr);
+    set(EditFindNext, edit != nullptr);
+    set(EditReplace, editable);
 
     set(Go, edit && !running);
     set(Rerun, run && run->CanRerun());
@@ -488,6 +534,20 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case EditSelectAll:
         if (edit) edit->selectAll();
+        break;
+    case EditFind:
+        ShowFindDialog(SX_FindDialog::Mode::Find);
+        break;
+    case EditReplace:
+        // The menu item follows the refusals; the accelerator is checked here.
+        if (edit && edit->CanEdit(SX_Report::Show)) ShowFindDialog(SX_FindDialog::Mode::Replace);
+        break;
+    case EditFindNext:
+        if (!edit) break;
+        if (m_lastSearch.what.isEmpty())
+            ShowFindDialog(SX_FindDialog::Mode::Find);
+        else
+            edit->FindNext(m_lastSearch);
         break;
     case Go:
         if (edit) edit->Go();

@@ -6,6 +6,9 @@
 // on may have changed and on a short timer, as the idle-time updates of menus would.
 
 #include "app/commands.h"
+#include "app/lockkeys.h"
+#include "editor/finddialog.h"
+#include "editor/textsearch.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -63,6 +66,8 @@ public:
     void OpenDroppedFiles(const QMimeData& data);
 
 protected:
+    // Watches key presses in every window of the application for the lock indicators.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -78,10 +83,18 @@ private:
     // The RUN view the Debug commands go to: the active RUN frame's, or the active edit view's.
     SX_RunView* debugTarget() const;
     void ShowMenuSet(MenuSet set);
+    void ShowLockKeys();
+    // Find and Replace: the dialog of [mode] in front, made the first time.
+    void ShowFindDialog(SX_FindDialog::Mode mode);
+    // The edit view the Find and Replace dialogs act on: the MDI area's current one, which
+    // stays current while a dialog has the focus.
+    SX_EditView* searchTarget() const;
 
     SX_App& m_app;
     QMdiArea* m_mdi;
     QLabel* m_message;
+    SX_LockKeys m_lockKeys;
+    QLabel* m_lockPanes[SX_LockKeys::kLocks] = {};
     QMap<int, QAction*> m_actions;
     QMap<int, QToolBar*> m_toolBars;
     std::vector<QMenu*> m_menus[3];
@@ -89,4 +102,6 @@ private:
     MenuSet m_menuSet = MenuSet::NoDocument;
     bool m_menuShown = false;
     QTimer m_updateTimer;
+    SX_Search m_lastSearch;
+    SX_FindDialog* m_findDialogs[2] = {nullptr, nullptr};
 };

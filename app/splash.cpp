@@ -3,6 +3,7 @@
 #include "app/splash.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -19,8 +21,26 @@ constexpr int kHeight = 260;
 const QColor kVersionInk(0, 255, 255);
 const QColor kVersionPaper(128, 128, 128);
 
+constexpr int kGrid = 8;
+// The order the 64 tiles are drawn in: column = number % 8, row = number / 8.
+constexpr int kTileOrder[kGrid * kGrid] = {
+    6,  32, 8,  29, 62, 27, 16, 21, 38, 35, 51, 56, 23, 12, 34, 55, 10, 1,  22, 11, 37, 2,
+    60, 50, 41, 42, 30, 25, 17, 14, 13, 61, 43, 15, 53, 49, 44, 59, 57, 40, 47, 39, 28, 7,
+    58, 19, 63, 48, 52, 5,  9,  36, 4,  3,  46, 45, 20, 54, 18, 33, 31, 24, 26, 0,
+};
+static_assert(std::size(kTileOrder) == kGrid * kGrid);
+
+// Pauses between tiles, from the speeds 384 and 512 (About box) and 128 and 256 (timed): a
+// speed above 128 pauses speed / 128 milliseconds.
+constexpr int kOpenPauseAboutMs = 3;
+constexpr int kOpenPauseTimedMs = 0;
+constexpr int kClosePauseAboutMs = 4;
+constexpr int kClosePauseTimedMs = 2;
+
+const QColor kTileFrame(0, 0, 0);
+
 // A turtle's drawing: a square spiral in changing colours, and the program's name.
-QImage PaintPicture(const QString& version) {
+QImage PaintPicture() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -53,28 +73,50 @@ QImage PaintPicture(const QString& version) {
     p.drawText(QRect(26, 205, 380, 24), Qt::AlignLeft,
                QStringLiteral("write a program, run it, watch it draw"));
 
-    // The version in the top right corner, 2 pixels from the edges.
-    QFont system(QStringLiteral("DejaVu Sans"));
-    system.setPixelSize(13);
-    p.setFont(system);
-    const QRect box = p.fontMetrics().boundingRect(version).adjusted(-2, 0, 2, 0);
-    const QRect where(kWidth - 2 - box.width(), 2, box.width(), box.height());
-    p.fillRect(where, kVersionPaper);
-    p.setPen(kVersionInk);
-    p.drawText(where, Qt::AlignCenter, version);
     return image;
 }
 
 } // namespace
 
+std::vector<SX_TileStep> TileSteps(QSize size) {
+    const int w = size.width();
+    const int h = size.height();
+    const QPoint shift(w / 24, h / 24);
+    std::vector<SX_TileStep> steps;
+    for (bool firstPass : {true, false}) {
+        for (int number : kTileOrder) {
+            const int column = number % kGrid;
+            const int row = number / kGrid;
+            // The last column and row take the remainder.
+            const int left = column * (w / kGrid);
+            const int top = row * (h / kGrid);
+            const int width = column == kGrid - 1 ? w - left : w / kGrid;
+            const int height = row == kGrid - 1 ? h - top : h / kGrid;
+            if (firstPass) {
+                const QRect third(left, top, width / 3, height / 3);
+                steps.push_back({third, third.topLeft() + shift, true});
+            } else {
+                steps.push_back({QRect(left, top, width, height), QPoint(left, top), false});
+            }
+        }
+    }
+    return steps;
+}
+
 SX_StartScreen::SX_StartScreen(const QString& version, int milliseconds, QWidget* over)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_picture(PaintPicture(version)) {
+      m_picture(PaintPicture()), m_version(version), m_over(over), m_about(milliseconds == 0) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(m_picture.size());
     setCursor(Qt::CrossCursor);
     const QRect centre = over && over->isVisible() ? over->frameGeometry() : screen()->availableGeometry();
     move(centre.center() - rect().center());
+    // Read before the window covers it; platforms that cannot read the screen give a null image.
+    m_desktop = screen()->grabWindow(0, x(), y(), width(), height()).toImage();
+    m_shown = Underneath();
+    m_tileTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_tileTimer, &QTimer::timeout, this, &SX_StartScreen::DrawNextTile);
     if (milliseconds > 0) QTimer::singleShot(milliseconds, this, &QWidget::close);
     qApp->installEventFilter(this);
 }
@@ -83,9 +125,92 @@ SX_StartScreen::~SX_StartScreen() {
     qApp->removeEventFilter(this);
 }
 
+QImage SX_StartScreen::Underneath() const {
+    QImage under(size(), QImage::Format_RGB32);
+    under.fill(kVersionPaper);
+    QPainter p(&under);
+    if (!m_desktop.isNull()) p.drawImage(0, 0, m_desktop);
+    // The main window as it is now, which the desktop picture may show as it was.
+    if (m_over && m_over->isVisible())
+        p.drawPixmap(m_over->mapToGlobal(QPoint(0, 0)) - pos(), m_over->grab());
+    return under;
+}
+
+void SX_StartScreen::StartTiles(const QImage& source, int pauseMs) {
+    m_source = source;
+    m_steps = TileSteps(size());
+    m_next = 0;
+    if (pauseMs > 0) {
+        m_tileTimer.start(pauseMs);
+        return;
+    }
+    while (m_next < m_steps.size())
+        DrawNextTile();
+}
+
+void SX_StartScreen::DrawNextTile() {
+    if (m_next >= m_steps.size()) return;
+    const SX_TileStep& step = m_steps[m_next++];
+    {
+        QPainter p(&m_shown);
+        if (!step.source.isEmpty()) p.drawImage(step.target, m_source, step.source);
+        if (step.framed) {
+            p.setPen(kTileFrame);
+            p.drawRect(QRect(step.target, step.source.size()).adjusted(-1, -1, 0, 0));
+        }
+    }
+    update();
+    if (m_next < m_steps.size()) return;
+    m_tileTimer.stop();
+    if (!m_closing) {
+        m_opened = true;
+        DrawVersion();
+        return;
+    }
+    m_finished = true;
+    close();
+}
+
+void SX_StartScreen::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_steps.empty()) StartTiles(m_picture, m_about ? kOpenPauseAboutMs : kOpenPauseTimedMs);
+}
+
+void SX_StartScreen::DrawVersion() {
+    // In the top right corner, 2 pixels from the edges.
+    QPainter p(&m_shown);
+    QFont system(QStringLiteral("DejaVu Sans"));
+    system.setPixelSize(13);
+    p.setFont(system);
+    const QRect box = p.fontMetrics().boundingRect(m_version).adjusted(-2, 0, 2, 0);
+    const QRect where(width() - 2 - box.width(), 2, box.width(), box.height());
+    p.fillRect(where, kVersionPaper);
+    p.setPen(kVersionInk);
+    p.drawText(where, Qt::AlignCenter, m_version);
+    update();
+}
+
 void SX_StartScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, m_picture);
+    p.drawImage(0, 0, m_shown);
+}
+
+void SX_StartScreen::closeEvent(QCloseEvent* e) {
+    if (m_finished) {
+        QWidget::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    if (m_closing) return;
+    // The picture goes the way it came, giving back what it covers.
+    m_closing = true;
+    StartTiles(Underneath(), m_about ? kClosePauseAboutMs : kClosePauseTimedMs);
+}
+
+void SX_StartScreen::CloseNow() {
+    m_tileTimer.stop();
+    m_finished = true;
+    close();
 }
 
 bool SX_StartScreen::eventFilter(QObject*, QEvent* e) {

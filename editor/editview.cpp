@@ -42,6 +42,13 @@ constexpr int kFontPoints = 10;
 constexpr int kTabColumns = 4;
 constexpr char16_t kPi = 0x03C0;
 
+// [text] as the source view can hold it; [replaced] counts the characters that became "?".
+QString SourceText(const QString& text, size_t* replaced) {
+    QString plain = text;
+    plain.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+    return TextToQString(TextFromQString(plain, SX_CodePage::Source, replaced), SX_CodePage::Source);
+}
+
 std::string LineBytes(const QTextBlock& block) {
     return TextFromQString(block.text(), SX_CodePage::Source);
 }
@@ -256,11 +263,7 @@ bool SX_EditView::event(QEvent* e) {
 
 bool SX_EditView::InsertSourceText(const QString& text) {
     size_t replaced = 0;
-    QString plain = text;
-    plain.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
-    const QString stored =
-        TextToQString(TextFromQString(plain, SX_CodePage::Source, &replaced), SX_CodePage::Source);
-    textCursor().insertText(stored);
+    textCursor().insertText(SourceText(text, &replaced));
     ensureCursorVisible();
     return replaced > 0;
 }
@@ -509,4 +512,77 @@ void SX_EditView::Go() {
     }
     if (m_runView) m_runView->CloseWindow();
     m_runView = m_host.StartRun(*this, std::move(program));
+}
+
+// ---- find and replace
+
+void SX_EditView::ShowNotFound(const SX_Search& search) {
+    ShowMessage(QString::fromLatin1(kTextNotFound).arg(search.what), SX_MessageKind::Information);
+}
+
+SX_FindOutcome SX_EditView::FindNext(const SX_Search& search) {
+    const QTextCursor cursor = textCursor();
+    const QString text = document()->toRawText();
+    const SX_FindHit hit =
+        IsSearchable(search.what)
+            ? FindWrapping(text, search.what, cursor.selectionStart(), cursor.selectionEnd(), search.options)
+            : SX_FindHit{};
+    if (hit.at < 0) {
+        ShowNotFound(search);
+        return SX_FindOutcome::NotFound;
+    }
+    QTextCursor found(document());
+    found.setPosition(int(hit.at));
+    found.setPosition(int(hit.at + search.what.size()), QTextCursor::KeepAnchor);
+    setTextCursor(found);
+    ensureCursorVisible();
+    if (!hit.wrapped) return SX_FindOutcome::Found;
+    const bool down = search.options.direction == SX_FindDirection::Down;
+    m_host.ShowStatusText(QString::fromLatin1(down ? kTextWrappedAtEnd : kTextWrappedAtStart),
+                          kStatusSeconds);
+    return SX_FindOutcome::Wrapped;
+}
+
+SX_FindOutcome SX_EditView::ReplaceNext(const SX_Search& search, const QString& with) {
+    if (!CanEdit(SX_Report::Show)) return SX_FindOutcome::Refused;
+    QTextCursor cursor = textCursor();
+    const qsizetype start = cursor.selectionStart();
+    if (cursor.selectionEnd() - start == search.what.size() && IsSearchable(search.what) &&
+        MatchesAt(document()->toRawText(), search.what, start, search.options)) {
+        size_t replaced = 0;
+        cursor.insertText(SourceText(with, &replaced));
+        setTextCursor(cursor);
+        if (replaced > 0) ShowReplacedNote();
+    }
+    return FindNext(search);
+}
+
+int SX_EditView::ReplaceAll(const SX_Search& search, const QString& with) {
+    if (!CanEdit(SX_Report::Show)) return 0;
+    const std::vector<qsizetype> starts = IsSearchable(search.what)
+                                              ? FindAll(document()->toRawText(), search.what, search.options)
+                                              : std::vector<qsizetype>{};
+    if (starts.empty()) {
+        ShowNotFound(search);
+        return 0;
+    }
+    size_t replaced = 0;
+    const QString stored = SourceText(with, &replaced);
+    QTextCursor editor(document());
+    editor.beginEditBlock();
+    // From the last match back, so the earlier positions stay valid.
+    for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+        editor.setPosition(int(*it));
+        editor.setPosition(int(*it + search.what.size()), QTextCursor::KeepAnchor);
+        editor.insertText(stored);
+    }
+    editor.endEditBlock();
+    const int count = int(starts.size());
+    if (replaced > 0)
+        ShowReplacedNote();
+    else
+        m_host.ShowStatusText(count == 1 ? QString::fromLatin1(kTextReplacedOne)
+                                         : QString::fromLatin1(kTextReplacedMany).arg(count),
+                              kStatusSeconds);
+    return count;
 }

@@ -7,6 +7,7 @@
 // source view's code page: a character without a byte becomes "?".
 
 #include "editor/sourcetools.h"
+#include "editor/textsearch.h"
 #include "lang/cmdtable.h"
 
 #include <QList>
@@ -24,6 +25,7 @@ class SX_Program;
 class SX_RunView;
 
 enum class SX_Report { Silent, Show };
+enum class SX_FindOutcome { Found, Wrapped, NotFound, Refused };
 
 class SX_EditView : public QPlainTextEdit {
     Q_OBJECT
@@ -54,6 +56,15 @@ public:
     void Go();
     // Puts [text] from a tool dialog in place of the selection, refused as typing is.
     void InsertToolText(const QString& text);
+
+    // Find Next: selects the next match of [search] after the selection, going on from the
+    // other end of the text when needed (told in the status bar). A text found nowhere is
+    // reported in a message box and leaves the selection as it was.
+    SX_FindOutcome FindNext(const SX_Search& search);
+    // Replace: a selection that is a match becomes [with]; then the next match is found.
+    SX_FindOutcome ReplaceNext(const SX_Search& search, const QString& with);
+    // Replace All, as one undo step; answers how many matches were replaced.
+    int ReplaceAll(const SX_Search& search, const QString& with);
 
     // Compiles the text ([text] receives the bytes compiled). After a compile error it shows
     // the error, asks for its statement to be selected and answers null.
@@ -96,6 +107,7 @@ private:
     // true when characters without a byte became "?".
     bool InsertSourceText(const QString& text);
     void ShowReplacedNote();
+    void ShowNotFound(const SX_Search& search);
     bool TrySmartIndent(SX_IndentKey key);
     void HandleEnter();
 

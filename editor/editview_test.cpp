@@ -144,6 +144,10 @@ private slots:
     void titleNamesFileAndFolder();
     void damagedTextIsReportedOnce();
     void pastedFilesAreRefusedAndTextIsKept();
+    void findNextWalksTheMatches_data();
+    void findNextWalksTheMatches();
+    void replaceAllIsOneUndoStep();
+    void replaceTakesTheSelectedMatchThenFindsTheNext();
 
 private:
     QTemporaryDir m_dir;
@@ -326,6 +330,8 @@ void EditViewTest::refusals_data() {
     QTest::newRow("beautify") << 4;
     QTest::newRow("insert pi") << 5;
     QTest::newRow("undo") << 6;
+    QTest::newRow("replace") << 7;
+    QTest::newRow("replace all") << 8;
 }
 
 void EditViewTest::refusals() {
@@ -358,6 +364,13 @@ void EditViewTest::refusals() {
         case 6:
             e.view->Undo();
             break;
+        case 7:
+            e.view->selectAll();
+            e.view->ReplaceNext({QStringLiteral("Forward 1 "), {}}, QStringLiteral("x"));
+            break;
+        case 8:
+            e.view->ReplaceAll({QStringLiteral("Forward"), {}}, QStringLiteral("x"));
+            break;
         }
     });
     QCOMPARE(e.text(), before);
@@ -379,10 +392,12 @@ void EditViewTest::readOnlyFileRefusesTyping() {
     const QStringList shown = AnswerModals([&] {
         QTest::keyClick(e.view.get(), Qt::Key_A);
         e.view->IndentRight();
+        e.view->ReplaceAll({QStringLiteral("Forward"), {}}, QStringLiteral("x"));
     });
-    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.size(), 3);
     QVERIFY(shown[0].startsWith(QLatin1String("The file is read-only and therefore cannot be modified.")));
     QCOMPARE(shown[1], shown[0]);
+    QCOMPARE(shown[2], shown[0]);
     QCOMPARE(Bytes(e.text()), QByteArray("Forward 1\r\n"));
     QVERIFY(!e.view->frameTitle().endsWith(QLatin1String(" *")));
 }
@@ -525,6 +540,101 @@ void EditViewTest::pastedFilesAreRefusedAndTextIsKept() {
     e.view->Paste();
     QCOMPARE(Bytes(e.text()), QByteArray("x = 10\r\n\xad?"));
     QVERIFY(e.host.status.contains(QLatin1String("\"?\"")));
+}
+
+// ---- Find and Replace
+
+void EditViewTest::findNextWalksTheMatches_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("up");
+    // Selection starts after each Find Next from the top; -1 is "not found".
+    QTest::addColumn<QList<int>>("starts");
+
+    // Text: "x = 1\r\nX = 2\r\nxy = x\r\n" (positions: line 1 starts at 6, line 2 at 12).
+    QTest::newRow("down, wrapping") << "x" << false << false << false << QList<int>{0, 6, 12, 17, 0};
+    QTest::newRow("up, wrapping") << "x" << false << false << true << QList<int>{17, 12, 6, 0, 17};
+    QTest::newRow("match case") << "X" << true << false << false << QList<int>{6, 6};
+    QTest::newRow("whole word") << "x" << false << true << false << QList<int>{0, 6, 17, 0};
+    QTest::newRow("not found") << "z" << false << false << false << QList<int>{-1, -1};
+    QTest::newRow("characters program text cannot hold")
+        << QStringLiteral("\u0416") << false << false << false << QList<int>{-1};
+}
+
+void EditViewTest::findNextWalksTheMatches() {
+    QFETCH(QString, what);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, up);
+    QFETCH(QList<int>, starts);
+    Editor e("x = 1\r\nX = 2\r\nxy = x\r\n");
+    e.caret(0, 0);
+    SX_Search search{what, {}};
+    search.options.matchCase = matchCase ? SX_FindCase::Match : SX_FindCase::Ignore;
+    search.options.word = wholeWord ? SX_FindWord::Whole : SX_FindWord::Part;
+    search.options.direction = up ? SX_FindDirection::Up : SX_FindDirection::Down;
+    for (int i = 0; i < starts.size(); ++i) {
+        const int before = e.view->textCursor().selectionStart();
+        SX_FindOutcome outcome = SX_FindOutcome::Found;
+        const QStringList shown = AnswerModals([&] { outcome = e.view->FindNext(search); });
+        if (starts[i] < 0) {
+            QCOMPARE(outcome, SX_FindOutcome::NotFound);
+            QCOMPARE(shown, QStringList{QStringLiteral("Cannot find \"%1\".").arg(what)});
+            QCOMPARE(e.view->textCursor().selectionStart(), before);
+            continue;
+        }
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(e.view->textCursor().selectionStart(), starts[i]);
+        QCOMPARE(e.selected().compare(what, Qt::CaseInsensitive), 0);
+        // Going on past an end is told in the status bar.
+        // From the caret at the very start, searching up goes on at the end at once.
+        const int previous = i == 0 ? 0 : starts[i - 1];
+        const bool wrapped = up ? starts[i] >= previous : i > 0 && starts[i] <= previous;
+        QCOMPARE(outcome, wrapped ? SX_FindOutcome::Wrapped : SX_FindOutcome::Found);
+        if (wrapped)
+            QVERIFY2(e.host.status.startsWith(QLatin1String("Passed the")), qPrintable(e.host.status));
+    }
+}
+
+void EditViewTest::replaceAllIsOneUndoStep() {
+    const std::string original = "Forward 10\r\nforward 20\r\nForwarding\r\nIf a <> b\r\n";
+    Editor e(original);
+    SX_Search search{QStringLiteral("FORWARD"), {}};
+    search.options.word = SX_FindWord::Whole;
+    QCOMPARE(e.view->ReplaceAll(search, QStringLiteral("Fd")), 2);
+    QCOMPARE(e.text(), std::string("Fd 10\r\nFd 20\r\nForwarding\r\nIf a <> b\r\n"));
+    QCOMPARE(e.host.status, QStringLiteral("Replaced 2 occurrences."));
+    // The replacement is program text: the symbol becomes its operator byte.
+    QCOMPARE(e.view->ReplaceAll({QStringLiteral("<>"), {}}, QStringLiteral("\u2260")), 1);
+    QCOMPARE(Bytes(e.text()), QByteArray("Fd 10\r\nFd 20\r\nForwarding\r\nIf a \xAD b\r\n"));
+    e.view->Undo();
+    e.view->Undo();
+    QCOMPARE(e.text(), original);
+    // Nothing to replace: told, and nothing changes.
+    int count = -1;
+    const QStringList shown = AnswerModals([&] {
+        count = e.view->ReplaceAll({QStringLiteral("zz"), {}}, "y");
+    });
+    QCOMPARE(count, 0);
+    QCOMPARE(shown, QStringList{QStringLiteral("Cannot find \"zz\".")});
+    QCOMPARE(e.text(), original);
+}
+
+void EditViewTest::replaceTakesTheSelectedMatchThenFindsTheNext() {
+    Editor e("a b\r\na\r\n");
+    const SX_Search search{QStringLiteral("a"), {}};
+    e.caret(0, 2);
+    // A selection that is no match is left alone: Replace only finds.
+    QCOMPARE(e.view->ReplaceNext(search, QStringLiteral("cc")), SX_FindOutcome::Found);
+    QCOMPARE(e.text(), std::string("a b\r\na\r\n"));
+    QCOMPARE(e.view->textCursor().selectionStart(), 4);
+    QCOMPARE(e.view->ReplaceNext(search, QStringLiteral("cc")), SX_FindOutcome::Wrapped);
+    QCOMPARE(e.text(), std::string("a b\r\ncc\r\n"));
+    QCOMPARE(e.view->textCursor().selectionStart(), 0);
+    QCOMPARE(e.selected(), QStringLiteral("a"));
+    e.view->Undo();
+    QCOMPARE(e.text(), std::string("a b\r\na\r\n"));
 }
 
 QTEST_MAIN(EditViewTest)

@@ -21,3 +21,10 @@ inline constexpr const char* kTextSoundSaveFilter = "Sound (*.wav) files";
 // The framework's texts for an integer field whose content is refused.
 inline constexpr const char* kTextEnterInteger = "Please enter an integer.";
 inline constexpr const char* kTextEnterIntegerBetween = "Please enter an integer between %1 and %2.";
+// Find and Replace.
+inline constexpr const char* kTextNotFound = "Cannot find \"%1\".";
+inline constexpr const char* kTextWrappedAtEnd = "Passed the end of the program; searched on from the start.";
+inline constexpr const char* kTextWrappedAtStart =
+    "Passed the start of the program; searched on from the end.";
+inline constexpr const char* kTextReplacedOne = "Replaced 1 occurrence.";
+inline constexpr const char* kTextReplacedMany = "Replaced %1 occurrences.";

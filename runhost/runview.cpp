@@ -245,12 +245,25 @@ void SX_RunView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(),
                          m_resizing ? QBrush(kMarginColour, Qt::DiagCrossPattern) : QBrush(Qt::white));
         painter.drawImage(QPoint((w - imageW) / 2, (h - imageH) / 2), image);
+        // Grown beyond the drawing other than by dragging (maximised): the program runs again
+        // at the new size.
+        if (!m_resizing && !RunInProgress()) RunAtNewSizeLater();
     });
     if (m_resizing) {
         const SX_Size size = shown->size();
         const double percent = double(w) * h * 100 / (double(size.width) * size.height);
         SetTitle(kTitleResizing, int(std::lround(percent)));
     }
+}
+
+void SX_RunView::RunAtNewSizeLater() {
+    if (m_newSizeRunPending) return;
+    m_newSizeRunPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_newSizeRunPending = false;
+        // Unless a run started meanwhile; a busy run thread beeps.
+        if (!RunInProgress()) StartRun();
+    });
 }
 
 void SX_RunView::resizeEvent(QResizeEvent* e) {

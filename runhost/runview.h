@@ -70,6 +70,8 @@ protected:
 
 private:
     void StartRun();
+    // Starts a run at the window's size once the current paint is over (once however often asked).
+    void RunAtNewSizeLater();
     void OnFrameTimer();
     void SetTitle(int miscIndex, int percent = 0);
     void StoreMouseButtons(QMouseEvent* e);
@@ -86,6 +88,7 @@ private:
     bool m_firstShow = true;
     // Resized to a normal size after a run: the old drawing is shown centred.
     bool m_resizing = false;
+    bool m_newSizeRunPending = false;
     std::atomic<int> m_pointerX{0};
     std::atomic<int> m_pointerY{0};
 };
