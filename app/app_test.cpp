@@ -114,6 +114,7 @@ private slots:
     void debugStatementPausesUntilContinue();
     void formAnswersComeFromItsDialog();
     void getFileNameCancelledGivesEmptyText();
+    void rerunBringsAFrameLeftOutsideBackFirst();
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
     void runWindowGrownBeyondItsDrawing();
@@ -618,6 +619,22 @@ void AppTest::rerunRunsTheProgramOfTheLastGo() {
         },
         QMessageBox::NoButton, answer);
     QCOMPARE(halts, (QStringList{QStringLiteral("first"), QStringLiteral("first")}));
+}
+
+void AppTest::rerunBringsAFrameLeftOutsideBackFirst() {
+    Started s;
+    SX_ChildFrameEdit* edit = NewProgram(s.app, "Forward 10\r\n");
+    edit->view().Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    // Dragged half out of the main window's free area to the left and up.
+    run->move(-run->width() / 2, -run->height() / 2);
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    QTRY_VERIFY(run->view().CanRerun());
+    s.frame().UpdateCommands();
+    s.frame().action(SX_Command::Rerun)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()) && run->x() == 0 && run->y() == 0, kRunTimeoutMs);
+    QCOMPARE(run->geometry(), s.frame().FitRect(run->geometry()));
 }
 
 void AppTest::disabledButtonsShowTheirGreyImage() {

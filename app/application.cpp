@@ -405,6 +405,10 @@ void SX_App::StartDetached(const SX_CommandLine& command) {
     QProcess::startDetached(command.program, command.arguments);
 }
 
+QRect SX_App::FitRunFrame(const QRect& frame) {
+    return m_frame ? m_frame->FitRect(frame) : frame;
+}
+
 void SX_App::RunStateChanged() {
     if (m_frame) m_frame->UpdateCommands();
 }

@@ -100,6 +100,7 @@ public:
     void StartDetached(const SX_CommandLine& command) override;
     bool SaveQuietly(SX_Doc& doc) override;
     SX_RunThread& runThread() override { return *m_thread; }
+    QRect FitRunFrame(const QRect& frame) override;
     SX_RunControl& runControl() override { return *m_control; }
     void RunStateChanged() override;
     SX_SoundPlayer* soundPlayer() override { return m_sound.get(); }

@@ -26,6 +26,13 @@
 
 namespace {
 
+// The MDI frame around [view], or null for a view shown on its own.
+QMdiSubWindow* OwnFrame(QWidget* view) {
+    for (QWidget* w = view; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame;
+    return nullptr;
+}
+
 // Titles of the catalogue's "Misc" section.
 constexpr int kTitleRunning = 10;
 constexpr int kTitleStopped = 11;
@@ -82,11 +89,9 @@ void SX_RunView::SetTitle(int miscIndex, int percent) {
 }
 
 void SX_RunView::CloseWindow() {
-    for (QWidget* w = this; w; w = w->parentWidget()) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
-            frame->close();
-            return;
-        }
+    if (QMdiSubWindow* frame = OwnFrame(this)) {
+        frame->close();
+        return;
     }
     close();
 }
@@ -107,6 +112,18 @@ void SX_RunView::StartRun() {
         QApplication::beep();
         return;
     }
+    // A frame partly outside the free area is brought back first; the run starts once it has
+    // its new size.
+    if (QMdiSubWindow* frame = OwnFrame(this); frame && !m_refitted) {
+        const QRect fitted = m_host.FitRunFrame(frame->geometry());
+        if (fitted != frame->geometry()) {
+            m_refitted = true;
+            frame->setGeometry(fitted);
+            QTimer::singleShot(0, this, &SX_RunView::StartRun);
+            return;
+        }
+    }
+    m_refitted = false;
     const SX_Size size{std::max(width(), 1), std::max(height(), 1)};
     // The images are made anew for every run, at the client size.
     m_windowImage = std::make_unique<SX_SharedImage>(size);

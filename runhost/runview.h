@@ -86,6 +86,7 @@ private:
     std::atomic<bool> m_canvasUpToDate{false};
     QTimer m_frameTimer;
     bool m_firstShow = true;
+    bool m_refitted = false; // the frame was fitted for the run about to start
     // Resized to a normal size after a run: the old drawing is shown centred.
     bool m_resizing = false;
     bool m_newSizeRunPending = false;

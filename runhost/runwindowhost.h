@@ -1,6 +1,8 @@
 #pragma once
 // SX_RunWindowHost: what a RUN window needs from the application around it.
 
+#include <QRect>
+
 class SX_RunControl;
 class SX_RunThread;
 class SX_SoundPlayer;
@@ -18,4 +20,6 @@ public:
     virtual void RunStateChanged() = 0;
     // Where programs' sounds play; null plays nothing.
     virtual SX_SoundPlayer* soundPlayer() = 0;
+    // [frame] (the RUN frame's geometry) moved and shrunk into the free area it may take.
+    virtual QRect FitRunFrame(const QRect& frame) { return frame; }
 };
