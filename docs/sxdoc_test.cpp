@@ -33,8 +33,11 @@ class SxdocTest : public testing::Test {
 protected:
     void SetUp() override { m_tool = (std::filesystem::path(SX_TEST_BIN_DIR) / "sxdoc").string(); }
 
-    ToolRun Sxdoc(const std::vector<std::string>& args) {
-        std::string command = Quote(m_tool);
+    ToolRun Sxdoc(const std::vector<std::string>& args) { return Tool(m_tool, args); }
+
+    // Runs the built program [tool] with [args], its standard error kept apart.
+    ToolRun Tool(const std::string& tool, const std::vector<std::string>& args) {
+        std::string command = Quote(tool);
         for (const auto& a : args)
             command += " " + Quote(a);
         command += " 2>" + Quote(m_dir.File("stderr.txt"));
@@ -98,6 +101,21 @@ TEST_F(SxdocTest, PackListExtractKeepEveryByte) {
     EXPECT_EQ(ReadFile(dir + "/walk(90,1,100).bmp"), walk);
     EXPECT_EQ(ReadFile(dir + "/boing.wav"), wave);
     EXPECT_EQ(ReadFile(dir + "/program.txt"), text);
+}
+
+// A document's pictures and sounds are in the stores before its program runs.
+TEST_F(SxdocTest, PackedPicturesAndSoundsReachTheRunner) {
+    const std::string text = "Pen picture=\"tree\", speed=10\nForward 10\nw = penPicture()\nt = seconds()\n"
+                             "Sound \"boing\", 0\n";
+    const std::string tree = sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(5, 3, 24)));
+    const std::string out = m_dir.File("tree.SX");
+    ASSERT_EQ(Sxdoc({"pack", out, File("prog.txt", text), "--picture", "tree=" + File("tree.bmp", tree),
+                     "--sound", "boing=" + File("b.wav", sxtest::AsText(sxtest::RandomBytes(100, 3)))})
+                  .status,
+              0);
+    const ToolRun run =
+        Tool((std::filesystem::path(SX_TEST_BIN_DIR) / "sxrun").string(), {"--virtual-time", "--vars", out});
+    EXPECT_EQ(run.out, "outcome: finished\nt = 1\nw = \"tree\"\n") << run.err;
 }
 
 TEST_F(SxdocTest, NamesNeverWriteOutsideTheFolder) {
