@@ -20,8 +20,9 @@
 SX_ChildFrameEdit::SX_ChildFrameEdit(SX_App& app, SX_Doc* doc, QWidget* parent)
     : QMdiSubWindow(parent), m_app(app), m_doc(doc) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_doc->setParent(this);
     m_view = new SX_EditView(*m_doc, app, this);
+    // Children go in the order they came: the document, taken after the view, outlives it.
+    m_doc->setParent(this);
     setWidget(m_view);
     connect(m_view, &SX_EditView::titleChanged, this, &QWidget::setWindowTitle);
     setWindowTitle(m_view->frameTitle());
@@ -53,8 +54,9 @@ void SX_ChildFrameEdit::closeEvent(QCloseEvent* e) {
 SX_ChildFrameRun::SX_ChildFrameRun(SX_App& app, SX_RunDoc* doc, QWidget* parent)
     : QMdiSubWindow(parent), m_doc(doc) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_doc->setParent(this);
     m_view = new SX_RunView(*m_doc, app, this);
+    // Children go in the order they came: the document, taken after the view, outlives it.
+    m_doc->setParent(this);
     setWidget(m_view);
     connect(m_view, &SX_RunView::titleChanged, this, &QWidget::setWindowTitle);
 }
