@@ -38,16 +38,21 @@ const std::vector<SX_Point>& Spiral() {
     return points;
 }
 
-void BM_LayerLines(benchmark::State& state) {
+// The spiral drawn on a surface of its own with lines [width] pixels wide.
+void LayerSpiral(benchmark::State& state, int width) {
     const auto& points = Spiral();
     SX_Surface surface(kSize);
-    surface.SetLinePen({.width = 1, .colour = {200, 0, 0}});
+    surface.SetLinePen({.width = width, .colour = {200, 0, 0}});
     for (auto _ : state) {
         surface.MoveTo(points[0]);
         for (int i = 1; i <= kSegments; ++i)
             surface.LineTo(points[size_t(i)]);
     }
     state.SetItemsProcessed(state.iterations() * kSegments);
+}
+
+void BM_LayerLines(benchmark::State& state) {
+    LayerSpiral(state, 1);
 }
 BENCHMARK(BM_LayerLines)->Unit(benchmark::kMillisecond);
 
@@ -72,45 +77,32 @@ void BM_LayerLinesMirrored(benchmark::State& state) {
 BENCHMARK(BM_LayerLinesMirrored)->Unit(benchmark::kMillisecond);
 
 void BM_LayerWideLines(benchmark::State& state) {
-    const auto& points = Spiral();
-    SX_Surface surface(kSize);
-    surface.SetLinePen({.width = 3, .colour = {200, 0, 0}});
-    for (auto _ : state) {
-        surface.MoveTo(points[0]);
-        for (int i = 1; i <= kSegments; ++i)
-            surface.LineTo(points[size_t(i)]);
-    }
-    state.SetItemsProcessed(state.iterations() * kSegments);
+    LayerSpiral(state, 3);
 }
 BENCHMARK(BM_LayerWideLines)->Unit(benchmark::kMillisecond);
 
-void BM_QPainterDrawLine(benchmark::State& state) {
+// The spiral drawn by QPainter::drawLine on a plain image with [pen].
+void QPainterSpiral(benchmark::State& state, const QPen& pen) {
     std::vector<QPoint> points;
     for (SX_Point p : Spiral())
         points.push_back({p.x, p.y});
     QImage image(kSize.width, kSize.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setPen(QPen(QColor(200, 0, 0), 1));
+    painter.setPen(pen);
     for (auto _ : state)
         for (int i = 1; i <= kSegments; ++i)
             painter.drawLine(points[size_t(i - 1)], points[size_t(i)]);
     state.SetItemsProcessed(state.iterations() * kSegments);
+}
+
+void BM_QPainterDrawLine(benchmark::State& state) {
+    QPainterSpiral(state, QPen(QColor(200, 0, 0), 1));
 }
 BENCHMARK(BM_QPainterDrawLine)->Unit(benchmark::kMillisecond);
 
 void BM_QPainterWideDrawLine(benchmark::State& state) {
-    std::vector<QPoint> points;
-    for (SX_Point p : Spiral())
-        points.push_back({p.x, p.y});
-    QImage image(kSize.width, kSize.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (auto _ : state)
-        for (int i = 1; i <= kSegments; ++i)
-            painter.drawLine(points[size_t(i - 1)], points[size_t(i)]);
-    state.SetItemsProcessed(state.iterations() * kSegments);
+    QPainterSpiral(state, QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 BENCHMARK(BM_QPainterWideDrawLine)->Unit(benchmark::kMillisecond);
 

@@ -81,7 +81,7 @@ void SX_MediaStores::Take(SX_DocContents& doc) {
         if (std::optional<SX_Bitmap> bitmap = ReadBitmap(p.image))
             DefineFrame(p.name, *bitmap, {p.anchorX, p.anchorY}, p.bounds);
     }
-    for (SX_SoundRecord& s : doc.sounds) PutSound(m_env.sounds, s.name, std::move(s.wave));
+    for (SX_SoundRecord& s : doc.sounds) SetSound(s.name, std::move(s.wave));
     doc.pictures.clear();
     doc.sounds.clear();
 }
@@ -90,12 +90,8 @@ void SX_MediaStores::Give(SX_DocContents& doc) const {
     doc.pictures.clear();
     for (const SX_NamedFrame& f : PictureStore(m_env).Frames()) doc.pictures.push_back(RecordOf(f));
     doc.sounds.clear();
-    SX_AArray& sounds = m_env.sounds;
-    sounds.StartIteration();
-    std::string_view key;
-    SX_Var* value = nullptr;
-    while (sounds.Next(&key, &value))
-        if (const std::vector<uint8_t>* wave = FindSound(sounds, key)) doc.sounds.push_back({std::string(key), *wave});
+    for (std::string& name : SoundNames())
+        if (const std::vector<uint8_t>* wave = FindSound(m_env.sounds, name)) doc.sounds.push_back({std::move(name), *wave});
 }
 
 std::optional<SX_Bitmap> SX_MediaStores::ReadPictureFile(const std::string& path) {

@@ -41,6 +41,10 @@ int DoPrint(SX_RunState& run, SX_Statement& s);
 [[nodiscard]] bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr> args,
                               SX_Rgb* out);
 
+// Ends a statement whose argument failed to evaluate; one that recorded nothing records an
+// empty message, so the run cannot go on as if the statement had worked.
+int EvalFailed(SX_RunState& run, const SX_Statement& s);
+
 // Records Run Time Errors [index] with [args] against [s]; answers the statement's "stop".
 int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, int index,
                       std::initializer_list<SX_FmtArg> args = {});

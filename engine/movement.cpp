@@ -22,13 +22,6 @@ namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr size_t kColourComponents = 3;
 
-// A failed argument evaluation ends the statement; one that recorded nothing records an empty
-// message, so the run cannot go on as if the statement had worked.
-int EvalFailed(SX_RunState& run, const SX_Statement& s) {
-    if (!run.Raised()) RaiseRunError(run, {}, &s);
-    return kStopList;
-}
-
 int Next(const SX_Statement& s) {
     return s.index + 1;
 }
@@ -93,6 +86,11 @@ bool ReadComponent(SX_RunState& run, const SX_Statement& s, const SX_ObjNode& no
 }
 
 } // namespace
+
+int EvalFailed(SX_RunState& run, const SX_Statement& s) {
+    if (!run.Raised()) RaiseRunError(run, {}, &s);
+    return kStopList;
+}
 
 int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, int index,
                       std::initializer_list<SX_FmtArg> args) {

@@ -13,7 +13,6 @@
 #include "engine/picturepen.h"
 #include "engine/runstate.h"
 #include "platform/drawtarget.h"
-#include "platform/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,8 +208,8 @@ void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX
     pen.down = down;
     pen.endCode = endCode;
     pen.RefreshEndInForce();
-    SX_Surface* trail = pen.trailLine && down ? g.trail() : nullptr;
-    if (trail) trail->Arc(box, from, to);
+    const bool trailLine = pen.trailLine && down;
+    if (trailLine) DrawTrailArc(g, pen, box, from, to, false);
 
     const double turn = pen.arcLeft ? distance / pen.arcRadius : -distance / pen.arcRadius;
     const double startHeading = pen.heading;
@@ -225,11 +224,7 @@ void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX
         if (down) MoveTo(g, pen, px, py);
         if (run.requests.Pending() && run.currentStatement) run.ServeRequest(*run.currentStatement);
     }
-    if (trail) {
-        trail->SetLinePen({.width = pen.width, .colour = kRgbWhite});
-        trail->Arc(box, from, to);
-        trail->SetLinePen({.width = pen.width, .colour = pen.colour, .pattern = pen.linePattern});
-    }
+    if (trailLine) DrawTrailArc(g, pen, box, from, to, true);
     pen.speed = speed;
     pen.duration = duration;
     pen.arcRadius = radius;

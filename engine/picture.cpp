@@ -93,13 +93,15 @@ SX_Frame::SX_Frame(const QImage& onWhite, SX_Point anchor)
     : m_onWhite(PaddedToEight(onWhite)), m_ink(m_onWhite), m_anchor(anchor) {}
 
 SX_FramePtr FrameFromRecording(SX_Recorder& recording, SX_Point anchor) {
+    // A recording that paints nothing, or nothing near its anchor, gives one white pixel.
+    const auto blank = [] { return std::make_shared<SX_Frame>(WhiteImage(1, 1), SX_Point{0, 0}); };
     const std::optional<SX_InkBox> ink = recording.InkBounds();
-    if (!ink) return std::make_shared<SX_Frame>(WhiteImage(1, 1), SX_Point{0, 0});
+    if (!ink) return blank();
     const int left = std::max(ink->left, anchor.x - kMaxFrameReach);
     const int top = std::max(ink->top, anchor.y - kMaxFrameReach);
     const int right = std::min(ink->right, anchor.x + kMaxFrameReach);
     const int bottom = std::min(ink->bottom, anchor.y + kMaxFrameReach);
-    if (right < left || bottom < top) return std::make_shared<SX_Frame>(WhiteImage(1, 1), SX_Point{0, 0});
+    if (right < left || bottom < top) return blank();
     QImage image;
     {
         SX_Surface surface({right - left + 1, bottom - top + 1});

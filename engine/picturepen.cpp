@@ -120,6 +120,7 @@ public:
 
 private:
     bool WaitForTick(int64_t* startMs, int64_t* nextChangeMs);
+    bool ServeRequest(int64_t* startMs, int64_t* nextChangeMs, int64_t* pausedMs);
     void Step(SX_Point position, const SX_Rect& previous);
     void ComposeAbove(const SX_Frame& frame, const SX_Rect& area, const SX_Rect& placed, const SX_Rect& trailBox);
     void ComposeBelow(const SX_Frame& frame, const SX_Rect& area, const SX_Rect& placed, const SX_Rect& trailBox);
@@ -189,15 +190,8 @@ bool Motion::Run(SX_Point target, double speed, double duration, const SX_Motion
         Step(position, previous);
         first = false;
         if (!goOn) break;
-        if (m_run.requests.Pending() && m_run.currentStatement) {
-            const int64_t before = clock.NowMs();
-            m_run.ServeRequest(*m_run.currentStatement);
-            if (m_run.Raised()) return false;
-            // Time spent paused is not time of the motion.
-            const int64_t paused = clock.NowMs() - before;
-            startMs += paused;
-            if (sequence) nextChangeMs += paused;
-        }
+        int64_t paused = 0;
+        if (!ServeRequest(&startMs, &nextChangeMs, &paused)) return false;
     }
     EndTreatment();
     RestoreColours();
@@ -210,20 +204,29 @@ void Motion::Show() {
     RestoreColours();
 }
 
+// Serves a pending pause or stop request; false when it ended the run. Time spent paused
+// ([pausedMs]) is not time of the motion: the motion's times move on by it.
+bool Motion::ServeRequest(int64_t* startMs, int64_t* nextChangeMs, int64_t* pausedMs) {
+    *pausedMs = 0;
+    if (!m_run.requests.Pending() || !m_run.currentStatement) return true;
+    SX_Clock& clock = m_run.clock;
+    const int64_t before = clock.NowMs();
+    m_run.ServeRequest(*m_run.currentStatement);
+    if (m_run.Raised()) return false;
+    *pausedMs = clock.NowMs() - before;
+    *startMs += *pausedMs;
+    if (*nextChangeMs != std::numeric_limits<int64_t>::max()) *nextChangeMs += *pausedMs;
+    return true;
+}
+
 // Waits until the clock ticks, serving pause and stop requests meanwhile.
 bool Motion::WaitForTick(int64_t* startMs, int64_t* nextChangeMs) {
     SX_Clock& clock = m_run.clock;
     const int64_t last = clock.NowMs();
     while (clock.NowMs() == last) {
-        if (m_run.requests.Pending() && m_run.currentStatement) {
-            const int64_t before = clock.NowMs();
-            m_run.ServeRequest(*m_run.currentStatement);
-            if (m_run.Raised()) return false;
-            const int64_t paused = clock.NowMs() - before;
-            *startMs += paused;
-            if (*nextChangeMs != std::numeric_limits<int64_t>::max()) *nextChangeMs += paused;
-            if (paused > 0) return true;
-        }
+        int64_t paused = 0;
+        if (!ServeRequest(startMs, nextChangeMs, &paused)) return false;
+        if (paused > 0) return true;
         clock.SleepMs(1);
     }
     return true;
@@ -417,13 +420,28 @@ bool TurnPicture(SX_Graphics& g, SX_Pen& pen) {
     return ChooseSequence(g, pen, *pp);
 }
 
-void DrawTrailLine(SX_Graphics& g, SX_Pen& pen, SX_Point from, SX_Point to, bool erase) {
+namespace {
+
+// Calls [draw] with the trail surface, its line in white for the time of [erase].
+template <typename Draw> void OnTrail(SX_Graphics& g, const SX_Pen& pen, bool erase, Draw&& draw) {
     SX_Surface* trail = g.trail();
     if (!trail) return;
     if (erase) trail->SetLinePen({.width = pen.width, .colour = kRgbWhite});
-    trail->MoveTo(from);
-    trail->LineTo(to);
+    draw(*trail);
     if (erase) trail->SetLinePen({.width = pen.width, .colour = pen.colour, .pattern = pen.linePattern});
+}
+
+} // namespace
+
+void DrawTrailLine(SX_Graphics& g, SX_Pen& pen, SX_Point from, SX_Point to, bool erase) {
+    OnTrail(g, pen, erase, [&](SX_Surface& trail) {
+        trail.MoveTo(from);
+        trail.LineTo(to);
+    });
+}
+
+void DrawTrailArc(SX_Graphics& g, SX_Pen& pen, const SX_Rect& box, SX_Point from, SX_Point to, bool erase) {
+    OnTrail(g, pen, erase, [&](SX_Surface& trail) { trail.Arc(box, from, to); });
 }
 
 bool MovePicture(SX_Graphics& g, SX_Pen& pen, SX_Point target) {

@@ -57,6 +57,8 @@ bool FollowPath(SX_Graphics& g, SX_Pen& pen, const SX_MotionPath& path);
 // Draws the trail line of a pen in trail mode 1 on the trail surface: in the pen's colour before
 // a move, in white after it.
 void DrawTrailLine(SX_Graphics& g, SX_Pen& pen, SX_Point from, SX_Point to, bool erase);
+// The same for the arc of [box] from [from] to [to] that a pen walking its circle follows.
+void DrawTrailArc(SX_Graphics& g, SX_Pen& pen, const SX_Rect& box, SX_Point from, SX_Point to, bool erase);
 
 // The pen tracer: turns it on for the rest of the run and makes [pen] show the arrow.
 void ArmTracer(SX_Graphics& g, SX_Pen& pen);

@@ -23,11 +23,6 @@ namespace {
 // The pen a Picture body draws with; a name no program would choose.
 constexpr std::string_view kRecordingPen = "XX PictPen8129930 YY";
 
-int EvalFailed(SX_RunState& run, const SX_Statement& s) {
-    if (!run.Raised()) RaiseRunError(run, {}, &s);
-    return kStopList;
-}
-
 // Whether the store already holds what [name] would define, so that the body can be skipped.
 // A frame name whose base is a single-frame picture removes that picture.
 bool AlreadyDefined(SX_PictureStore& store, std::string_view name) {

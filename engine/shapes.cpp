@@ -31,11 +31,6 @@
 
 namespace {
 
-int EvalFailed(SX_RunState& run, const SX_Statement& s) {
-    if (!run.Raised()) RaiseRunError(run, {}, &s);
-    return kStopList;
-}
-
 // Fills the polygon of the fill list's points and draws its outline again.
 void FillAndReplay(SX_Graphics& g, SX_Pen& pen, SX_Rgb fillColour, int width, SX_Rgb colour,
                    const std::optional<SX_Pattern>& linePattern) {
