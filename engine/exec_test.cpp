@@ -3,6 +3,8 @@
 #include "engine/test_support.h"
 
 #include "core/messages.h"
+#include "engine/exec.h"
+#include "lang/cmdtable.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,18 @@ TEST(ProgramsAcrossRuns, DebugPausesAndShowsItsStatement) {
     SX_TestSession session;
     EXPECT_EQ(session.Run("x = 1\nDebug\ny = 2\n"), kFinished + "x = 1\ny = 2\n");
     EXPECT_EQ(session.host.shown, (std::vector<std::string>{"source @6", "paused"}));
+}
+
+// Every statement that executes through the drawing table, and every built-in, has its code:
+// none falls back to "not available in this version".
+TEST(Completeness, EveryStatementAndBuiltInHasItsCode) {
+    for (Opcode op : {Opcode::Clear, Opcode::Forward, Opcode::Backward, Opcode::Left, Opcode::Right, Opcode::Curve,
+                      Opcode::Goto, Opcode::Up, Opcode::Down, Opcode::Picture, Opcode::Pen, Opcode::Sound,
+                      Opcode::Fill, Opcode::Color, Opcode::Pattern, Opcode::Width, Opcode::Straight,
+                      Opcode::Circle, Opcode::Print})
+        EXPECT_NE(FindStatementExecutor(op), nullptr) << TheCmdTable().StatementInfo(op).keyword;
+    for (const SX_BuiltIn* builtIn : TheCmdTable().BuiltInsInOrder())
+        EXPECT_NE(builtIn->handler, nullptr) << builtIn->name;
 }
 
 } // namespace
