@@ -110,8 +110,9 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_userSettings = std::make_unique<SX_QtSettings>();
     m_env.settings = m_userSettings.get();
     // The picture store changes on the run thread only: loads and imports ask it to.
-    m_media = std::make_unique<SX_MediaStores>(
-        m_env, [this](const std::function<bool()>& work) { return m_thread ? m_thread->OnRunThread(work) : work(); });
+    m_media = std::make_unique<SX_MediaStores>(m_env, [this](const std::function<bool()>& work) {
+        return m_thread ? m_thread->OnRunThread(work) : work();
+    });
     InstallDocumentReader(m_env, m_media.get());
     m_mediaCommands = std::make_unique<SX_MediaCommands>(*m_media, m_env, [this] { MarkAllModified(); });
     // 10-11. The main frame.

@@ -13,9 +13,11 @@
 namespace {
 
 std::vector<std::string> VariableNames(int count) {
-    static const char* const kStems[] = {"x", "y", "i", "j", "count", "total", "angle", "size", "Len", "name"};
+    static const char* const kStems[] = {"x",     "y",     "i",    "j",   "count",
+                                         "total", "angle", "size", "Len", "name"};
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(std::string(kStems[i % 10]) + (i < 10 ? "" : std::to_string(i / 10)));
+    for (int i = 0; i < count; ++i)
+        names.push_back(std::string(kStems[i % 10]) + (i < 10 ? "" : std::to_string(i / 10)));
     return names;
 }
 
@@ -23,7 +25,8 @@ std::vector<std::string> VariableNames(int count) {
 void BM_AArrayFindHot(benchmark::State& state) {
     auto names = VariableNames(int(state.range(0)));
     SX_AArray table;
-    for (auto& n : names) table.PutOwned(n, SX_Var::MakeNumber(1));
+    for (auto& n : names)
+        table.PutOwned(n, SX_Var::MakeNumber(1));
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.Find(names[i % 3]));
@@ -35,7 +38,8 @@ BENCHMARK(BM_AArrayFindHot)->Arg(10)->Arg(100);
 void BM_UnorderedMapFindHot(benchmark::State& state) {
     auto names = VariableNames(int(state.range(0)));
     std::unordered_map<std::string, double> table;
-    for (auto& n : names) table[n] = 1;
+    for (auto& n : names)
+        table[n] = 1;
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.find(names[i % 3]));
@@ -48,7 +52,8 @@ BENCHMARK(BM_UnorderedMapFindHot)->Arg(10)->Arg(100);
 void BM_AArrayFindAll(benchmark::State& state) {
     auto names = VariableNames(int(state.range(0)));
     SX_AArray table;
-    for (auto& n : names) table.PutOwned(n, SX_Var::MakeNumber(1));
+    for (auto& n : names)
+        table.PutOwned(n, SX_Var::MakeNumber(1));
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.Find(names[i % names.size()]));
@@ -60,7 +65,8 @@ BENCHMARK(BM_AArrayFindAll)->Arg(10)->Arg(1000)->Arg(100000);
 void BM_UnorderedMapFindAll(benchmark::State& state) {
     auto names = VariableNames(int(state.range(0)));
     std::unordered_map<std::string, double> table;
-    for (auto& n : names) table[n] = 1;
+    for (auto& n : names)
+        table[n] = 1;
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.find(names[i % names.size()]));
@@ -73,7 +79,8 @@ BENCHMARK(BM_UnorderedMapFindAll)->Arg(10)->Arg(1000)->Arg(100000);
 void BM_AArrayPutExisting(benchmark::State& state) {
     auto names = VariableNames(10);
     SX_AArray table;
-    for (auto& n : names) table.PutOwned(n, SX_Var::MakeNumber(1));
+    for (auto& n : names)
+        table.PutOwned(n, SX_Var::MakeNumber(1));
     size_t i = 0;
     for (auto _ : state) {
         table.Find(names[i % 10])->SetNumber(double(i));
@@ -85,7 +92,8 @@ BENCHMARK(BM_AArrayPutExisting);
 void BM_UnorderedMapPutExisting(benchmark::State& state) {
     auto names = VariableNames(10);
     std::unordered_map<std::string, double> table;
-    for (auto& n : names) table[n] = 1;
+    for (auto& n : names)
+        table[n] = 1;
     size_t i = 0;
     for (auto _ : state) {
         table[names[i % 10]] = double(i);
@@ -99,7 +107,8 @@ void BM_AArrayInsert(benchmark::State& state) {
     auto names = VariableNames(int(state.range(0)));
     for (auto _ : state) {
         SX_AArray table;
-        for (auto& n : names) table.PutOwned(n, SX_Var::MakeNumber(1));
+        for (auto& n : names)
+            table.PutOwned(n, SX_Var::MakeNumber(1));
         benchmark::DoNotOptimize(table.Count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -110,7 +119,8 @@ void BM_UnorderedMapInsert(benchmark::State& state) {
     auto names = VariableNames(int(state.range(0)));
     for (auto _ : state) {
         std::unordered_map<std::string, std::unique_ptr<double>> table;
-        for (auto& n : names) table[n] = std::make_unique<double>(1);
+        for (auto& n : names)
+            table[n] = std::make_unique<double>(1);
         benchmark::DoNotOptimize(table.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -75,7 +75,8 @@ double CpuSeconds() {
 
 void BM_PictureSteps64(benchmark::State& state) {
     // Ten crossings of 500 pixels at a pixel a millisecond: 5000 steps.
-    const std::string program = kSquarePicture + "Pen picture=\"box\", speed=1000, end=0\nUp\nGoto -250, 0\nDown\n" +
+    const std::string program = kSquarePicture +
+                                "Pen picture=\"box\", speed=1000, end=0\nUp\nGoto -250, 0\nDown\n" +
                                 "Repeat 5\n  Forward 500\n  Backward 500\n";
     int64_t steps = 0;
     for (auto _ : state) {
@@ -116,4 +117,6 @@ BENCHMARK(BM_RealTimeMotionSpinning)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
+}

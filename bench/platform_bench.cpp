@@ -154,4 +154,6 @@ BENCHMARK(BM_NonWhiteLaidAsFrame);
 
 } // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
+}

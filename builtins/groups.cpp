@@ -1,7 +1,6 @@
 #include "builtins/handlers.h"
 
 std::vector<std::span<const SX_HandlerBinding>> AllHandlerGroups() {
-    return {MathHandlers(), StringHandlers(), ListHandlers(), EnvironmentHandlers(),
-            FileHandlers(), InputHandlers(),  MediaHandlers(),
-            PenHandlers(), TextMetricHandlers()};
+    return {MathHandlers(),  StringHandlers(), ListHandlers(), EnvironmentHandlers(), FileHandlers(),
+            InputHandlers(), MediaHandlers(),  PenHandlers(),  TextMetricHandlers()};
 }

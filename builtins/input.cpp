@@ -163,10 +163,7 @@ NodePtr BI_hwnd(SX_RunState&, const SX_BuiltIn&, std::span<const NodePtr>) {
 }
 
 constexpr SX_HandlerBinding kInputHandlers[] = {
-    {"hwnd", BI_hwnd},
-    {"hdc", BI_hwnd},
-    {"form", BI_form},
-    {"getFileName", BI_getFileName},
+    {"hwnd", BI_hwnd},         {"hdc", BI_hwnd}, {"form", BI_form}, {"getFileName", BI_getFileName},
     {"get_char", BI_get_char},
 };
 

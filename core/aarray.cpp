@@ -9,7 +9,9 @@ namespace {
 // Weights of the first 16 key bytes; part of the hash, never change them.
 constexpr int32_t kHashWeights[16] = {61, 59, 53, 47, 43, 41, 37, 31, 29, 23, 17, 13, 11, 7, 3, 1};
 
-uint8_t FirstByte(std::string_view key) { return key.empty() ? 0 : uint8_t(key[0]); }
+uint8_t FirstByte(std::string_view key) {
+    return key.empty() ? 0 : uint8_t(key[0]);
+}
 
 void DestroyEntry(SX_AArray::Entry* e) {
     if (e->owned == Ownership::Owned) DestroyVar(e->value);
@@ -34,7 +36,8 @@ SX_AArray::~SX_AArray() {
 uint32_t SX_AArray::Hash(std::string_view key) {
     uint32_t h = 0;
     size_t n = std::min<size_t>(key.size(), 16);
-    for (size_t i = 0; i < n; ++i) h = h * 5 + uint32_t(int32_t(int8_t(key[i])) * kHashWeights[i]);
+    for (size_t i = 0; i < n; ++i)
+        h = h * 5 + uint32_t(int32_t(int8_t(key[i])) * kHashWeights[i]);
     if (key.size() > 16) h = (h * 5) ^ uint32_t(key.size());
     return h;
 }
@@ -148,7 +151,8 @@ std::vector<const std::string*> SX_AArray::SortedKeys() const {
     std::vector<const std::string*> keys;
     keys.reserve(size_t(m_count));
     for (Entry* head : m_buckets)
-        for (Entry* e = head; e; e = e->next) keys.push_back(&e->key);
+        for (Entry* e = head; e; e = e->next)
+            keys.push_back(&e->key);
     std::sort(keys.begin(), keys.end(),
               [](const std::string* a, const std::string* b) { return CompareText(*a, *b) < 0; });
     return keys;
@@ -159,7 +163,8 @@ std::unique_ptr<SX_AArray> SX_AArray::Copy() const {
     // Oldest entries first, so each copied chain keeps the source's order.
     for (size_t b = 0; b < m_buckets.size(); ++b) {
         std::vector<const Entry*> chain;
-        for (Entry* e = m_buckets[b]; e; e = e->next) chain.push_back(e);
+        for (Entry* e = m_buckets[b]; e; e = e->next)
+            chain.push_back(e);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const Entry* e = *it;
             SX_Var* value = e->value ? e->value->Copy().release() : nullptr;

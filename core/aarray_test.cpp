@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Key(int i) { return "v" + std::to_string(i); }
+std::string Key(int i) {
+    return "v" + std::to_string(i);
+}
 
 TEST(AArray, HashFollowsTheWeightedFormula) {
     EXPECT_EQ(SX_AArray::Hash(""), 0u);
@@ -24,13 +26,16 @@ TEST(AArray, GrowsBySixteenAtFourEntriesPerBucket) {
     const struct {
         int entries;
         int buckets;
-    } cases[] = {{64, 16}, {65, 256}, {1024, 256}, {1025, 4096}, {16384, 4096}, {16385, 65536}, {300000, 65536}};
+    } cases[] = {{64, 16},      {65, 256},      {1024, 256},    {1025, 4096},
+                 {16384, 4096}, {16385, 65536}, {300000, 65536}};
     for (const auto& c : cases) {
         SX_AArray table;
-        for (int i = 0; i < c.entries; ++i) table.PutOwned(Key(i), SX_Var::MakeNumber(i));
+        for (int i = 0; i < c.entries; ++i)
+            table.PutOwned(Key(i), SX_Var::MakeNumber(i));
         EXPECT_EQ(table.BucketCount(), c.buckets) << c.entries;
         EXPECT_EQ(table.Count(), c.entries);
-        for (int i = 0; i < c.entries; i += 97) ASSERT_EQ(table.Find(Key(i))->number(), i);
+        for (int i = 0; i < c.entries; i += 97)
+            ASSERT_EQ(table.Find(Key(i))->number(), i);
     }
 }
 
@@ -83,9 +88,11 @@ TEST(AArray, KeysAreExactBytes) {
 
 TEST(AArray, SortedKeysUseUnsignedByteOrder) {
     SX_AArray table;
-    for (const char* k : {"b", "A", "a", "\xe9", "B"}) table.PutOwned(k, SX_Var::MakeNumber(0));
+    for (const char* k : {"b", "A", "a", "\xe9", "B"})
+        table.PutOwned(k, SX_Var::MakeNumber(0));
     std::vector<std::string> keys;
-    for (const std::string* k : table.SortedKeys()) keys.push_back(*k);
+    for (const std::string* k : table.SortedKeys())
+        keys.push_back(*k);
     EXPECT_EQ(keys, (std::vector<std::string>{"A", "B", "a", "b", "\xe9"}));
     EXPECT_TRUE(SX_AArray().SortedKeys().empty());
 }
@@ -111,7 +118,8 @@ TEST(AArray, IterationIsBucketOrderNewestFirst) {
     std::string_view key;
     SX_Var* value;
     std::vector<std::string> order;
-    while (table.Next(&key, &value)) order.emplace_back(key);
+    while (table.Next(&key, &value))
+        order.emplace_back(key);
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0], "Q");
     EXPECT_EQ(order[1], "A");
@@ -119,7 +127,8 @@ TEST(AArray, IterationIsBucketOrderNewestFirst) {
 
 TEST(AArray, CopyIsDeepAndKeepsBuckets) {
     SX_AArray table;
-    for (int i = 0; i < 70; ++i) table.PutOwned(Key(i), SX_Var::MakeNumber(i));
+    for (int i = 0; i < 70; ++i)
+        table.PutOwned(Key(i), SX_Var::MakeNumber(i));
     auto copy = table.Copy();
     EXPECT_EQ(copy->BucketCount(), 256);
     EXPECT_EQ(copy->Count(), 70);

@@ -7,6 +7,9 @@
 
 namespace sx::catalogue {
 
+// Texts stay one to a line, however long, so each reads as the catalogue has it.
+// clang-format off
+
 const CatalogueText kMisc[] = {
     {1, "Find:"},
     {2, "(<I___________ multiple-frame pictures ___________"},
@@ -264,5 +267,7 @@ const CatalogueText kRunTimeErrors[] = {
     {106, "the pen's radius parameter must be greater than or equal zero "},
 };
 const std::size_t kRunTimeErrorsCount = std::size(kRunTimeErrors);
+
+// clang-format on
 
 } // namespace sx::catalogue

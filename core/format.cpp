@@ -36,8 +36,12 @@ template <typename T> void AppendConversion(std::string& out, const std::string&
     out.append(big.data(), size_t(n));
 }
 
-bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsFlag(char c) {
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -62,13 +66,17 @@ std::string SX_Format(std::string_view fmt, std::initializer_list<SX_FmtArg> arg
         // Parse flags, width and precision (digits only), length modifiers, conversion.
         size_t j = i + 1;
         std::string spec = "%";
-        while (j < fmt.size() && IsFlag(fmt[j])) spec.push_back(fmt[j++]);
-        while (j < fmt.size() && IsDigit(fmt[j])) spec.push_back(fmt[j++]);
+        while (j < fmt.size() && IsFlag(fmt[j]))
+            spec.push_back(fmt[j++]);
+        while (j < fmt.size() && IsDigit(fmt[j]))
+            spec.push_back(fmt[j++]);
         if (j < fmt.size() && fmt[j] == '.') {
             spec.push_back(fmt[j++]);
-            while (j < fmt.size() && IsDigit(fmt[j])) spec.push_back(fmt[j++]);
+            while (j < fmt.size() && IsDigit(fmt[j]))
+                spec.push_back(fmt[j++]);
         }
-        while (j < fmt.size() && (fmt[j] == 'l' || fmt[j] == 'h')) ++j;
+        while (j < fmt.size() && (fmt[j] == 'l' || fmt[j] == 'h'))
+            ++j;
         if (j >= fmt.size()) {
             out.append(fmt.substr(i));
             break;
@@ -92,7 +100,8 @@ std::string SX_Format(std::string_view fmt, std::initializer_list<SX_FmtArg> arg
         case 'u':
         case 'x':
         case 'X':
-            AppendConversion(out, spec + "ll" + conv, (unsigned long long)(uint32_t(arg ? arg->AsInteger() : 0)));
+            AppendConversion(out, spec + "ll" + conv,
+                             (unsigned long long)(uint32_t(arg ? arg->AsInteger() : 0)));
             break;
         case 'f':
         case 'g':

@@ -3,7 +3,8 @@
 #include <utility>
 
 SX_List::~SX_List() {
-    for (int32_t i = 0; i < m_length; ++i) DestroyVar(Slot(i));
+    for (int32_t i = 0; i < m_length; ++i)
+        DestroyVar(Slot(i));
 }
 
 SX_Var* SX_List::Get(int32_t i) {
@@ -25,15 +26,19 @@ void SX_List::Set(int32_t i, SX_VarPtr value) {
         return;
     }
     if (m_start + i < m_capacity) {
-        for (int32_t p = m_start + m_length; p < m_start + i; ++p) m_slots[size_t(p)] = nullptr;
+        for (int32_t p = m_start + m_length; p < m_start + i; ++p)
+            m_slots[size_t(p)] = nullptr;
     } else if (i < m_capacity) {
-        for (int32_t n = 0; n < m_length; ++n) m_slots[size_t(n)] = m_slots[size_t(m_start + n)];
-        for (int32_t p = m_length; p < m_capacity; ++p) m_slots[size_t(p)] = nullptr;
+        for (int32_t n = 0; n < m_length; ++n)
+            m_slots[size_t(n)] = m_slots[size_t(m_start + n)];
+        for (int32_t p = m_length; p < m_capacity; ++p)
+            m_slots[size_t(p)] = nullptr;
         m_start = 0;
     } else {
         int32_t capacity = i < 300 ? i + 100 : int32_t(double(i) * 1.3);
         auto slots = std::make_unique<SX_Var*[]>(size_t(capacity)); // zeroed: all holes
-        for (int32_t n = 0; n < m_length; ++n) slots[size_t(n)] = m_slots[size_t(m_start + n)];
+        for (int32_t n = 0; n < m_length; ++n)
+            slots[size_t(n)] = m_slots[size_t(m_start + n)];
         m_slots = std::move(slots);
         m_capacity = capacity;
         m_start = 0;

@@ -8,7 +8,8 @@ TEST(List, SetBeyondEndLeavesHolesThatReadAsEmptyStrings) {
     SX_List list;
     list.Set(5, SX_Var::MakeNumber(1));
     EXPECT_EQ(list.Length(), 6);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(list.Peek(i), nullptr) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(list.Peek(i), nullptr) << i;
     SX_Var* hole = list.Get(2);
     ASSERT_NE(hole, nullptr);
     EXPECT_TRUE(hole->IsString());
@@ -29,7 +30,8 @@ TEST(List, GrowthRule) {
         EXPECT_EQ(list.Capacity(), c.capacity) << c.index;
     }
     SX_List list;
-    for (int i = 0; i < 100; ++i) list.Push(SX_Var::MakeNumber(i));
+    for (int i = 0; i < 100; ++i)
+        list.Push(SX_Var::MakeNumber(i));
     EXPECT_EQ(list.Capacity(), 100);
     list.Push(SX_Var::MakeNumber(100));
     EXPECT_EQ(list.Capacity(), 200);
@@ -37,7 +39,8 @@ TEST(List, GrowthRule) {
 
 TEST(List, PopAndShift) {
     SX_List list;
-    for (int i = 0; i < 3; ++i) list.Push(SX_Var::MakeNumber(i));
+    for (int i = 0; i < 3; ++i)
+        list.Push(SX_Var::MakeNumber(i));
     SX_VarPtr last = list.Pop();
     EXPECT_EQ(last->number(), 2);
     EXPECT_EQ(list.Length(), 2);
@@ -53,13 +56,16 @@ TEST(List, PopAndShift) {
 
 TEST(List, ShiftedListMovesToFrontOnlyWhenOutOfRoom) {
     SX_List list;
-    for (int i = 0; i < 100; ++i) list.Push(SX_Var::MakeNumber(i));
-    for (int i = 0; i < 10; ++i) list.Shift();
+    for (int i = 0; i < 100; ++i)
+        list.Push(SX_Var::MakeNumber(i));
+    for (int i = 0; i < 10; ++i)
+        list.Shift();
     EXPECT_EQ(list.Start(), 10);
     list.Push(SX_Var::MakeNumber(100)); // position 100 is beyond the capacity; index 90 is not
     EXPECT_EQ(list.Start(), 0);
     EXPECT_EQ(list.Capacity(), 100);
-    for (int i = 0; i < 91; ++i) EXPECT_EQ(list.Get(i)->number(), i + 10) << i;
+    for (int i = 0; i < 91; ++i)
+        EXPECT_EQ(list.Get(i)->number(), i + 10) << i;
 }
 
 TEST(List, PopOfHoleGivesEmptyString) {

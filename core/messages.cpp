@@ -57,7 +57,8 @@ void ShowInternalError(std::string_view fmt, std::initializer_list<SX_FmtArg> ar
 }
 
 SX_Exception::SX_Exception(std::string_view code) {
-    for (size_t i = 0; i < m_code.size() && i < code.size(); ++i) m_code[i] = code[i];
+    for (size_t i = 0; i < m_code.size() && i < code.size(); ++i)
+        m_code[i] = code[i];
 }
 
 std::string SX_Exception::Code() const {

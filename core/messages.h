@@ -23,8 +23,12 @@ inline constexpr std::string_view kSectionRunTimeErrors = "Run Time Errors";
 std::string STRnResource(std::string_view section, int index);
 
 // Shorthands for the two sections the language uses most.
-inline std::string CompileErrorText(int index) { return STRnResource(kSectionCompileErrors, index); }
-inline std::string RunTimeErrorText(int index) { return STRnResource(kSectionRunTimeErrors, index); }
+inline std::string CompileErrorText(int index) {
+    return STRnResource(kSectionCompileErrors, index);
+}
+inline std::string RunTimeErrorText(int index) {
+    return STRnResource(kSectionRunTimeErrors, index);
+}
 
 // Shows "INTERNAL ERROR:\n<text>" through the reporter and ends the process.
 [[noreturn]] void ShowInternalError(std::string_view fmt, std::initializer_list<SX_FmtArg> args = {});

@@ -15,17 +15,20 @@ TEST(Catalogue, LooksUpBySectionAndIndex) {
         {kSectionWindows, 47, "Scribbix Statements: Basic Drawing"},
         {kSectionMisc, 10, "<%s> RUN Window - R u n n i n g"},
         {kSectionCompileErrors, 15, "cannot handle this  LONG  line"},
-        {kSectionCompileErrors, 50, "there is an odd number of '|' characters in the string.  The number must even "
-                                    "(or zero).  If you want to use literal '|', precede them with '\\'"},
-        {kSectionRunTimeErrors, 90, "the string specifying the FILL pattern has a zero-length line; for example, "
-                                    "\"x x\\n x \\n\" has three lines, the third being zero-length."},
+        {kSectionCompileErrors, 50,
+         "there is an odd number of '|' characters in the string.  The number must even "
+         "(or zero).  If you want to use literal '|', precede them with '\\'"},
+        {kSectionRunTimeErrors, 90,
+         "the string specifying the FILL pattern has a zero-length line; for example, "
+         "\"x x\\n x \\n\" has three lines, the third being zero-length."},
         // Indices without text.
         {kSectionCompileErrors, 1, ""},
         {kSectionCompileErrors, 7, ""},
         {kSectionWindows, 60, ""},
         {kSectionRunTimeErrors, 107, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(STRnResource(c.section, c.index), c.text) << c.section << c.index;
+    for (const auto& c : cases)
+        EXPECT_EQ(STRnResource(c.section, c.index), c.text) << c.section << c.index;
 }
 
 TEST(CatalogueDeathTest, UnknownSectionIsAnInternalError) {
@@ -35,7 +38,8 @@ TEST(CatalogueDeathTest, UnknownSectionIsAnInternalError) {
 TEST(CatalogueDeathTest, ReporterSeesTheText) {
     EXPECT_DEATH(
         {
-            SetInternalErrorReporter([](const std::string& text) { fprintf(stderr, "reported<%s>", text.c_str()); });
+            SetInternalErrorReporter(
+                [](const std::string& text) { fprintf(stderr, "reported<%s>", text.c_str()); });
             ShowExceptionError(SX_Exception("NION"));
         },
         "reported<INTERNAL ERROR:\nInternal Scribbix Error -- code 'NION'>");

@@ -30,7 +30,8 @@ std::string NonFiniteText(double number) {
 
 void StripTrailingZeros(std::string& digits) {
     if (digits.find('.') == std::string::npos) return;
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
     if (!digits.empty() && digits.back() == '.') digits.pop_back();
 }
 
@@ -40,7 +41,9 @@ int32_t RoundHalfAway(double number) {
     return Low32(std::trunc(number > 0 ? number + 0.5 : number - 0.5));
 }
 
-int32_t TruncateToInt32(double number) { return Low32(std::trunc(number)); }
+int32_t TruncateToInt32(double number) {
+    return Low32(std::trunc(number));
+}
 
 std::string ShortNumberText(double number) {
     if (!std::isfinite(number)) return NonFiniteText(number);
@@ -74,13 +77,15 @@ std::string GeneralNumberText(double number) {
         text += mantissa;
         text += exponent < 0 ? "e-" : "e+";
         std::string expDigits = std::to_string(std::abs(exponent));
-        while (expDigits.size() < 3) expDigits.insert(expDigits.begin(), '0');
+        while (expDigits.size() < 3)
+            expDigits.insert(expDigits.begin(), '0');
         text += expDigits;
         return text;
     }
     std::string plain;
     if (exponent >= 0) {
-        while (int(digits.size()) < exponent + 1) digits.push_back('0');
+        while (int(digits.size()) < exponent + 1)
+            digits.push_back('0');
         plain = digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
     } else {
         plain = "0." + std::string(size_t(-exponent - 1), '0') + digits;
@@ -91,17 +96,22 @@ std::string GeneralNumberText(double number) {
 
 double TextToNumber(std::string_view text) {
     size_t i = 0;
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     size_t start = i;
     size_t mantissaDigits = 0;
-    while (i < text.size() && isDigit(text[i])) ++i, ++mantissaDigits;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++mantissaDigits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && isDigit(text[i])) ++i, ++mantissaDigits;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return 0;
     size_t end = i;
@@ -109,7 +119,8 @@ double TextToNumber(std::string_view text) {
         size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) ++j;
+            while (j < text.size() && isDigit(text[j]))
+                ++j;
             end = j;
         }
     }
@@ -125,7 +136,9 @@ double TextToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-int CompareText(std::string_view a, std::string_view b) { return a.compare(b); }
+int CompareText(std::string_view a, std::string_view b) {
+    return a.compare(b);
+}
 
 bool ReadPlainNumber(std::string_view text, int64_t limit, int64_t& value) {
     if (text.empty()) return false;

@@ -22,7 +22,9 @@ std::string GeneralNumberText(double number);
 double TextToNumber(std::string_view text);
 
 // Truth value: the number truncated toward zero is not 0.
-inline bool TruthValue(double number) { return TruncateToInt32(number) != 0; }
+inline bool TruthValue(double number) {
+    return TruncateToInt32(number) != 0;
+}
 
 // Byte-by-byte comparison with unsigned bytes, as strcmp: negative, zero or positive.
 int CompareText(std::string_view a, std::string_view b);

@@ -13,11 +13,20 @@ struct NumberTextCase {
 
 TEST(NumberText, ShortForm) {
     const NumberTextCase cases[] = {
-        {3, "3"},          {2.50, "2.5"},     {1.0 / 3, "0.33333"},       {1.0 / 300000, "0"},
-        {-0.000001, "-0"}, {100, "100"},      {0.000004, "0"},            {123.456789, "123.45679"},
-        {-2.5, "-2.5"},    {1e20, "100000000000000000000"}, {0.000005, "0.00001"},
+        {3, "3"},
+        {2.50, "2.5"},
+        {1.0 / 3, "0.33333"},
+        {1.0 / 300000, "0"},
+        {-0.000001, "-0"},
+        {100, "100"},
+        {0.000004, "0"},
+        {123.456789, "123.45679"},
+        {-2.5, "-2.5"},
+        {1e20, "100000000000000000000"},
+        {0.000005, "0.00001"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ShortNumberText(c.number), c.text) << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortNumberText(c.number), c.text) << c.number;
 }
 
 TEST(NumberText, GeneralForm) {
@@ -39,7 +48,8 @@ TEST(NumberText, GeneralForm) {
         {-1e-300, "-1e-300"},
         {0.0001 * 3, "0.00030000000000000003"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.number), c.text) << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneralNumberText(c.number), c.text) << c.number;
     EXPECT_EQ(GeneralNumberText(1e93), "1" + std::string(93, '0'));
 }
 
@@ -54,21 +64,32 @@ TEST(NumberText, TextToNumberReadsLikeAtof) {
         const char* text;
         double number;
     } cases[] = {
-        {"12abc", 12}, {"abc", 0},     {" 3", 3},     {"-2.5", -2.5}, {"+4", 4},     {"1e3", 1000},
-        {"1e", 1},     {"1e+", 1},     {".5", 0.5},   {"3.", 3},      {"", 0},       {"-", 0},
-        {"\t\n7x", 7}, {"1.5e-3", 0.0015}, {"0x10", 0}, {"inf", 0},   {"1e999", INFINITY}, {"--1", 0},
+        {"12abc", 12},       {"abc", 0},         {" 3", 3},   {"-2.5", -2.5},
+        {"+4", 4},           {"1e3", 1000},      {"1e", 1},   {"1e+", 1},
+        {".5", 0.5},         {"3.", 3},          {"", 0},     {"-", 0},
+        {"\t\n7x", 7},       {"1.5e-3", 0.0015}, {"0x10", 0}, {"inf", 0},
+        {"1e999", INFINITY}, {"--1", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.number) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(TextToNumber(c.text), c.number) << c.text;
 }
 
 TEST(NumberText, RoundHalfAwayFromZero) {
     const struct {
         double number;
         int32_t rounded;
-    } cases[] = {{2.5, 3}, {-2.5, -3}, {0.49, 0}, {-0.4, 0}, {-1.5, -2}, {1.4, 1}, {NAN, 0},
+    } cases[] = {{2.5, 3},
+                 {-2.5, -3},
+                 {0.49, 0},
+                 {-0.4, 0},
+                 {-1.5, -2},
+                 {1.4, 1},
+                 {NAN, 0},
                  // outside 32 bits: the low 32 bits of the 64-bit truncation
-                 {4294967296.0, 0}, {3e9, int32_t(3000000000u)}};
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfAway(c.number), c.rounded) << c.number;
+                 {4294967296.0, 0},
+                 {3e9, int32_t(3000000000u)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfAway(c.number), c.rounded) << c.number;
 }
 
 TEST(NumberText, TruthTruncatesTowardZero) {

@@ -33,7 +33,7 @@ TEST(Var, PinnedValueOutlivesItsContainer) {
     holder->list()->Set(0, SX_Var::MakeNumber(5));
     SX_Var* element = holder->list()->Get(0);
     element->Pin();
-    holder->SetNumber(0); // destroys the list, and with it the slot's claim on the element
+    holder->SetNumber(0);  // destroys the list, and with it the slot's claim on the element
     element->SetNumber(6); // still a live object: AddressSanitizer would object otherwise
     EXPECT_EQ(element->number(), 6);
     element->Unpin(); // the last pin frees it

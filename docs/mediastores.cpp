@@ -16,7 +16,8 @@ QImage ImageOf(const SX_Bitmap& bitmap) {
     QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
     for (int32_t y = 0; y < bitmap.height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int32_t x = 0; x < bitmap.width; ++x) row[x] = 0xFF000000u | bitmap.Colour(x, y);
+        for (int32_t x = 0; x < bitmap.width; ++x)
+            row[x] = 0xFF000000u | bitmap.Colour(x, y);
     }
     return image;
 }
@@ -30,7 +31,8 @@ SX_Bitmap BitmapOf(const QImage& image) {
     bitmap.pixels.reserve(size_t(bitmap.width) * size_t(bitmap.height));
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) bitmap.pixels.push_back(row[x] & 0xFFFFFFu);
+        for (int x = 0; x < rgb.width(); ++x)
+            bitmap.pixels.push_back(row[x] & 0xFFFFFFu);
     }
     return bitmap;
 }
@@ -81,24 +83,28 @@ void SX_MediaStores::Take(SX_DocContents& doc) {
         if (std::optional<SX_Bitmap> bitmap = ReadBitmap(p.image))
             DefineFrame(p.name, *bitmap, {p.anchorX, p.anchorY}, p.bounds);
     }
-    for (SX_SoundRecord& s : doc.sounds) SetSound(s.name, std::move(s.wave));
+    for (SX_SoundRecord& s : doc.sounds)
+        SetSound(s.name, std::move(s.wave));
     doc.pictures.clear();
     doc.sounds.clear();
 }
 
 void SX_MediaStores::Give(SX_DocContents& doc) const {
     doc.pictures.clear();
-    for (const SX_NamedFrame& f : PictureStore(m_env).Frames()) doc.pictures.push_back(RecordOf(f));
+    for (const SX_NamedFrame& f : PictureStore(m_env).Frames())
+        doc.pictures.push_back(RecordOf(f));
     doc.sounds.clear();
     for (std::string& name : SoundNames())
-        if (const std::vector<uint8_t>* wave = FindSound(m_env.sounds, name)) doc.sounds.push_back({std::move(name), *wave});
+        if (const std::vector<uint8_t>* wave = FindSound(m_env.sounds, name))
+            doc.sounds.push_back({std::move(name), *wave});
 }
 
 std::optional<SX_Bitmap> SX_MediaStores::ReadPictureFile(const std::string& path) {
     return ReadBitmapFile(path);
 }
 
-SX_StoreResult SX_MediaStores::ImportPicture(const std::string& path, const std::string& name, SX_Point anchor) {
+SX_StoreResult SX_MediaStores::ImportPicture(const std::string& path, const std::string& name,
+                                             SX_Point anchor) {
     const std::optional<SX_Bitmap> bitmap = ReadBitmapFile(path);
     if (!bitmap) return {SX_StoreStatus::UnreadableBitmap, {}};
     if (!DefineFrame(name, *bitmap, anchor, {0, 0, bitmap->width, bitmap->height}))
@@ -134,11 +140,13 @@ SX_StoreResult SX_MediaStores::ExportPicture(const std::string& name, const std:
     const SX_PicturePtr picture = store.Find(name);
     if (!picture) return {SX_StoreStatus::Missing, name};
     if (picture->kind == SX_Picture::Kind::Single)
-        return CreateBMPFile(chosenPath, BitmapOf(picture->frame->onWhite())).ok ? SX_StoreResult{} : WriteError();
+        return CreateBMPFile(chosenPath, BitmapOf(picture->frame->onWhite())).ok ? SX_StoreResult{}
+                                                                                 : WriteError();
     const std::string base = ExportBase(chosenPath);
     for (const SX_NamedFrame& f : FramesNamed(store, name)) {
         const SX_PictureName keys = *ParsePictureName(f.name);
-        if (!CreateBMPFile(FrameExportFileName(base, keys), BitmapOf(f.frame->onWhite())).ok) return WriteError();
+        if (!CreateBMPFile(FrameExportFileName(base, keys), BitmapOf(f.frame->onWhite())).ok)
+            return WriteError();
     }
     return {};
 }
@@ -147,14 +155,16 @@ SX_StoreResult SX_MediaStores::DeletePictures(const std::vector<std::string>& na
     SX_PictureStore& store = PictureStore(m_env);
     const bool all = OnStoreThread([&] {
         bool every = true;
-        for (const std::string& name : names) every = store.Remove(name) && every;
+        for (const std::string& name : names)
+            every = store.Remove(name) && every;
         return every;
     });
     return all ? SX_StoreResult{} : SX_StoreResult{SX_StoreStatus::NotAllDeleted, {}};
 }
 
 void SX_MediaStores::DeleteSounds(const std::vector<std::string>& names) {
-    for (const std::string& name : names) m_env.sounds.Remove(name);
+    for (const std::string& name : names)
+        m_env.sounds.Remove(name);
 }
 
 bool SX_MediaStores::RenamePicture(const std::string& oldName, const std::string& newName) {
@@ -177,6 +187,7 @@ std::vector<std::string> SX_MediaStores::SoundNames() const {
     sounds.StartIteration();
     std::string_view key;
     SX_Var* value = nullptr;
-    while (sounds.Next(&key, &value)) names.emplace_back(key);
+    while (sounds.Next(&key, &value))
+        names.emplace_back(key);
     return names;
 }

@@ -70,7 +70,8 @@ public:
 
 private:
     bool OnStoreThread(const std::function<bool()>& work);
-    bool DefineFrame(const std::string& name, const SX_Bitmap& bitmap, SX_Point anchor, const SX_Rect& bounds);
+    bool DefineFrame(const std::string& name, const SX_Bitmap& bitmap, SX_Point anchor,
+                     const SX_Rect& bounds);
 
     SX_Environment& m_env;
     StoreThread m_onStoreThread;

@@ -58,7 +58,8 @@ TEST(MediaStores, SavedStoresLoadBackWhole) {
     ASSERT_EQ(walk->sequences.size(), 2u);
     EXPECT_EQ(walk->sequences[0].frames.size(), 2u);
     EXPECT_EQ(walk->sequences[0].frames[1].timeMs, 50);
-    EXPECT_TRUE(SameImage(*walk->sequences[1].frames[0].frame, *pictures.Find("walk")->sequences[1].frames[0].frame));
+    EXPECT_TRUE(
+        SameImage(*walk->sequences[1].frames[0].frame, *pictures.Find("walk")->sequences[1].frames[0].frame));
     ASSERT_TRUE(FindSound(loaded.sounds, "boing"));
     EXPECT_EQ(*FindSound(loaded.sounds, "boing"), sxtest::AsBytes("RIFF....WAVE bytes as they came"));
 }
@@ -91,7 +92,8 @@ TEST(MediaStores, ImportsKeepWhatTheFilesHold) {
 
     SX_Environment env;
     SX_MediaStores media(env);
-    EXPECT_EQ(media.ImportPicture(dir.File("junk.bmp"), "junk", {0, 0}).status, SX_StoreStatus::UnreadableBitmap);
+    EXPECT_EQ(media.ImportPicture(dir.File("junk.bmp"), "junk", {0, 0}).status,
+              SX_StoreStatus::UnreadableBitmap);
     EXPECT_EQ(media.ImportPicture(dir.File("tree.bmp"), "a(", {0, 0}).status, SX_StoreStatus::IllegalName);
     ASSERT_TRUE(media.ImportPicture(dir.File("tree.bmp"), "tree", {50, 25}).ok());
     const SX_PicturePtr tree = PictureStore(env).Find("tree");
@@ -132,7 +134,8 @@ TEST(MediaStores, ChangesGoThroughTheStoreThread) {
         return work();
     });
     SX_DocContents doc;
-    doc.pictures.push_back({.name = "p", .bounds = {0, 0, 4, 4}, .image = CreateBMPFile(sxtest::MakeBitmap(4, 4, 24))});
+    doc.pictures.push_back(
+        {.name = "p", .bounds = {0, 0, 4, 4}, .image = CreateBMPFile(sxtest::MakeBitmap(4, 4, 24))});
     media.Take(doc);
     media.RenamePicture("p", "q");
     media.DeletePictures({"q"});

@@ -70,4 +70,3 @@ bool SX_Scanner::Literal(char c) {
     ++m_pos;
     return true;
 }
-

@@ -29,4 +29,3 @@ private:
     std::string_view m_text;
     size_t m_pos = 0;
 };
-

@@ -12,8 +12,8 @@
 #include "engine/pen.h"
 #include "engine/picture.h"
 #include "engine/picturepen.h"
-#include "lang/program.h"
 #include "engine/runstate.h"
+#include "lang/program.h"
 #include "platform/mask.h"
 #include "platform/sharedimage.h"
 #include "platform/surface.h"
@@ -103,7 +103,8 @@ void SX_Graphics::ForEachPen(const std::function<void(SX_Pen&)>& visit) {
     SX_Var* value = nullptr;
     while (m_pens->Next(&key, &value))
         if (SX_Pen* pen = PenOf(value)) pens.push_back(pen);
-    for (SX_Pen* pen : pens) visit(*pen);
+    for (SX_Pen* pen : pens)
+        visit(*pen);
 }
 
 // A picture redefined while pens show it: they show the new one. Each tracer arrow is its

@@ -195,7 +195,8 @@ TEST(PrintRun, DrawsOnThePrintDeviceCentredInItsRectangle) {
     SX_RunState run(env, host, clock, prefs);
     BeginRunGraphics(run, set, {.canvasRect = {100, 50, 300, 250}, .printTarget = &printer});
     std::unique_ptr<SX_Program> startup;
-    auto program = MakeProgram(env, std::string("/virtual/p.SX"), "Forward 10\nw = width()\nClear 0, 0, 1\n", true);
+    auto program =
+        MakeProgram(env, std::string("/virtual/p.SX"), "Forward 10\nw = width()\nClear 0, 0, 1\n", true);
     RunProgramStatements(run, *program, startup);
     EXPECT_FALSE(run.Raised()) << run.errorMessage;
     EndRunGraphics(run);

@@ -16,24 +16,15 @@ struct ExecutorRow {
 
 constexpr ExecutorRow kExecutors[] = {
     {Opcode::Unset, nullptr}, // placeholder row: the drawing modules add theirs
-    {Opcode::Forward, DoForward},
-    {Opcode::Backward, DoBackward},
-    {Opcode::Left, DoLeft},
-    {Opcode::Right, DoRight},
-    {Opcode::Circle, DoCircle},
-    {Opcode::Straight, DoStraight},
-    {Opcode::Goto, DoGoto},
-    {Opcode::Up, DoUp},
-    {Opcode::Down, DoDown},
-    {Opcode::Width, DoWidth},
-    {Opcode::Color, DoColor},
-    {Opcode::Pen, DoPen},
-    {Opcode::Fill, DoFill},
-    {Opcode::Pattern, DoPattern},
-    {Opcode::Clear, DoClear},
-    {Opcode::Curve, DoCurve},
-    {Opcode::Picture, DoPicture},
-    {Opcode::Print, DoPrint},
+    {Opcode::Forward, DoForward}, {Opcode::Backward, DoBackward},
+    {Opcode::Left, DoLeft},       {Opcode::Right, DoRight},
+    {Opcode::Circle, DoCircle},   {Opcode::Straight, DoStraight},
+    {Opcode::Goto, DoGoto},       {Opcode::Up, DoUp},
+    {Opcode::Down, DoDown},       {Opcode::Width, DoWidth},
+    {Opcode::Color, DoColor},     {Opcode::Pen, DoPen},
+    {Opcode::Fill, DoFill},       {Opcode::Pattern, DoPattern},
+    {Opcode::Clear, DoClear},     {Opcode::Curve, DoCurve},
+    {Opcode::Picture, DoPicture}, {Opcode::Print, DoPrint},
     {Opcode::Sound, DoSound},
 };
 

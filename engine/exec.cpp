@@ -17,7 +17,9 @@ std::string RunText(int index, std::initializer_list<SX_FmtArg> args = {}) {
     return SX_Format(RunTimeErrorText(index), args);
 }
 
-bool IsChainLink(const SX_Statement& s) { return s.opcode == Opcode::Else || s.opcode == Opcode::ElsIf; }
+bool IsChainLink(const SX_Statement& s) {
+    return s.opcode == Opcode::Else || s.opcode == Opcode::ElsIf;
+}
 
 // If/ElsIf: the body end and the end of the Else/ElsIf chain that follows it.
 void ComputeIfExtents(SX_Statement& s) {
@@ -42,8 +44,11 @@ void NoteErrorStatement(SX_RunState& run, SX_Statement& s) {
 // Assigns a number to a plain variable, as an assignment would.
 void AssignNumber(SX_RunState& run, const SX_ObjNode& name, double value) {
     SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash);
-    if (e && e->value) e->value->SetNumber(value);
-    else run.scope->Put(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned, Replace::Destroy);
+    if (e && e->value)
+        e->value->SetNumber(value);
+    else
+        run.scope->Put(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned,
+                       Replace::Destroy);
 }
 
 int DoIf(SX_RunState& run, SX_Statement& s) {
@@ -116,7 +121,8 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
             return finish(kStopList);
         }
         variable = s.args[0].get();
-        if (!EvalNumber(run, *s.args[1], &from) || !EvalNumber(run, *s.args[2], &to)) return finish(kStopList);
+        if (!EvalNumber(run, *s.args[1], &from) || !EvalNumber(run, *s.args[2], &to))
+            return finish(kStopList);
         if (argc == 4 && !EvalNumber(run, *s.args[3], &step)) return finish(kStopList);
         if (step == 0) {
             RaiseRunError(run, RunText(27), &s);
@@ -168,8 +174,10 @@ bool AppendInPlace(SX_RunState& run, const SX_ObjNode& target, const SX_ObjNode&
     if (code == kEvNumber) {
         text += ShortNumberText(piece.number);
     } else if (IsString(code)) {
-        if (piece.text == &text) text += std::string(text);
-        else text += *piece.text;
+        if (piece.text == &text)
+            text += std::string(text);
+        else
+            text += *piece.text;
     } else {
         return false; // the general path reports what is wrong with the piece
     }
@@ -192,7 +200,8 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
             return;
         }
         SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash);
-        if (e && e->value) AssignInPlace(*e->value, code, value);
+        if (e && e->value)
+            AssignInPlace(*e->value, code, value);
         else
             run.scope->Put(target.text, target.hash, VarFromValue(code, value).release(), Ownership::Owned,
                            Replace::Destroy);
@@ -220,8 +229,10 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
         if (!run.Raised()) RaiseRunError(run, {}, &s);
         return;
     }
-    if (SX_Var* existing = slot.Find()) AssignInPlace(*existing, code, value);
-    else slot.Store(VarFromValue(code, value));
+    if (SX_Var* existing = slot.Find())
+        AssignInPlace(*existing, code, value);
+    else
+        slot.Store(VarFromValue(code, value));
 }
 
 void DoReturn(SX_RunState& run, SX_Statement& s) {
@@ -236,9 +247,15 @@ void DoReturn(SX_RunState& run, SX_Statement& s) {
     SX_Value value;
     int code = EvalExpr(run, *s.args[0], value);
     switch (code) {
-    case kEvNumber: run.returnedValue = SX_ObjNode::MakeNumber(value.number); break;
-    case kEvStringBorrowed: run.returnedValue = SX_ObjNode::MakeString(*value.text); break;
-    case kEvStringOwned: run.returnedValue = SX_ObjNode::MakeString(std::move(value.ownedText)); break;
+    case kEvNumber:
+        run.returnedValue = SX_ObjNode::MakeNumber(value.number);
+        break;
+    case kEvStringBorrowed:
+        run.returnedValue = SX_ObjNode::MakeString(*value.text);
+        break;
+    case kEvStringOwned:
+        run.returnedValue = SX_ObjNode::MakeString(std::move(value.ownedText));
+        break;
     case kEvListBorrowed:
     case kEvListOwned:
         value.MakeOwned(code);
@@ -249,7 +266,8 @@ void DoReturn(SX_RunState& run, SX_Statement& s) {
         value.MakeOwned(code);
         run.returnedValue = SX_ObjNode::MakeAArray(std::move(value.ownedAArray));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -293,7 +311,8 @@ int BodyEnd(SX_Statement& s) {
     if (s.bodyEnd >= 0) return s.bodyEnd;
     SX_Program& program = *s.owner;
     int index = s.index + 1;
-    while (index < program.Count() && program.At(index).indentation > s.indentation) ++index;
+    while (index < program.Count() && program.At(index).indentation > s.indentation)
+        ++index;
     s.bodyEnd = index;
     return index;
 }
@@ -319,23 +338,48 @@ int DoOneLine(SX_RunState& run, SX_Statement& s) {
     if (run.Raised()) return kStopList;
     int next = s.index + 1;
     switch (s.opcode) {
-    case Opcode::Blank: break;
-    case Opcode::Break:
-        if (run.inLoop) run.breakRequested = true;
-        else RaiseRunError(run, RunText(78), &s);
+    case Opcode::Blank:
         break;
-    case Opcode::If: next = DoIf(run, s); break;
+    case Opcode::Break:
+        if (run.inLoop)
+            run.breakRequested = true;
+        else
+            RaiseRunError(run, RunText(78), &s);
+        break;
+    case Opcode::If:
+        next = DoIf(run, s);
+        break;
     case Opcode::ElsIf:
-    case Opcode::Else: RaiseRunError(run, RunText(35), &s); break;
-    case Opcode::While: next = DoWhile(run, s); break;
-    case Opcode::Repeat: next = DoRepeat(run, s); break;
-    case Opcode::Assign: DoAssign(run, s); break;
-    case Opcode::Call: (void)doFCallLocal(run, *s.args[0]); break;
-    case Opcode::Local: (void)doFCallLocal(run, *s.args[0]); break;
-    case Opcode::Return: DoReturn(run, s); break;
-    case Opcode::Halt: DoHalt(run, s); break;
-    case Opcode::Pause: DoPause(run, s); break;
-    case Opcode::Debug: DoDebug(run, s); break;
+    case Opcode::Else:
+        RaiseRunError(run, RunText(35), &s);
+        break;
+    case Opcode::While:
+        next = DoWhile(run, s);
+        break;
+    case Opcode::Repeat:
+        next = DoRepeat(run, s);
+        break;
+    case Opcode::Assign:
+        DoAssign(run, s);
+        break;
+    case Opcode::Call:
+        (void)doFCallLocal(run, *s.args[0]);
+        break;
+    case Opcode::Local:
+        (void)doFCallLocal(run, *s.args[0]);
+        break;
+    case Opcode::Return:
+        DoReturn(run, s);
+        break;
+    case Opcode::Halt:
+        DoHalt(run, s);
+        break;
+    case Opcode::Pause:
+        DoPause(run, s);
+        break;
+    case Opcode::Debug:
+        DoDebug(run, s);
+        break;
     case Opcode::Clear:
     case Opcode::Forward:
     case Opcode::Backward:
@@ -365,7 +409,8 @@ int DoOneLine(SX_RunState& run, SX_Statement& s) {
         break;
     }
     default:
-        ShowInternalError("SX_Statement::DoOneLine: illegal op code %ld, srcLineNum=%ld", {int(s.opcode), s.lineNumber});
+        ShowInternalError("SX_Statement::DoOneLine: illegal op code %ld, srcLineNum=%ld",
+                          {int(s.opcode), s.lineNumber});
     }
     if (run.Raised()) {
         if (s.owner->sourceName && !run.errorDisplayed) {

@@ -16,7 +16,8 @@ enum class BreakRule { Obey, Ignore };
 
 // Runs [program] from [first] while the index stays below [end]; stops at an error, a pending
 // return value and (unless told to ignore it) a Break. Answers where it stopped.
-int RunBlock(SX_RunState& run, SX_Program& program, int first, int end, BreakRule breakRule = BreakRule::Obey);
+int RunBlock(SX_RunState& run, SX_Program& program, int first, int end,
+             BreakRule breakRule = BreakRule::Obey);
 
 // The first index after [statement]'s body, computed once and cached.
 int BodyEnd(SX_Statement& statement);

@@ -37,24 +37,32 @@ TEST_P(Programs, Report) {
     EXPECT_EQ(session.Run(GetParam().program), GetParam().report) << GetParam().program;
 }
 
-std::string CaseName(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
-void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+std::string CaseName(const testing::TestParamInfo<ProgramCase>& info) {
+    return info.param.name;
+}
+void PrintTo(const ProgramCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     CallsAndScoping, Programs,
     testing::Values(
-        ProgramCase{"parameter_rebinds_only_during_call", "A = 5\nFunction f(A)\n  A = 7\nf(1)\n", kFinished + "A = 5\n"},
+        ProgramCase{"parameter_rebinds_only_during_call", "A = 5\nFunction f(A)\n  A = 7\nf(1)\n",
+                    kFinished + "A = 5\n"},
         ProgramCase{"assignment_without_parameter_is_callers", "A = 5\nFunction f()\n  A = 7\nf()\n",
                     kFinished + "A = 7\n"},
-        ProgramCase{"indirect_binds_unbound_variable", "Function g(*X)\n  X = 9\ng(B)\n", kFinished + "B = 9\n"},
+        ProgramCase{"indirect_binds_unbound_variable", "Function g(*X)\n  X = 9\ng(B)\n",
+                    kFinished + "B = 9\n"},
         ProgramCase{"indirect_binds_list_element", "Function g(*X)\n  X = 9\ng(L[3])\n",
                     kFinished + "L = [\"\", \"\", \"\", 9]\n"},
         ProgramCase{"indirect_needs_a_variable", "Function g(*X)\n  X = 9\ng(2)\n", Error(RTE(67, {"X"}), 3)},
-        ProgramCase{"indirect_needs_an_argument", "Function g(*X)\n  X = 9\ng()\n", Error(RTE(76, {"X", "g"}), 3)},
+        ProgramCase{"indirect_needs_an_argument", "Function g(*X)\n  X = 9\ng()\n",
+                    Error(RTE(76, {"X", "g"}), 3)},
         ProgramCase{"defaults_and_arguments",
                     "Function h(a, b = 10)\n  Return a . \",\" . b\nr1 = h(1)\nr2 = h(1, 2)\n",
                     kFinished + "r1 = \"1,10\"\nr2 = \"1,2\"\n"},
-        ProgramCase{"too_many_arguments", "Function h(a, b = 10)\n  Return a\nr = h(1, 2, 3)\n", Error(RTE(54, {"h"}), 3)},
+        ProgramCase{"too_many_arguments", "Function h(a, b = 10)\n  Return a\nr = h(1, 2, 3)\n",
+                    Error(RTE(54, {"h"}), 3)},
         ProgramCase{"default_sees_callers_variable", "b = 3\nFunction h(a = b, b = 1)\n  Return a\nr = h()\n",
                     kFinished + "b = 3\nr = 3\n"},
         ProgramCase{"local_in_loop_unbound_after_return",
@@ -68,21 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
                     kFinished + "V = 5\n"},
         ProgramCase{"alias_to_list_changes_it", "Function f(*P)\n  P[0] = 1\nV = [0, 0]\nf(V)\n",
                     kFinished + "V = [1, 0]\n"},
-        ProgramCase{"alias_outlives_destroyed_container", "Function g(*X)\n  L = 0\n  X = 5\nL[0] = 1\ng(L[0])\n",
-                    kFinished + "L = 0\n"},
-        ProgramCase{"alias_sees_element_assignment", "Function g(*X)\n  L[0] = \"new\"\n  Y = X\n  X = 5\nL[0] = 1\ng(L[0])\n",
+        ProgramCase{"alias_outlives_destroyed_container",
+                    "Function g(*X)\n  L = 0\n  X = 5\nL[0] = 1\ng(L[0])\n", kFinished + "L = 0\n"},
+        ProgramCase{"alias_sees_element_assignment",
+                    "Function g(*X)\n  L[0] = \"new\"\n  Y = X\n  X = 5\nL[0] = 1\ng(L[0])\n",
                     kFinished + "L = [5]\nY = \"new\"\n"},
-        ProgramCase{"recursion", "Function fib(n)\n  If n < 2\n    Return n\n  Return fib(n - 1) + fib(n - 2)\nx = fib(15)\n",
-                    kFinished + "x = 610\n"},
+        ProgramCase{
+            "recursion",
+            "Function fib(n)\n  If n < 2\n    Return n\n  Return fib(n - 1) + fib(n - 2)\nx = fib(15)\n",
+            kFinished + "x = 610\n"},
         ProgramCase{"undefined_function", "x = nothing(1)\n", Error(CE(37, {"nothing"}), 1)},
         ProgramCase{"error_in_function_names_its_statement", "Function f()\n  Return u\nx = f()\n",
                     Error(RTE(36, {"u"}), 2)},
         ProgramCase{"break_in_function_needs_its_own_loop", "Function f()\n  Break\nRepeat 3\n  f()\n",
                     Error(RTE(78), 2)},
         ProgramCase{"return_at_top_level", "Return 1\n", Error(RTE(6), 1)},
-        ProgramCase{"return_list_and_array", "Function f()\n  Return [1, [2]]\nFunction g()\n  A{\"k\"} = 1\n  Return A\nL = f()\nB = g()\nK = B{\"k\"}\n",
-                    kFinished + "A = 1 elements associative array\nB = 1 elements associative array\nK = 1\nL = [1, [2]]\n"},
-        ProgramCase{"call_statement_discards_value", "Function f()\n  n = 1\n  Return 5\nf()\n", kFinished + "n = 1\n"}),
+        ProgramCase{
+            "return_list_and_array",
+            "Function f()\n  Return [1, [2]]\nFunction g()\n  A{\"k\"} = 1\n  Return A\nL = f()\nB = g()\nK "
+            "= B{\"k\"}\n",
+            kFinished +
+                "A = 1 elements associative array\nB = 1 elements associative array\nK = 1\nL = [1, [2]]\n"},
+        ProgramCase{"call_statement_discards_value", "Function f()\n  n = 1\n  Return 5\nf()\n",
+                    kFinished + "n = 1\n"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"list_with_string", "L = [1] . \"a\"\n", Error(RTE(70), 1)},
         ProgramCase{"array_with_string", "A{1} = 2\nB = A . \"a\"\n",
                     Error(RTE(74), 2) + "A = 1 elements associative array\n"},
-        ProgramCase{"scalar_rules", "a = (\"10\" = 10)\nb = \"abc\" + 1\nc = 7 % 2.5\nd = -7 % 3\ne = \"x\" . 1/3\n",
+        ProgramCase{"scalar_rules",
+                    "a = (\"10\" = 10)\nb = \"abc\" + 1\nc = 7 % 2.5\nd = -7 % 3\ne = \"x\" . 1/3\n",
                     kFinished + "a = 1\nb = 1\nc = 1\nd = -1\ne = \"x0.33333\"\n"},
         ProgramCase{"string_comparison", "a = \"2\" > \"10\"\nb = \"2\" > 10\nc = \"B\" < \"a\"\n",
                     kFinished + "a = 1\nb = 0\nc = 1\n"},
@@ -104,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"or_evaluates_both_sides", "y = (1 | x)\n", Error(RTE(36, {"x"}), 1)},
         ProgramCase{"undefined_in_list_literal", "L = [1, u]\n", Error(RTE(36, {"u"}), 1)},
         ProgramCase{"comma_list_as_value", "x = (1, 2)\n", Error(RTE(5), 1)},
-        ProgramCase{"indirect_name_as_value", "Function f(v)\n  Return v\nx = f(*y)\n", Error(RTE(66, {"y"}), 3)},
+        ProgramCase{"indirect_name_as_value", "Function f(v)\n  Return v\nx = f(*y)\n",
+                    Error(RTE(66, {"y"}), 3)},
         ProgramCase{"self_assignment_from_part", "L = [[1, 2], 3]\nL = L[0]\ns = \"abc\"\ns = s . s\n",
                     kFinished + "L = [1, 2]\ns = \"abcabc\"\n"},
         ProgramCase{"concat_right_side_changes_left",
@@ -117,15 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProgramCase{"holes_read_as_empty_strings", "L[5] = 1\nv = L[2]\nw = L[6]\n",
                     Error(RTE(77), 3) + "L = [\"\", \"\", \"\", \"\", \"\", 1]\nv = \"\"\n"},
-        ProgramCase{"index_rounds_half_away", "L[2.5] = 7\nx = L[3]\n", kFinished + "L = [\"\", \"\", \"\", 7]\nx = 7\n"},
+        ProgramCase{"index_rounds_half_away", "L[2.5] = 7\nx = L[3]\n",
+                    kFinished + "L = [\"\", \"\", \"\", 7]\nx = 7\n"},
         ProgramCase{"negative_index", "L[-0.4] = 1\n", Error(RTE(72, {"L"}), 1) + "L = []\n"},
         ProgramCase{"index_too_big", "x = L[16777216.5]\n", Error(RTE(72, {"L"}), 1) + "L = []\n"},
         ProgramCase{"largest_index_accepted", "x = L[16777216]\n", Error(RTE(77), 1) + "L = []\n"},
         ProgramCase{"string_index", "L[\"1\"] = 2\n", kFinished + "L = [\"\", 2]\n"},
-        ProgramCase{"keys_round_and_are_text",
-                    "A{1} = \"a\"\nA{1.4} = \"b\"\nA{-1.5} = 3\nz = A{-2}\nA{\"01\"} = 5\nw = A{1}\nn = A{\"01\"}\n",
-                    kFinished + "A = 3 elements associative array\nn = 5\nw = \"b\"\nz = 3\n"},
-        ProgramCase{"missing_key", "A{1} = 1\nx = A{2}\n", Error(RTE(49), 2) + "A = 1 elements associative array\n"},
+        ProgramCase{
+            "keys_round_and_are_text",
+            "A{1} = \"a\"\nA{1.4} = \"b\"\nA{-1.5} = 3\nz = A{-2}\nA{\"01\"} = 5\nw = A{1}\nn = A{\"01\"}\n",
+            kFinished + "A = 3 elements associative array\nn = 5\nw = \"b\"\nz = 3\n"},
+        ProgramCase{"missing_key", "A{1} = 1\nx = A{2}\n",
+                    Error(RTE(49), 2) + "A = 1 elements associative array\n"},
         ProgramCase{"list_as_key", "L = [1]\nA{L} = 1\n",
                     Error(RTE(69, {"A"}), 2) + "A = 0 elements associative array\nL = [1]\n"},
         ProgramCase{"list_as_key_of_element", "M[1]{[1]} = 2\n",
@@ -134,39 +155,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Error(RTE(75, {"L"}), 2) + "A = 1 elements associative array\nL = []\n"},
         ProgramCase{"list_as_index", "L[[1]] = 1\n", Error(RTE(71, {"L"}), 1) + "L = []\n"},
         ProgramCase{"array_as_key", "B{1} = 1\nA{B} = 1\n",
-                    Error(RTE(73, {"A"}), 2) + "A = 0 elements associative array\nB = 1 elements associative array\n"},
+                    Error(RTE(73, {"A"}), 2) +
+                        "A = 0 elements associative array\nB = 1 elements associative array\n"},
         ProgramCase{"reading_element_makes_list", "X = 3\ny = X[0]\n", Error(RTE(77), 2) + "X = []\n"},
         ProgramCase{"nested_creation", "M[1]{\"k\"}[2] = 5\nv = M[1]{\"k\"}\n",
                     kFinished + "M = [\"\", 1 elements associative array]\nv = [\"\", \"\", 5]\n"},
         ProgramCase{"index_with_call_cannot_dangle",
-                    "Function f()\n  L = 0\n  Return 1\nL[0] = 1\nL[f()] = 2\n", kFinished + "L = [\"\", 2]\n"}),
+                    "Function f()\n  L = 0\n  Return 1\nL[0] = 1\nL[f()] = 2\n",
+                    kFinished + "L = [\"\", 2]\n"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     ControlFlow, Programs,
     testing::Values(
-        ProgramCase{"if_truncates_condition", "x = 0\nIf 0.9\n  x = 1\nIf -1\n  y = 2\n", kFinished + "x = 0\ny = 2\n"},
-        ProgramCase{"while_tests_the_number", "n = 0\nc = 0.9\nWhile c\n  n = n + 1\n  c = 0\n", kFinished + "c = 0\nn = 1\n"},
+        ProgramCase{"if_truncates_condition", "x = 0\nIf 0.9\n  x = 1\nIf -1\n  y = 2\n",
+                    kFinished + "x = 0\ny = 2\n"},
+        ProgramCase{"while_tests_the_number", "n = 0\nc = 0.9\nWhile c\n  n = n + 1\n  c = 0\n",
+                    kFinished + "c = 0\nn = 1\n"},
         ProgramCase{"elsif_chain",
-                    "Function pick(v)\n  If v < 0\n    Return \"neg\"\n  ElsIf v = 0\n    Return \"zero\"\n  ElsIf v < 10\n"
-                    "    Return \"small\"\n  Else\n    Return \"big\"\na = pick(-1)\nb = pick(0)\nc = pick(5)\nd = pick(50)\n",
+                    "Function pick(v)\n  If v < 0\n    Return \"neg\"\n  ElsIf v = 0\n    Return \"zero\"\n  "
+                    "ElsIf v < 10\n"
+                    "    Return \"small\"\n  Else\n    Return \"big\"\na = pick(-1)\nb = pick(0)\nc = "
+                    "pick(5)\nd = pick(50)\n",
                     kFinished + "a = \"neg\"\nb = \"zero\"\nc = \"small\"\nd = \"big\"\n"},
-        ProgramCase{"if_without_else_skips_body", "x = 1\nIf 0\n  x = 2\n  x = 3\ny = x\n", kFinished + "x = 1\ny = 1\n"},
-        ProgramCase{"else_runs_only_its_body", "If 0\n  a = 1\nElse\n  b = 2\nc = 3\n", kFinished + "b = 2\nc = 3\n"},
+        ProgramCase{"if_without_else_skips_body", "x = 1\nIf 0\n  x = 2\n  x = 3\ny = x\n",
+                    kFinished + "x = 1\ny = 1\n"},
+        ProgramCase{"else_runs_only_its_body", "If 0\n  a = 1\nElse\n  b = 2\nc = 3\n",
+                    kFinished + "b = 2\nc = 3\n"},
         ProgramCase{"else_alone", "Else\n  x = 1\n", Error(RTE(35), 1)},
-        ProgramCase{"repeat_counts", "n = 0\nRepeat 0\n  n = n + 1\nRepeat -3\n  n = n + 10\nRepeat 2.5\n  n = n + 100\n",
+        ProgramCase{"repeat_counts",
+                    "n = 0\nRepeat 0\n  n = n + 1\nRepeat -3\n  n = n + 10\nRepeat 2.5\n  n = n + 100\n",
                     kFinished + "n = 200\n"},
-        ProgramCase{"repeat_down", "s = \"\"\nRepeat i, 10, 1, -1\n  s = s . i\n", kFinished + "i = 1\ns = \"10987654321\"\n"},
-        ProgramCase{"repeat_wrong_way_runs_none", "n = 0\nRepeat i, 1, 10, -1\n  n = n + 1\n", kFinished + "i = 1\nn = 0\n"},
+        ProgramCase{"repeat_down", "s = \"\"\nRepeat i, 10, 1, -1\n  s = s . i\n",
+                    kFinished + "i = 1\ns = \"10987654321\"\n"},
+        ProgramCase{"repeat_wrong_way_runs_none", "n = 0\nRepeat i, 1, 10, -1\n  n = n + 1\n",
+                    kFinished + "i = 1\nn = 0\n"},
         ProgramCase{"repeat_variable_keeps_last", "Repeat i, 1, 10\n  i = 100\n", kFinished + "i = 100\n"},
-        ProgramCase{"repeat_variable_last_value", "Repeat i, 1, 10\n  x = i\n", kFinished + "i = 10\nx = 10\n"},
+        ProgramCase{"repeat_variable_last_value", "Repeat i, 1, 10\n  x = i\n",
+                    kFinished + "i = 10\nx = 10\n"},
         ProgramCase{"repeat_fractional_step", "s = \"\"\nRepeat i, 0, 1, 0.25\n  s = s . i . \" \"\n",
                     kFinished + "i = 1\ns = \"0 0.25 0.5 0.75 1 \"\n"},
-        ProgramCase{"repeat_forever_until_break", "n = 0\nRepeat\n  n = n + 1\n  If n = 5\n    Break\n", kFinished + "n = 5\n"},
+        ProgramCase{"repeat_forever_until_break", "n = 0\nRepeat\n  n = n + 1\n  If n = 5\n    Break\n",
+                    kFinished + "n = 5\n"},
         ProgramCase{"break_in_if_ends_loop", "Repeat i, 1, 10\n  If i = 3\n    Break\n  last = i\n",
                     kFinished + "i = 3\nlast = 2\n"},
-        ProgramCase{"nested_loops_break_inner", "n = 0\nRepeat 3\n  Repeat\n    Break\n  n = n + 1\n", kFinished + "n = 3\n"},
-        ProgramCase{"while_break", "n = 0\nWhile 1\n  n = n + 1\n  If n > 2\n    Break\n", kFinished + "n = 3\n"},
+        ProgramCase{"nested_loops_break_inner", "n = 0\nRepeat 3\n  Repeat\n    Break\n  n = n + 1\n",
+                    kFinished + "n = 3\n"},
+        ProgramCase{"while_break", "n = 0\nWhile 1\n  n = n + 1\n  If n > 2\n    Break\n",
+                    kFinished + "n = 3\n"},
         ProgramCase{"break_outside_loop", "Break\n", Error(RTE(78), 1)},
         ProgramCase{"repeat_step_zero", "Repeat i, 1, 2, 0\n  x = 1\n", Error(RTE(27), 1)},
         ProgramCase{"repeat_needs_variable", "Repeat 1, 2, 3\n  x = 1\n", Error(RTE(25), 1)},
@@ -174,10 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"pause_waits_on_the_clock", "Pause 0.5\nx = 1\n", kFinished + "x = 1\n"},
         ProgramCase{"halt_with_message", "x = 1\nHalt \"bye\"\ny = 2\n",
                     "outcome: halted\nmessage: bye\nline: 2\nx = 1\n"},
-        ProgramCase{"halt_in_function", "Function f()\n  Halt\nx = 1\nf()\n", "outcome: halted\nline: 2\nx = 1\n"},
+        ProgramCase{"halt_in_function", "Function f()\n  Halt\nx = 1\nf()\n",
+                    "outcome: halted\nline: 2\nx = 1\n"},
         ProgramCase{"one_line_blocks", "If 1; a = 1; b = 2\nc = 3\nn = \"\"\nRepeat 2; n = n . \"x\"\n",
                     kFinished + "a = 1\nb = 2\nc = 3\nn = \"xx\"\n"},
-        ProgramCase{"semicolon_body_is_first_statement_only", "x = 0\nIf 0; x = 1\nx = x + 5\n", kFinished + "x = 5\n"}),
+        ProgramCase{"semicolon_body_is_first_statement_only", "x = 0\nIf 0; x = 1\nx = x + 5\n",
+                    kFinished + "x = 5\n"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,12 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProgramCase{"compound_without_body", "If 1\nx = 1\n", CompileError(CE(10), 1)},
         ProgramCase{"compound_as_last_line", "x = 1\nWhile x\n", CompileError(CE(10), 2)},
-        ProgramCase{"compound_after_semicolon", "Forward 10; If x > 0\n  y = 1\n", CompileError(CE(40, {"If"}), 1)},
+        ProgramCase{"compound_after_semicolon", "Forward 10; If x > 0\n  y = 1\n",
+                    CompileError(CE(40, {"If"}), 1)},
         ProgramCase{"tab_and_blank_same_depth", " If 1\n\tx = 1\n", CompileError(CE(10), 1)},
         ProgramCase{"argument_count", "x = 1\nForward 1, 2\n", CompileError(CE(20, {"Forward", 2}), 2)},
         ProgramCase{"ambiguous_keyword", "Els\n", CompileError(CE(18, {"Elsif", "Else"}), 1)},
         ProgramCase{"unknown_word", "Frobnicate 1\n", CompileError(CE(19, {"Frobnicate"}), 1)},
-        ProgramCase{"long_unknown_word", "Abcdefghijklmnop 1\n", CompileError(CE(19, {"Abcdefghijklm..."}), 1)},
+        ProgramCase{"long_unknown_word", "Abcdefghijklmnop 1\n",
+                    CompileError(CE(19, {"Abcdefghijklm..."}), 1)},
         ProgramCase{"local_arguments", "Function f()\n  Local x + 1\n", CompileError(CE(14), 2)},
         ProgramCase{"local_alone", "Function f()\n  Local\n", CompileError(CE(2), 2)},
         ProgramCase{"constant_statement", "3 = 3\n", CompileError(CE(25), 1)},
@@ -205,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"function_without_parentheses", "Function f\n  Return 1\n", CompileError(CE(9), 1)},
         ProgramCase{"function_constant_parameter", "Function f(1)\n  Return 1\n", CompileError(CE(11), 1)},
         ProgramCase{"library_in_function", "Function f()\n  Library \"x\"\n", CompileError(CE(12), 2)},
-        ProgramCase{"function_in_function", "Function f()\n  Function g()\n    x = 1\n", CompileError(CE(13), 2)},
+        ProgramCase{"function_in_function", "Function f()\n  Function g()\n    x = 1\n",
+                    CompileError(CE(13), 2)},
         ProgramCase{"library_name_in_variable", "n = \"lib\"\nLibrary n\n", CompileError(CE(4), 2)},
         ProgramCase{"missing_library", "Library \"no_such_library\"\n", CompileError(CE(3), 1)},
         ProgramCase{"comment_only_program", "   // nothing here\n\n// or here\n", kFinished},
@@ -258,10 +299,10 @@ TEST(ProgramsAcrossRuns, DebugPausesAndShowsItsStatement) {
 // Every statement that executes through the drawing table, and every built-in, has its code:
 // none falls back to "not available in this version".
 TEST(Completeness, EveryStatementAndBuiltInHasItsCode) {
-    for (Opcode op : {Opcode::Clear, Opcode::Forward, Opcode::Backward, Opcode::Left, Opcode::Right, Opcode::Curve,
-                      Opcode::Goto, Opcode::Up, Opcode::Down, Opcode::Picture, Opcode::Pen, Opcode::Sound,
-                      Opcode::Fill, Opcode::Color, Opcode::Pattern, Opcode::Width, Opcode::Straight,
-                      Opcode::Circle, Opcode::Print})
+    for (Opcode op :
+         {Opcode::Clear, Opcode::Forward, Opcode::Backward, Opcode::Left, Opcode::Right, Opcode::Curve,
+          Opcode::Goto, Opcode::Up, Opcode::Down, Opcode::Picture, Opcode::Pen, Opcode::Sound, Opcode::Fill,
+          Opcode::Color, Opcode::Pattern, Opcode::Width, Opcode::Straight, Opcode::Circle, Opcode::Print})
         EXPECT_NE(FindStatementExecutor(op), nullptr) << TheCmdTable().StatementInfo(op).keyword;
     for (const SX_BuiltIn* builtIn : TheCmdTable().BuiltInsInOrder())
         EXPECT_NE(builtIn->handler, nullptr) << builtIn->name;

@@ -22,7 +22,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    void Write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name, std::ios::binary) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
     std::string Run(const std::string& text) { return m_session.Run(text, (m_dir / "main.SX").string()); }
 
     fs::path m_dir;
@@ -30,7 +32,8 @@ protected:
 };
 
 std::string CompileError(int index, int line) {
-    return "outcome: compile-error\nmessage: " + CompileErrorText(index) + "\nline: " + std::to_string(line) + "\n";
+    return "outcome: compile-error\nmessage: " + CompileErrorText(index) + "\nline: " + std::to_string(line) +
+           "\n";
 }
 
 TEST_F(Libraries, FoundNextToTheProgram) {
@@ -74,9 +77,9 @@ TEST_F(Libraries, UnreadableLibraryIsACompileError) {
 TEST_F(Libraries, ErrorInALibraryFunctionNamesItsFile) {
     Write("lib1.SX", "Function bad()\n  x = 1\n  Return u\n");
     std::string lib = (m_dir / "lib1.SX").lexically_normal().string();
-    EXPECT_EQ(Run("Library \"lib1\"\ny = bad()\n"), "outcome: error\nmessage: " +
-                                                         SX_Format(RunTimeErrorText(36), {"u"}) + "\nline: 3\nsource: " +
-                                                         lib + "\nx = 1\n");
+    EXPECT_EQ(Run("Library \"lib1\"\ny = bad()\n"),
+              "outcome: error\nmessage: " + SX_Format(RunTimeErrorText(36), {"u"}) +
+                  "\nline: 3\nsource: " + lib + "\nx = 1\n");
 }
 
 TEST(StartupFunction, RunsBeforeEveryProgram) {

@@ -188,7 +188,8 @@ namespace {
 
 // A picture pen follows its circle in short motions, its frames following the heading, the
 // whole arc taking the pen's duration when it has one.
-void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX_Point to, const SX_Rect& box) {
+void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX_Point to,
+                 const SX_Rect& box) {
     SX_RunState& run = g.run();
     const double speed = pen.speed, duration = pen.duration, radius = pen.arcRadius;
     const int endCode = pen.endCode;

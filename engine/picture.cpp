@@ -22,7 +22,6 @@ bool IsBaseNameChar(char c) {
            (u >= 128 && u <= 159);
 }
 
-
 // A recording reaching further than this from its anchor is cut there: a stray long line in a
 // Picture block must not make a frame of gigabytes.
 constexpr int kMaxFrameReach = 2048;
@@ -120,7 +119,8 @@ SX_FramePtr FrameFromImage(const QImage& image, SX_Point anchor, int width, int 
 // ---- records
 
 bool SX_Sequence::complete() const {
-    return std::all_of(frames.begin(), frames.end(), [](const SX_FrameSlot& s) { return s.frame != nullptr; });
+    return std::all_of(frames.begin(), frames.end(),
+                       [](const SX_FrameSlot& s) { return s.frame != nullptr; });
 }
 
 size_t SX_Picture::NearestSequence(int degrees) const {
@@ -209,7 +209,8 @@ std::vector<std::string> SX_PictureStore::Names() const {
     table.StartIteration();
     std::string_view key;
     SX_Var* value = nullptr;
-    while (table.Next(&key, &value)) names.emplace_back(key);
+    while (table.Next(&key, &value))
+        names.emplace_back(key);
     return names;
 }
 
@@ -224,7 +225,9 @@ std::vector<SX_NamedFrame> SX_PictureStore::Frames() const {
         const SX_PicturePtr picture = PictureOf(value);
         if (!picture) continue;
         switch (picture->kind) {
-        case SX_Picture::Kind::Single: frames.push_back({std::string(key), picture->frame}); break;
+        case SX_Picture::Kind::Single:
+            frames.push_back({std::string(key), picture->frame});
+            break;
         case SX_Picture::Kind::Multi:
             for (const SX_Sequence& s : picture->sequences)
                 for (size_t i = 0; i < s.frames.size(); ++i)
@@ -232,7 +235,8 @@ std::vector<SX_NamedFrame> SX_PictureStore::Frames() const {
                         frames.push_back({FrameName(key, s.direction, int32_t(i + 1), s.frames[i].timeMs),
                                           s.frames[i].frame});
             break;
-        case SX_Picture::Kind::New: throw SX_Exception("NION");
+        case SX_Picture::Kind::New:
+            throw SX_Exception("NION");
         }
     }
     return frames;

@@ -87,7 +87,7 @@ struct SX_FrameSlot {
 struct SX_Sequence {
     int32_t direction = 0;
     std::vector<SX_FrameSlot> frames; // frame numbers 1..n
-    int32_t current = 1;             // the frame shown, 1..n
+    int32_t current = 1;              // the frame shown, 1..n
     bool complete() const;
 };
 
@@ -95,7 +95,7 @@ class SX_Picture {
 public:
     enum class Kind { New = 0, Single = 1, Multi = 2 };
     Kind kind = Kind::New;
-    SX_FramePtr frame;                 // Single
+    SX_FramePtr frame;                  // Single
     std::vector<SX_Sequence> sequences; // Multi, in order of creation
 
     // The sequence nearest to [degrees] around the circle; the first one wins ties. Throws

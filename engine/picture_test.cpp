@@ -41,7 +41,8 @@ TEST(PictureStore, FrameNamesBuildOneSequencePerDirection) {
     EXPECT_EQ(store.Count(), 1);
 
     std::vector<std::string> names;
-    for (const SX_NamedFrame& f : store.Frames()) names.push_back(f.name);
+    for (const SX_NamedFrame& f : store.Frames())
+        names.push_back(f.name);
     EXPECT_EQ(names, (std::vector<std::string>{"bird(90,1,100)", "bird(90,2,100)"}));
 }
 
@@ -72,7 +73,8 @@ TEST(PictureStore, NearestSequenceGoesAroundTheCircleAndFavoursTheFirst) {
         int degrees;
         size_t sequence;
     };
-    for (Case c : {Case{60, 1}, Case{45, 0}, Case{30, 0}, Case{135, 1}, Case{315, 0}, Case{200, 1}, Case{359, 0}})
+    for (Case c :
+         {Case{60, 1}, Case{45, 0}, Case{30, 0}, Case{135, 1}, Case{315, 0}, Case{200, 1}, Case{359, 0}})
         EXPECT_EQ(m->NearestSequence(c.degrees), c.sequence) << c.degrees;
     EXPECT_THROW(SX_Picture().NearestSequence(0), SX_Exception);
 }
@@ -169,8 +171,7 @@ TEST_P(PictureEnds, LeaveWhatTheyPromise) {
 INSTANTIATE_TEST_SUITE_P(Modes, PictureEnds,
                          testing::Values(EndCase{"end=0", kWhite, kWhite},
                                          // Up takes a picture that stays off the window.
-                                         EndCase{"end=1", kWhite, kWhite},
-                                         EndCase{"end=2", kRed, kRed},
+                                         EndCase{"end=1", kWhite, kWhite}, EndCase{"end=2", kRed, kRed},
                                          EndCase{"trail=2", kRed, kRed}));
 
 TEST(PictureProgram, LeftPictureStaysOnTheWindowUntilTheNextMove) {
@@ -188,9 +189,9 @@ TEST(PictureProgram, LeftPictureStaysOnTheWindowUntilTheNextMove) {
 TEST(PictureProgram, AbovePicturesCoverTheDrawingAndBelowOnesPassBehindIt) {
     for (int above : {1, 0}) {
         SX_DrawingSession session({300, 200});
-        const std::string program = kSquare + "Width 3\nUp\nGoto 30, 50\nDown\nGoto 30, -50\nUp\nGoto 0, 0\n" +
-                                    "Pen picture=\"sq\", end=1, speed=300, above=" + std::to_string(above) +
-                                    "\nDown\nForward 30\n";
+        const std::string program =
+            kSquare + "Width 3\nUp\nGoto 30, 50\nDown\nGoto 30, -50\nUp\nGoto 0, 0\n" +
+            "Pen picture=\"sq\", end=1, speed=300, above=" + std::to_string(above) + "\nDown\nForward 30\n";
         session.Draw(program);
         ASSERT_EQ(session.report, kFinished);
         const QImage window = session.images->window().Snapshot();
@@ -202,7 +203,8 @@ TEST(PictureProgram, AbovePicturesCoverTheDrawingAndBelowOnesPassBehindIt) {
 
 TEST(PictureProgram, TrailModeOneDrawsTheLineBehindThePicture) {
     SX_DrawingSession session({300, 200});
-    const QImage canvas = session.Draw(kSquare + "Pen picture=\"sq\", trail=1, end=0, speed=500\nForward 100\n");
+    const QImage canvas =
+        session.Draw(kSquare + "Pen picture=\"sq\", trail=1, end=0, speed=500\nForward 100\n");
     EXPECT_EQ(session.report, kFinished);
     EXPECT_EQ(At(canvas, 150, 100), kBlack);
     EXPECT_EQ(At(canvas, 199, 100), kBlack);

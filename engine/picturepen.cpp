@@ -111,7 +111,8 @@ const SX_Frame& CurrentFrame(const SX_Picture& picture, const SX_PicturePen& pp)
 class Motion {
 public:
     Motion(SX_Graphics& g, SX_Pen& pen, SX_PicturePen& pp)
-        : m_g(g), m_run(g.run()), m_pen(pen), m_pp(pp), m_window(*g.windowSurface()), m_canvas(*g.canvasSurface()) {}
+        : m_g(g), m_run(g.run()), m_pen(pen), m_pp(pp), m_window(*g.windowSurface()),
+          m_canvas(*g.canvasSurface()) {}
 
     // Runs the motion to [target], or along [path] when given. False when it ended the run.
     bool Run(SX_Point target, double speed, double duration, const SX_MotionPath* path);
@@ -122,8 +123,10 @@ private:
     bool WaitForTick(int64_t* startMs, int64_t* nextChangeMs);
     bool ServeRequest(int64_t* startMs, int64_t* nextChangeMs, int64_t* pausedMs);
     void Step(SX_Point position, const SX_Rect& previous);
-    void ComposeAbove(const SX_Frame& frame, const SX_Rect& area, const SX_Rect& placed, const SX_Rect& trailBox);
-    void ComposeBelow(const SX_Frame& frame, const SX_Rect& area, const SX_Rect& placed, const SX_Rect& trailBox);
+    void ComposeAbove(const SX_Frame& frame, const SX_Rect& area, const SX_Rect& placed,
+                      const SX_Rect& trailBox);
+    void ComposeBelow(const SX_Frame& frame, const SX_Rect& area, const SX_Rect& placed,
+                      const SX_Rect& trailBox);
     void Smear(const SX_Frame& frame, const SX_Rect& area, const SX_Rect& placed);
     void EndTreatment();
     void RestoreColours();
@@ -153,7 +156,8 @@ bool Motion::Run(SX_Point target, double speed, double duration, const SX_Motion
     if (picture.kind == SX_Picture::Kind::Multi) {
         if (m_pp.sequence >= picture.sequences.size()) throw SX_Exception("NCNI");
         sequence = &picture.sequences[m_pp.sequence];
-        if (sequence->current < 1 || size_t(sequence->current) > sequence->frames.size()) sequence->current = 1;
+        if (sequence->current < 1 || size_t(sequence->current) > sequence->frames.size())
+            sequence->current = 1;
     }
     auto frameTime = [&] { return int64_t(sequence->frames[size_t(sequence->current - 1)].timeMs); };
 
@@ -247,7 +251,8 @@ void Motion::Step(SX_Point position, const SX_Rect& previous) {
     SX_Rect area = Union(placed, previous);
     SX_Rect trailBox;
     if (m_pp.trail) {
-        trailBox = Union(TrailBoxAround(m_pp.position, m_pp.trailWidth), TrailBoxAround(position, m_pp.trailWidth));
+        trailBox =
+            Union(TrailBoxAround(m_pp.position, m_pp.trailWidth), TrailBoxAround(position, m_pp.trailWidth));
         trailBox = Intersect(trailBox, m_pp.clip);
         area = Union(area, trailBox);
     }
@@ -313,9 +318,14 @@ void Motion::EndTreatment() {
     if (!m_pp.lastAreaValid || m_pp.lastArea.empty()) return;
     const SX_Rect& area = m_pp.lastArea;
     switch (m_pen.endInForce) {
-    case kEndErase: m_window.Copy(TopLeft(area), m_canvas, area); break;
-    case kEndLeave: break;
-    default: m_canvas.Copy(TopLeft(area), m_window, area); break;
+    case kEndErase:
+        m_window.Copy(TopLeft(area), m_canvas, area);
+        break;
+    case kEndLeave:
+        break;
+    default:
+        m_canvas.Copy(TopLeft(area), m_window, area);
+        break;
     }
 }
 

@@ -28,10 +28,10 @@ public:
     SX_Surface* trail = nullptr; // handed over for a move in trail mode 1
     int trailWidth = 0;
     SX_Rect clip;
-    SX_Point position;       // the anchor's pixel
-    SX_Rect lastArea;        // what the last step painted; the picture lies inside it
+    SX_Point position; // the anchor's pixel
+    SX_Rect lastArea;  // what the last step painted; the picture lies inside it
     bool lastAreaValid = false;
-    int direction = 0;       // whole degrees the sequence was chosen for
+    int direction = 0; // whole degrees the sequence was chosen for
     size_t sequence = 0;
 };
 

@@ -69,7 +69,8 @@ SX_RunResult CollectRunResult(SX_RunState& run) {
     return r;
 }
 
-std::string RunReport(const SX_RunResult& r, const std::string& programPath, ReportVariables vars, int* status) {
+std::string RunReport(const SX_RunResult& r, const std::string& programPath, ReportVariables vars,
+                      int* status) {
     std::string out;
     if (!r.raised) {
         AddLine(out, "outcome: ", "finished");

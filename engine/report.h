@@ -40,7 +40,8 @@ inline constexpr int kOutcomeCompileError = 4;
 // The report of a program that did not compile; [programPath] is its source name.
 std::string CompileErrorReport(SX_Program& program, const std::string& programPath);
 // The report of a run; [status] receives the outcome's exit status.
-std::string RunReport(const SX_RunResult& result, const std::string& programPath, ReportVariables vars, int* status);
+std::string RunReport(const SX_RunResult& result, const std::string& programPath, ReportVariables vars,
+                      int* status);
 
 // A message on one line: each line break written as the two characters \n.
 std::string OneLine(const std::string& text);

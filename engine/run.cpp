@@ -7,7 +7,8 @@
 void RunProgramStatements(SX_RunState& run, SX_Program& program, std::unique_ptr<SX_Program>& startupCall) {
     if (!run.stackLimit) run.stackLimit = CurrentStackLimit();
     if (run.env.FindFunction(kStartupFunction)) {
-        if (!startupCall) startupCall = MakeProgram(run.env, std::nullopt, std::string(kStartupFunction) + "()", true);
+        if (!startupCall)
+            startupCall = MakeProgram(run.env, std::nullopt, std::string(kStartupFunction) + "()", true);
         (void)RunFrom(run, *startupCall, 0);
     }
     if (!run.Raised()) (void)RunFrom(run, program, 0);

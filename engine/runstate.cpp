@@ -87,7 +87,8 @@ bool SX_OpenFiles::Close(int32_t handle) {
 }
 
 void SX_OpenFiles::CloseAll() {
-    for (auto& [handle, file] : m_files) std::fclose(file);
+    for (auto& [handle, file] : m_files)
+        std::fclose(file);
     m_files.clear();
 }
 
@@ -104,7 +105,9 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
     SX_UiRequest request{UiRequestKind::Stop, nullptr};
     if (!requests.Take(&request)) return;
     switch (request.kind) {
-    case UiRequestKind::Stop: RaiseRunEnd(*this, RunErrorKind::Stopped, &statement); return;
+    case UiRequestKind::Stop:
+        RaiseRunEnd(*this, RunErrorKind::Stopped, &statement);
+        return;
     case UiRequestKind::ShowDrawing:
         if (startMirroring) startMirroring();
         return;
@@ -139,7 +142,9 @@ void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statem
     run.errorKind = kind;
 }
 
-void SX_HeadlessHost::OnPaused(SX_Event& resume) { resume.Set(); }
+void SX_HeadlessHost::OnPaused(SX_Event& resume) {
+    resume.Set();
+}
 
 SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
     SX_SourceRange range;

@@ -8,10 +8,10 @@
 #include "lang/node.h"
 
 #include <atomic>
-#include <cstdio>
-#include <map>
-#include <functional>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>

@@ -27,7 +27,9 @@ public:
     void ShowRunError(RunErrorKind, const std::string& message, const SX_SourceRange& where) override {
         shown.push_back("run error: " + message + " @" + std::to_string(where.from));
     }
-    void ShowSource(const SX_SourceRange& where) override { shown.push_back("source @" + std::to_string(where.from)); }
+    void ShowSource(const SX_SourceRange& where) override {
+        shown.push_back("source @" + std::to_string(where.from));
+    }
     void OnPaused(SX_Event& resume) override {
         shown.push_back("paused");
         resume.Set();

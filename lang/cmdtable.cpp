@@ -4,15 +4,19 @@
 
 namespace {
 
-int LetterIndex(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' : -1; }
+int LetterIndex(char c) {
+    return (c >= 'A' && c <= 'Z') ? c - 'A' : -1;
+}
 
 // First character upper case, every other upper-case letter lower case.
 std::string NormaliseKeyword(std::string_view word) {
     std::string out(word);
     for (size_t i = 0; i < out.size(); ++i) {
         char& c = out[i];
-        if (i == 0 && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        else if (i > 0 && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (i == 0 && c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (i > 0 && c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
     }
     return out;
 }
@@ -32,7 +36,8 @@ CmdTable::CmdTable() {
 void CmdTable::AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
                             HelpGroup, std::initializer_list<int> allowedCounts) {
     uint32_t mask = 0;
-    for (int n : allowedCounts) mask |= 1u << n;
+    for (int n : allowedCounts)
+        mask |= 1u << n;
     int letter = LetterIndex(keyword.front());
     if (letter < 0) ShowInternalError("CmdTable::AddStatement: bad keyword %s", {keyword});
     auto& chain = m_letterChains[size_t(letter)];
@@ -44,7 +49,8 @@ void CmdTable::AddStatement(Opcode opcode, std::string_view syntax, bool compoun
 }
 
 void CmdTable::AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) {
-    auto [it, inserted] = m_builtIns.insert_or_assign(std::string(name), SX_BuiltIn{std::string(name), arity, handler, menu});
+    auto [it, inserted] =
+        m_builtIns.insert_or_assign(std::string(name), SX_BuiltIn{std::string(name), arity, handler, menu});
     if (inserted) m_builtInOrder.push_back(&it->second);
 }
 

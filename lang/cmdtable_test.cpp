@@ -89,7 +89,9 @@ TEST(CmdTable, RegistrationListIsReplayable) {
                           std::initializer_list<int>) override {
             names.emplace_back(keyword);
         }
-        void AddBuiltIn(std::string_view name, BuiltInHandler, int, HelpGroup) override { names.emplace_back(name); }
+        void AddBuiltIn(std::string_view name, BuiltInHandler, int, HelpGroup) override {
+            names.emplace_back(name);
+        }
     } recorder;
     RegisterCommands(recorder);
     ASSERT_EQ(recorder.names.size(), 32u + 82u);

@@ -98,5 +98,6 @@ void RegisterCommands(SX_CommandRegistrar& r) {
     };
     // clang-format on
     static_assert(std::size(kBuiltIns) == 82, "the language has 82 built-in functions");
-    for (const Fn& fn : kBuiltIns) r.AddBuiltIn(fn.name, FindBuiltInHandler(fn.name), fn.arity, fn.group);
+    for (const Fn& fn : kBuiltIns)
+        r.AddBuiltIn(fn.name, FindBuiltInHandler(fn.name), fn.arity, fn.group);
 }

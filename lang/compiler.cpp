@@ -26,8 +26,12 @@ enum CompileError {
 // Longest keyword text quoted in "cannot understand" before it is cut with "...".
 constexpr size_t kQuotedWordLength = 13;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            (c >= 0x80 && c <= 0x9F);
@@ -40,12 +44,15 @@ size_t LineEndLength(std::string_view text, size_t i) {
 }
 
 bool IsPlainParameter(const SX_ObjNode& n) {
-    return n.kind == NodeKind::Name || (n.kind == NodeKind::Equal && n.left && n.left->kind == NodeKind::Name);
+    return n.kind == NodeKind::Name ||
+           (n.kind == NodeKind::Equal && n.left && n.left->kind == NodeKind::Name);
 }
 
 } // namespace
 
-bool SX_Statement::IsCompound() const { return TheCmdTable().StatementInfo(opcode).compound; }
+bool SX_Statement::IsCompound() const {
+    return TheCmdTable().StatementInfo(opcode).compound;
+}
 
 int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndentation, bool afterSemicolon) {
     auto fail = [&](std::string message) {
@@ -64,11 +71,13 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
         if (line[i] != '\\' || !IsLineEnd(line[i + 1])) continue;
         if (++marks > kMaxContinuations) return fail(ce(kErrContinuations, {kMaxContinuations + 1}));
         size_t n = 1 + LineEndLength(line, i + 1);
-        for (size_t k = 0; k < n; ++k) line[i + k] = ' ';
+        for (size_t k = 0; k < n; ++k)
+            line[i + k] = ' ';
     }
 
     size_t first = 0;
-    while (first < line.size() && IsBlank(line[first])) ++first;
+    while (first < line.size() && IsBlank(line[first]))
+        ++first;
     indentation = givenIndentation ? *givenIndentation : int(first);
     if (first == line.size()) {
         opcode = Opcode::Blank;
@@ -76,9 +85,11 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
     }
 
     size_t wordEnd = first;
-    while (wordEnd < line.size() && IsWordChar(line[wordEnd])) ++wordEnd;
+    while (wordEnd < line.size() && IsWordChar(line[wordEnd]))
+        ++wordEnd;
     size_t after = wordEnd;
-    while (after < line.size() && IsBlank(line[after])) ++after;
+    while (after < line.size() && IsBlank(line[after]))
+        ++after;
     bool keywordWord = wordEnd > first && (wordEnd == line.size() || IsBlank(line[wordEnd])) &&
                        (after == line.size() || line[after] != '=');
 
@@ -99,14 +110,17 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
             return fail(ce(kErrUnknownWord, {shown}));
         }
         opcode = found.opcode();
-        if (afterSemicolon && found.entry->compound) return fail(ce(kErrCompoundAfterSemicolon, {found.first}));
+        if (afterSemicolon && found.entry->compound)
+            return fail(ce(kErrCompoundAfterSemicolon, {found.first}));
         args.clear();
         if (after < line.size()) {
             auto root = std::make_unique<SX_ObjNode>();
             if (std::string error = ParseString(*root, std::string_view(line).substr(after)); !error.empty())
                 return fail(std::move(error));
-            if (root->kind == NodeKind::CommaList) args = std::move(root->items);
-            else args.push_back(std::move(root));
+            if (root->kind == NodeKind::CommaList)
+                args = std::move(root->items);
+            else
+                args.push_back(std::move(root));
         }
         if (opcode == Opcode::Local) {
             if (args.empty()) return fail(ce(kErrLocalEmpty));
@@ -115,7 +129,8 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
             auto declarations = std::make_unique<SX_ObjNode>();
             declarations->kind = NodeKind::LocalDecl;
             declarations->items = std::move(args);
-            for (const NodePtr& item : declarations->items) declarations->hasCall |= item->hasCall;
+            for (const NodePtr& item : declarations->items)
+                declarations->hasCall |= item->hasCall;
             args.clear();
             args.push_back(std::move(declarations));
             return kCompileOk;
@@ -224,7 +239,9 @@ void SetError(SX_Program& program, SX_Statement& statement, std::string message)
     program.errorIndex = statement.index;
 }
 
-std::string NoBodyText() { return CompileErrorText(kErrNoBody); }
+std::string NoBodyText() {
+    return CompileErrorText(kErrNoBody);
+}
 
 void ProcessDefinitions(SX_Environment& env, SX_Program& program);
 
@@ -292,13 +309,20 @@ bool ReadLibrary(SX_Environment& env, SX_Program& program, SX_Statement& stateme
     }
     LibraryStatus status = LoadLibraryFile(env, statement.args[0]->text, SourceFolder(program.sourceName));
     switch (status) {
-    case LibraryStatus::Loaded: return true;
-    case LibraryStatus::Missing: SetError(program, statement, CompileErrorText(3)); return false;
+    case LibraryStatus::Loaded:
+        return true;
+    case LibraryStatus::Missing:
+        SetError(program, statement, CompileErrorText(3));
+        return false;
     case LibraryStatus::Unreadable:
         SetError(program, statement, "The Library file exists, but it could not be read.");
         return false;
-    case LibraryStatus::HasErrors: SetError(program, statement, CompileErrorText(5)); return false;
-    case LibraryStatus::NotOnlyFunctions: SetError(program, statement, CompileErrorText(6)); return false;
+    case LibraryStatus::HasErrors:
+        SetError(program, statement, CompileErrorText(5));
+        return false;
+    case LibraryStatus::NotOnlyFunctions:
+        SetError(program, statement, CompileErrorText(6));
+        return false;
     }
     ShowInternalError("SX_Program::ReadLibrary: Unexpected status %ld", {int(status)});
 }
@@ -325,7 +349,8 @@ bool CheckDeclaration(SX_Program& program, SX_Statement& statement) {
 
 void ProcessDefinitions(SX_Environment& env, SX_Program& program) {
     bool any = false;
-    for (auto& s : program.statements) any |= s->opcode == Opcode::Function || s->opcode == Opcode::Library;
+    for (auto& s : program.statements)
+        any |= s->opcode == Opcode::Function || s->opcode == Opcode::Library;
     if (!any) return;
     int i = 0;
     while (i < program.Count()) {
@@ -342,7 +367,8 @@ void ProcessDefinitions(SX_Environment& env, SX_Program& program) {
         }
         if (!CheckDeclaration(program, s)) return;
         int end = i + 1;
-        while (end < program.Count() && program.At(end).indentation > s.indentation) ++end;
+        while (end < program.Count() && program.At(end).indentation > s.indentation)
+            ++end;
         for (int k = i + 1; k < end; ++k) {
             SX_Statement& inner = program.At(k);
             if (inner.opcode == Opcode::Library) {
@@ -358,7 +384,8 @@ void ProcessDefinitions(SX_Environment& env, SX_Program& program) {
         const SX_ObjNode& declaration = *s.args[0];
         std::string name = declaration.text;
         uint32_t hash = declaration.hash;
-        for (int k = i; k < end; ++k) function->Add(std::move(program.statements[size_t(k)]));
+        for (int k = i; k < end; ++k)
+            function->Add(std::move(program.statements[size_t(k)]));
         // Replaces an earlier definition; a running one stays alive until its call ends.
         env.functions.Put(name, hash, SX_Var::MakeInternal(VarTag::Function, std::move(function)).release(),
                           Ownership::Owned, Replace::Destroy);

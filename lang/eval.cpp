@@ -44,11 +44,20 @@ private:
 
 int CodeOfVar(const SX_Var& v, SX_Value& out, const char* where) {
     switch (v.tag()) {
-    case VarTag::Number: out.number = v.number(); return kEvNumber;
-    case VarTag::String: out.text = &v.text(); return kEvStringBorrowed;
-    case VarTag::List: out.list = v.list(); return kEvListBorrowed;
-    case VarTag::AArray: out.aarray = v.aarray(); return kEvAArrayBorrowed;
-    default: ShowInternalError(where, {int(v.tag())});
+    case VarTag::Number:
+        out.number = v.number();
+        return kEvNumber;
+    case VarTag::String:
+        out.text = &v.text();
+        return kEvStringBorrowed;
+    case VarTag::List:
+        out.list = v.list();
+        return kEvListBorrowed;
+    case VarTag::AArray:
+        out.aarray = v.aarray();
+        return kEvAArrayBorrowed;
+    default:
+        ShowInternalError(where, {int(v.tag())});
     }
 }
 
@@ -56,7 +65,8 @@ int CodeOfVar(const SX_Var& v, SX_Value& out, const char* where) {
 
 // The index of a list element: a number (or a string read as one) from 0 to 16777216,
 // rounded half away from zero after the range test.
-bool EvalListIndex(SX_RunState& run, const SX_ObjNode& indexNode, std::string_view containerName, int32_t* index) {
+bool EvalListIndex(SX_RunState& run, const SX_ObjNode& indexNode, std::string_view containerName,
+                   int32_t* index) {
     SX_Value v;
     int code = EvalExpr(run, indexNode, v);
     double number;
@@ -81,7 +91,8 @@ bool EvalListIndex(SX_RunState& run, const SX_ObjNode& indexNode, std::string_vi
     return true;
 }
 
-bool EvalAArrayKey(SX_RunState& run, const SX_ObjNode& keyNode, std::string_view containerName, std::string* key) {
+bool EvalAArrayKey(SX_RunState& run, const SX_ObjNode& keyNode, std::string_view containerName,
+                   std::string* key) {
     SX_Value v;
     int code = EvalExpr(run, keyNode, v);
     if (code == kEvNumber) {
@@ -100,7 +111,8 @@ bool EvalAArrayKey(SX_RunState& run, const SX_ObjNode& keyNode, std::string_view
     return true;
 }
 
-bool findElementVar(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value, const char* who);
+bool findElementVar(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value,
+                    const char* who);
 
 // Resolves the container of [element] to a value of the right kind, creating it when absent
 // or of another kind. [name] receives the name messages use.
@@ -146,8 +158,8 @@ bool ResolveElementSlot(SX_RunState& run, const SX_ObjNode& element, SX_ElementS
     };
     bool early = element.right->hasCall;
     if (early) {
-        std::string name = element.left->kind == NodeKind::Name ? element.left->text
-                                                                 : (slot->list ? "(list)" : "(array)");
+        std::string name =
+            element.left->kind == NodeKind::Name ? element.left->text : (slot->list ? "(list)" : "(array)");
         if (!evalSelector(name)) return false;
     }
     std::string name;
@@ -161,14 +173,17 @@ SX_Var* SX_ElementSlot::Find() const {
 
 SX_Var* SX_ElementSlot::Store(SX_VarPtr value) const {
     SX_Var* raw = value.get();
-    if (list) container->list()->Set(index, std::move(value));
-    else container->aarray()->PutOwned(key, std::move(value));
+    if (list)
+        container->list()->Set(index, std::move(value));
+    else
+        container->aarray()->PutOwned(key, std::move(value));
     return raw;
 }
 
 namespace {
 
-bool findElementVar(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value, const char* who) {
+bool findElementVar(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value,
+                    const char* who) {
     SX_ElementSlot slot;
     if (!ResolveElementSlot(run, element, &slot, who)) return false;
     SX_Var* v = slot.Find();
@@ -178,7 +193,8 @@ bool findElementVar(SX_RunState& run, const SX_ObjNode& element, bool create, SX
     return true;
 }
 
-bool setElementVar(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value, SX_Var** stored, const char* who) {
+bool setElementVar(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value, SX_Var** stored,
+                   const char* who) {
     SX_ElementSlot slot;
     if (!ResolveElementSlot(run, element, &slot, who)) return false;
     SX_Var* raw = slot.Store(std::move(value));
@@ -189,7 +205,8 @@ bool setElementVar(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value,
 // ---------------------------------------------------------------- operators
 
 int ListConcat(SX_RunState&, int leftCode, SX_Value& left, int rightCode, SX_Value& right, SX_Value& out) {
-    std::unique_ptr<SX_List> result = leftCode == kEvListOwned ? std::move(left.ownedList) : left.list->Copy();
+    std::unique_ptr<SX_List> result =
+        leftCode == kEvListOwned ? std::move(left.ownedList) : left.list->Copy();
     int32_t base = result->Length();
     SX_List& source = *right.list;
     bool move = rightCode == kEvListOwned;
@@ -202,20 +219,28 @@ int ListConcat(SX_RunState&, int leftCode, SX_Value& left, int rightCode, SX_Val
     return kEvListOwned;
 }
 
-double ScalarNumber(int code, const SX_Value& v) { return code == kEvNumber ? v.number : TextToNumber(*v.text); }
+double ScalarNumber(int code, const SX_Value& v) {
+    return code == kEvNumber ? v.number : TextToNumber(*v.text);
+}
 
 int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& left, int rightCode,
                 const SX_Value& right, SX_Value& out) {
     switch (op) {
     case NodeKind::Concat: {
         std::string text = leftCode == kEvNumber ? ShortNumberText(left.number) : *left.text;
-        if (rightCode == kEvNumber) text += ShortNumberText(right.number);
-        else text += *right.text;
+        if (rightCode == kEvNumber)
+            text += ShortNumberText(right.number);
+        else
+            text += *right.text;
         out.SetOwnedText(std::move(text));
         return kEvStringOwned;
     }
-    case NodeKind::Not: out.number = TruthValue(ScalarNumber(rightCode, right)) ? 0 : 1; return kEvNumber;
-    case NodeKind::Negate: out.number = -ScalarNumber(rightCode, right); return kEvNumber;
+    case NodeKind::Not:
+        out.number = TruthValue(ScalarNumber(rightCode, right)) ? 0 : 1;
+        return kEvNumber;
+    case NodeKind::Negate:
+        out.number = -ScalarNumber(rightCode, right);
+        return kEvNumber;
     case NodeKind::Equal:
     case NodeKind::NotEqual:
     case NodeKind::Less:
@@ -224,19 +249,19 @@ int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& lef
     case NodeKind::GreaterEqual:
         if (IsString(leftCode) && IsString(rightCode)) {
             int c = CompareText(*left.text, *right.text);
-            bool r = op == NodeKind::Equal          ? c == 0
-                     : op == NodeKind::NotEqual     ? c != 0
-                     : op == NodeKind::Less         ? c < 0
-                     : op == NodeKind::LessEqual    ? c <= 0
-                     : op == NodeKind::Greater      ? c > 0
-                                                    : c >= 0;
+            bool r = op == NodeKind::Equal       ? c == 0
+                     : op == NodeKind::NotEqual  ? c != 0
+                     : op == NodeKind::Less      ? c < 0
+                     : op == NodeKind::LessEqual ? c <= 0
+                     : op == NodeKind::Greater   ? c > 0
+                                                 : c >= 0;
             out.number = r ? 1 : 0;
             return kEvNumber;
         }
         [[fallthrough]];
     default: {
-        ArithStatus status =
-            ApplyNumberOperator(op, ScalarNumber(leftCode, left), ScalarNumber(rightCode, right), &out.number);
+        ArithStatus status = ApplyNumberOperator(op, ScalarNumber(leftCode, left),
+                                                 ScalarNumber(rightCode, right), &out.number);
         if (status == ArithStatus::DivisionByZero) {
             RecordCode(run, kEvDivisionByZero, {});
             return kEvDivisionByZero;
@@ -301,7 +326,9 @@ int EvalListLiteral(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
 
 int SX_Value::MakeOwned(int code) {
     switch (code) {
-    case kEvStringBorrowed: SetOwnedText(*text); return kEvStringOwned;
+    case kEvStringBorrowed:
+        SetOwnedText(*text);
+        return kEvStringOwned;
     case kEvListBorrowed:
         ownedList = list->Copy();
         list = ownedList.get();
@@ -310,15 +337,20 @@ int SX_Value::MakeOwned(int code) {
         ownedAArray = aarray->Copy();
         aarray = ownedAArray.get();
         return kEvAArrayOwned;
-    default: return code;
+    default:
+        return code;
     }
 }
 
 int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
     if (run.Raised()) return kEvFailed;
     switch (node.kind) {
-    case NodeKind::Number: out.number = node.number; return kEvNumber;
-    case NodeKind::String: out.text = &node.text; return kEvStringBorrowed;
+    case NodeKind::Number:
+        out.number = node.number;
+        return kEvNumber;
+    case NodeKind::String:
+        out.text = &node.text;
+        return kEvStringBorrowed;
     case NodeKind::Name: {
         SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash);
         if (!entry || !entry->value) {
@@ -335,8 +367,12 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
         NodePtr result = doFCallLocal(run, node);
         if (!result) return kEvFailed;
         switch (result->kind) {
-        case NodeKind::Number: out.number = result->number; return kEvNumber;
-        case NodeKind::String: out.SetOwnedText(std::move(result->text)); return kEvStringOwned;
+        case NodeKind::Number:
+            out.number = result->number;
+            return kEvNumber;
+        case NodeKind::String:
+            out.SetOwnedText(std::move(result->text));
+            return kEvStringOwned;
         case NodeKind::ListValue:
             out.ownedList = std::move(result->list);
             out.list = out.ownedList.get();
@@ -345,14 +381,16 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
             out.ownedAArray = std::move(result->aarray);
             out.aarray = out.ownedAArray.get();
             return kEvAArrayOwned;
-        default: ShowInternalError("SX_ObjNode::EvalExpr: ReturnedValue->Type=0x%08lX", {int(result->kind)});
+        default:
+            ShowInternalError("SX_ObjNode::EvalExpr: ReturnedValue->Type=0x%08lX", {int(result->kind)});
         }
     }
     case NodeKind::ListElement:
     case NodeKind::AArrayElement: {
         bool list = node.kind == NodeKind::ListElement;
         SX_Var* v = nullptr;
-        if (!findElementVar(run, node, false, &v, list ? "findListElement" : "findAArrayElement")) return kEvFailed;
+        if (!findElementVar(run, node, false, &v, list ? "findListElement" : "findAArrayElement"))
+            return kEvFailed;
         if (!v) {
             int code = list ? kEvUndefinedElement : kEvUndefinedKey;
             RecordCode(run, code, {});
@@ -360,7 +398,8 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
         }
         return CodeOfVar(*v, out, "SX_ObjNode::EvalExpr: Var->Type=0x%08lX");
     }
-    case NodeKind::ListLiteral: return EvalListLiteral(run, node, out);
+    case NodeKind::ListLiteral:
+        return EvalListLiteral(run, node, out);
     case NodeKind::ListValue: // only met when a tree holds a value (the Expression Evaluator)
         out.list = node.list.get();
         return kEvListBorrowed;
@@ -388,8 +427,10 @@ bool EvalNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
         *out = TextToNumber(*v.text);
         return true;
     }
-    if (IsList(code)) RaiseRunError(run, RunText(70), run.currentStatement);
-    else if (IsAArray(code)) RaiseRunError(run, RunText(74), run.currentStatement);
+    if (IsList(code))
+        RaiseRunError(run, RunText(70), run.currentStatement);
+    else if (IsAArray(code))
+        RaiseRunError(run, RunText(74), run.currentStatement);
     return false;
 }
 
@@ -401,14 +442,18 @@ bool EvalText(SX_RunState& run, const SX_ObjNode& node, const std::string** out,
         *owned = GeneralNumberText(v.number);
         *out = owned;
         return true;
-    case kEvStringBorrowed: *out = v.text; return true;
+    case kEvStringBorrowed:
+        *out = v.text;
+        return true;
     case kEvStringOwned:
         *owned = std::move(v.ownedText);
         *out = owned;
         return true;
     default:
-        if (IsList(code)) RaiseRunError(run, RunText(70), run.currentStatement);
-        else if (IsAArray(code)) RaiseRunError(run, RunText(74), run.currentStatement);
+        if (IsList(code))
+            RaiseRunError(run, RunText(70), run.currentStatement);
+        else if (IsAArray(code))
+            RaiseRunError(run, RunText(74), run.currentStatement);
         return false;
     }
 }
@@ -437,27 +482,50 @@ bool EvalList(SX_RunState& run, const SX_ObjNode& node, SX_List** borrowed, std:
 
 SX_VarPtr VarFromValue(int code, SX_Value& v) {
     switch (code) {
-    case kEvNumber: return SX_Var::MakeNumber(v.number);
-    case kEvStringBorrowed: return SX_Var::MakeString(*v.text);
-    case kEvStringOwned: return SX_Var::MakeString(std::move(v.ownedText));
-    case kEvListBorrowed: return SX_Var::MakeList(v.list->Copy());
-    case kEvListOwned: return SX_Var::MakeList(std::move(v.ownedList));
-    case kEvAArrayBorrowed: return SX_Var::MakeAArray(v.aarray->Copy());
-    case kEvAArrayOwned: return SX_Var::MakeAArray(std::move(v.ownedAArray));
-    default: return nullptr;
+    case kEvNumber:
+        return SX_Var::MakeNumber(v.number);
+    case kEvStringBorrowed:
+        return SX_Var::MakeString(*v.text);
+    case kEvStringOwned:
+        return SX_Var::MakeString(std::move(v.ownedText));
+    case kEvListBorrowed:
+        return SX_Var::MakeList(v.list->Copy());
+    case kEvListOwned:
+        return SX_Var::MakeList(std::move(v.ownedList));
+    case kEvAArrayBorrowed:
+        return SX_Var::MakeAArray(v.aarray->Copy());
+    case kEvAArrayOwned:
+        return SX_Var::MakeAArray(std::move(v.ownedAArray));
+    default:
+        return nullptr;
     }
 }
 
 void AssignInPlace(SX_Var& target, int code, SX_Value& v) {
     switch (code) {
-    case kEvNumber: target.SetNumber(v.number); break;
-    case kEvStringBorrowed: target.SetString(std::string(*v.text)); break;
-    case kEvStringOwned: target.SetString(std::move(v.ownedText)); break;
-    case kEvListBorrowed: target.SetList(v.list->Copy()); break;
-    case kEvListOwned: target.SetList(std::move(v.ownedList)); break;
-    case kEvAArrayBorrowed: target.SetAArray(v.aarray->Copy()); break;
-    case kEvAArrayOwned: target.SetAArray(std::move(v.ownedAArray)); break;
-    default: break;
+    case kEvNumber:
+        target.SetNumber(v.number);
+        break;
+    case kEvStringBorrowed:
+        target.SetString(std::string(*v.text));
+        break;
+    case kEvStringOwned:
+        target.SetString(std::move(v.ownedText));
+        break;
+    case kEvListBorrowed:
+        target.SetList(v.list->Copy());
+        break;
+    case kEvListOwned:
+        target.SetList(std::move(v.ownedList));
+        break;
+    case kEvAArrayBorrowed:
+        target.SetAArray(v.aarray->Copy());
+        break;
+    case kEvAArrayOwned:
+        target.SetAArray(std::move(v.ownedAArray));
+        break;
+    default:
+        break;
     }
 }
 
@@ -505,7 +573,8 @@ bool peekElement(SX_RunState& run, const SX_ObjNode& element, SX_Var** value) {
         chain.push_back(root);
         root = root->left.get();
     }
-    if (root->kind != NodeKind::Name) ShowInternalError("findListElement: illegal type 0x%08lX", {int(root->kind)});
+    if (root->kind != NodeKind::Name)
+        ShowInternalError("findListElement: illegal type 0x%08lX", {int(root->kind)});
     // Every index and key first, innermost first, so no container is held while they run code.
     std::vector<SX_ElementSlot> steps(chain.size());
     for (size_t k = chain.size(); k-- > 0;) {
@@ -553,7 +622,8 @@ void Bind(SX_RunState& run, std::vector<SX_SavedBinding>& records, size_t from) 
             r.previous = e->value;
             r.previousWasAlias = e->owned == Ownership::Alias;
         }
-        run.scope->Put(r.name, r.hash, r.newValue, r.indirect ? Ownership::Alias : Ownership::Owned, Replace::Keep);
+        run.scope->Put(r.name, r.hash, r.newValue, r.indirect ? Ownership::Alias : Ownership::Owned,
+                       Replace::Keep);
     }
 }
 
@@ -565,8 +635,8 @@ void Unwind(SX_RunState& run, std::vector<SX_SavedBinding>& records) {
         if (r.previous) {
             SX_Var* current = e ? e->value : nullptr;
             bool currentOwned = e && e->owned == Ownership::Owned;
-            run.scope->Put(r.name, r.hash, r.previous, r.previousWasAlias ? Ownership::Alias : Ownership::Owned,
-                           Replace::Keep);
+            run.scope->Put(r.name, r.hash, r.previous,
+                           r.previousWasAlias ? Ownership::Alias : Ownership::Owned, Replace::Keep);
             if (currentOwned && current != r.previous) DestroyVar(current);
         } else if (e) {
             run.scope->Remove(r.name);
@@ -579,8 +649,10 @@ void Unwind(SX_RunState& run, std::vector<SX_SavedBinding>& records) {
 // Drops records that were never bound.
 void DropUnbound(std::vector<SX_SavedBinding>& records, size_t from) {
     for (size_t i = from; i < records.size(); ++i) {
-        if (records[i].indirect) records[i].newValue->Unpin();
-        else DestroyVar(records[i].newValue);
+        if (records[i].indirect)
+            records[i].newValue->Unpin();
+        else
+            DestroyVar(records[i].newValue);
     }
     records.resize(from);
 }
@@ -618,8 +690,8 @@ SX_Var* IndirectTarget(SX_RunState& run, const SX_ObjNode& arg) {
     if (arg.kind == NodeKind::Name) {
         SX_AArray::Entry* e = run.scope->FindEntry(arg.text, arg.hash);
         if (e && e->value) return e->value;
-        return run.scope->Put(arg.text, arg.hash, SX_Var::MakeString({}).release(), Ownership::Owned,
-                              Replace::Destroy)
+        return run.scope
+            ->Put(arg.text, arg.hash, SX_Var::MakeString({}).release(), Ownership::Owned, Replace::Destroy)
             ->value;
     }
     bool list = arg.kind == NodeKind::ListElement;
@@ -681,8 +753,10 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
         }
         if (!value || run.Raised()) {
             if (value) {
-                if (d.indirect) value->Unpin();
-                else DestroyVar(value);
+                if (d.indirect)
+                    value->Unpin();
+                else
+                    DestroyVar(value);
             }
             DropUnbound(records, 0);
             return nullptr;
@@ -717,7 +791,8 @@ void DeclareLocals(SX_RunState& run, const SX_ObjNode& node) {
     size_t first = records.size();
     for (const NodePtr& item : node.items) {
         Declaration d = ReadDeclaration(*item);
-        SX_Var* value = d.defaultExpr ? EvalToVar(run, *d.defaultExpr).release() : SX_Var::MakeString({}).release();
+        SX_Var* value =
+            d.defaultExpr ? EvalToVar(run, *d.defaultExpr).release() : SX_Var::MakeString({}).release();
         if (!value || run.Raised()) {
             DestroyVar(value);
             DropUnbound(records, first);
@@ -736,16 +811,21 @@ NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node) {
     case NodeKind::BuiltInCall: {
         const SX_BuiltIn& builtIn = *node.builtin;
         if (!builtIn.handler) {
-            FailCall(run, SX_Format("the built-in function %s() is not available in this version", {builtIn.name}));
+            FailCall(run, SX_Format("the built-in function %s() is not available in this version",
+                                    {builtIn.name}));
             return nullptr;
         }
         NodePtr result = builtIn.handler(run, builtIn, node.items);
         if (run.Raised()) return nullptr;
         return result;
     }
-    case NodeKind::UserCall: return CallUserFunction(run, node);
-    case NodeKind::LocalDecl: DeclareLocals(run, node); return nullptr;
-    default: ShowInternalError("ParseTreeNode::doFCallLocal: Type=0x%08lX", {int(node.kind)});
+    case NodeKind::UserCall:
+        return CallUserFunction(run, node);
+    case NodeKind::LocalDecl:
+        DeclareLocals(run, node);
+        return nullptr;
+    default:
+        ShowInternalError("ParseTreeNode::doFCallLocal: Type=0x%08lX", {int(node.kind)});
     }
 }
 
@@ -772,8 +852,12 @@ void AppendDisplay(std::string& out, const SX_Var* v) {
         return;
     }
     switch (v->tag()) {
-    case VarTag::Number: out += ShortNumberText(v->number()); break;
-    case VarTag::String: AppendQuoted(out, v->text()); break;
+    case VarTag::Number:
+        out += ShortNumberText(v->number());
+        break;
+    case VarTag::String:
+        AppendQuoted(out, v->text());
+        break;
     case VarTag::List: {
         out += '[';
         SX_List& list = *v->list();
@@ -784,8 +868,12 @@ void AppendDisplay(std::string& out, const SX_Var* v) {
         out += ']';
         break;
     }
-    case VarTag::AArray: out += SX_Format(STRnResource(kSectionMisc, 7), {v->aarray()->Count()}); break;
-    default: out += "?internal_err?"; break;
+    case VarTag::AArray:
+        out += SX_Format(STRnResource(kSectionMisc, 7), {v->aarray()->Count()});
+        break;
+    default:
+        out += "?internal_err?";
+        break;
     }
 }
 

@@ -47,11 +47,21 @@ enum EvalCode : int {
     kEvListAArrayIndex = 26,
 };
 
-inline bool IsSuccess(int code) { return code >= 1 && code <= 8 && code != 4; }
-inline bool IsString(int code) { return code == kEvStringBorrowed || code == kEvStringOwned; }
-inline bool IsList(int code) { return code == kEvListBorrowed || code == kEvListOwned; }
-inline bool IsAArray(int code) { return code == kEvAArrayBorrowed || code == kEvAArrayOwned; }
-inline bool IsScalar(int code) { return code >= kEvNumber && code <= kEvStringOwned; }
+inline bool IsSuccess(int code) {
+    return code >= 1 && code <= 8 && code != 4;
+}
+inline bool IsString(int code) {
+    return code == kEvStringBorrowed || code == kEvStringOwned;
+}
+inline bool IsList(int code) {
+    return code == kEvListBorrowed || code == kEvListOwned;
+}
+inline bool IsAArray(int code) {
+    return code == kEvAArrayBorrowed || code == kEvAArrayOwned;
+}
+inline bool IsScalar(int code) {
+    return code >= kEvNumber && code <= kEvStringOwned;
+}
 
 // The out-places of EvalExpr: [text], [list] and [aarray] point at the value whatever its
 // ownership; the owned* members hold it when the caller owns it.
@@ -80,7 +90,8 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out);
 // A string owned by the caller; a number becomes its general text.
 [[nodiscard]] bool EvalString(SX_RunState& run, const SX_ObjNode& node, std::string* out);
 // A text that may be borrowed: [out] points at it; [owned] keeps it when the caller owns it.
-[[nodiscard]] bool EvalText(SX_RunState& run, const SX_ObjNode& node, const std::string** out, std::string* owned);
+[[nodiscard]] bool EvalText(SX_RunState& run, const SX_ObjNode& node, const std::string** out,
+                            std::string* owned);
 // A list, borrowed or owned; any other kind fails without a message (the caller reports).
 [[nodiscard]] bool EvalList(SX_RunState& run, const SX_ObjNode& node, SX_List** borrowed,
                             std::unique_ptr<SX_List>* owned);
@@ -99,7 +110,8 @@ NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node);
 // [value] may be null for a missing element. With [create], missing containers and a missing
 // element are made on the way.
 [[nodiscard]] bool findListElement(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value);
-[[nodiscard]] bool findAArrayElement(SX_RunState& run, const SX_ObjNode& element, bool create, SX_Var** value);
+[[nodiscard]] bool findAArrayElement(SX_RunState& run, const SX_ObjNode& element, bool create,
+                                     SX_Var** value);
 [[nodiscard]] bool setListElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value);
 [[nodiscard]] bool setAArrayElement(SX_RunState& run, const SX_ObjNode& element, SX_VarPtr value);
 // The value of an element without creating or replacing any container on the way (type()):
@@ -113,7 +125,7 @@ struct SX_ElementSlot {
     bool list = true;
     int32_t index = 0;
     std::string key;
-    SX_Var* Find() const;                // the element, or null (a hole reads as an empty string)
+    SX_Var* Find() const;                 // the element, or null (a hole reads as an empty string)
     SX_Var* Store(SX_VarPtr value) const; // stores and answers the stored value
 };
 [[nodiscard]] bool ResolveElementSlot(SX_RunState& run, const SX_ObjNode& element, SX_ElementSlot* slot,

@@ -64,7 +64,9 @@ enum class NodeKind : int32_t {
     Fresh = 243,
 };
 
-constexpr int Level(NodeKind kind) { return int(kind) / 16; }
+constexpr int Level(NodeKind kind) {
+    return int(kind) / 16;
+}
 
 struct SX_ObjNode;
 using NodePtr = std::unique_ptr<SX_ObjNode>;
@@ -74,12 +76,12 @@ struct SX_ObjNode {
     NodePtr left;  // first operand; container of an element
     NodePtr right; // second or only operand; index or key of an element
     double number = 0;
-    std::string text;                     // name or string literal
-    uint32_t hash = 0;                    // SX_AArray::Hash of a name, kept for fast lookups
-    const SX_BuiltIn* builtin = nullptr;  // built-in call
-    std::vector<NodePtr> items;           // call arguments, list literal elements, comma parts
-    std::unique_ptr<SX_List> list;        // list value
-    std::unique_ptr<SX_AArray> aarray;    // associative-array value
+    std::string text;                    // name or string literal
+    uint32_t hash = 0;                   // SX_AArray::Hash of a name, kept for fast lookups
+    const SX_BuiltIn* builtin = nullptr; // built-in call
+    std::vector<NodePtr> items;          // call arguments, list literal elements, comma parts
+    std::unique_ptr<SX_List> list;       // list value
+    std::unique_ptr<SX_AArray> aarray;   // associative-array value
     // The subtree calls a function: evaluating it may run user code that changes variables,
     // so a borrowed value must not be held across it.
     bool hasCall = false;

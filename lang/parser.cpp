@@ -54,13 +54,25 @@ std::string Error(int index, std::initializer_list<SX_FmtArg> args = {}) {
     return SX_Format(CompileErrorText(index), args);
 }
 
-std::string Quoted(std::string_view text) { return CutText(text, kMaxInsertedText); }
+std::string Quoted(std::string_view text) {
+    return CutText(text, kMaxInsertedText);
+}
 
-bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsHighNameByte(unsigned char c) { return c >= 0x80 && c <= 0x9F; }
-bool IsNameStart(unsigned char c) { return IsLetter(c) || c == '_' || IsHighNameByte(c); }
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || IsDigit(c); }
+bool IsLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsHighNameByte(unsigned char c) {
+    return c >= 0x80 && c <= 0x9F;
+}
+bool IsNameStart(unsigned char c) {
+    return IsLetter(c) || c == '_' || IsHighNameByte(c);
+}
+bool IsNameChar(unsigned char c) {
+    return IsNameStart(c) || IsDigit(c);
+}
 
 // ---------------------------------------------------------------- lexer
 
@@ -190,7 +202,8 @@ bool LexString(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
 } // namespace
 
 bool NextToken(SX_ObjNode& token, std::string_view text, size_t& pos, std::string& error) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
     if (pos >= text.size()) {
         token.kind = NodeKind::End;
         return true;
@@ -205,45 +218,72 @@ bool NextToken(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
     switch (c) {
     case 0:
     case '\n':
-    case '\r': token.kind = NodeKind::End; return true;
+    case '\r':
+        token.kind = NodeKind::End;
+        return true;
     case '/':
         if (next == '/') {
             token.kind = NodeKind::End;
             return true;
         }
         return take(NodeKind::Divide, 1);
-    case '!': return next == '=' ? take(NodeKind::NotEqual, 2) : take(NodeKind::Not, 1);
-    case '<': return next == '=' ? take(NodeKind::LessEqual, 2) : take(NodeKind::Less, 1);
-    case '>': return next == '=' ? take(NodeKind::GreaterEqual, 2) : take(NodeKind::Greater, 1);
-    case '.': return next == '.' ? take(NodeKind::DotDot, 2) : take(NodeKind::Concat, 1);
-    case '%': return take(NodeKind::Remainder, 1);
-    case '&': return take(NodeKind::And, 1);
-    case '*': return take(NodeKind::Times, 1);
-    case '+': return take(NodeKind::Plus, 1);
-    case '-': return take(NodeKind::Minus, 1);
-    case '=': return take(NodeKind::Equal, 1);
-    case '^': return take(NodeKind::Power, 1);
-    case '|': return take(NodeKind::Or, 1);
-    case '(': return take(NodeKind::OpenParen, 1);
-    case ')': return take(NodeKind::CloseParen, 1);
-    case '[': return take(NodeKind::OpenBracket, 1);
-    case ']': return take(NodeKind::CloseBracket, 1);
-    case '{': return take(NodeKind::OpenBrace, 1);
-    case '}': return take(NodeKind::CloseBrace, 1);
-    case ',': return take(NodeKind::Comma, 1);
-    case 0xAD: return take(NodeKind::NotEqual, 1);
-    case 0xB2: return take(NodeKind::LessEqual, 1);
-    case 0xB3: return take(NodeKind::GreaterEqual, 1);
+    case '!':
+        return next == '=' ? take(NodeKind::NotEqual, 2) : take(NodeKind::Not, 1);
+    case '<':
+        return next == '=' ? take(NodeKind::LessEqual, 2) : take(NodeKind::Less, 1);
+    case '>':
+        return next == '=' ? take(NodeKind::GreaterEqual, 2) : take(NodeKind::Greater, 1);
+    case '.':
+        return next == '.' ? take(NodeKind::DotDot, 2) : take(NodeKind::Concat, 1);
+    case '%':
+        return take(NodeKind::Remainder, 1);
+    case '&':
+        return take(NodeKind::And, 1);
+    case '*':
+        return take(NodeKind::Times, 1);
+    case '+':
+        return take(NodeKind::Plus, 1);
+    case '-':
+        return take(NodeKind::Minus, 1);
+    case '=':
+        return take(NodeKind::Equal, 1);
+    case '^':
+        return take(NodeKind::Power, 1);
+    case '|':
+        return take(NodeKind::Or, 1);
+    case '(':
+        return take(NodeKind::OpenParen, 1);
+    case ')':
+        return take(NodeKind::CloseParen, 1);
+    case '[':
+        return take(NodeKind::OpenBracket, 1);
+    case ']':
+        return take(NodeKind::CloseBracket, 1);
+    case '{':
+        return take(NodeKind::OpenBrace, 1);
+    case '}':
+        return take(NodeKind::CloseBrace, 1);
+    case ',':
+        return take(NodeKind::Comma, 1);
+    case 0xAD:
+        return take(NodeKind::NotEqual, 1);
+    case 0xB2:
+        return take(NodeKind::LessEqual, 1);
+    case 0xB3:
+        return take(NodeKind::GreaterEqual, 1);
     case 0xB9:
         token.number = 3.141592653589793;
         return take(NodeKind::Number, 1);
-    case '"': return LexString(token, text, pos, error);
-    default: break;
+    case '"':
+        return LexString(token, text, pos, error);
+    default:
+        break;
     }
     if (IsDigit(c)) return LexNumber(token, text, pos, error);
     if (IsNameStart(c)) {
         size_t start = pos;
-        while (pos < text.size() && IsNameChar(text[pos])) ++pos;
+        while (pos < text.size() && IsNameChar(text[pos]))
+            ++pos;
         token.kind = NodeKind::Name;
         token.text = std::string(text.substr(start, pos - start));
         token.hash = SX_AArray::Hash(token.text);
@@ -257,7 +297,9 @@ namespace {
 
 // ---------------------------------------------------------------- parser
 
-bool IsGroupOrBracket(NodeKind k) { return int(k) >= int(NodeKind::OpenParen) && int(k) <= int(NodeKind::BraceGroup); }
+bool IsGroupOrBracket(NodeKind k) {
+    return int(k) >= int(NodeKind::OpenParen) && int(k) <= int(NodeKind::BraceGroup);
+}
 
 int NextFilled(const Slots& slots, int from) {
     for (int i = from; i < int(slots.size()); ++i)
@@ -272,7 +314,9 @@ int PrevFilled(const Slots& slots, int from) {
 }
 
 // Indirect names count as operands: they are complete values (an error only when evaluated).
-bool IsOperandToken(const SX_ObjNode& n) { return n.IsOperand() || n.kind == NodeKind::Indirect; }
+bool IsOperandToken(const SX_ObjNode& n) {
+    return n.IsOperand() || n.kind == NodeKind::Indirect;
+}
 
 std::string ParseTokens(SX_ObjNode& node, Slots& slots);
 
@@ -318,10 +362,12 @@ std::string BuildGroups(Slots& slots) {
         int errNoMatch, errNoOpen;
     };
     static constexpr Pair kPairs[] = {
-        {NodeKind::OpenParen, NodeKind::CloseParen, NodeKind::ParenGroup, kErrNoMatchingParen, kErrNoOpeningParen},
+        {NodeKind::OpenParen, NodeKind::CloseParen, NodeKind::ParenGroup, kErrNoMatchingParen,
+         kErrNoOpeningParen},
         {NodeKind::OpenBracket, NodeKind::CloseBracket, NodeKind::BracketGroup, kErrNoMatchingBracket,
          kErrNoOpeningBracket},
-        {NodeKind::OpenBrace, NodeKind::CloseBrace, NodeKind::BraceGroup, kErrNoMatchingBrace, kErrNoOpeningBrace},
+        {NodeKind::OpenBrace, NodeKind::CloseBrace, NodeKind::BraceGroup, kErrNoMatchingBrace,
+         kErrNoOpeningBrace},
     };
     for (int i = 0; i < int(slots.size()); ++i) {
         if (!slots[size_t(i)]) continue;
@@ -357,7 +403,8 @@ std::string BuildPostfix(Slots& slots) {
         for (int i = 0; i < int(slots.size()); ++i) {
             if (!slots[size_t(i)]) continue;
             NodeKind kind = slots[size_t(i)]->kind;
-            if (kind != NodeKind::Name && kind != NodeKind::ListElement && kind != NodeKind::AArrayElement) continue;
+            if (kind != NodeKind::Name && kind != NodeKind::ListElement && kind != NodeKind::AArrayElement)
+                continue;
             int j = NextFilled(slots, i + 1);
             if (j < 0) continue;
             NodePtr& target = slots[size_t(i)];
@@ -371,8 +418,10 @@ std::string BuildPostfix(Slots& slots) {
             case NodeKind::ParenGroup: {
                 if (kind != NodeKind::Name) return Error(kErrParensAfterElement);
                 std::vector<NodePtr> args;
-                if (childIsList) args = std::move(child->items);
-                else if (child) args.push_back(std::move(child));
+                if (childIsList)
+                    args = std::move(child->items);
+                else if (child)
+                    args.push_back(std::move(child));
                 if (const SX_BuiltIn* builtIn = TheCmdTable().FindBuiltIn(target->text)) {
                     int count = int(args.size());
                     bool ok = builtIn->arity == kVariadicArity ? count >= 1 : count == builtIn->arity;
@@ -389,8 +438,10 @@ std::string BuildPostfix(Slots& slots) {
             case NodeKind::BracketGroup: {
                 if (!child) return Error(kErrEmptyListIndex);
                 std::vector<NodePtr> indices;
-                if (childIsList) indices = std::move(child->items);
-                else indices.push_back(std::move(child));
+                if (childIsList)
+                    indices = std::move(child->items);
+                else
+                    indices.push_back(std::move(child));
                 for (NodePtr& index : indices) {
                     auto element = std::make_unique<SX_ObjNode>();
                     element->kind = NodeKind::ListElement;
@@ -425,17 +476,24 @@ std::string ResolveBareGroups(Slots& slots) {
     for (NodePtr& slot : slots) {
         if (!slot) continue;
         switch (slot->kind) {
-        case NodeKind::ParenGroup: slot = std::move(slot->left); break;
+        case NodeKind::ParenGroup:
+            slot = std::move(slot->left);
+            break;
         case NodeKind::BracketGroup: {
             NodePtr child = std::move(slot->left);
             slot->kind = NodeKind::ListLiteral;
-            if (child && child->kind == NodeKind::CommaList) slot->items = std::move(child->items);
-            else if (child) slot->items.push_back(std::move(child));
+            if (child && child->kind == NodeKind::CommaList)
+                slot->items = std::move(child->items);
+            else if (child)
+                slot->items.push_back(std::move(child));
             break;
         }
-        case NodeKind::BraceGroup: return Error(kErrBraces);
-        case NodeKind::CommaList: return Error(kErrComma);
-        default: break;
+        case NodeKind::BraceGroup:
+            return Error(kErrBraces);
+        case NodeKind::CommaList:
+            return Error(kErrComma);
+        default:
+            break;
         }
     }
     return {};
@@ -445,7 +503,8 @@ std::string ResolveBareGroups(Slots& slots) {
 void BuildUnary(Slots& slots) {
     for (int i = 0; i < int(slots.size()); ++i) {
         NodePtr& op = slots[size_t(i)];
-        if (!op || (op->kind != NodeKind::Minus && op->kind != NodeKind::Not) || IsOperandToken(*op)) continue;
+        if (!op || (op->kind != NodeKind::Minus && op->kind != NodeKind::Not) || IsOperandToken(*op))
+            continue;
         int prev = PrevFilled(slots, i - 1), next = NextFilled(slots, i + 1);
         if (prev >= 0 && IsOperandToken(*slots[size_t(prev)])) continue;
         if (next < 0 || !IsOperandToken(*slots[size_t(next)])) continue;
@@ -520,7 +579,8 @@ std::string ParseTokens(SX_ObjNode& node, Slots& slots) {
     if (std::string error = BuildGroups(slots); !error.empty()) return error;
 
     bool hasComma = false;
-    for (const NodePtr& slot : slots) hasComma |= slot && slot->kind == NodeKind::Comma;
+    for (const NodePtr& slot : slots)
+        hasComma |= slot && slot->kind == NodeKind::Comma;
     if (hasComma) {
         SX_ObjNode list;
         list.kind = NodeKind::CommaList;
@@ -556,7 +616,8 @@ bool MarkCalls(SX_ObjNode& node) {
     bool calls = node.IsCall();
     if (node.left) calls |= MarkCalls(*node.left);
     if (node.right) calls |= MarkCalls(*node.right);
-    for (NodePtr& item : node.items) calls |= MarkCalls(*item);
+    for (NodePtr& item : node.items)
+        calls |= MarkCalls(*item);
     node.hasCall = calls;
     return calls;
 }
@@ -612,12 +673,18 @@ void RenderListValue(std::string& out, SX_List& list) {
     for (int32_t i = 0; i < list.Length(); ++i) {
         if (i) out += ", ";
         const SX_Var* v = list.Peek(i);
-        if (!v) RenderStringLiteral(out, "");
-        else if (v->IsNumber()) out += ShortNumberText(v->number());
-        else if (v->IsString()) RenderStringLiteral(out, v->text());
-        else if (v->IsList()) RenderListValue(out, *v->list());
-        else if (v->IsAArray()) RenderStringLiteral(out, SX_Format(STRnResource(kSectionMisc, 7), {v->aarray()->Count()}));
-        else RenderStringLiteral(out, "?internal_err?");
+        if (!v)
+            RenderStringLiteral(out, "");
+        else if (v->IsNumber())
+            out += ShortNumberText(v->number());
+        else if (v->IsString())
+            RenderStringLiteral(out, v->text());
+        else if (v->IsList())
+            RenderListValue(out, *v->list());
+        else if (v->IsAArray())
+            RenderStringLiteral(out, SX_Format(STRnResource(kSectionMisc, 7), {v->aarray()->Count()}));
+        else
+            RenderStringLiteral(out, "?internal_err?");
     }
     out += ']';
 }
@@ -660,9 +727,15 @@ void RenderInto(std::string& out, const SX_ObjNode& node) {
         RenderJoined(out, node.items);
         out += ')';
         return;
-    case NodeKind::Number: out += ShortNumberText(node.number); return;
-    case NodeKind::String: RenderStringLiteral(out, node.text); return;
-    case NodeKind::Name: out += node.text; return;
+    case NodeKind::Number:
+        out += ShortNumberText(node.number);
+        return;
+    case NodeKind::String:
+        RenderStringLiteral(out, node.text);
+        return;
+    case NodeKind::Name:
+        out += node.text;
+        return;
     case NodeKind::AArrayElement:
     case NodeKind::ListElement: {
         bool list = node.kind == NodeKind::ListElement;
@@ -678,10 +751,14 @@ void RenderInto(std::string& out, const SX_ObjNode& node) {
         out += ']';
         return;
     case NodeKind::ListValue:
-        if (node.list) RenderListValue(out, *node.list);
-        else out += "[]";
+        if (node.list)
+            RenderListValue(out, *node.list);
+        else
+            out += "[]";
         return;
-    default: out += SX_Format("(**INTERNAL ERR 0x%X**)", {int(node.kind)}); return;
+    default:
+        out += SX_Format("(**INTERNAL ERR 0x%X**)", {int(node.kind)});
+        return;
     }
 }
 

@@ -11,10 +11,10 @@
 #include <string_view>
 
 // Limits of one expression; each is part of the language's error messages.
-inline constexpr int kMaxTokens = 200;           // 199 tokens plus the end
-inline constexpr size_t kMaxNumberChars = 95;     // characters of a number literal
-inline constexpr int kMaxEvaluatorBars = 29;      // '|' marks in one string literal
-inline constexpr size_t kMaxInsertedText = 96;    // text quoted inside a compile error
+inline constexpr int kMaxTokens = 200;         // 199 tokens plus the end
+inline constexpr size_t kMaxNumberChars = 95;  // characters of a number literal
+inline constexpr int kMaxEvaluatorBars = 29;   // '|' marks in one string literal
+inline constexpr size_t kMaxInsertedText = 96; // text quoted inside a compile error
 
 // Parses [text] into [root]. Returns the compile error message, or an empty text on success;
 // after an error [root] holds nothing useful.

@@ -24,51 +24,58 @@ struct Case {
 
 class ParserTable : public testing::TestWithParam<Case> {};
 
-TEST_P(ParserTable, RendersOrRejects) { EXPECT_EQ(Parse(GetParam().text), GetParam().expected) << GetParam().text; }
+TEST_P(ParserTable, RendersOrRejects) {
+    EXPECT_EQ(Parse(GetParam().text), GetParam().expected) << GetParam().text;
+}
 
-std::string PrintName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+std::string PrintName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     PrecedenceAndFolding, ParserTable,
-    testing::Values(Case{"fold_mul_before_add", "1+2*3", "7"}, Case{"fold_parens", "(1+2)*3", "9"},
-                    Case{"power_left_assoc", "2^3^2", "64"}, Case{"unary_binds_tightest", "-2^2", "(( - 2) ^ 2)"},
-                    Case{"remainder_below_plus", "a + b % c", "((a + b) % c)"},
-                    Case{"comparison_above_equal", "a = b < c", "(a = (b < c))"},
-                    Case{"concat_below_plus", "1 . 2 + 3", "(1 . 5)"}, Case{"or_loosest", "x = a | b", "((x = a) | b)"},
-                    Case{"fold_left_only", "x+2+3", "((x + 2) + 3)"}, Case{"fold_prefix", "2*3+x", "(6 + x)"},
-                    Case{"divide_left_assoc", "8/4/2", "1"}, Case{"no_alternation_check", "1 2 +", "3"},
-                    Case{"not_binds_operand", "!a = b", "(( ! a) = b)"}, Case{"unary_minus", "-x", "( - x)"},
-                    Case{"mul_render", "1+2*x", "(1 + (2 * x))"},
-                    Case{"fold_comparisons", "3 > 2 & 1 <= 0", "0"},
-                    Case{"fold_remainder_rounds", "7 % 2.5", "1"}, Case{"fold_negative_remainder", "-7 % 3", "(( - 7) % 3)"},
-                    Case{"string_concat_folds", "\"a\" . \"b\"", "\"ab\""},
-                    Case{"number_concat_not_folded", "1 . 2", "(1 . 2)"},
-                    Case{"two_byte_operators", "a<=b", "(a \xb2 b)"}, Case{"byte_operators", "a\xad b \xb3 c",
-                                                                                 "((a \xad b) \xb3 c)"},
-                    Case{"not_equal", "a != b", "(a \xad b)"}, Case{"pi_byte", "\xb9", "3.14159"},
-                    Case{"division_by_zero_at_run_time_only", "4/-0", "(4 / ( - 0))"},
-                    Case{"a_div_b_minus_b", "A/(B-B)", "(A / (B - B))"}),
+    testing::Values(
+        Case{"fold_mul_before_add", "1+2*3", "7"}, Case{"fold_parens", "(1+2)*3", "9"},
+        Case{"power_left_assoc", "2^3^2", "64"}, Case{"unary_binds_tightest", "-2^2", "(( - 2) ^ 2)"},
+        Case{"remainder_below_plus", "a + b % c", "((a + b) % c)"},
+        Case{"comparison_above_equal", "a = b < c", "(a = (b < c))"},
+        Case{"concat_below_plus", "1 . 2 + 3", "(1 . 5)"}, Case{"or_loosest", "x = a | b", "((x = a) | b)"},
+        Case{"fold_left_only", "x+2+3", "((x + 2) + 3)"}, Case{"fold_prefix", "2*3+x", "(6 + x)"},
+        Case{"divide_left_assoc", "8/4/2", "1"}, Case{"no_alternation_check", "1 2 +", "3"},
+        Case{"not_binds_operand", "!a = b", "(( ! a) = b)"}, Case{"unary_minus", "-x", "( - x)"},
+        Case{"mul_render", "1+2*x", "(1 + (2 * x))"}, Case{"fold_comparisons", "3 > 2 & 1 <= 0", "0"},
+        Case{"fold_remainder_rounds", "7 % 2.5", "1"},
+        Case{"fold_negative_remainder", "-7 % 3", "(( - 7) % 3)"},
+        Case{"string_concat_folds", "\"a\" . \"b\"", "\"ab\""},
+        Case{"number_concat_not_folded", "1 . 2", "(1 . 2)"},
+        Case{"two_byte_operators", "a<=b", "(a \xb2 b)"},
+        Case{"byte_operators", "a\xad b \xb3 c", "((a \xad b) \xb3 c)"},
+        Case{"not_equal", "a != b", "(a \xad b)"}, Case{"pi_byte", "\xb9", "3.14159"},
+        Case{"division_by_zero_at_run_time_only", "4/-0", "(4 / ( - 0))"},
+        Case{"a_div_b_minus_b", "A/(B-B)", "(A / (B - B))"}),
     PrintName);
 
 INSTANTIATE_TEST_SUITE_P(
     CallsAndElements, ParserTable,
-    testing::Values(Case{"user_call", "f(1, 2)", "f(1, 2)"}, Case{"user_call_empty", "g()", "g()"},
-                    Case{"builtin_call", "sqrt(4)", "BUILT_IN(4)"},
-                    Case{"builtin_arity", "sqrt(1, 2)", Err(21, {"sqrt", 1, 2})},
-                    Case{"format_needs_one", "format()", Err(21, {"format", 1, 0})},
-                    Case{"format_variadic", "format(\"%d %d\", 1, 2)", "BUILT_IN(\"%d %d\", 1, 2)"},
-                    Case{"builtin_names_exact", "Sqrt(1, 2)", "Sqrt(1, 2)"},
-                    Case{"list_chain", "L[1, 2]", "L[1][2]"}, Case{"nested_elements", "M[1]{\"k\"}[x+1]", "M[1]{\"k\"}[(x + 1)]"},
-                    Case{"call_in_index", "L[f(1)]", "L[f(1)]"},
-                    Case{"key_comma", "A{1, 2}", Err(56)}, Case{"empty_key", "A{}", Err(54)},
-                    Case{"empty_index", "L[]", Err(53)}, Case{"empty_list", "[]", "[]"},
-                    Case{"list_literal", "[1, \"a\", [2]]", "[1, \"a\", [2]]"},
-                    Case{"bare_braces", "{1}", Err(57)}, Case{"comma_list", "1,2", "(**INTERNAL ERR 0xCA**)"},
-                    Case{"extra_comma", "f(1,,2)", Err(52)}, Case{"leading_comma", ",2,3", Err(52)},
-                    Case{"parens_after_element", "L[1](2)", Err(59)},
-                    Case{"call_of_call", "f(1)(2)", Err(38)}, Case{"indirect", "*X", "(**INTERNAL ERR 0xA2**)"},
-                    Case{"indirect_in_call", "f(*X)", "f((**INTERNAL ERR 0xA2**))"}),
+    testing::Values(
+        Case{"user_call", "f(1, 2)", "f(1, 2)"}, Case{"user_call_empty", "g()", "g()"},
+        Case{"builtin_call", "sqrt(4)", "BUILT_IN(4)"},
+        Case{"builtin_arity", "sqrt(1, 2)", Err(21, {"sqrt", 1, 2})},
+        Case{"format_needs_one", "format()", Err(21, {"format", 1, 0})},
+        Case{"format_variadic", "format(\"%d %d\", 1, 2)", "BUILT_IN(\"%d %d\", 1, 2)"},
+        Case{"builtin_names_exact", "Sqrt(1, 2)", "Sqrt(1, 2)"}, Case{"list_chain", "L[1, 2]", "L[1][2]"},
+        Case{"nested_elements", "M[1]{\"k\"}[x+1]", "M[1]{\"k\"}[(x + 1)]"},
+        Case{"call_in_index", "L[f(1)]", "L[f(1)]"}, Case{"key_comma", "A{1, 2}", Err(56)},
+        Case{"empty_key", "A{}", Err(54)}, Case{"empty_index", "L[]", Err(53)},
+        Case{"empty_list", "[]", "[]"}, Case{"list_literal", "[1, \"a\", [2]]", "[1, \"a\", [2]]"},
+        Case{"bare_braces", "{1}", Err(57)}, Case{"comma_list", "1,2", "(**INTERNAL ERR 0xCA**)"},
+        Case{"extra_comma", "f(1,,2)", Err(52)}, Case{"leading_comma", ",2,3", Err(52)},
+        Case{"parens_after_element", "L[1](2)", Err(59)}, Case{"call_of_call", "f(1)(2)", Err(38)},
+        Case{"indirect", "*X", "(**INTERNAL ERR 0xA2**)"},
+        Case{"indirect_in_call", "f(*X)", "f((**INTERNAL ERR 0xA2**))"}),
     PrintName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,37 +86,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"open_brace", "A{1", Err(48)}, Case{"div_zero", "A/0", Err(62)},
                     Case{"div_folded_zero", "A/(6-2*3)", Err(62)}, Case{"rem_zero", "A%0.4", Err(62)},
                     Case{"fold_div_zero", "1/0", Err(62)}, Case{"two_points", "1.2.3", Err(42, {"1.2."})},
-                    Case{"two_exponents", "1e2e3", Err(44, {"1e2e"})}, Case{"point_in_exponent", "1e2.5", Err(43, {"1e2."})},
-                    Case{"letter_after_number", "12ab", Err(45, {"12a"})}, Case{"no_exponent", "1e", Err(60, {"1e"})},
+                    Case{"two_exponents", "1e2e3", Err(44, {"1e2e"})},
+                    Case{"point_in_exponent", "1e2.5", Err(43, {"1e2."})},
+                    Case{"letter_after_number", "12ab", Err(45, {"12a"})},
+                    Case{"no_exponent", "1e", Err(60, {"1e"})},
                     Case{"plus_exponent", "1e+5", Err(60, {"1e"})}, Case{"operator_missing", "1 2", Err(38)},
                     Case{"operand_missing", "1 *", Err(39)}, Case{"empty_parens", "()", Err(38)},
                     Case{"lone_operator", "+", Err(39)}, Case{"lone_not", "!", Err(39)},
-                    Case{"dotdot", "a..b", Err(34)}, Case{"number_then_dots", "1..2", Err(42, {"1.."})}, Case{"stray_not", "a ! b", Err(34)},
-                    Case{"double_minus", "--x", Err(39)}, Case{"empty", "", Err(25)},
-                    Case{"comment_only", "  // nothing", Err(25)}, Case{"bad_char", "a # b", Err(24)},
-                    Case{"backslash", "\\", Err(24)}, Case{"unclosed_string", "\"abc", Err(22)},
-                    Case{"escape_at_end", "\"abc\\", Err(22)},
+                    Case{"dotdot", "a..b", Err(34)}, Case{"number_then_dots", "1..2", Err(42, {"1.."})},
+                    Case{"stray_not", "a ! b", Err(34)}, Case{"double_minus", "--x", Err(39)},
+                    Case{"empty", "", Err(25)}, Case{"comment_only", "  // nothing", Err(25)},
+                    Case{"bad_char", "a # b", Err(24)}, Case{"backslash", "\\", Err(24)},
+                    Case{"unclosed_string", "\"abc", Err(22)}, Case{"escape_at_end", "\"abc\\", Err(22)},
                     Case{"reduce_short", "* 1 + 2", Err(25)}),
     PrintName);
 
 INSTANTIATE_TEST_SUITE_P(
     NumbersAndStrings, ParserTable,
-    testing::Values(Case{"exponent", "1e5", "100000"}, Case{"negative_exponent", "1.5e-3", "0.0015"},
-                    Case{"point_exponent", "3.e2", "300"}, Case{"capital_e", "12E4", "120000"},
-                    Case{"leading_point", ".5", Err(39)},
-                    Case{"escapes_round_trip", "\"say \\\"hi\\\" \\\\ \\| x\"", "\"say \\\"hi\\\" \\\\ \\| x\""},
-                    Case{"newline_escape", "\"a\\nb\"", "\"a\\nb\""},
-                    Case{"evaluator_becomes_number", "\"|3+4|\"", "7"},
-                    Case{"evaluators", "\"x=|x|, y=|y+1|\"", "(((\"x=\" . x) . \", y=\") . (y + 1))"},
-                    Case{"evaluator_odd", "\"a|b\"", Err(50)},
-                    Case{"escaped_bar_is_text", "\"a\\|b\"", "\"a\\|b\""},
-                    Case{"empty_evaluator", "\"||\"", Err(38)}),
+    testing::Values(
+        Case{"exponent", "1e5", "100000"}, Case{"negative_exponent", "1.5e-3", "0.0015"},
+        Case{"point_exponent", "3.e2", "300"}, Case{"capital_e", "12E4", "120000"},
+        Case{"leading_point", ".5", Err(39)},
+        Case{"escapes_round_trip", "\"say \\\"hi\\\" \\\\ \\| x\"", "\"say \\\"hi\\\" \\\\ \\| x\""},
+        Case{"newline_escape", "\"a\\nb\"", "\"a\\nb\""}, Case{"evaluator_becomes_number", "\"|3+4|\"", "7"},
+        Case{"evaluators", "\"x=|x|, y=|y+1|\"", "(((\"x=\" . x) . \", y=\") . (y + 1))"},
+        Case{"evaluator_odd", "\"a|b\"", Err(50)}, Case{"escaped_bar_is_text", "\"a\\|b\"", "\"a\\|b\""},
+        Case{"empty_evaluator", "\"||\"", Err(38)}),
     PrintName);
 
 TEST(Parser, BarLimits) {
     auto withBars = [](int bars) {
         std::string s = "\"";
-        for (int i = 0; i < bars; ++i) s += "|1";
+        for (int i = 0; i < bars; ++i)
+            s += "|1";
         return s + "\"";
     };
     EXPECT_EQ(Parse(withBars(28)).rfind("error", 0), std::string::npos) << "14 evaluators are accepted";
@@ -120,13 +129,15 @@ TEST(Parser, BarLimits) {
 TEST(Parser, TokenLimit) {
     auto tokens = [](int n) { // n tokens: 1+1+...+1
         std::string s = "1";
-        for (int i = 1; i < n; i += 2) s += "+1";
+        for (int i = 1; i < n; i += 2)
+            s += "+1";
         return s;
     };
     EXPECT_EQ(Parse(tokens(199)), "100");
     EXPECT_EQ(Parse(tokens(201)), Err(35));
     std::string names = "a";
-    for (int i = 1; i < 200; ++i) names += " a";
+    for (int i = 1; i < 200; ++i)
+        names += " a";
     EXPECT_EQ(Parse(names), Err(35)) << "the 200th token is refused before any other check";
 }
 

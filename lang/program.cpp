@@ -34,7 +34,8 @@ void SX_Program::Compact() {
     for (auto& s : statements)
         if (s) kept.push_back(std::move(s));
     statements.clear();
-    for (auto& s : kept) Add(std::move(s));
+    for (auto& s : kept)
+        Add(std::move(s));
 }
 
 namespace {

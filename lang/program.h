@@ -82,7 +82,8 @@ std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::
 
 // Loads a library file: [name] is completed with ".SX" and resolved against [folder] (the
 // current directory when empty).
-LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name, const std::filesystem::path& folder);
+LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name,
+                              const std::filesystem::path& folder);
 
 // Runs [program] from [index]; returns the returned value as a new node, or null after an error.
 NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index);

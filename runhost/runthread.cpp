@@ -80,7 +80,8 @@ void SX_RunThread::Start() {
     pthread_attr_destroy(&attr);
     if (rc != 0) ShowInternalError("SX_RunThread::Start: pthread_create failed %d", {rc});
     m_started = true;
-    while (state() == RunThreadState::None) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (state() == RunThreadState::None)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool SX_RunThread::RunInProgress() const {
@@ -135,7 +136,9 @@ void SX_RunThread::Loop() {
             request.released.Set();
             break;
         }
-        case RunThreadMessage::Evaluate: Evaluate(*static_cast<SX_EvaluateRequest*>(message.record)); break;
+        case RunThreadMessage::Evaluate:
+            Evaluate(*static_cast<SX_EvaluateRequest*>(message.record));
+            break;
         case RunThreadMessage::Exit:
             m_surfaces.reset();
             m_state.store(RunThreadState::Exited, std::memory_order_release);

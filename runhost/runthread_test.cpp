@@ -66,7 +66,8 @@ protected:
         return Finish(outcome);
     }
     bool WaitUntilPaused() {
-        return WaitFor([&] { return !m_thread.RequestPending() && m_thread.state() == RunThreadState::Paused; });
+        return WaitFor(
+            [&] { return !m_thread.RequestPending() && m_thread.state() == RunThreadState::Paused; });
     }
     int PausedLine() {
         SX_SourceRange where;

@@ -34,8 +34,10 @@ std::vector<std::string> ScriptNames() {
 std::string Quote(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
     }
     return out + "'";
 }
@@ -46,7 +48,8 @@ std::string RunCommand(const std::string& command, int* status) {
     if (!pipe) return "popen failed";
     std::array<char, 4096> buffer;
     size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
     int rc = pclose(pipe);
     *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return output;
@@ -64,9 +67,12 @@ TEST_P(Script, PrintsWhatItExpects) {
         size_t at = line.find_first_not_of(" \t");
         if (at == std::string::npos) continue;
         std::string_view rest = std::string_view(line).substr(at);
-        if (rest.starts_with("//> ")) expected += std::string(rest.substr(4)) + "\n";
-        else if (rest == "//>") expected += "\n";
-        else if (rest.starts_with("//! ")) args = std::string(rest.substr(4));
+        if (rest.starts_with("//> "))
+            expected += std::string(rest.substr(4)) + "\n";
+        else if (rest == "//>")
+            expected += "\n";
+        else if (rest.starts_with("//! "))
+            args = std::string(rest.substr(4));
     }
     std::string command = Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string()) + " " + args + " " +
                           Quote(file.string()) + " 2>&1";

@@ -8,12 +8,12 @@
 #include "engine/runstate.h"
 #include "engine/sound.h"
 #include "engine/stack.h"
-#include "runhost/runthread.h"
 #include "lang/eval.h"
 #include "lang/parser.h"
 #include "lang/program.h"
 #include "platform/clock.h"
 #include "platform/event.h"
+#include "runhost/runthread.h"
 #include "tools/runwindow.h"
 
 #include <QFile>
@@ -236,7 +236,8 @@ public:
         // Their pictures and sounds go into the stores, replacing those of the same names. The
         // run thread is idle while a program compiles, or is the thread that compiles (exec()).
         m_env.readProgramFile = [this, reporter](const fs::path& path, std::string* text) {
-            return ReadProgramDocument(path, text, reporter, [this](SX_DocContents& doc) { m_media.Take(doc); });
+            return ReadProgramDocument(path, text, reporter,
+                                       [this](SX_DocContents& doc) { m_media.Take(doc); });
         };
         m_thread.Start();
     }
@@ -276,11 +277,12 @@ public:
         m_thread.PostRun(request);
         {
             StopTimer timer(m_thread, m_options.timeoutSeconds);
-            while (!request.done) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            while (!request.done)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         int status = kExitFinished;
-        std::string report =
-            RunReport(request.result, source, m_options.vars ? ReportVariables::Yes : ReportVariables::No, &status);
+        std::string report = RunReport(request.result, source,
+                                       m_options.vars ? ReportVariables::Yes : ReportVariables::No, &status);
         m_thread.ReleaseRun(request);
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
@@ -290,7 +292,8 @@ public:
     // Writes what the RUN window of the last run shows (its canvas) to [file].
     bool WritePng(const fs::path& file) {
         if (!m_window) {
-            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n", file.string().c_str());
+            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n",
+                         file.string().c_str());
             return false;
         }
         if (m_window->SavePng(file)) return true;
@@ -324,7 +327,7 @@ public:
 private:
     const Options& m_options;
     SX_Environment m_env;
-    ScriptedHost m_host; // errors are reported from the result after each run
+    ScriptedHost m_host;                         // errors are reported from the result after each run
     std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
@@ -365,7 +368,8 @@ int main(int argc, char** argv) {
             status = runner.RunFile(file);
             if (status == kExitUsage) break;
         }
-        if (!options.png.empty() && status != kExitUsage && !runner.WritePng(options.png)) status = kExitCannotWrite;
+        if (!options.png.empty() && status != kExitUsage && !runner.WritePng(options.png))
+            status = kExitCannotWrite;
     }
     std::fflush(stdout);
     return status;
