@@ -11,11 +11,11 @@ USER_PREFIX ?= $(HOME)/.local
 
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev \
-           fonts-dejavu-core fonts-liberation2 python3
+           fonts-dejavu-core fonts-liberation2 python3 clang-format
 
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: all deps configure build test run bench asan tsan fuzz clean format programs install install-user
+.PHONY: all deps configure build test run bench asan tsan fuzz clean format format-check programs install install-user
 
 all: build
 
@@ -84,6 +84,10 @@ fuzz: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails when a source file is not as clang-format would leave it (CI runs it before the tests).
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 # The installed programs only; the tests and benchmarks are left unbuilt.
 programs: configure
