@@ -11,11 +11,12 @@ USER_PREFIX ?= $(HOME)/.local
 
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev \
-           fonts-dejavu-core fonts-liberation2 python3 clang-format
+           fonts-dejavu-core fonts-liberation2 python3 clang-format \
+           librsvg2-bin dpkg-dev lintian appstream man-db desktop-file-utils
 
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: all deps configure build test run bench asan tsan fuzz clean format format-check programs install install-user
+.PHONY: all deps configure build test run bench asan tsan fuzz clean format format-check programs install install-user deb
 
 all: build
 
@@ -109,6 +110,13 @@ install: programs
 install-user: programs
 	cmake --install $(BUILD) --prefix "$(USER_PREFIX)"
 	$(call refresh_desktop,$(USER_PREFIX)/share)
+
+# The Debian package of what `make install` installs, in $(BUILD)/, checked by lintian.
+deb: programs
+	rm -f $(BUILD)/scribbix_*.deb
+	cd $(BUILD) && cpack -G DEB
+	lintian $(BUILD)/scribbix_*.deb
+	@echo "Built: $$(ls $(BUILD)/scribbix_*.deb)  (install with: sudo apt install ./$$(ls $(BUILD)/scribbix_*.deb))"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

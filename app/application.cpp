@@ -15,6 +15,7 @@
 #include "editor/messagebox.h"
 #include "editor/runme.h"
 #include "lang/cmdtable.h"
+#include "platform/datapaths.h"
 #include "platform/settings.h"
 #include "platform/soundplayer.h"
 #include "runhost/runcontrol.h"
@@ -255,8 +256,10 @@ void SX_App::AddEditFrame(SX_ChildFrameEdit* frame) {
 }
 
 void SX_App::FileOpen() {
-    const QString path = QFileDialog::getOpenFileName(m_frame.get(), QString(), QString(),
-                                                      QString::fromLatin1(kTextFileFilter));
+    // Until the user has files of their own, the dialog starts among the examples.
+    const QString folder = m_recent.isEmpty() ? ExamplesFolder() : QString();
+    const QString path =
+        QFileDialog::getOpenFileName(m_frame.get(), QString(), folder, QString::fromLatin1(kTextFileFilter));
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

@@ -8,7 +8,9 @@ endif()
 
 foreach(file bin/SX bin/sxrun share/applications/scribbix.desktop share/mime/packages/scribbix.xml
              share/icons/hicolor/scalable/apps/scribbix.svg
-             share/icons/hicolor/scalable/mimetypes/text-x-scribbix.svg)
+             share/icons/hicolor/scalable/mimetypes/text-x-scribbix.svg
+             share/icons/hicolor/32x32/apps/scribbix.png share/icons/hicolor/32x32/mimetypes/text-x-scribbix.png
+             share/man/man1/SX.1.gz share/man/man1/sxrun.1.gz share/scribbix/examples/hello.SX)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
