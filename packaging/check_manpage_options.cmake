@@ -2,6 +2,7 @@
 # option it does not. The options are taken from the usage text the program prints and from
 # the option names in its SOURCE, so one added to either shows up here.
 # Run by CTest: cmake -DSXRUN=... -DSOURCE=... -DPAGE=... -P check_manpage_options.cmake
+cmake_minimum_required(VERSION 3.22)
 set(option_regex "--[a-z][a-z0-9-]*[a-z0-9]")
 
 execute_process(COMMAND ${SXRUN} --no-such-option-for-the-manpage-check
