@@ -52,7 +52,14 @@ foreach(file usr/bin/SX usr/bin/sxrun usr/bin/sxdoc
         message(FATAL_ERROR "not in the package: /${file}")
     endif()
 endforeach()
-# Nothing outside /usr, and no folder of the build machine.
+# Every program has its manual page.
+file(GLOB programs RELATIVE ${root}/usr/bin ${root}/usr/bin/*)
+foreach(program ${programs})
+    if(NOT EXISTS ${root}/usr/share/man/man1/${program}.1.gz)
+        message(FATAL_ERROR "/usr/bin/${program} has no manual page in the package")
+    endif()
+endforeach()
+# Nothing outside /usr.
 file(GLOB top RELATIVE ${root} ${root}/*)
 if(NOT top STREQUAL "usr")
     message(FATAL_ERROR "the package puts files outside /usr: ${top}")
@@ -76,9 +83,9 @@ run(${root}/usr/bin/sxdoc list ${root}/usr/share/scribbix/examples/hello.SX)
 # The manual pages are roff that man reads without a warning.
 find_program(man man)
 if(man)
-    foreach(page SX sxrun sxdoc)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80
-                                ${man} --warnings -E UTF-8 -l ${root}/usr/share/man/man1/${page}.1.gz
+    file(GLOB pages ${root}/usr/share/man/man1/*.1.gz)
+    foreach(page ${pages})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 ${man} --warnings -E UTF-8 -l ${page}
                         OUTPUT_VARIABLE text ERROR_VARIABLE warnings RESULT_VARIABLE failed)
         if(failed OR NOT warnings STREQUAL "" OR NOT text MATCHES "SEE ALSO")
             message(FATAL_ERROR "man ${page}: ${failed}\n${warnings}")
