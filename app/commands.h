@@ -44,6 +44,8 @@ enum class SX_Command : int {
     WindowCascade = 57650,
     WindowTile = 57651,
     AppAbout = 57664,
+    HelpContents = 57666,
+    HelpOnWord = 57670,
     AppExit = 57665,
     StatusBar = 59393,
     // Commands of the RUN menu whose numbers nothing outside fixes.

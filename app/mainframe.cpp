@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/childframes.h"
+#include "app/helpmenus.h"
 #include "app/icons.h"
 #include "app/texts.h"
 #include "editor/doc.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QToolBar>
 
 #include <initializer_list>
@@ -92,6 +94,9 @@ const CommandRow kCommands[] = {
     {SX_Command::ToolsToolBar, "&Tools ToolBar", "", "Show or hide the Tools toolbar", true},
     {SX_Command::GoDebugToolBar, "&Go/Debug ToolBar", "", "Show or hide the Go/Debug toolbar", true},
     {SX_Command::StatusBar, "&Status Bar", "", "Show or hide the status bar", true},
+    {SX_Command::HelpContents, "&Contents", "Shift+F1", "Open the contents of the language reference"},
+    {SX_Command::HelpOnWord, "&Help on the Word", "F1",
+     "Open the reference page of the keyword or function at the caret"},
     {SX_Command::AppAbout, "&About SX...", "", "Display program information and version"},
 };
 
@@ -147,7 +152,11 @@ const Items kWindowItems = {C(SX_Command::WindowCascade),   C(SX_Command::Window
 
 } // namespace
 
-SX_MainFrame::SX_MainFrame(SX_App& app) : m_app(app), m_mdi(new QMdiArea(this)), m_message(new QLabel(this)) {
+SX_MainFrame::SX_MainFrame(SX_App& app)
+    : m_app(app), m_mdi(new QMdiArea(this)), m_message(new QLabel(this)),
+      m_help(new SX_HelpMenus(
+          FindHelp(QCoreApplication::applicationDirPath()),
+          [&app](const SX_CommandLine& command) { app.StartDetached(command); }, this)) {
     setWindowTitle(QString::fromLatin1(kTextApplication));
     setCentralWidget(m_mdi);
     setAcceptDrops(true);
@@ -253,7 +262,7 @@ void SX_MainFrame::CreateMenus() {
     const MenuRow noDocument[] = {
         {"&File", {C(FileNew), C(FileOpen), kSeparator, C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
         {"&View", {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar)}},
-        {"&Help", {C(AppAbout)}},
+        {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
         {"&File",
@@ -269,7 +278,7 @@ void SX_MainFrame::CreateMenus() {
         {"&Debug",
          {C(Go), kSeparator, C(Pause), C(SingleStep), C(Continue), C(Stop), kSeparator, C(Evaluate)}},
         {"&Window", kWindowItems},
-        {"&Help", {C(AppAbout)}},
+        {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow run[] = {
         {"&File",
@@ -278,7 +287,7 @@ void SX_MainFrame::CreateMenus() {
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
         {"&Window", kWindowItems},
-        {"&Help", {C(AppAbout)}},
+        {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     for (const MenuRow& row : noDocument)
         BuildMenu(row, MenuSet::NoDocument);
@@ -286,6 +295,8 @@ void SX_MainFrame::CreateMenus() {
         BuildMenu(row, MenuSet::Edit);
     for (const MenuRow& row : run)
         BuildMenu(row, MenuSet::Run);
+    // The statements and built-in functions are reached from an edit window's Help menu.
+    m_help->AppendTo(*m_menus[int(MenuSet::Edit)].back());
     ShowMenuSet(MenuSet::NoDocument);
 }
 
@@ -450,6 +461,9 @@ void SX_MainFrame::UpdateCommands() {
     for (SX_Command c : {FilePrint, FilePrintPreview, FilePrintSetup, ExtendedPrint, ExtendedPrintPreview})
         set(c, false);
     set(AppExit, !running);
+    // Without help these still answer, with the message that it is not installed.
+    set(HelpContents, true);
+    set(HelpOnWord, true);
 
     set(EditUndo, editable && edit->document()->isUndoAvailable());
     set(EditCut, editable && selection);
@@ -515,6 +529,18 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case AppAbout:
         m_app.ShowStartScreen(0);
+        break;
+    case HelpContents:
+        m_help->Show(HelpContentsTopic());
+        break;
+    case HelpOnWord:
+        if (edit) {
+            const QTextCursor caret = edit->textCursor();
+            m_help->Show(HelpTopicAt(caret.block().text().toLatin1().toStdString(), caret.positionInBlock(),
+                                     TheCmdTable()));
+        } else {
+            m_help->Show(HelpContentsTopic());
+        }
         break;
     case PenTracer:
         m_app.setPenTracer(!m_app.penTracer());

@@ -26,6 +26,7 @@ class SX_App;
 class SX_ChildFrameEdit;
 class SX_ChildFrameRun;
 class SX_EditView;
+class SX_HelpMenus;
 class SX_RunView;
 
 class SX_MainFrame : public QMainWindow {
@@ -41,6 +42,8 @@ public:
     QAction* action(SX_Command command) const { return m_actions.value(int(command)); }
     MenuSet menuSet() const { return m_menuSet; }
     QToolBar* toolBar(SX_Command viewCommand) const;
+    // The help sub-menus and the starting of the viewer.
+    SX_HelpMenus& helpMenus() const { return *m_help; }
 
     // The status bar's message pane.
     void setStatusText(const QString& text);
@@ -104,4 +107,5 @@ private:
     QTimer m_updateTimer;
     SX_Search m_lastSearch;
     SX_FindDialog* m_findDialogs[2] = {nullptr, nullptr};
+    SX_HelpMenus* m_help;
 };

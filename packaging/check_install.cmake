@@ -6,7 +6,8 @@ if(failed)
     message(FATAL_ERROR "cmake --install failed")
 endif()
 
-foreach(file bin/SX bin/sxrun share/applications/scribbix.desktop share/mime/packages/scribbix.xml
+foreach(file bin/SX bin/SX_Help bin/sxrun share/scribbix/help/0.SXH share/scribbix/help/CForward.SXH
+             share/applications/scribbix.desktop share/mime/packages/scribbix.xml
              share/icons/hicolor/scalable/apps/scribbix.svg
              share/icons/hicolor/scalable/mimetypes/text-x-scribbix.svg
              share/icons/hicolor/32x32/apps/scribbix.png share/icons/hicolor/32x32/mimetypes/text-x-scribbix.png

@@ -1,0 +1,153 @@
+#include "help/topics.h"
+
+#include "help/scramble.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const std::array<SX_HelpKind, 3> kKinds = {{
+    {QStringLiteral("Statement"), QStringLiteral("C"), QStringLiteral("Scribbix Statements")},
+    {QStringLiteral("BI"), QStringLiteral("B"), QStringLiteral("Scribbix Built-In Functions")},
+    // The contents and the introduction: pages about the language rather than one word of it.
+    {QStringLiteral("Topic"), QStringLiteral("T"), QStringLiteral("Scribbix Reference")},
+}};
+
+// The name the packed topic must write its text to, inside the folder it is given.
+const QString kPackedOutput = QStringLiteral("sxh.sxh");
+
+// A topic becomes part of a file name: one that could name another folder is no topic.
+bool SafeTopicName(const QString& topic) {
+    return !topic.isEmpty() && !topic.contains(u'/') && !topic.contains(u'\\') && !topic.contains(QChar(0)) &&
+           topic != QStringLiteral(".") && topic != QStringLiteral("..");
+}
+
+// [name] in [folder]; when no file has exactly that name, one that differs only in case
+// (help folders come from systems whose file names ignore case).
+QString FindInFolder(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    if (dir.exists(name)) return dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    return {};
+}
+
+// The whole of [path], or nothing when it cannot be opened or is not read in full.
+bool ReadWhole(const QString& path, QByteArray& into) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != size) return false;
+    into += bytes;
+    return true;
+}
+
+} // namespace
+
+const SX_HelpKind* FindHelpKind(const QString& word) {
+    for (const SX_HelpKind& kind : kKinds)
+        if (kind.name.compare(word, Qt::CaseInsensitive) == 0) return &kind;
+    return nullptr;
+}
+
+SX_HelpRequest ParseHelpArguments(const QStringList& arguments) {
+    SX_HelpRequest request;
+    if (arguments.size() == 1) {
+        request.action = SX_HelpRequest::Action::OpenFile;
+        request.file = arguments[0];
+    } else if (arguments.size() == 3) {
+        request.kind = FindHelpKind(arguments[0]);
+        if (!request.kind) return request;
+        request.action = SX_HelpRequest::Action::ShowTopic;
+        request.topic = arguments[1];
+        request.folder = arguments[2];
+    }
+    return request;
+}
+
+QString HelpWindowTitle(const SX_HelpKind& kind, const QString& topic) {
+    return QStringLiteral("SX_Help 1.0     %1: %2").arg(kind.title, topic);
+}
+
+QByteArray ExpandPackedTopic(const QString& packed, int timeoutMs) {
+    // A folder only this user can enter, with a name nobody can predict; removed on return.
+    QTemporaryDir dir;
+    if (!dir.isValid()) return {};
+    const QString program = dir.filePath(QStringLiteral("topic.bin"));
+    if (!QFile::copy(packed, program)) return {};
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setWorkingDirectory(dir.path());
+    process.start(program, {QStringLiteral("/auto"), dir.path()});
+    if (!process.waitForStarted(timeoutMs)) return {};
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(timeoutMs);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit) return {};
+    QByteArray text;
+    if (!ReadWhole(dir.filePath(kPackedOutput), text)) return {};
+    return text;
+}
+
+SX_TopicText LoadTopic(const QString& folder, const SX_HelpKind& kind, const QString& topic) {
+    SX_TopicText result;
+    if (!QFileInfo(folder).isDir()) {
+        result.message = kMissingFolderMessage;
+        return result;
+    }
+    result.message = kMissingTopicMessage.arg(topic);
+    if (!SafeTopicName(topic)) return result;
+
+    QByteArray text;
+    if (!ReadWhole(FindInFolder(folder, QStringLiteral("0.SXH")), text)) return result;
+    const QString base = kind.prefix + topic;
+    bool expanded = false;
+    if (const QString packed = FindInFolder(folder, base + QStringLiteral(".SXX")); !packed.isEmpty()) {
+        const QByteArray unpacked = ExpandPackedTopic(packed);
+        if (!unpacked.isEmpty()) {
+            text += unpacked;
+            expanded = true;
+        }
+    }
+    if (!expanded && !ReadWhole(FindInFolder(folder, base + QStringLiteral(".SXH")), text)) return result;
+
+    std::transform(text.begin(), text.end(), text.begin(), UnscrambleByte);
+    result.ok = true;
+    result.rtf = std::move(text);
+    result.message.clear();
+    return result;
+}
+
+QList<SX_TopicEntry> ReadTopicIndex(const QString& folder) {
+    QList<SX_TopicEntry> entries;
+    QFile file(QDir(folder).filePath(kTopicIndexFile));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entries;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+        if (fields.size() != 3) continue;
+        const SX_HelpKind* kind = FindHelpKind(fields[1]);
+        if (kind && SafeTopicName(fields[2])) entries.append({fields[0], kind, fields[2]});
+    }
+    return entries;
+}
+
+bool RestoreWindowRectAllowed(const SX_WindowRect& saved, const QRect& workArea) {
+    const SX_WindowRect area = SX_WindowRect::fromRect(workArea);
+    return saved.right > 0 && saved.bottom > 0 && saved.left >= area.left && saved.top >= area.top &&
+           saved.right <= area.right && saved.bottom <= area.bottom && saved.left < saved.right &&
+           saved.top < saved.bottom;
+}
