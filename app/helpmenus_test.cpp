@@ -13,16 +13,19 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
 // A help installation in [dir]: the viewer (an executable file) and the topics folder.
 void MakeHelp(const QDir& dir, const QString& program, const QString& folder) {
     if (!program.isEmpty()) {
+        dir.mkpath(QFileInfo(dir.filePath(program)).path());
         QFile file(dir.filePath(program));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
@@ -57,6 +60,7 @@ class HelpMenusTest : public QObject {
 private slots:
     void findHelp_data();
     void findHelp();
+    void findHelpThroughLinks();
     void menusFollowTheRegistrationList();
     void itemsAreEnabledOnlyWithHelp();
     void menuItemStartsTheViewer_data();
@@ -102,6 +106,21 @@ void HelpMenusTest::findHelp() {
         QCOMPARE(paths.program, QDir::cleanPath(dir.filePath(program)));
         QCOMPARE(paths.folder, QDir::cleanPath(dir.filePath(folder)));
     }
+}
+
+void HelpMenusTest::findHelpThroughLinks() {
+    // Links beside the program stand in for shortcuts; one that points nowhere finds nothing.
+    QTemporaryDir temp;
+    QDir dir(temp.path());
+    dir.mkpath(QStringLiteral("bin"));
+    MakeHelp(dir, QStringLiteral("opt/SX_Help"), QStringLiteral("opt/topics"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("opt/SX_Help")),
+                        dir.filePath(QStringLiteral("bin/SX_Help"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("opt/topics")),
+                        dir.filePath(QStringLiteral("bin/SX_HelpDir"))));
+    QVERIFY(FindHelp(dir.filePath(QStringLiteral("bin"))).available());
+    QVERIFY(QDir(dir.filePath(QStringLiteral("opt/topics"))).removeRecursively());
+    QVERIFY(!FindHelp(dir.filePath(QStringLiteral("bin"))).available());
 }
 
 void HelpMenusTest::menusFollowTheRegistrationList() {

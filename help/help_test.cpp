@@ -57,6 +57,8 @@ QStringList Describe(QTextDocument& doc, int pos) {
                                          : a == Qt::AlignJustify ? u'j'
                                                                  : u'l');
     words << QStringLiteral("li=%1").arg(b.leftMargin());
+    if (b.hasProperty(QTextFormat::BackgroundBrush))
+        words << QStringLiteral("para-bg=") + b.background().color().name();
     return words;
 }
 
@@ -157,6 +159,9 @@ void HelpTest::rtfReader_data() {
         << "left" << QStringList{"align=l"};
     QTest::newRow("right and justified") << QByteArray("{\\rtf1 \\qr r\\par\\qj j}") << "r\nj"
                                          << "j" << QStringList{"align=j"};
+    QTest::newRow("paragraph shading") << "{\\rtf1" + colours + "\\cbpat2 code\\par\\pard plain}"
+                                       << "code\nplain"
+                                       << "code" << QStringList{"para-bg=#0000ff"};
     QTest::newRow("left indent in twips") << QByteArray("{\\rtf1 \\li720 in}") << "in"
                                           << "in" << QStringList{"li=48"};
     QTest::newRow("line, tab and page")

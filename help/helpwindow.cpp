@@ -23,8 +23,8 @@ namespace {
 
 // Page margins of the topic text: half an inch on every side.
 constexpr int kPageMarginTwips = 720;
-constexpr QSize kDefaultSize(760, 600);
-constexpr int kPanelWidth = 210;
+constexpr QSize kDefaultSize(820, 640);
+constexpr int kPanelWidth = 250;
 
 // Links between topics: "sxhelp:" followed by the kind and the topic, as the help compiler
 // writes them.

@@ -61,6 +61,7 @@ struct CharState {
 struct ParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int leftIndent = 0, rightIndent = 0, firstIndent = 0, spaceBefore = 0, spaceAfter = 0;
+    int shading = 0; // colour table index of the paragraph's background; 0 is none
 };
 
 struct GroupState {
@@ -181,8 +182,8 @@ public:
                 break;
             }
         }
-        Flush();
-        m_cursor.setBlockFormat(BlockFormat());
+        // A document cut short ends in the state of its open groups.
+        if (!m_finished) FinishParagraph();
     }
 
 private:
@@ -203,6 +204,9 @@ private:
         m_starred = false;
         if (m_stack.empty()) return;
         if (m_state.dest == Dest::FontTable) StoreFont();
+        // The last paragraph, without a \par of its own, keeps the formatting in force inside
+        // the document's group.
+        if (m_stack.size() == 1) FinishParagraph();
         m_state = m_stack.back();
         m_stack.pop_back();
         m_formatDirty = true;
@@ -415,6 +419,8 @@ private:
             para.spaceBefore = std::max(twips, 0);
         else if (word == "sa")
             para.spaceAfter = std::max(twips, 0);
+        else if (word == "cbpat")
+            para.shading = std::max(param, 0);
         else if (word == "par" || word == "sect" || word == "row")
             EndParagraph(false);
         else if (word == "page")
@@ -573,6 +579,12 @@ private:
         m_run.clear();
     }
 
+    void FinishParagraph() {
+        FlushSurrogate();
+        Flush();
+        m_cursor.setBlockFormat(BlockFormat());
+    }
+
     void EndParagraph(bool pageBreak) {
         FlushSurrogate();
         Flush();
@@ -613,6 +625,7 @@ private:
         f.setTextIndent(TwipsToPixels(p.firstIndent));
         f.setTopMargin(TwipsToPixels(p.spaceBefore));
         f.setBottomMargin(TwipsToPixels(p.spaceAfter));
+        if (QColor c = TableColor(p.shading); c.isValid()) f.setBackground(c);
         return f;
     }
 

@@ -97,6 +97,11 @@ struct HelpExample {
     std::string file, expectation;
 };
 
+// Test names and messages show the example's file.
+void PrintTo(const HelpExample& example, std::ostream* out) {
+    *out << example.file;
+}
+
 fs::path HelpExamplesDir() {
     return fs::path(SX_TEST_BIN_DIR).parent_path() / "help-examples";
 }

@@ -249,7 +249,7 @@ public:
             out += first ? "\\sb60" : "";
             out += last ? "\\sa160" : "\\sa0";
             // An empty line keeps its height with a blank.
-            out += "{\\f1\\fs20\\highlight4 " + (lines[k].empty() ? std::string(" ") : Escape(lines[k])) +
+            out += "\\cbpat4{\\f1\\fs20 " + (lines[k].empty() ? std::string(" ") : Escape(lines[k])) +
                    "}\\par\n";
         }
         return out;
@@ -289,6 +289,7 @@ std::string CompileTopic(const std::map<std::string, const Topic*>& topics, cons
         paragraph.clear();
     };
     bool inBullet = false;
+    int topicExamples = 0;
     for (size_t k = 0; k < t.body.size(); ++k) {
         const int line = t.bodyLine + int(k);
         const std::string& raw = t.body[k];
@@ -305,7 +306,7 @@ std::string CompileTopic(const std::map<std::string, const Topic*>& topics, cons
             if (info.starts_with("example")) {
                 Example ex;
                 ex.file =
-                    std::string(t.kind->prefix) + t.name + "_" + std::to_string(examples.size() + 1) + ".SX";
+                    std::string(t.kind->prefix) + t.name + "_" + std::to_string(++topicExamples) + ".SX";
                 const std::string rest = Trim(std::string_view(info).substr(7));
                 if (rest.empty())
                     ex.expectation = "finished";
