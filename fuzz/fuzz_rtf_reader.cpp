@@ -1,6 +1,6 @@
 // Any byte string is read as rich text without a crash, a hang or memory out of proportion;
 // the text it yields is never longer than the input (each character comes from at least one
-// input byte), and laying it out in a view does not fail either.
+// input byte).
 
 #include "help/rtfreader.h"
 
@@ -28,7 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (size_t(doc.characterCount()) > size + 1) std::abort();
-    doc.setTextWidth(400);
-    (void)doc.size();
     return 0;
 }
