@@ -6,6 +6,7 @@
 #include "app/childframes.h"
 #include "app/icons.h"
 #include "app/mainframe.h"
+#include "app/recovery.h"
 #include "docs/bitmap.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
@@ -33,11 +34,13 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -114,6 +117,8 @@ private slots:
     void debugStatementPausesUntilContinue();
     void formAnswersComeFromItsDialog();
     void getFileNameCancelledGivesEmptyText();
+    void stopClosesTheDialogTheRunWaitsOn();
+    void outOfMemoryEndsTheRunAndTheNextRunsNormally();
     void rerunBringsAFrameLeftOutsideBackFirst();
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
@@ -122,6 +127,9 @@ private slots:
     void lockIndicatorsFollowKeyPresses();
     void colourAdviceAtMostEvery48Hours_data();
     void colourAdviceAtMostEvery48Hours();
+    void recoveryChildHoldsModifiedDocuments();
+    void documentsOfAKilledEnvironmentAreOffered();
+    void savedAndClosedDocumentsLeaveNoCopies();
 
 private:
     QTemporaryDir m_dir;
@@ -590,6 +598,52 @@ void AppTest::getFileNameCancelledGivesEmptyText() {
     QCOMPARE(message, QStringLiteral("[]"));
 }
 
+void AppTest::outOfMemoryEndsTheRunAndTheNextRunsNormally() {
+    Started s;
+    s.app.setMemoryLimitMB(64);
+    QCOMPARE(s.app.settings().value(QStringLiteral("Settings/memMB")).toInt(), 64);
+    SX_EditView& view = NewProgram(s.app, "s = \"ab\"\r\nRepeat 40\r\n  s = s . s\r\n")->view();
+    QString message;
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(message.size() > 0, kRunTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
+            if (!error) return;
+            message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
+            error->highlightButton()->click();
+        });
+    QVERIFY2(message.startsWith(QLatin1String("Scribbix ran out of memory.")), qPrintable(message));
+    QTRY_COMPARE(view.textCursor().selectedText().trimmed(), QStringLiteral("s = s . s"));
+    QCOMPARE(HaltMessageOf(s, "x = \"ab\" . \"cd\"\r\nHalt x\r\n", [](QDialog&) {}), QStringLiteral("abcd"));
+    s.app.setMemoryLimitMB(0);
+}
+
+void AppTest::stopClosesTheDialogTheRunWaitsOn() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "r = form(\"Name\", [\"First\"])\r\nHalt \"answered\"\r\n")->view();
+    bool stopped = false;
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(stopped && RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            if (stopped || !qobject_cast<SX_ASK_Dlg*>(&dialog)) return;
+            stopped = true;
+            // The key of Stop, pressed while the dialog is up: the frame's shortcuts are blocked.
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Pause, Qt::ControlModifier);
+        });
+    QVERIFY(stopped);
+    QVERIFY(RunFrame(s.frame())->windowTitle().endsWith(QLatin1String("Stopped")));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
 void AppTest::rerunRunsTheProgramOfTheLastGo() {
     Started s;
     QStringList halts;
@@ -796,6 +850,146 @@ void AppTest::colourAdviceAtMostEvery48Hours() {
         QCOMPARE(s.app.settings().value(key), before);
     }
     s.app.settings().remove(key);
+}
+
+// ---- recovery
+
+namespace {
+
+constexpr const char* kChildVariable = "SX_RECOVERY_CHILD";
+constexpr int kChildReadyMs = 60000;
+
+// Appends [text] to [frame]'s program as typing would (undoable, the document turns modified).
+void Type(SX_ChildFrameEdit* frame, const QString& text) {
+    QTextCursor cursor(frame->doc().textDocument());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+
+// The copies every session keeps now.
+qsizetype RecoveryCopies() {
+    qsizetype n = 0;
+    for (const QFileInfo& session :
+         QDir(SX_Recovery::Folder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        n += QDir(session.absoluteFilePath()).entryList({QStringLiteral("*.sxr")}, QDir::Files).size();
+    return n;
+}
+
+SX_ChildFrameEdit* FrameTitled(SX_MainFrame& frame, const QString& title) {
+    for (SX_ChildFrameEdit* edit : frame.editFrames())
+        if (edit->doc().title() == title) return edit;
+    return nullptr;
+}
+
+// Points the user's application-data folder at [folder] while it lives.
+class DataFolder {
+public:
+    explicit DataFolder(const QString& folder) : m_old(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+    }
+    ~DataFolder() { qputenv("XDG_DATA_HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+} // namespace
+
+// The environment the next test kills: two programs from files and a new one, all modified, and
+// a Go that writes their copies. Skipped unless that test starts it.
+void AppTest::recoveryChildHoldsModifiedDocuments() {
+    const QString ready = qEnvironmentVariable(kChildVariable);
+    if (ready.isEmpty()) QSKIP("the process that documentsOfAKilledEnvironmentAreOffered kills");
+    const QString folder = QFileInfo(ready).absolutePath();
+    Started s({folder + QStringLiteral("/kept.SX"), folder + QStringLiteral("/changed.SX")});
+    Type(FrameTitled(s.frame(), QStringLiteral("kept.SX")), QStringLiteral("Right 90\n"));
+    Type(FrameTitled(s.frame(), QStringLiteral("changed.SX")), QStringLiteral("Left 45\n"));
+    SX_ChildFrameEdit* fresh = NewProgram(s.app, "Forward 5\r\n");
+    Type(fresh, QStringLiteral("Left 5\n"));
+    fresh->view().Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    QVERIFY(WriteBytes(ready, "ready"));
+    // Killed while waiting here.
+    QTest::qWait(kChildReadyMs);
+    QFAIL("not killed");
+}
+
+void AppTest::documentsOfAKilledEnvironmentAreOffered() {
+    QTemporaryDir dir;
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("kept.SX")), "Forward 10\r\n"));
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("changed.SX")), "Forward 20\r\n"));
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), ready);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("recoveryChildHoldsModifiedDocuments")});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ready) || child.state() == QProcess::NotRunning,
+                             kChildReadyMs);
+    QVERIFY2(QFileInfo::exists(ready), child.readAll().constData());
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished());
+    // Meanwhile someone else changes one of the files.
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("changed.SX")), "Forward 30\r\nForward 40\r\n"));
+
+    DataFolder folder(data);
+    Started s;
+    QCOMPARE(s.messages.size(), 1);
+    QVERIFY2(s.messages[0].startsWith(QLatin1String("Scribbix did not end normally")),
+             qPrintable(s.messages[0]));
+    QVERIFY(s.messages[0].contains(dir.filePath(QStringLiteral("kept.SX"))));
+
+    // The unchanged file opens with the edits, modified.
+    SX_ChildFrameEdit* kept = FrameTitled(s.frame(), QStringLiteral("kept.SX"));
+    QVERIFY(kept);
+    QCOMPARE(kept->doc().Text(), std::string("Forward 10\r\nRight 90\r\n"));
+    QVERIFY(kept->doc().isModified());
+    // The changed file opens as it is now, and the edits beside it.
+    SX_ChildFrameEdit* changed = FrameTitled(s.frame(), QStringLiteral("changed.SX"));
+    QVERIFY(changed);
+    QCOMPARE(changed->doc().Text(), std::string("Forward 30\r\nForward 40\r\n"));
+    QVERIFY(!changed->doc().isModified());
+    SX_ChildFrameEdit* beside = FrameTitled(s.frame(), QStringLiteral("changed.SX (recovered)"));
+    QVERIFY(beside);
+    QCOMPARE(beside->doc().Text(), std::string("Forward 20\r\nLeft 45\r\n"));
+    QVERIFY(beside->doc().isModified());
+    QVERIFY(!beside->doc().hasPath());
+    // The new program comes back as a new one (start-up made Untitled1).
+    SX_ChildFrameEdit* fresh = FrameTitled(s.frame(), QStringLiteral("Untitled2"));
+    QVERIFY(fresh);
+    QCOMPARE(fresh->doc().Text(), std::string("Forward 5\r\nLeft 5\r\n"));
+    QVERIFY(fresh->doc().isModified());
+    // Offered once: the killed session's copies are gone.
+    QVERIFY(SX_Recovery::FindAbandoned().docs.empty());
+}
+
+void AppTest::savedAndClosedDocumentsLeaveNoCopies() {
+    QTemporaryDir dir;
+    DataFolder folder(dir.filePath(QStringLiteral("data")));
+    const QString program = dir.filePath(QStringLiteral("p.SX"));
+    QVERIFY(WriteBytes(program, "Forward 1\r\n"));
+    {
+        Started s({program});
+        SX_ChildFrameEdit* frame = FrameTitled(s.frame(), QStringLiteral("p.SX"));
+        SX_ChildFrameEdit* fresh = NewProgram(s.app, "x = 1\r\n");
+        Type(frame, QStringLiteral("Right 1\n"));
+        Type(fresh, QStringLiteral("y = 2\n"));
+        fresh->view().Go();
+        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        QCOMPARE(RecoveryCopies(), 2);
+        QVERIFY(s.app.SaveDocument(*frame, false));
+        QCOMPARE(RecoveryCopies(), 1);
+        // Closed without saving, on purpose.
+        AnswerModals([&] { fresh->close(); }, QMessageBox::No);
+        QCOMPARE(RecoveryCopies(), 0);
+    }
+    // A normal end leaves no session behind.
+    QVERIFY(QDir(SX_Recovery::Folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(AppTest)

@@ -5,8 +5,10 @@
 
 #include "app/childframes.h"
 #include "app/mainframe.h"
+#include "app/recovery.h"
 #include "app/splash.h"
 #include "app/texts.h"
+#include "core/budget.h"
 #include "core/messages.h"
 #include "docs/mediastores.h"
 #include "editor/doc.h"
@@ -28,11 +30,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -60,6 +65,10 @@ constexpr auto kPauseCheck = std::chrono::milliseconds(200);
 constexpr auto kExitPoll = std::chrono::milliseconds(10);
 
 const QString kStartupLibrary = QStringLiteral("_SX_startup.SX");
+// The memory limit of runs, in megabytes; 0 or absent for the default share.
+const QString kMemoryLimitKey = QStringLiteral("Settings/memMB");
+// A limit beyond any machine these run on.
+constexpr int kMaxMemoryLimitMB = 1 << 20;
 const QString kRecentGroup = QStringLiteral("Recent File List");
 
 } // namespace
@@ -87,6 +96,7 @@ SX_App::SX_App()
 SX_App::~SX_App() {
     // Frames go before the run thread: a RUN window may still hand it work.
     m_frame.reset();
+    m_recovery.reset();
     m_control.reset();
     if (m_thread) m_thread->StopRunThread();
     m_env.settings = nullptr;
@@ -116,6 +126,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     });
     InstallDocumentReader(m_env, m_media.get());
     m_mediaCommands = std::make_unique<SX_MediaCommands>(*m_media, m_env, [this] { MarkAllModified(); });
+    // Copies of modified documents, from the first document on.
+    m_recovery = std::make_unique<SX_Recovery>();
     // 10-11. The main frame.
     m_frame = std::make_unique<SX_MainFrame>(*this);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -126,6 +138,7 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     // 13. The pen tracer.
     m_penTracer = m_settings.value(QStringLiteral("Settings/rp"), 0).toInt() != 0;
     m_prefs.penTracer = m_penTracer;
+    m_prefs.memoryLimitMB = std::clamp(m_settings.value(kMemoryLimitKey, 0).toInt(), 0, kMaxMemoryLimitMB);
     // 14. The start-up screen.
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
@@ -143,6 +156,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
         for (const QString& file : options.files)
             OpenDocumentFile(file);
     }
+    // What an abnormal end of an earlier session left behind.
+    OfferRecoveredDocuments();
     m_frame->UpdateCommands();
     // The start-up screen stays in front of the frame shown after it.
     if (m_startScreen) m_startScreen->raise();
@@ -174,6 +189,7 @@ void SX_App::ExitInstance() {
     // Nothing is left to give the screen back to.
     if (m_startScreen) m_startScreen->CloseNow();
     m_frame.reset();
+    m_recovery.reset();
     m_control.reset();
     if (m_thread) {
         m_thread->StopRunThread();
@@ -207,6 +223,21 @@ void SX_App::setPenTracer(bool on) {
     m_settings.setValue(QStringLiteral("Settings/rp"), on ? 1 : 0);
 }
 
+void SX_App::setMemoryLimitMB(int megabytes) {
+    m_prefs.memoryLimitMB = std::clamp(megabytes, 0, kMaxMemoryLimitMB);
+    m_settings.setValue(kMemoryLimitKey, m_prefs.memoryLimitMB);
+}
+
+void SX_App::AskMemoryLimit() {
+    if (RunInProgress()) return;
+    const auto defaultMB = QString::number(SX_MemoryBudget::DefaultLimit() >> 20);
+    bool ok = false;
+    const int megabytes = QInputDialog::getInt(m_frame.get(), QString::fromLatin1(kTextMemoryLimitTitle),
+                                               QString::fromLatin1(kTextMemoryLimitLabel).arg(defaultMB),
+                                               m_prefs.memoryLimitMB, 0, kMaxMemoryLimitMB, 1, &ok);
+    if (ok) setMemoryLimitMB(megabytes);
+}
+
 void SX_App::AddRecentFile(const QString& path) {
     m_recent.removeAll(path);
     m_recent.prepend(path);
@@ -233,11 +264,12 @@ bool SX_App::RunInProgress() const {
     return m_thread && m_thread->RunInProgress();
 }
 
-SX_ChildFrameEdit* SX_App::FileNew() {
+SX_ChildFrameEdit* SX_App::FileNew(const QString& title) {
     m_started = true;
     auto* doc = new SX_Doc;
     doc->setMediaStores(m_media.get());
-    doc->InitNew(QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
+    doc->InitNew(!title.isEmpty() ? title
+                                  : QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
     auto* frame = new SX_ChildFrameEdit(*this, doc);
     AddEditFrame(frame);
     frame->view().OnInitialUpdate();
@@ -253,6 +285,46 @@ void SX_App::AddEditFrame(SX_ChildFrameEdit* frame) {
     const int k = int(m_frame->editFrames().size()) % places;
     m_frame->AddFrame(frame);
     frame->setGeometry(QRect(QPoint(k * step, k * step), size));
+    if (m_recovery) m_recovery->Track(frame->doc());
+}
+
+void SX_App::OfferRecoveredDocuments() {
+    SX_AbandonedCopies copies = SX_Recovery::FindAbandoned();
+    if (copies.docs.empty()) {
+        copies.Remove();
+        return;
+    }
+    QString names;
+    for (const SX_RecoveredDoc& doc : copies.docs)
+        names += (doc.path.isEmpty() ? doc.title : doc.path) + u'\n';
+    const QString text =
+        QString::fromLatin1(kTextRecoverOffer).arg(QString::number(copies.docs.size()), names);
+    const auto answer = QMessageBox::question(m_frame.get(), QCoreApplication::applicationName(), text,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        for (const SX_RecoveredDoc& doc : copies.docs)
+            OpenRecovered(doc);
+        // Copies of this session first, then the old ones may go.
+        m_recovery->SaveAll();
+    }
+    copies.Remove();
+}
+
+void SX_App::OpenRecovered(const SX_RecoveredDoc& recovered) {
+    const std::string_view text(recovered.text.constData(), size_t(recovered.text.size()));
+    SX_ChildFrameEdit* frame = nullptr;
+    if (!recovered.path.isEmpty() && !recovered.fileChanged) {
+        frame = OpenDocumentFile(recovered.path);
+    } else if (!recovered.path.isEmpty()) {
+        // The file changed since: it opens as it is now, and the edits beside it, never over it.
+        if (QFileInfo::exists(recovered.path)) OpenDocumentFile(recovered.path);
+        frame = FileNew(QString::fromLatin1(kTextRecoveredTitle).arg(QFileInfo(recovered.path).fileName()));
+    } else {
+        frame = FileNew(); // a name of this session, which its runs and messages go by
+    }
+    if (!frame) return;
+    frame->doc().SetText(text);
+    frame->doc().SetModified(true);
 }
 
 void SX_App::FileOpen() {
@@ -371,6 +443,7 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     }
     frame.setWindowTitle(frame.view().frameTitle());
     AddRecentFile(doc.path());
+    m_recovery->NoteSaved(doc);
     return true;
 }
 
@@ -382,12 +455,16 @@ void SX_App::MarkAllModified() {
 bool SX_App::SaveQuietly(SX_Doc& doc) {
     for (SX_ChildFrameEdit* frame : m_frame->editFrames())
         if (&frame->doc() == &doc) StoreWindowRects(*frame);
-    return doc.Save(doc.path()).saved;
+    if (!doc.Save(doc.path()).saved) return false;
+    m_recovery->NoteSaved(doc);
+    return true;
 }
 
 // ---- runs
 
 SX_RunView* SX_App::StartRun(SX_EditView& view, std::unique_ptr<SX_Program> program) {
+    // A run is where things go wrong: what was typed is kept first.
+    m_recovery->SaveAll();
     auto* doc = new SX_RunDoc;
     doc->Attach(view, std::move(program));
     auto* frame = new SX_ChildFrameRun(*this, doc);

@@ -26,6 +26,8 @@ class SX_ChildFrameRun;
 class SX_MainFrame;
 class SX_RunControl;
 class SX_QtSettings;
+class SX_Recovery;
+struct SX_RecoveredDoc;
 class SX_MediaCommands;
 class SX_MediaStores;
 class SX_RunThread;
@@ -70,8 +72,8 @@ public:
     // The open dispatch: every way of opening a file ends here. Answers the edit frame of an
     // opened program document, or null.
     SX_ChildFrameEdit* OpenDocumentFile(const QString& path);
-    // New: an empty program document.
-    SX_ChildFrameEdit* FileNew();
+    // New: an empty program document, titled [title] (the next "Untitled" when empty).
+    SX_ChildFrameEdit* FileNew(const QString& title = {});
     // The Open command's file dialog.
     void FileOpen();
     // Save and Save As of an edit frame; false when nothing was saved.
@@ -86,6 +88,12 @@ public:
 
     bool penTracer() const { return m_penTracer; }
     void setPenTracer(bool on);
+    // What a run's values may grow by, in megabytes (0: the default share of the memory); kept
+    // in the settings. Not while a program runs: a run reads it as it starts.
+    int memoryLimitMB() const { return m_prefs.memoryLimitMB; }
+    void setMemoryLimitMB(int megabytes);
+    // The Memory Limit command: asks for the limit in megabytes.
+    void AskMemoryLimit();
     QStringList recentFiles() const { return m_recent; }
 
     // The status bar's message pane holds [text] until [seconds] have passed.
@@ -107,6 +115,10 @@ public:
 
 private:
     void LoadStartupLibrary();
+    // Offers the documents an abnormal end left behind: opened as modified documents, or
+    // discarded.
+    void OfferRecoveredDocuments();
+    void OpenRecovered(const SX_RecoveredDoc& recovered);
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);
     void SaveRecentFiles();
@@ -131,6 +143,7 @@ private:
     std::unique_ptr<SX_RunControl> m_control;
     std::unique_ptr<SX_SoundPlayer> m_sound;
     std::unique_ptr<SX_QtSettings> m_userSettings; // what programs keep: folders, form place
+    std::unique_ptr<SX_Recovery> m_recovery;       // before the frame: documents tell it when they go
     std::unique_ptr<SX_MainFrame> m_frame;
     QSettings m_settings;
     QString m_startFolder; // the current directory the program started in

@@ -73,6 +73,7 @@ const CommandRow kCommands[] = {
     {SX_Command::Rerun, "&Go (Rerun)", "Ctrl+G", "Run the program again"},
     {SX_Command::Evaluate, "&Evaluate...", "Ctrl+E", "Evaluate an expression"},
     {SX_Command::PenTracer, "Pen &Tracer", "", "Show every pen as an arrow while a program runs", true},
+    {SX_Command::MemoryLimit, "&Memory Limit...", "", "Set how much memory a program's values may take"},
     {SX_Command::Beautify, "&Beautify", "Ctrl+B", "Spell the keywords as the language does"},
     {SX_Command::IndentRight, "Indent &Right", "Ctrl+]", "Indent the selected lines one more tab"},
     {SX_Command::IndentLeft, "Indent &Left", "Ctrl+[", "Indent the selected lines one tab less"},
@@ -271,7 +272,7 @@ void SX_MainFrame::CreateMenus() {
         {"&Edit",
          {C(EditUndo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial), kSeparator,
           C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
-        {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer)}},
+        {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
           kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
@@ -358,9 +359,17 @@ void SX_MainFrame::ShowLockKeys() {
 
 bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
     // Every key press reaches exactly one top-level window first, before going on to widgets.
-    if (e->type() == QEvent::KeyPress && watched->isWindowType() &&
-        m_lockKeys.Observe(*static_cast<QKeyEvent*>(e)))
-        ShowLockKeys();
+    if (e->type() != QEvent::KeyPress || !watched->isWindowType()) return false;
+    const auto& key = *static_cast<QKeyEvent*>(e);
+    if (m_lockKeys.Observe(key)) ShowLockKeys();
+    // A dialog that a program waits on blocks the frame's shortcuts; Stop still reaches the run
+    // (and the dialog closes).
+    QAction* stop = m_actions.value(int(SX_Command::Stop));
+    if (QApplication::activeModalWidget() && stop && stop->isEnabled() &&
+        stop->shortcuts().contains(QKeySequence(key.keyCombination()))) {
+        Execute(SX_Command::Stop);
+        return true;
+    }
     return false;
 }
 
@@ -479,6 +488,7 @@ void SX_MainFrame::UpdateCommands() {
     set(Go, edit && !running);
     set(Rerun, run && run->CanRerun());
     set(PenTracer, !running);
+    set(MemoryLimit, !running);
     m_actions.value(int(PenTracer))->setChecked(m_app.penTracer());
     for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi})
         set(c, editable);
@@ -544,6 +554,9 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case PenTracer:
         m_app.setPenTracer(!m_app.penTracer());
+        break;
+    case MemoryLimit:
+        m_app.AskMemoryLimit();
         break;
     case EditUndo:
         if (edit) edit->Undo();

@@ -72,7 +72,7 @@ NodePtr BI_get_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr
         }
         int64_t now = run.clock.NowMs();
         if (now >= deadline) return SX_ObjNode::MakeString({});
-        run.clock.SleepMs(std::min(kKeyPollMs, deadline - now));
+        run.Sleep(std::min(kKeyPollMs, deadline - now));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "builtins/args.h"
 #include "builtins/handlers.h"
+#include "core/budget.h"
 #include "core/list.h"
 #include "core/messages.h"
 #include "core/numtext.h"
@@ -117,17 +118,25 @@ NodePtr BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
     if (!EvalList(run, *args[1], &borrowed, &owned)) return RaiseBuiltInError(run, kErrNotAList, {self.name});
     const SX_List& list = borrowed ? *borrowed : *owned;
     std::string out;
+    // Charged as it grows: a long separator between many elements makes a long text, and a
+    // refusal has recorded its error.
+    auto append = [&out](std::string_view piece) {
+        if (!ReserveText(out, out.size() + piece.size())) return false;
+        out += piece;
+        return true;
+    };
     for (int32_t i = 0; i < list.Length(); ++i) {
-        if (i > 0) out += sep.text();
+        if (i > 0 && !append(sep.text())) return nullptr;
         // A hole reads as the empty string.
         const SX_Var* v = list.Peek(i);
         if (!v) continue;
-        if (v->IsString())
-            out += v->text();
-        else if (v->IsNumber())
-            out += GeneralNumberText(v->number());
-        else
+        if (v->IsString()) {
+            if (!append(v->text())) return nullptr;
+        } else if (v->IsNumber()) {
+            if (!append(GeneralNumberText(v->number()))) return nullptr;
+        } else {
             return RaiseBuiltInError(run, kErrJoinElement, {i});
+        }
     }
     return SX_ObjNode::MakeString(std::move(out));
 }

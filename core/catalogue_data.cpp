@@ -265,6 +265,7 @@ const CatalogueText kRunTimeErrors[] = {
     {104, "a file handle argument must be a simple variable, an element of an associative array, or an element of a list.  It cannot be anything else."},
     {105, "illegal file handle -- perhaps the associated file is closed, or maybe the file handle was modified since it was set by openFile()"},
     {106, "the pen's radius parameter must be greater than or equal zero "},
+    {107, "Scribbix ran out of memory.  This typically happens when a string, a list or an associative array grows without end (it reached %ld MB)"},
 };
 const std::size_t kRunTimeErrorsCount = std::size(kRunTimeErrors);
 

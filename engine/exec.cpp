@@ -3,6 +3,7 @@
 
 #include "engine/exec.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
@@ -172,15 +173,14 @@ bool AppendInPlace(SX_RunState& run, const SX_ObjNode& target, const SX_ObjNode&
     int code = EvalExpr(run, *expr.right, piece);
     std::string& text = e->value->text();
     if (code == kEvNumber) {
-        text += ShortNumberText(piece.number);
-    } else if (IsString(code)) {
-        if (piece.text == &text)
-            text += std::string(text);
-        else
-            text += *piece.text;
-    } else {
+        piece.SetOwnedText(ShortNumberText(piece.number));
+    } else if (!IsString(code)) {
         return false; // the general path reports what is wrong with the piece
     }
+    // Over the budget the string stays as it is and the run ends with that error. Once room is
+    // made, appending the string to itself reads from what stays in place.
+    const size_t length = piece.text->size();
+    if (ReserveText(text, text.size() + length)) text.append(*piece.text, 0, length);
     return true;
 }
 
@@ -291,7 +291,7 @@ void DoPause(SX_RunState& run, SX_Statement& s) {
             if (run.Raised()) return;
         }
         int64_t remaining = end - now;
-        run.clock.SleepMs(remaining <= 60 ? std::min<int64_t>(5, remaining) : 30);
+        run.Sleep(remaining <= 60 ? std::min<int64_t>(5, remaining) : 30);
     }
 }
 

@@ -77,6 +77,9 @@ public:
                                                    const std::string& /*initialFolder*/) {
         return std::nullopt;
     }
+    // Stop was asked for: a dialog the run waits on closes as if cancelled. Called on any
+    // thread, also when no dialog is open.
+    virtual void CloseDialogs() {}
     // get_char() is about to look at the stored key of [input]: a scripted host types its next
     // key here. The IDE's keys arrive from the RUN window instead.
     virtual void BeforeKeyRead(SX_InputState& /*input*/) {}

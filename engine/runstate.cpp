@@ -1,10 +1,13 @@
 #include "engine/runstate.h"
 
+#include "core/budget.h"
+#include "core/messages.h"
 #include "engine/canvas.h"
 #include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/event.h"
 
+#include <chrono>
 #include <utility>
 
 bool SX_UiRequestSlot::Post(SX_UiRequest request) {
@@ -12,7 +15,14 @@ bool SX_UiRequestSlot::Post(SX_UiRequest request) {
     if (m_pending.load(std::memory_order_relaxed)) return false;
     m_request = std::move(request);
     m_pending.store(true, std::memory_order_release);
+    m_posted.notify_all();
     return true;
+}
+
+void SX_UiRequestSlot::WaitForPost(int64_t ms) {
+    std::unique_lock lock(m_mutex);
+    m_posted.wait_for(lock, std::chrono::milliseconds(ms),
+                      [this] { return m_pending.load(std::memory_order_relaxed); });
 }
 
 bool SX_UiRequestSlot::Peek(UiRequestKind* kind, bool* step) {
@@ -28,6 +38,7 @@ bool SX_UiRequestSlot::PostOverStep(SX_UiRequest request) {
     if (m_pending.load(std::memory_order_relaxed) && !m_request.step) return false;
     m_request = std::move(request);
     m_pending.store(true, std::memory_order_release);
+    m_posted.notify_all();
     return true;
 }
 
@@ -97,6 +108,14 @@ SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX
 
 SX_RunState::~SX_RunState() = default;
 
+void SX_RunState::Sleep(int64_t ms) {
+    if (ms <= 0) return;
+    if (clock.IsVirtual())
+        clock.SleepMs(ms);
+    else
+        requests.WaitForPost(ms);
+}
+
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
     UiRequestKind kind;
     bool step = false;
@@ -127,13 +146,34 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
     }
 }
 
-void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement) {
+namespace {
+
+enum class Snapshot { Take, Skip };
+
+void RecordRunError(SX_RunState& run, std::string message, const SX_Statement* statement, Snapshot snapshot) {
     if (run.errorRaised) return;
     run.errorMessage = std::move(message);
     run.errorKind = RunErrorKind::RunTime;
     if (!run.errorStatement) run.errorStatement = const_cast<SX_Statement*>(statement);
     run.errorRaised = true;
-    if (!run.scopeSnapshot) run.scopeSnapshot = run.scope->Copy();
+    if (snapshot == Snapshot::Take && !run.scopeSnapshot) run.scopeSnapshot = run.scope->Copy();
+}
+
+} // namespace
+
+int64_t SX_Preferences::MemoryLimitBytes() const {
+    return memoryLimitMB > 0 ? int64_t(memoryLimitMB) << 20 : SX_MemoryBudget::DefaultLimit();
+}
+
+void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement) {
+    RecordRunError(run, std::move(message), statement, Snapshot::Take);
+}
+
+void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes) {
+    constexpr int kMsgOutOfMemory = 107;
+    const int64_t mb = reachedBytes >> 20;
+    RecordRunError(run, SX_Format(RunTimeErrorText(kMsgOutOfMemory), {mb}), run.currentStatement,
+                   Snapshot::Skip);
 }
 
 void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement) {

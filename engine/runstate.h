@@ -8,6 +8,7 @@
 #include "lang/node.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -36,6 +37,10 @@ struct SX_Preferences {
     int32_t repeatLoopLimit = 1;
     // Every pen made in a run shows the tracer arrow.
     bool penTracer = false;
+    // What a run may grow its values by, in megabytes; 0 gives the default share of the
+    // machine's memory.
+    int32_t memoryLimitMB = 0;
+    int64_t MemoryLimitBytes() const;
 };
 
 // One name bound by a call or a Local, with what it displaced.
@@ -75,9 +80,12 @@ public:
     bool Take(SX_UiRequest* request);
     // Drops a pending request, signalling its pause event so no one waits on it.
     void Discard();
+    // Waits up to [ms] milliseconds of real time; a request posted meanwhile ends the wait.
+    void WaitForPost(int64_t ms);
 
 private:
     std::mutex m_mutex;
+    std::condition_variable m_posted;
     std::atomic<bool> m_pending{false};
     SX_UiRequest m_request{UiRequestKind::Stop, nullptr};
 };
@@ -193,6 +201,10 @@ public:
     uintptr_t stackLimit = 0;
 
     bool Raised() const { return errorRaised; }
+    // The timed waits of statements and built-ins (Pause, a waiting Sound, get_char()): [ms] on
+    // the run's clock, cut short when the user interface posts a request, so a Stop or a Pause
+    // is served at once.
+    void Sleep(int64_t ms);
     // Serves the pending user-interface request, if any, before [statement]; a Single Step
     // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement);
@@ -202,6 +214,9 @@ public:
 // Records a run-time error unless one is recorded: the message, the statement (when none is
 // recorded yet) and a snapshot of the scope.
 void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement);
+// Records that the run's values outgrew its memory budget, having reached [reachedBytes]: a
+// run-time error without a scope snapshot, which would take as much again.
+void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes);
 // Records Halt (kind 1) or Stop (kind 2) with an empty message.
 void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement);
 

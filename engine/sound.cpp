@@ -94,7 +94,7 @@ void WaitForSound(SX_RunState& run, const SX_Statement* s, int64_t ms) {
             run.ServeRequest(*s);
             if (run.Raised()) return;
         }
-        run.clock.SleepMs(std::min(kWaitStepMs, end - now));
+        run.Sleep(std::min(kWaitStepMs, end - now));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "lang/eval.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
@@ -227,11 +228,15 @@ int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& lef
                 const SX_Value& right, SX_Value& out) {
     switch (op) {
     case NodeKind::Concat: {
-        std::string text = leftCode == kEvNumber ? ShortNumberText(left.number) : *left.text;
-        if (rightCode == kEvNumber)
-            text += ShortNumberText(right.number);
-        else
-            text += *right.text;
+        std::string leftNumber, rightNumber;
+        if (leftCode == kEvNumber) leftNumber = ShortNumberText(left.number);
+        if (rightCode == kEvNumber) rightNumber = ShortNumberText(right.number);
+        const std::string& l = leftCode == kEvNumber ? leftNumber : *left.text;
+        const std::string& r = rightCode == kEvNumber ? rightNumber : *right.text;
+        std::string text;
+        if (!ReserveText(text, l.size() + r.size())) return kEvFailed; // over the budget
+        text += l;
+        text += r;
         out.SetOwnedText(std::move(text));
         return kEvStringOwned;
     }
@@ -324,10 +329,16 @@ int EvalListLiteral(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
 
 } // namespace
 
+// A copy of a borrowed text, as the budget allows: refused, it stays empty (the run is ending
+// with that error).
+std::string CopyText(const std::string& text) {
+    return ChargeGrowth(text.size()) ? text : std::string();
+}
+
 int SX_Value::MakeOwned(int code) {
     switch (code) {
     case kEvStringBorrowed:
-        SetOwnedText(*text);
+        SetOwnedText(CopyText(*text));
         return kEvStringOwned;
     case kEvListBorrowed:
         ownedList = list->Copy();
@@ -462,7 +473,7 @@ bool EvalString(SX_RunState& run, const SX_ObjNode& node, std::string* out) {
     const std::string* text = nullptr;
     std::string owned;
     if (!EvalText(run, node, &text, &owned)) return false;
-    *out = text == &owned ? std::move(owned) : *text;
+    *out = text == &owned ? std::move(owned) : CopyText(*text);
     return true;
 }
 
@@ -485,7 +496,7 @@ SX_VarPtr VarFromValue(int code, SX_Value& v) {
     case kEvNumber:
         return SX_Var::MakeNumber(v.number);
     case kEvStringBorrowed:
-        return SX_Var::MakeString(*v.text);
+        return SX_Var::MakeString(CopyText(*v.text));
     case kEvStringOwned:
         return SX_Var::MakeString(std::move(v.ownedText));
     case kEvListBorrowed:
@@ -507,7 +518,7 @@ void AssignInPlace(SX_Var& target, int code, SX_Value& v) {
         target.SetNumber(v.number);
         break;
     case kEvStringBorrowed:
-        target.SetString(std::string(*v.text));
+        target.SetString(CopyText(*v.text));
         break;
     case kEvStringOwned:
         target.SetString(std::move(v.ownedText));

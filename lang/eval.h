@@ -131,6 +131,9 @@ struct SX_ElementSlot {
 [[nodiscard]] bool ResolveElementSlot(SX_RunState& run, const SX_ObjNode& element, SX_ElementSlot* slot,
                                       const char* who);
 
+// A copy of [text] for a value of the program, charged to the run's memory budget; empty
+// when the budget refuses it (the run then ends with that error).
+std::string CopyText(const std::string& text);
 // Gives [target] the value of an evaluation result in place (aliases see it); borrowed
 // values are copied first, so a value may be assigned from a part of itself.
 void AssignInPlace(SX_Var& target, int code, SX_Value& value);

@@ -3,6 +3,7 @@
 
 #include "lang/program.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "engine/exec.h"
 #include "engine/runstate.h"
@@ -12,6 +13,13 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// About what a byte of exec()'s text becomes once compiled, for typical statements.
+constexpr size_t kCompiledBytesPerTextByte = 16;
+
+} // namespace
 
 SX_Program::SX_Program(std::optional<std::string> name) : sourceName(std::move(name)) {}
 
@@ -152,6 +160,8 @@ std::string ExecText(SX_RunState& run, std::string_view text) {
         RaiseRunError(run, SX_Format(RunTimeErrorText(68), {run.callDepth}), run.currentStatement);
         return {};
     }
+    // Charged before compiling: the statements and trees of a text take several times its size.
+    if (!ChargeGrowth(text.size() * kCompiledBytesPerTextByte)) return {};
     auto program = MakeProgram(run.env, std::nullopt, text, true);
     if (program->status == ProgramStatus::CompileError) {
         SX_Statement* s = program->ErrorStatement();

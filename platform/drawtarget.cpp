@@ -8,6 +8,7 @@
 
 #include "platform/drawtarget.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "platform/mask.h"
 #include "platform/qtconvert.h"
@@ -177,7 +178,12 @@ void SX_DrawTarget::RefreshBrush() {
 }
 
 void SX_DrawTarget::NoteInk(const QRect& box) {
-    if (m_trackInk) m_inkHint |= box;
+    if (!m_trackInk) return;
+    m_inkHint |= box;
+    // A recording grows with every primitive (a one-pixel line by a point per pixel); a refusal
+    // ends the run, whose Picture block then stops drawing.
+    constexpr int kPrimitiveBytes = 64, kPointBytes = 8;
+    (void)ChargeGrowth(size_t(kPrimitiveBytes + kPointBytes * std::max(box.width(), box.height())));
 }
 
 // ---- lines, arcs and fills

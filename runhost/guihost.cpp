@@ -31,6 +31,19 @@ template <typename Work> void SX_GuiRunHost::Queue(Work&& work) {
     QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::QueuedConnection);
 }
 
+int SX_GuiRunHost::ExecDialog(QDialog& dialog) {
+    m_dialog = &dialog;
+    const int result = dialog.exec();
+    m_dialog = nullptr;
+    return result;
+}
+
+void SX_GuiRunHost::CloseDialogs() {
+    Queue([this, view = m_view] {
+        if (view && m_dialog) m_dialog->reject();
+    });
+}
+
 void SX_GuiRunHost::ShowCompileError(const std::string& message, const SX_SourceRange& where) {
     RunOnGuiThread([&] { ShowMessage(TextToQString(message)); });
     ShowSource(where);
@@ -42,7 +55,7 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
     RunOnGuiThread([&] {
         // A dialog without a parent: it belongs to the run, not to a window.
         SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message));
-        result = dialog.exec();
+        result = ExecDialog(dialog);
     });
     // Selected once the RUN window has taken the finished run.
     if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty())
@@ -94,7 +107,7 @@ std::optional<std::vector<std::string>> SX_GuiRunHost::AskForm(const std::string
             const QPoint frameOffset = dialog.geometry().topLeft() - dialog.pos();
             dialog.move(QPoint(place.x, place.y) - frameOffset);
         }
-        const int result = dialog.exec();
+        const int result = ExecDialog(dialog);
         const QPoint client = dialog.geometry().topLeft();
         place.x = client.x();
         place.y = client.y();
@@ -115,9 +128,13 @@ std::optional<std::string> SX_GuiRunHost::AskFileName(const std::string& title, 
         const QString folder = QFile::decodeName(QByteArray::fromStdString(initialFolder));
         // Every file: "*.*" would leave out names without a dot here.
         const QString filter = QStringLiteral("All Files (*)");
-        const QString path = kind == FileDialogKind::Open
-                                 ? QFileDialog::getOpenFileName(owner, caption, folder, filter)
-                                 : QFileDialog::getSaveFileName(owner, caption, folder, filter);
+        // A dialog of our own rather than the static calls, so Stop can close it.
+        QFileDialog dialog(owner, caption, folder, filter);
+        dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
+                                                          : QFileDialog::AcceptSave);
+        dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        const QString path = dialog.selectedFiles().constFirst();
         if (!path.isEmpty()) answer = QFile::encodeName(path).toStdString();
     });
     return answer;

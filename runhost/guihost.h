@@ -14,6 +14,7 @@
 
 #include <atomic>
 
+class QDialog;
 class SX_RunView;
 class SX_RunWindowHost;
 class SX_SoundPlayer;
@@ -34,6 +35,7 @@ public:
     AskForm(const std::string& header, const std::vector<std::string>& labels, SX_FormPlace& place) override;
     std::optional<std::string> AskFileName(const std::string& title, FileDialogKind kind,
                                            const std::string& initialFolder) override;
+    void CloseDialogs() override;
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override;
     void StopSound() override;
 
@@ -42,9 +44,13 @@ private:
     template <typename Work> void RunOnGuiThread(Work&& work);
     // Queues [work] for the user-interface thread.
     template <typename Work> void Queue(Work&& work);
+    // Shows [dialog] for the run until it is answered or Stop closes it; its result.
+    int ExecDialog(QDialog& dialog);
 
     QPointer<SX_RunView> m_view;
     SX_RunWindowHost& m_host;
     SX_SoundPlayer* m_player;
     std::atomic<bool> m_repaintQueued{false};
+    // The dialog the run waits on (user-interface thread only).
+    QPointer<QDialog> m_dialog;
 };

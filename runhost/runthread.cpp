@@ -53,6 +53,7 @@ public:
                                            const std::string& initialFolder) override {
         return m_host.AskFileName(title, kind, initialFolder);
     }
+    void CloseDialogs() override { m_host.CloseDialogs(); }
     void BeforeKeyRead(SX_InputState& input) override { m_host.BeforeKeyRead(input); }
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
         m_host.PlaySound(wave, repeat);
@@ -325,7 +326,11 @@ bool SX_RunThread::StopRun() {
     // The stop goes in before a paused program wakes, so it cannot run past the next statement.
     {
         std::lock_guard lock(m_runMutex);
-        if (m_run) (void)m_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+        if (m_run) {
+            (void)m_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+            // A run waiting for a dialog's answer gets Cancel and meets the stop after it.
+            m_run->host.CloseDialogs();
+        }
     }
     ContinueRun();
     WaitForSlot(true);

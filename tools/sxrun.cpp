@@ -59,7 +59,9 @@ constexpr const char* kUsage =
     "                      PATH is taken from the program's folder\n"
     "  --virtual-time      timed waits take no real time; the clock advances as if they had\n"
     "  --repeat-limit N    turn the repeat-loop limit on with limit N\n"
-    "  --call-limit N      turn the call-nesting limit on with limit N\n";
+    "  --call-limit N      turn the call-nesting limit on with limit N\n"
+    "  --memory-limit MB   what each run's values may grow by, in megabytes; default half the\n"
+    "                      physical memory, at most 8192\n";
 
 struct Options {
     int width = 640, height = 480;
@@ -133,6 +135,9 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             const char* v = value();
             if (!v || !ParseInt(v, &o->prefs.callNestingLimit)) return false;
             o->prefs.callNestingLimitOn = true;
+        } else if (a == "--memory-limit") {
+            const char* v = value();
+            if (!v || !ParseInt(v, &o->prefs.memoryLimitMB) || o->prefs.memoryLimitMB == 0) return false;
         } else if (a.size() > 1 && a[0] == '-') {
             return false;
         } else {
