@@ -36,6 +36,9 @@ constexpr int64_t kHourMs = 60 * kMinuteMs;
 constexpr int kDrawingRuns = 1000;
 // Runs after which the drawing soak takes its first measure: caches and surfaces are made.
 constexpr int kDrawingWarmRuns = 10;
+// Growth of the resident memory beyond this fails the soak (its exit status is 1).
+constexpr double kMaxGrowthMB = 8;
+bool s_grew = false;
 
 struct Memory {
     double residentMB = 0;
@@ -111,6 +114,7 @@ void Report(const char* what, const Memory& first, const Memory& last, const cha
                 what, first.residentMB, firstLabel, last.residentMB, last.residentMB - first.residentMB,
                 first.heapMB, last.heapMB, last.heapMB - first.heapMB, seconds);
     std::fflush(stdout);
+    if (last.residentMB - first.residentMB > kMaxGrowthMB) s_grew = true;
 }
 
 void Animation(const char* example, double hours) {
@@ -164,5 +168,5 @@ int main(int argc, char** argv) {
     Animation("bouncing_ball.SX", hours);
     Animation("walking.SX", hours);
     Drawing("house.SX");
-    return 0;
+    return s_grew ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas.h"
 #include "engine/sound.h"
 #include "lang/program.h"
+#include "platform/clock.h"
 #include "platform/event.h"
 
 #include <chrono>
@@ -15,14 +16,16 @@ bool SX_UiRequestSlot::Post(SX_UiRequest request) {
     if (m_pending.load(std::memory_order_relaxed)) return false;
     m_request = std::move(request);
     m_pending.store(true, std::memory_order_release);
+    ++m_posts;
     m_posted.notify_all();
     return true;
 }
 
 void SX_UiRequestSlot::WaitForPost(int64_t ms) {
     std::unique_lock lock(m_mutex);
-    m_posted.wait_for(lock, std::chrono::milliseconds(ms),
-                      [this] { return m_pending.load(std::memory_order_relaxed); });
+    // A new request ends the wait; one left pending (a step served deeper) does not.
+    const uint64_t posts = m_posts;
+    m_posted.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_posts != posts; });
 }
 
 bool SX_UiRequestSlot::Peek(UiRequestKind* kind, bool* step) {
@@ -38,6 +41,7 @@ bool SX_UiRequestSlot::PostOverStep(SX_UiRequest request) {
     if (m_pending.load(std::memory_order_relaxed) && !m_request.step) return false;
     m_request = std::move(request);
     m_pending.store(true, std::memory_order_release);
+    ++m_posts;
     m_posted.notify_all();
     return true;
 }

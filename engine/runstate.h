@@ -86,6 +86,7 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_posted;
+    uint64_t m_posts = 0;
     std::atomic<bool> m_pending{false};
     SX_UiRequest m_request{UiRequestKind::Stop, nullptr};
 };

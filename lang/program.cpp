@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// About what a byte of exec()'s text becomes once compiled, for typical statements.
-constexpr size_t kCompiledBytesPerTextByte = 16;
+// About what a byte of exec()'s text becomes once compiled: short statements take 50 to 80
+// bytes of statements and trees for each byte of text.
+constexpr size_t kCompiledBytesPerTextByte = 64;
 
 } // namespace
 
