@@ -619,7 +619,22 @@ void AppTest::outOfMemoryEndsTheRunAndTheNextRunsNormally() {
         });
     QVERIFY2(message.startsWith(QLatin1String("Scribbix ran out of memory.")), qPrintable(message));
     QTRY_COMPARE(view.textCursor().selectedText().trimmed(), QStringLiteral("s = s . s"));
-    QCOMPARE(HaltMessageOf(s, "x = \"ab\" . \"cd\"\r\nHalt x\r\n", [](QDialog&) {}), QStringLiteral("abcd"));
+    // The next run, in the same environment, is not affected.
+    SX_EditView& next = NewProgram(s.app, "x = \"ab\" . \"cd\"\r\nHalt x\r\n")->view();
+    QString halt;
+    AnswerModals(
+        [&] {
+            next.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(halt.size() > 0, kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            if (auto* box = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
+                halt = box->findChild<QLabel*>(QStringLiteral("message"))->text();
+                box->okButton()->click();
+            }
+        });
+    QCOMPARE(halt, QStringLiteral("abcd"));
     s.app.setMemoryLimitMB(0);
 }
 
@@ -926,12 +941,13 @@ void AppTest::documentsOfAKilledEnvironmentAreOffered() {
     env.insert(QStringLiteral("XDG_DATA_HOME"), data);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("recoveryChildHoldsModifiedDocuments")});
     QVERIFY(child.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ready) || child.state() == QProcess::NotRunning,
                              kChildReadyMs);
-    QVERIFY2(QFileInfo::exists(ready), child.readAll().constData());
+    QVERIFY(QFileInfo::exists(ready));
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished());
     // Meanwhile someone else changes one of the files.
@@ -986,7 +1002,7 @@ void AppTest::savedAndClosedDocumentsLeaveNoCopies() {
         QCOMPARE(RecoveryCopies(), 1);
         // Closed without saving, on purpose.
         AnswerModals([&] { fresh->close(); }, QMessageBox::No);
-        QCOMPARE(RecoveryCopies(), 0);
+        QTRY_COMPARE(RecoveryCopies(), 0);
     }
     // A normal end leaves no session behind.
     QVERIFY(QDir(SX_Recovery::Folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());

@@ -443,7 +443,7 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     }
     frame.setWindowTitle(frame.view().frameTitle());
     AddRecentFile(doc.path());
-    m_recovery->NoteSaved(doc);
+    if (m_recovery) m_recovery->NoteSaved(doc);
     return true;
 }
 
@@ -456,7 +456,7 @@ bool SX_App::SaveQuietly(SX_Doc& doc) {
     for (SX_ChildFrameEdit* frame : m_frame->editFrames())
         if (&frame->doc() == &doc) StoreWindowRects(*frame);
     if (!doc.Save(doc.path()).saved) return false;
-    m_recovery->NoteSaved(doc);
+    if (m_recovery) m_recovery->NoteSaved(doc);
     return true;
 }
 
@@ -464,7 +464,7 @@ bool SX_App::SaveQuietly(SX_Doc& doc) {
 
 SX_RunView* SX_App::StartRun(SX_EditView& view, std::unique_ptr<SX_Program> program) {
     // A run is where things go wrong: what was typed is kept first.
-    m_recovery->SaveAll();
+    if (m_recovery) m_recovery->SaveAll();
     auto* doc = new SX_RunDoc;
     doc->Attach(view, std::move(program));
     auto* frame = new SX_ChildFrameRun(*this, doc);

@@ -58,7 +58,7 @@ const StopCase kCases[] = {
     {"a picture motion", "Picture \"dot\"\n  Forward 3\nPen picture=\"dot\", speed=1\nForward 1000\n"},
     {"a timed Curve",
      "Picture \"dot\"\n  Forward 3\nPen picture=\"dot\", duration=100\nCurve t, 0, t, 0, 100\n"},
-    {"get_char with a time-out", "k = get_char(100)\n"},
+    {"get_char with a time-out", "k = get_char(100)\nx = 1\n"},
     {"get_char without a time-out, polled", "While 1\n  k = get_char(0)\n"},
     {"a waiting Sound", "Sound \"long\"\n"},
     {"a long Repeat in a function called from exec()",
