@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -86,12 +87,25 @@ TEST_P(Stop, EndsTheRunPromptly) {
     std::this_thread::sleep_for(300ms);
     ASSERT_FALSE(request.done.load());
 
-    const Clock::time_point asked = Clock::now();
-    std::thread stopper([&] { thread.StopRun(); });
-    while (!request.done.load() && Clock::now() - asked < 10s)
+    // The request is made on a thread of its own, as the IDE's Stop is; the time runs from the
+    // moment it is made.
+    std::atomic<bool> go{false};
+    std::atomic<Clock::rep> asked{0};
+    std::thread stopper([&] {
+        while (!go)
+            std::this_thread::yield();
+        asked = Clock::now().time_since_epoch().count();
+        thread.StopRun();
+    });
+    go = true;
+    const Clock::time_point limit = Clock::now() + 10s;
+    while (!request.done.load() && Clock::now() < limit)
         std::this_thread::sleep_for(50us);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+    const Clock::time_point ended = Clock::now();
     stopper.join();
+    const double ms =
+        std::chrono::duration<double, std::milli>(ended - Clock::time_point(Clock::duration(asked.load())))
+            .count();
     std::printf("stop: %-48s %7.2f ms\n", GetParam().kind, ms);
     ASSERT_TRUE(request.done.load());
     EXPECT_EQ(request.outcome, 2) << "stopped by the user";
