@@ -98,8 +98,9 @@ TEST(MemoryBudget, GrowingProgramsEndWithTheErrorAndTheNextRunsNormally) {
         expectNormal(p.name);
     }
     EXPECT_EQ(at, output.size()) << output.substr(at);
-    // Seconds, not minutes: the limit is met early (a generous bound for loaded machines).
-    EXPECT_LT(seconds, 120.0);
+    // A guard against growing on and on; the figure is seconds (minutes for a sanitizer build
+    // on a loaded machine).
+    EXPECT_LT(seconds, 600.0);
 }
 
 } // namespace
