@@ -2,11 +2,11 @@
 
 #include "runhost/guihost.h"
 
-#include "editor/messagebox.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
+#include "runhost/messagebox.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"

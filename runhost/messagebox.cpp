@@ -1,6 +1,6 @@
 // Message boxes for refusals and warnings.
 
-#include "editor/messagebox.h"
+#include "runhost/messagebox.h"
 
 #include "core/messages.h"
 #include "platform/textcodec.h"
