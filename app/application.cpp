@@ -12,12 +12,12 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/mediacommands.h"
-#include "editor/messagebox.h"
 #include "editor/runme.h"
 #include "lang/cmdtable.h"
 #include "platform/datapaths.h"
 #include "platform/settings.h"
 #include "platform/soundplayer.h"
+#include "runhost/messagebox.h"
 #include "runhost/runcontrol.h"
 #include "runhost/rundoc.h"
 #include "runhost/runthread.h"
@@ -389,7 +389,7 @@ bool SX_App::SaveQuietly(SX_Doc& doc) {
 
 SX_RunView* SX_App::StartRun(SX_EditView& view, std::unique_ptr<SX_Program> program) {
     auto* doc = new SX_RunDoc;
-    doc->Attach(view, std::move(program));
+    doc->Attach(view.doc(), std::move(program));
     auto* frame = new SX_ChildFrameRun(*this, doc);
     SX_Doc& source = view.doc();
     const QRect area = m_frame->usableArea();

@@ -90,7 +90,8 @@ bool SX_ChildFrameRun::event(QEvent* e) {
 }
 
 void SX_ChildFrameRun::StoreRect() {
-    if (SX_Doc* program = m_doc->programDoc(); program && isVisible() && !isMaximized() && !isMinimized())
+    if (auto* program = dynamic_cast<SX_Doc*>(m_doc->source());
+        program && isVisible() && !isMaximized() && !isMinimized())
         program->setWindow(SX_DocWindow::Run, geometry());
 }
 

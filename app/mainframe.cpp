@@ -10,8 +10,9 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/mediacommands.h"
-#include "editor/messagebox.h"
+#include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
+#include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
@@ -182,9 +183,9 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     CreateMenus();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
         // The current directory follows the active window's program, so its file names resolve.
-        SX_Doc* doc = nullptr;
+        SX_RunSource* doc = nullptr;
         if (auto* edit = qobject_cast<SX_ChildFrameEdit*>(frame)) doc = &edit->doc();
-        if (auto* run = qobject_cast<SX_ChildFrameRun*>(frame)) doc = run->doc().programDoc();
+        if (auto* run = qobject_cast<SX_ChildFrameRun*>(frame)) doc = run->doc().source();
         if (doc && doc->hasPath()) QDir::setCurrent(doc->folder());
         UpdateCommands();
     });

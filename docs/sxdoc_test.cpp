@@ -191,3 +191,26 @@ TEST_F(SxdocTest, BadUsageExitsWith64) {
 }
 
 } // namespace
+
+// Both tools answer --help and --version on standard output with success; a usage error shows
+// the same usage on standard error with status 64.
+TEST_F(SxdocTest, ToolsAnswerHelpAndVersion) {
+    for (const std::string tool : {"sxrun", "sxdoc"}) {
+        SCOPED_TRACE(tool);
+        const std::string path = (std::filesystem::path(SX_TEST_BIN_DIR) / tool).string();
+        ToolRun help = Tool(path, {"--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.starts_with("usage: " + tool + " ")) << help.out;
+        EXPECT_EQ(help.err, "");
+
+        ToolRun version = Tool(path, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, tool + " " SX_TEST_VERSION "\n");
+        EXPECT_EQ(version.err, "");
+
+        ToolRun wrong = Tool(path, {"--no-such-option"});
+        EXPECT_EQ(wrong.status, 64);
+        EXPECT_EQ(wrong.out, "");
+        EXPECT_EQ(wrong.err, help.out);
+    }
+}

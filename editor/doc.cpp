@@ -6,10 +6,10 @@
 
 #include "docs/docfile.h"
 #include "docs/programfile.h"
-#include "editor/messagebox.h"
 #include "editor/progresswindow.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 
 #include <QFile>
 #include <QFileInfo>

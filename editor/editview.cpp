@@ -6,13 +6,13 @@
 #include "editor/doc.h"
 #include "editor/edithost.h"
 #include "editor/highlighter.h"
-#include "editor/messagebox.h"
 #include "editor/runme.h"
 #include "editor/sourcecolour.h"
 #include "editor/texts.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 #include "runhost/runview.h"
 
 #include <QAction>

@@ -8,12 +8,12 @@
 #include "docs/storeops.h"
 #include "editor/mediadialogs.h"
 #include "editor/mediawizard.h"
-#include "editor/messagebox.h"
 #include "editor/texts.h"
 #include "engine/picture.h"
 #include "lang/program.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 
 #include <QApplication>
 #include <QFileDialog>

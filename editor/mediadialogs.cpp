@@ -3,8 +3,8 @@
 #include "editor/mediadialogs.h"
 
 #include "core/messages.h"
-#include "editor/messagebox.h"
 #include "editor/texts.h"
+#include "runhost/messagebox.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -4,8 +4,8 @@
 
 #include "core/messages.h"
 #include "editor/mediacommands.h"
-#include "editor/messagebox.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 
 #include <QComboBox>
 #include <QFormLayout>

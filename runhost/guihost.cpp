@@ -2,11 +2,12 @@
 
 #include "runhost/guihost.h"
 
-#include "editor/messagebox.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
+#include "platform/threadcall.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
+#include "runhost/messagebox.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"
@@ -14,17 +15,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QThread>
 
 SX_GuiRunHost::SX_GuiRunHost(SX_RunView& view, SX_RunWindowHost& host, SX_SoundPlayer* player)
     : m_view(&view), m_host(host), m_player(player) {}
 
 template <typename Work> void SX_GuiRunHost::RunOnGuiThread(Work&& work) {
-    if (QThread::currentThread() == qApp->thread()) {
-        work();
-        return;
-    }
-    QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::BlockingQueuedConnection);
+    CallAndWait(qApp, std::forward<Work>(work));
 }
 
 template <typename Work> void SX_GuiRunHost::Queue(Work&& work) {

@@ -4,13 +4,13 @@
 
 #include "core/aarray.h"
 #include "core/messages.h"
-#include "editor/doc.h"
-#include "editor/messagebox.h"
 #include "platform/sharedimage.h"
 #include "platform/textcodec.h"
 #include "runhost/guihost.h"
+#include "runhost/messagebox.h"
 #include "runhost/runcontrol.h"
 #include "runhost/rundoc.h"
+#include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runwindowhost.h"
 
@@ -75,7 +75,7 @@ SX_RunView::~SX_RunView() {
     while (!m_host.runControl().Idle())
         std::this_thread::sleep_for(kPoll);
     m_doc.m_request.reset();
-    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
 }
 
 bool SX_RunView::RunInProgress() const {
@@ -131,7 +131,7 @@ void SX_RunView::StartRun() {
     m_canvasUpToDate = false;
     m_resizing = false;
     SetTitle(kTitleRunning);
-    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(true);
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(true);
 
     m_doc.m_request = std::make_unique<SX_RunRequest>();
     SX_RunRequest& request = *m_doc.m_request;
@@ -159,7 +159,7 @@ void SX_RunView::OnFrameTimer() {
 void SX_RunView::TakeFinishedRun() {
     SX_RunRequest* request = m_doc.request();
     if (!request || !request->done) return;
-    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
     switch (request->outcome) {
     case 0:
         SetTitle(kTitleRan);

@@ -9,10 +9,12 @@
 #include "docs/docfile.h"
 #include "docs/scan.h"
 #include "docs/storeops.h"
+#include "tools/toolargs.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +34,14 @@ constexpr int kMsgIllegalPictureName = 64;
 
 constexpr std::string_view kProgramFile = "program.txt";
 
+constexpr const char* kUsage =
+    "usage: sxdoc list FILE.SX\n"
+    "       sxdoc extract FILE.SX DIR\n"
+    "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n"
+    "       sxdoc --help | --version\n";
+
 void PrintUsage() {
-    std::fputs(
-        "usage: sxdoc list FILE.SX\n"
-        "       sxdoc extract FILE.SX DIR\n"
-        "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n",
-        stderr);
+    std::fputs(kUsage, stderr);
 }
 
 void Error(std::string_view text) {
@@ -296,6 +300,7 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
 
 int main(int argc, char** argv) {
     SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+    if (std::optional<int> status = AnswerInfoOption(argc, argv, "sxdoc", kUsage)) return *status;
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "list") return List(std::string(args[1]));
     if (args.size() == 3 && args[0] == "extract") return Extract(std::string(args[1]), std::string(args[2]));

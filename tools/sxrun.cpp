@@ -15,6 +15,7 @@
 #include "platform/event.h"
 #include "runhost/runthread.h"
 #include "tools/runwindow.h"
+#include "tools/toolargs.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -48,6 +49,7 @@ constexpr int kExitCannotWrite = 73;
 constexpr const char* kUsage =
     "usage: sxrun [options] PROGRAM.SX [PROGRAM2.SX ...]   run programs headlessly and report\n"
     "       sxrun --eval 'EXPRESSION'                      parse and evaluate one expression\n"
+    "       sxrun --help | --version\n"
     "\n"
     "  --size WxH          client size of the RUN window; default 640x480\n"
     "  --png FILE          after the (last) run, write what the RUN window shows as a PNG\n"
@@ -338,6 +340,7 @@ private:
 
 int main(int argc, char** argv) {
     SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+    if (std::optional<int> status = AnswerInfoOption(argc, argv, "sxrun", kUsage)) return *status;
     Options options;
     if (!ParseArgs(argc, argv, &options)) {
         std::fputs(kUsage, stderr);

@@ -1,13 +1,13 @@
 // Message boxes for refusals and warnings.
 
-#include "editor/messagebox.h"
+#include "runhost/messagebox.h"
 
 #include "core/messages.h"
 #include "platform/textcodec.h"
+#include "platform/threadcall.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QThread>
 
 namespace {
 
@@ -30,12 +30,7 @@ void ShowOnGuiThread(const QString& text, SX_MessageKind kind) {
 } // namespace
 
 void ShowMessage(const QString& text, SX_MessageKind kind) {
-    if (QThread::currentThread() == qApp->thread()) {
-        ShowOnGuiThread(text, kind);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        qApp, [&] { ShowOnGuiThread(text, kind); }, Qt::BlockingQueuedConnection);
+    CallAndWait(qApp, [&] { ShowOnGuiThread(text, kind); });
 }
 
 QString CatalogueText(std::string_view section, int index, std::initializer_list<SX_FmtArg> args) {
