@@ -18,6 +18,7 @@
 #include "lang/program.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <locale.h>
@@ -176,15 +177,48 @@ template <typename T> void AppendFormatted(std::string& out, const std::string& 
     std::snprintf(out.data() + at, size_t(n) + 1, spec.c_str(), value);
 }
 
+// How a field shorter than its width is filled.
+enum class Padding { BlanksBefore, BlanksAfter, ZerosAfterSign };
+
+void AppendPadded(std::string& out, std::string_view text, int64_t width, Padding padding) {
+    const size_t pad = width > 0 && size_t(width) > text.size() ? size_t(width) - text.size() : 0;
+    if (padding == Padding::ZerosAfterSign) {
+        const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == ' ') ? 1 : 0;
+        out.append(text.substr(0, sign));
+        out.append(pad, '0');
+        out.append(text.substr(sign));
+        return;
+    }
+    if (padding == Padding::BlanksBefore) out.append(pad, ' ');
+    out.append(text);
+    if (padding == Padding::BlanksAfter) out.append(pad, ' ');
+}
+
 // Appends a string field: blanks pad it to the width, on the right with "-"; the precision
 // cuts it. The other flags do nothing to strings.
 void AppendStringField(std::string& out, std::string_view text, bool leftAlign, int64_t width,
                        int64_t precision) {
     if (precision >= 0 && size_t(precision) < text.size()) text = text.substr(0, size_t(precision));
-    size_t pad = width > 0 && size_t(width) > text.size() ? size_t(width) - text.size() : 0;
-    if (!leftAlign) out.append(pad, ' ');
-    out.append(text);
-    if (leftAlign) out.append(pad, ' ');
+    AppendPadded(out, text, width, leftAlign ? Padding::BlanksAfter : Padding::BlanksBefore);
+}
+
+// Appends an "e", "g" or "G" field whose exponent has at least three digits. The library
+// writes two, so the number is formatted without the width, widened, then padded as the
+// library pads: blanks on the right with "-", zeros after the sign with "0" (finite numbers
+// only), else blanks on the left.
+void AppendWithExponent(std::string& out, const std::string& flags, int64_t width, int64_t precision,
+                        char conversion, double value) {
+    std::string spec = "%" + flags;
+    if (precision >= 0) spec += "." + std::to_string(precision);
+    std::string text;
+    AppendFormatted(text, spec + conversion, value);
+    WidenExponent(text);
+    Padding padding = Padding::BlanksBefore;
+    if (flags.find('-') != std::string::npos)
+        padding = Padding::BlanksAfter;
+    else if (flags.find('0') != std::string::npos && std::isfinite(value))
+        padding = Padding::ZerosAfterSign;
+    AppendPadded(out, text, width, padding);
 }
 
 bool IsFlag(char c) {
@@ -256,7 +290,10 @@ private:
         case 'G': {
             double value;
             if (!TakeNumber(&value)) return false;
-            AppendFormatted(out, spec + conversion, value);
+            if (conversion == 'f')
+                AppendFormatted(out, spec + conversion, value);
+            else
+                AppendWithExponent(out, flags, width, precision, conversion, value);
             return true;
         }
         case 'd':

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         SX_BuiltInCase{"number_as_string", "format(\"%s\", 1/3)", "\"0.33333333333333331\""},
         SX_BuiltInCase{"string_as_number", "format(\"%d\", \"12abc\")", "\"12\""},
         SX_BuiltInCase{"exponent_and_general", "format(\"%e %g %G\", 12345.678, 0.0001, 1e-10)",
-                       "\"1.234568e+04 0.0001 1E-10\""},
+                       "\"1.234568e+004 0.0001 1E-010\""},
         SX_BuiltInCase{"infinity", "format(\"%f\", exp(1000))", "\"inf\""},
         SX_BuiltInCase{"star_width", "format(\"%*d\", 5, 42)", "\"   42\""},
         SX_BuiltInCase{"negative_star_width_aligns_left", "format(\"%*d/\", -5, 42)", "\"42   /\""},
@@ -108,6 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
         SX_BuiltInCase{"taken_value_evaluated", "format(\"%d\", undefinedVariable)",
                        EvalError(36, {"undefinedVariable"})},
         SX_BuiltInCase{"sprintf_same_handler", "sprintf(\"%03d\", 7)", "\"007\""}),
+    CaseName);
+
+// Exponents have at least three digits, as the language's own number text writes them.
+INSTANTIATE_TEST_SUITE_P(
+    FormatExponents, StringTable,
+    testing::Values(
+        SX_BuiltInCase{"e_large", "format(\"%e\", 12345.678)", "\"1.234568e+004\""},
+        SX_BuiltInCase{"e_small", "format(\"%e\", 0.000012345)", "\"1.234500e-005\""},
+        SX_BuiltInCase{"e_negative", "format(\"%e\", -1.5e-7)", "\"-1.500000e-007\""},
+        SX_BuiltInCase{"e_zero_with_precision", "format(\"%.2e\", 0)", "\"0.00e+000\""},
+        SX_BuiltInCase{"e_three_digits_kept", "format(\"%.1e\", 1e100)", "\"1.0e+100\""},
+        SX_BuiltInCase{"e_sign_flag", "format(\"%+.1e\", 12345)", "\"+1.2e+004\""},
+        SX_BuiltInCase{"e_width_pads_before", "format(\"[%15e]\", 1.5)", "\"[  1.500000e+000]\""},
+        SX_BuiltInCase{"e_width_left_aligned", "format(\"[%-15e]\", 1.5)", "\"[1.500000e+000  ]\""},
+        SX_BuiltInCase{"e_zeros_after_sign", "format(\"[%016e]\", -1.5)", "\"[-001.500000e+000]\""},
+        SX_BuiltInCase{"e_width_already_filled", "format(\"[%12e]\", 1.5)", "\"[1.500000e+000]\""},
+        SX_BuiltInCase{"e_star_width", "format(\"[%*.0e]\", -8, 5)", "\"[5e+000  ]\""},
+        SX_BuiltInCase{"e_infinity_padded_with_blanks", "format(\"[%06e]\", exp(1000))", "\"[   inf]\""},
+        SX_BuiltInCase{"g_small", "format(\"%g\", 0.00001)", "\"1e-005\""},
+        SX_BuiltInCase{"g_large", "format(\"%g\", 1e20)", "\"1e+020\""},
+        SX_BuiltInCase{"g_negative", "format(\"%g\", -123456789)", "\"-1.23457e+008\""},
+        SX_BuiltInCase{"g_zero", "format(\"%g\", 0)", "\"0\""},
+        SX_BuiltInCase{"g_without_exponent", "format(\"%g\", 0.0001)", "\"0.0001\""},
+        SX_BuiltInCase{"capital_g_large", "format(\"%G\", 1e20)", "\"1E+020\""},
+        SX_BuiltInCase{"capital_g_small", "format(\"%.3G\", -0.000012345)", "\"-1.23E-005\""},
+        SX_BuiltInCase{"capital_e_still_refused", "format(\"%E\", 1e20)", EvalError(101, {"E"})},
+        SX_BuiltInCase{"f_unchanged", "format(\"%f\", 1e-5)", "\"0.000010\""},
+        SX_BuiltInCase{"s_unchanged_small", "format(\"%s\", 0.00001)", "\"1.0000000000000001e-005\""},
+        SX_BuiltInCase{"s_unchanged_large", "format(\"%s\", 1e20)", "\"100000000000000000000\""}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +239,7 @@ TEST(Format, NumbersIgnoreTheProcessLocale) {
     std::string formatted = session.Eval("format(\"%5.2f/%e/%g\", 3.14159, 1.5, 2.5)");
     std::setlocale(LC_ALL, saved.c_str());
     ASSERT_STREQ(probe, "1,5") << commaLocale;
-    EXPECT_EQ(formatted, "\" 3.14/1.500000e+00/2.5\"");
+    EXPECT_EQ(formatted, "\" 3.14/1.500000e+000/2.5\"");
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include "core/aarray.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 class Drawing : public testing::TestWithParam<SX_DrawingCase> {};
@@ -72,6 +75,75 @@ INSTANTIATE_TEST_SUITE_P(
         SX_DrawingCase{"zero_forward_along_circle_stays", "Circle 30\nForward 0\nX = x()\nD = dir()\n",
                        kFinished + "D = 0\nX = 0\n"}),
     CaseName);
+
+// ---- radius turns: which side of the half circle
+
+struct RadiusTurnCase {
+    const char* name;
+    double startHeading;   // degrees, set by Goto before the radius is given
+    std::string statement; // the turn, made with radius 10 from the origin
+    double arcDegrees;     // the arc expected: positive to the left, negative to the right
+};
+void PrintTo(const RadiusTurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RadiusTurn : public testing::TestWithParam<RadiusTurnCase> {};
+
+TEST_P(RadiusTurn, EndsOnTheArcAskedFor) {
+    const RadiusTurnCase& c = GetParam();
+    constexpr double kRadius = 10, kPerDegree = std::numbers::pi / 180;
+    SX_DrawingSession session;
+    session.Draw("Goto 0, 0, " + std::to_string(c.startHeading) + "\nPen radius=10\n" + c.statement +
+                 "\nX = x()\nY = y()\nD = dir()\n");
+    auto number = [&](const std::string& name) {
+        const size_t at = session.report.find("\n" + name + " = ");
+        EXPECT_NE(at, std::string::npos) << session.report;
+        return at == std::string::npos ? NAN : std::stod(session.report.substr(at + name.size() + 4));
+    };
+    // The centre lies beside the pen on the side of the arc; the end is the start turned about it.
+    const double h = c.startHeading * kPerDegree, m = c.arcDegrees * kPerDegree;
+    const double side = m > 0 ? 1 : -1;
+    const double cx = -side * kRadius * std::sin(h), cy = side * kRadius * std::cos(h);
+    const double endX = cx - cx * std::cos(m) + cy * std::sin(m);
+    const double endY = cy - cx * std::sin(m) - cy * std::cos(m);
+    EXPECT_NEAR(number("X"), endX, 0.01) << session.report;
+    EXPECT_NEAR(number("Y"), endY, 0.01) << session.report;
+    const double dirError = std::fmod(number("D") - (c.startHeading + c.arcDegrees) + 720.5, 360) - 0.5;
+    EXPECT_NEAR(dirError, 0, 1e-6) << session.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfTurns, RadiusTurn,
+    testing::Values(RadiusTurnCase{"left_from_0", 0, "Left 180", 180},
+                    RadiusTurnCase{"left_from_22_rounds_above_a_half_turn", 22, "Left 180", 180},
+                    RadiusTurnCase{"left_from_90", 90, "Left 180", 180},
+                    RadiusTurnCase{"left_from_181", 181, "Left 180", 180},
+                    RadiusTurnCase{"left_from_359", 359, "Left 180", 180},
+                    RadiusTurnCase{"right_from_0", 0, "Right 180", -180},
+                    RadiusTurnCase{"right_from_22", 22, "Right 180", -180},
+                    RadiusTurnCase{"right_from_90", 90, "Right 180", -180},
+                    RadiusTurnCase{"right_from_181", 181, "Right 180", -180},
+                    RadiusTurnCase{"right_from_359", 359, "Right 180", -180},
+                    RadiusTurnCase{"left_negative_goes_right", 22, "Left -180", -180},
+                    RadiusTurnCase{"right_negative_goes_left", 22, "Right -180", 180},
+                    RadiusTurnCase{"right_540_is_a_right_half_turn", 22, "Right 540", -180},
+                    RadiusTurnCase{"left_540_is_a_left_half_turn", 90, "Left 540", 180},
+                    RadiusTurnCase{"goto_half_turn_goes_left", 0, "Goto 0, 0, 180", 180},
+                    RadiusTurnCase{"goto_half_turn_left_despite_rounding", 22, "Goto 0, 0, 202", 180},
+                    RadiusTurnCase{"goto_half_turn_back_goes_left", 90, "Goto 0, 0, -90", 180}),
+    [](const testing::TestParamInfo<RadiusTurnCase>& info) { return std::string(info.param.name); });
+
+// Turns that are not half turns take the short way, as before.
+INSTANTIATE_TEST_SUITE_P(
+    OtherTurns, RadiusTurn,
+    testing::Values(RadiusTurnCase{"right_just_under_a_half_turn", 22, "Right 179.999", -179.999},
+                    RadiusTurnCase{"right_just_over_a_half_turn_goes_left", 22, "Right 180.001", 179.999},
+                    RadiusTurnCase{"left_just_over_a_half_turn_goes_right", 0, "Left 180.001", -179.999},
+                    RadiusTurnCase{"left_quarter", 30, "Left 90", 90},
+                    RadiusTurnCase{"left_270_goes_right", 30, "Left 270", -90},
+                    RadiusTurnCase{"goto_short_way_right", 0, "Goto 0, 0, 300", -60}),
+    [](const testing::TestParamInfo<RadiusTurnCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     PenState, Drawing,

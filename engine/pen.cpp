@@ -34,6 +34,9 @@ constexpr double kFillWalkStep = 5;
 constexpr double kPictureWalkStep = 15;
 // A speed below this would take a moving picture ages: the duration governs instead.
 constexpr double kSlowestWalkSpeed = 0.001;
+// Turns this close to half a turn (in radians) are half turns: far above the rounding of
+// degrees to radians and of headings kept within two turns, far below any turn a program means.
+constexpr double kHalfTurnTolerance = 1e-9;
 
 SX_Rect Grown(SX_Rect r, int by) {
     return {r.left - by, r.top - by, r.right + by, r.bottom + by};
@@ -285,6 +288,12 @@ void TurnTo(SX_Graphics& g, SX_Pen& pen, double heading, TurnKind kind) {
         // The signed turn, brought down to at most half a turn (a large right turn stays large).
         double m = heading + 4 * kPi - pen.heading;
         if (m > kPi) m -= 2 * kPi * std::ceil((m - kPi) / (2 * kPi));
+        // A half turn has no short way: Left and Right go the way they were asked (the sign of
+        // the turn given), Goto goes left. Rounding must not pick the side, hence the tolerance.
+        if (std::abs(std::abs(m) - kPi) <= kHalfTurnTolerance) {
+            const bool right = kind == TurnKind::LeftRight && heading < pen.heading;
+            m = right ? -std::abs(m) : std::abs(m);
+        }
         const bool straight = pen.straight, left = pen.arcLeft;
         const double r = pen.arcRadius, cx = pen.arcCentreX, cy = pen.arcCentreY;
         const double side = m > 0 ? 1 : -1;

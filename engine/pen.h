@@ -146,7 +146,9 @@ void DrawArc(SX_Graphics& g, const SX_Pen& pen, SX_Rect box, SX_Point start, SX_
 void ForwardAlongCircle(SX_Graphics& g, SX_Pen& pen, double distance);
 
 enum class TurnKind { LeftRight, Goto };
-// Turns the pen to [heading]; a pen with a radius moves along an arc of that radius instead.
+// Turns the pen to [heading]; a pen with a radius moves along an arc of that radius instead,
+// the short way round. For Left and Right, [heading] is the pen's heading plus the turn asked,
+// whose sign picks the side of a half turn.
 void TurnTo(SX_Graphics& g, SX_Pen& pen, double heading, TurnKind kind);
 
 // Makes the current pen take every attribute of [other] but its name, radius and drawing

@@ -25,6 +25,11 @@ constexpr std::string_view kBetaLimitMessage =
 
 // Longest sleep of a sound wait, so requests are served within about 10 ms.
 constexpr int64_t kWaitStepMs = 10;
+// Past its length, a waiting sound asks this often whether it is still heard.
+constexpr int64_t kHeardPollMs = 5;
+// ... and waits at most this much longer: starting the output and its buffer take a fraction
+// of it, and a stuck device cannot hold the run longer.
+constexpr int64_t kHeardBoundMs = 2000;
 
 enum class WaitOption { NoWait = 0, Wait = 1, Repeat = 2 };
 
@@ -88,13 +93,14 @@ void StopChannel(SX_RunState& run) {
 }
 
 void WaitForSound(SX_RunState& run, const SX_Statement* s, int64_t ms) {
-    int64_t end = run.clock.NowMs() + ms;
-    for (int64_t now = run.clock.NowMs(); now < end; now = run.clock.NowMs()) {
+    const int64_t end = run.clock.NowMs() + ms, bound = end + kHeardBoundMs;
+    for (int64_t now = run.clock.NowMs(); now < bound; now = run.clock.NowMs()) {
+        if (now >= end && !run.host.SoundAudible()) return;
         if (s && run.requests.Pending()) {
             run.ServeRequest(*s);
             if (run.Raised()) return;
         }
-        run.clock.SleepMs(std::min(kWaitStepMs, end - now));
+        run.clock.SleepMs(now < end ? std::min(kWaitStepMs, end - now) : std::min(kHeardPollMs, bound - now));
     }
 }
 

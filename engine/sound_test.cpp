@@ -1,5 +1,5 @@
 // The Sound statement: its errors, the halt of a waiting Sound without a name, and waits
-// timed by the sound's own length on the run's clock.
+// timed by the sound's own length on the run's clock and by the output still playing it.
 
 #include "engine/sound.h"
 
@@ -66,6 +66,28 @@ TEST_F(SoundStatement, WaitsForTheSoundsLength) {
               kFinished + "a = 0.25\nb = 0.5\nc = 0.5\n");
     EXPECT_EQ(m_session.host.asked,
               (Strings{"play 2044 once", "play 2044 once", "play 2044 once", "play 2044 forever"}));
+}
+
+TEST_F(SoundStatement, AWaitingSoundWaitsUntilItIsHeard) {
+    // The output plays the sound 60 ms later than the clock says: its end is heard at 310 ms.
+    m_session.host.audible = [&] { return m_session.clock.NowMs() < 310; };
+    EXPECT_EQ(m_session.Run("Sound \"beep\"\na = seconds()\nSound \"beep\", 0\nb = seconds()\n"),
+              kFinished + "a = 0.31\nb = 0.31\n")
+        << "only a waiting sound waits";
+}
+
+TEST_F(SoundStatement, AStuckOutputHoldsTheRunTwoSecondsAtMost) {
+    m_session.host.audible = [] { return true; };
+    EXPECT_EQ(m_session.Run("Sound \"beep\"\na = seconds()\n"), kFinished + "a = 2.25\n");
+}
+
+TEST_F(SoundStatement, AStopEndsTheWaitForTheOutput) {
+    m_session.host.audible = [] { return true; };
+    m_session.clock.onSleep = [&](int64_t now) {
+        if (now == 400) (void)m_session.host.run->requests.Post({UiRequestKind::Stop, nullptr});
+    };
+    EXPECT_EQ(m_session.Run("Sound \"beep\"\nx = 1\n"), "outcome: stopped\n");
+    EXPECT_LE(m_session.clock.NowMs(), 410);
 }
 
 TEST_F(SoundStatement, NamesAreExactAndUnplayableSoundsRaiseNothing) {

@@ -128,3 +128,7 @@ void SX_GuiRunHost::PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat)
 void SX_GuiRunHost::StopSound() {
     if (m_player) m_player->Stop();
 }
+
+bool SX_GuiRunHost::SoundAudible() {
+    return m_player && m_player->Audible();
+}

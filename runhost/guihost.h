@@ -36,6 +36,7 @@ public:
                                            const std::string& initialFolder) override;
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override;
     void StopSound() override;
+    bool SoundAudible() override;
 
 private:
     // Runs [work] on the user-interface thread and waits for it.

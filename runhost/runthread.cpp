@@ -58,6 +58,7 @@ public:
         m_host.PlaySound(wave, repeat);
     }
     void StopSound() override { m_host.StopSound(); }
+    bool SoundAudible() override { return m_host.SoundAudible(); }
 
 private:
     SX_RunThread& m_thread;
