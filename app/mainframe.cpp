@@ -590,7 +590,7 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     }
     case ExportDrawing:
-        if (SX_ChildFrameRun* run = activeRunFrame()) ExportDrawing(run->view());
+        if (SX_ChildFrameRun* run = activeRunFrame()) ::ExportDrawing(run->view());
         break;
     case EditPaste:
     case EditPasteSpecial:

@@ -30,8 +30,13 @@ std::optional<SX_DrawingFormat> DrawingFormatOf(const QString& path) {
 
 SX_DrawingFile::SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_Size size)
     : m_format(format), m_path(path), m_size(size) {
-    // A file left from before must not pass for one this drawing wrote.
-    if (format != SX_DrawingFormat::Png) QFile::remove(path);
+    // A file left from before must not pass for one this drawing wrote; and a file that cannot
+    // be made gets no target (the generators would refuse to be painted).
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) return;
+    }
+    QFile::remove(path);
     QPaintDevice* device = nullptr;
     switch (format) {
     case SX_DrawingFormat::Png:

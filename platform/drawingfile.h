@@ -29,6 +29,8 @@ public:
     SX_DrawingFile& operator=(const SX_DrawingFile&) = delete;
 
     SX_Size size() const { return m_size; }
+    // Whether the file can be written; when not, there is no target.
+    bool ok() const { return m_target != nullptr; }
     // The target a run draws on, white all over to begin with; it belongs to this file until
     // Finish. Lines are strokes on the vector formats and pixels on PNG.
     SX_DrawTarget& target() { return *m_target; }

@@ -17,6 +17,7 @@
 #include "platform/textcodec.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPicture>
 #include <QTransform>
@@ -266,7 +267,7 @@ void SX_DrawTarget::FillPolygon(std::span<const SX_Point> points) {
         path.setFillRule(Qt::OddEvenFill);
         path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(m_points.begin(), m_points.end()))));
         path.closeSubpath();
-        m_painter.drawPath(path.simplified());
+        FillArea(path.simplified());
     } else {
         m_painter.drawPolygon(m_points.data(), int(m_points.size()), Qt::OddEvenFill);
     }
@@ -282,8 +283,37 @@ void SX_DrawTarget::FillRect(SX_Rect rect) {
     Scope scope(*this);
     if (m_brushStale) RefreshBrush();
     if (rect.empty() || m_fillBrush.style() == Qt::NoBrush) return;
-    m_painter.fillRect(ToQRect(rect), m_fillBrush);
+    if (m_lines == SX_LineRendering::Strokes) {
+        QPainterPath path;
+        path.addRect(ToQRect(rect));
+        FillArea(path);
+    } else {
+        m_painter.fillRect(ToQRect(rect), m_fillBrush);
+    }
     NoteInk(ToQRect(rect));
+}
+
+void SX_DrawTarget::FillArea(const QPainterPath& area) {
+    const QPaintEngine* engine = m_painter.paintEngine();
+    if (m_brushKind != BrushKind::Pattern || !engine || engine->type() != QPaintEngine::SVG) {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_fillBrush);
+        m_painter.drawPath(area);
+        return;
+    }
+    const QRect box = area.boundingRect().toAlignedRect();
+    if (box.isEmpty()) return;
+    QImage pixels(box.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    {
+        // The pattern stays aligned to the target's pixels: the brush origin follows the shift.
+        QPainter p(&pixels);
+        p.translate(-box.topLeft());
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_fillBrush);
+        p.drawPath(area);
+    }
+    m_painter.drawImage(box.topLeft(), pixels);
 }
 
 void SX_DrawTarget::FillRect(SX_Rect rect, SX_Rgb colour) {

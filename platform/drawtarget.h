@@ -138,6 +138,9 @@ private:
     void RefreshLineObjects();
     void RefreshBrush();
     void DrawPatternedPoints();
+    // Fills [area] with the brush; a pattern goes to an SVG file as an image of its pixels,
+    // because SVG generators drop texture brushes.
+    void FillArea(const class QPainterPath& area);
     QBrush PatternTexture(const SX_Pattern& pattern) const;
 
     QPainter m_painter;

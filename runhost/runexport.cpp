@@ -91,6 +91,10 @@ bool ExportDrawingTo(SX_RunView& view, const QString& path, SX_Size size,
         return false;
     // The file belongs to the run until it ends; a stopped run leaves what it drew.
     auto file = std::make_shared<SX_DrawingFile>(*format, path, size);
+    if (!file->ok()) {
+        finished(false);
+        return true;
+    }
     return view.StartSurfaceRun(file->target(), {0, 0, size.width, size.height},
                                 [file, finished = std::move(finished)](int) { finished(file->Finish()); });
 }

@@ -307,6 +307,10 @@ public:
         }
         SX_DrawingFile drawing(format, QString::fromStdString(file.string()),
                                {m_options.width, m_options.height});
+        if (!drawing.ok()) {
+            std::fprintf(stderr, "sxrun: cannot write %s\n", file.string().c_str());
+            return false;
+        }
         const SX_Rect whole{0, 0, m_options.width, m_options.height};
         m_host.Rewind();
         SX_RunRequest request;
