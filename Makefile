@@ -13,7 +13,8 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev 
            libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev \
            fonts-dejavu-core fonts-liberation2 python3 clang-format \
            librsvg2-bin dpkg-dev file lintian appstream man-db desktop-file-utils \
-           pulseaudio pulseaudio-utils
+           pulseaudio pulseaudio-utils \
+           qt6-svg-dev poppler-utils
 
 export QT_QPA_PLATFORM ?= offscreen
 

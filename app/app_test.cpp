@@ -204,7 +204,7 @@ void AppTest::menusFollowTheActiveFrame() {
     s.frame().mdiArea()->setActiveSubWindow(RunFrame(s.frame()));
     s.frame().UpdateCommands();
     QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Run);
-    QCOMPARE(MenuTitles(s.frame()), (QStringList{"&File", "&Stop", "&Debug", "&Window", "&Help"}));
+    QCOMPARE(MenuTitles(s.frame()), (QStringList{"&File", "&Edit", "&Stop", "&Debug", "&Window", "&Help"}));
     QTRY_VERIFY(s.frame().action(SX_Command::Rerun)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::Go)->isEnabled());
 }

@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
@@ -168,6 +169,11 @@ void SX_App::LoadStartupLibrary() {
         LoadLibraryFile(m_env, kStartupLibrary.toStdString(), m_startFolder.toStdString());
     if (status == LibraryStatus::HasErrors) ShowWindowsMessage(kMsgStartupErrors);
     if (status == LibraryStatus::NotOnlyFunctions) ShowWindowsMessage(kMsgStartupCode);
+}
+
+QPrinter& SX_App::printer() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 void SX_App::ExitInstance() {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class SX_ChildFrameEdit;
 class SX_ChildFrameRun;
 class SX_MainFrame;
@@ -84,6 +85,10 @@ public:
     // Sets the modified flag of every open program document: each one saves the whole stores.
     void MarkAllModified();
 
+    // The one printer of the application: Print Setup chooses it and its page, every print job
+    // uses it.
+    QPrinter& printer();
+
     bool penTracer() const { return m_penTracer; }
     void setPenTracer(bool on);
     QStringList recentFiles() const { return m_recent; }
@@ -131,6 +136,7 @@ private:
     std::unique_ptr<SX_RunControl> m_control;
     std::unique_ptr<SX_SoundPlayer> m_sound;
     std::unique_ptr<SX_QtSettings> m_userSettings; // what programs keep: folders, form place
+    std::unique_ptr<QPrinter> m_printer;           // made at first use
     std::unique_ptr<SX_MainFrame> m_frame;
     QSettings m_settings;
     QString m_startFolder; // the current directory the program started in

@@ -1,7 +1,7 @@
 #include "app/helpmenus.h"
 
 #include "core/messages.h"
-#include "editor/messagebox.h"
+#include "runhost/messagebox.h"
 
 #include <QAction>
 #include <QDir>

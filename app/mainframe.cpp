@@ -10,8 +10,11 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/mediacommands.h"
+#include "editor/sourceprint.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
+#include "runhost/runexport.h"
+#include "runhost/runprint.h"
 #include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
@@ -27,6 +30,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolBar>
@@ -60,6 +64,7 @@ const CommandRow kCommands[] = {
     {SX_Command::ExtendedPrint, "&Extended Print...", "", "Print the RUN window at a chosen scale"},
     {SX_Command::ExtendedPrintPreview, "Extended Print Preview...", "", "Preview the extended print"},
     {SX_Command::FilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options"},
+    {SX_Command::ExportDrawing, "Export &Drawing...", "", "Save the drawing as a PNG, SVG or PDF file"},
     {SX_Command::AppExit, "E&xit", "", "Quit Scribbix"},
     {SX_Command::EditUndo, "&Undo", "Ctrl+Z;Alt+Backspace", "Undo the last action"},
     {SX_Command::EditCut, "Cu&t", "Ctrl+X;Shift+Del", "Cut the selection and put it on the Clipboard"},
@@ -284,7 +289,9 @@ void SX_MainFrame::CreateMenus() {
     const MenuRow run[] = {
         {"&File",
          {C(FileNew), C(FileOpen), C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview),
-          C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
+          C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, C(ExportDrawing),
+          kSeparator, kRecent, C(AppExit)}},
+        {"&Edit", {C(EditCopy)}},
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
         {"&Window", kWindowItems},
@@ -458,9 +465,14 @@ void SX_MainFrame::UpdateCommands() {
     set(FileClose, edit ? !edit->doc().running() : run ? !run->RunInProgress() : false);
     set(FileSave, edit && !edit->doc().readOnly());
     set(FileSaveAs, edit != nullptr);
-    // Printing is not built yet.
-    for (SX_Command c : {FilePrint, FilePrintPreview, FilePrintSetup, ExtendedPrint, ExtendedPrintPreview})
-        set(c, false);
+    // A RUN window prints and exports the drawing its canvas holds; Print Setup waits for a
+    // print run, which uses the printer.
+    const bool drawing = run && run->CanvasShown();
+    set(FilePrint, edit ? true : drawing);
+    set(FilePrintPreview, edit ? true : drawing);
+    set(FilePrintSetup, run ? drawing : !running);
+    for (SX_Command c : {ExtendedPrint, ExtendedPrintPreview, ExportDrawing})
+        set(c, drawing);
     set(AppExit, !running);
     // Without help these still answer, with the message that it is not installed.
     set(HelpContents, true);
@@ -468,7 +480,7 @@ void SX_MainFrame::UpdateCommands() {
 
     set(EditUndo, editable && edit->document()->isUndoAvailable());
     set(EditCut, editable && selection);
-    set(EditCopy, selection);
+    set(EditCopy, edit ? selection : drawing);
     const bool canPaste = editable && edit->canPaste();
     set(EditPaste, canPaste);
     set(EditPasteSpecial, canPaste);
@@ -554,6 +566,32 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case EditCopy:
         if (edit) edit->copy();
+        if (SX_ChildFrameRun* run = activeRunFrame()) CopyDrawing(run->view());
+        break;
+    case FilePrint:
+    case FilePrintPreview:
+        if (edit)
+            PrintSource(*edit, m_app.printer(),
+                        command == FilePrint ? SX_SourcePrintCommand::Print : SX_SourcePrintCommand::Preview,
+                        m_app.versionText());
+        if (SX_ChildFrameRun* run = activeRunFrame())
+            PrintRunWindow(run->view(), m_app.printer(),
+                           command == FilePrint ? SX_RunPrintCommand::Print : SX_RunPrintCommand::Preview);
+        break;
+    case ExtendedPrint:
+    case ExtendedPrintPreview:
+        if (SX_ChildFrameRun* run = activeRunFrame())
+            PrintRunWindow(run->view(), m_app.printer(),
+                           command == ExtendedPrint ? SX_RunPrintCommand::ExtendedPrint
+                                                    : SX_RunPrintCommand::ExtendedPreview);
+        break;
+    case FilePrintSetup: {
+        QPageSetupDialog dialog(&m_app.printer(), this);
+        dialog.exec();
+        break;
+    }
+    case ExportDrawing:
+        if (SX_ChildFrameRun* run = activeRunFrame()) ::ExportDrawing(run->view());
         break;
     case EditPaste:
     case EditPasteSpecial:

@@ -134,6 +134,8 @@ void SX_RunThread::Loop() {
                     std::this_thread::sleep_for(kRunPoll);
                 }
             }
+            // Idle before the request is let go: its owner may post the next run at once.
+            m_state.store(RunThreadState::Idle, std::memory_order_release);
             request.released.Set();
             break;
         }

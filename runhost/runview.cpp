@@ -34,6 +34,7 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
 }
 
 // Titles of the catalogue's "Misc" section.
+constexpr int kTitlePrinting = 9;
 constexpr int kTitleRunning = 10;
 constexpr int kTitleStopped = 11;
 constexpr int kTitleHalted = 12;
@@ -57,13 +58,15 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
     setMouseTracking(true);
     m_frameTimer.setInterval(kFrameMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &SX_RunView::OnFrameTimer);
+    m_surfaceTimer.setInterval(kFrameMs);
+    connect(&m_surfaceTimer, &QTimer::timeout, this, &SX_RunView::TakeFinishedSurfaceRun);
 }
 
 SX_RunView::~SX_RunView() {
     // Frames refuse to close while a run is in progress; this only happens when the
     // application goes down with one. The run is stopped and its end taken here, letting the
     // event loop run queued work the run thread may wait for meanwhile.
-    SX_RunRequest* request = m_doc.m_request.get();
+    SX_RunRequest* request = m_doc.m_request ? m_doc.m_request.get() : m_surfaceRequest.get();
     if (!request) return;
     SX_RunThread& thread = m_host.runThread();
     m_host.runControl().Post([&thread] { thread.StopRun(); });
@@ -75,17 +78,23 @@ SX_RunView::~SX_RunView() {
     while (!m_host.runControl().Idle())
         std::this_thread::sleep_for(kPoll);
     m_doc.m_request.reset();
+    m_surfaceRequest.reset();
     if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
 }
 
 bool SX_RunView::RunInProgress() const {
-    return m_doc.request() != nullptr;
+    return m_doc.request() != nullptr || m_surfaceRequest != nullptr;
 }
 
 void SX_RunView::SetTitle(int miscIndex, int percent) {
     const std::string name = m_doc.programName().toStdString();
-    emit titleChanged(miscIndex == kTitleResizing ? CatalogueText(kSectionMisc, miscIndex, {name, percent})
-                                                  : CatalogueText(kSectionMisc, miscIndex, {name}));
+    ShowTitle(miscIndex == kTitleResizing ? CatalogueText(kSectionMisc, miscIndex, {name, percent})
+                                          : CatalogueText(kSectionMisc, miscIndex, {name}));
+}
+
+void SX_RunView::ShowTitle(const QString& title) {
+    m_title = title;
+    emit titleChanged(title);
 }
 
 void SX_RunView::CloseWindow() {
@@ -174,6 +183,7 @@ void SX_RunView::TakeFinishedRun() {
         ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
     }
     if (request->result.variables) m_doc.m_variables = std::move(request->result.variables);
+    m_usedInteraction = request->usedAnimation || request->usedInput;
     SX_RunThread& thread = m_host.runThread();
     thread.ReleaseRun(*request);
     m_doc.m_request.reset();
@@ -183,6 +193,49 @@ void SX_RunView::TakeFinishedRun() {
     if (thread.TakeHighlight(&where)) m_host.ShowSourceLocation(where);
     m_host.RunStateChanged();
     update();
+}
+
+// ---- runs on other surfaces
+
+bool SX_RunView::StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect, std::function<void(int)> finished) {
+    SX_RunThread& thread = m_host.runThread();
+    if (RunInProgress() || thread.state() != RunThreadState::Idle || !m_doc.program()) {
+        QApplication::beep();
+        return false;
+    }
+    m_titleBeforeSurfaceRun = m_title;
+    ShowTitle(CatalogueText(kSectionMisc, kTitlePrinting, {m_doc.programName().toStdString()}));
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(true);
+    m_surfaceRect = rect;
+    m_surfaceFinished = std::move(finished);
+    m_surfaceRequest = std::make_unique<SX_RunRequest>();
+    SX_RunRequest& request = *m_surfaceRequest;
+    request.program = m_doc.program();
+    request.host = m_runHost.get();
+    request.printRun = true;
+    request.printTarget = &target;
+    request.printRect = &m_surfaceRect;
+    thread.PostRun(request);
+    m_surfaceTimer.start();
+    m_host.RunStateChanged();
+    return true;
+}
+
+void SX_RunView::TakeFinishedSurfaceRun() {
+    SX_RunRequest* request = m_surfaceRequest.get();
+    if (!request || !request->done) return;
+    m_surfaceTimer.stop();
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
+    const int outcome = request->outcome;
+    m_usedInteraction = request->usedAnimation || request->usedInput;
+    SX_RunThread& thread = m_host.runThread();
+    thread.ReleaseRun(*request);
+    m_surfaceRequest.reset();
+    ShowTitle(m_titleBeforeSurfaceRun);
+    SX_SourceRange where;
+    if (thread.TakeHighlight(&where)) m_host.ShowSourceLocation(where);
+    m_host.RunStateChanged();
+    if (auto finished = std::move(m_surfaceFinished)) finished(outcome);
 }
 
 // ---- Debug commands

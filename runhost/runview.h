@@ -14,12 +14,15 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class SX_GuiRunHost;
 class SX_RunDoc;
 class SX_RunWindowHost;
+class SX_DrawTarget;
 class SX_SharedImage;
+struct SX_RunRequest;
 
 class SX_RunView : public QWidget {
     Q_OBJECT
@@ -29,8 +32,23 @@ public:
     ~SX_RunView() override;
 
     SX_RunDoc& doc() const { return m_doc; }
-    // A run is in progress in this window (from its start until the view has taken its end).
+    // A run is in progress in this window (from its start until the view has taken its end), on
+    // the window or on another surface.
     bool RunInProgress() const;
+    // The canvas holds the finished drawing: what printing and export start from.
+    bool CanvasShown() const { return m_canvasUpToDate && !RunInProgress() && m_canvas; }
+    // The last run used animation or input (mouse, keys, a form, the pen tracer), so running it
+    // again would not make the same drawing: printing and export offer no re-run.
+    bool usedInteraction() const { return m_usedInteraction; }
+    // The title the frame shows.
+    QString title() const { return m_title; }
+
+    // Runs the program of the last Go again from the start on [target] within [rect], as a
+    // print run: no delays, no canvas, the title "Printing" meanwhile. The user interface stays
+    // free, so Stop works. Once the run has ended the title comes back and [finished] is called
+    // with the outcome (0 ran, 1 halted, 2 stopped). False, with a beep, when a run is in
+    // progress or the run thread is busy.
+    bool StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect, std::function<void(int outcome)> finished);
 
     // The Debug and Stop menus.
     bool CanPause() const;
@@ -74,6 +92,9 @@ private:
     void RunAtNewSizeLater();
     void OnFrameTimer();
     void SetTitle(int miscIndex, int percent = 0);
+    void ShowTitle(const QString& title);
+    // Takes the end of a surface run once the run thread has set its done flag.
+    void TakeFinishedSurfaceRun();
     void StoreMouseButtons(QMouseEvent* e);
     // Highlights the statement the run is paused before, once the run has taken the pause.
     void HighlightPausedStatementLater();
@@ -90,6 +111,14 @@ private:
     // Resized to a normal size after a run: the old drawing is shown centred.
     bool m_resizing = false;
     bool m_newSizeRunPending = false;
+    bool m_usedInteraction = false;
+    QString m_title;
+    // A run on a surface other than the window (printing, export), with its rectangle.
+    std::unique_ptr<SX_RunRequest> m_surfaceRequest;
+    SX_Rect m_surfaceRect;
+    std::function<void(int)> m_surfaceFinished;
+    QString m_titleBeforeSurfaceRun;
+    QTimer m_surfaceTimer;
     std::atomic<int> m_pointerX{0};
     std::atomic<int> m_pointerY{0};
 };
