@@ -15,8 +15,6 @@
 namespace {
 
 // Run Time Errors of the Sound statement.
-constexpr int kErrWaitOption = 33;
-constexpr int kErrNoSuchSound = 34;
 
 // The halt message of a waiting Sound without a name.
 constexpr std::string_view kBetaLimitMessage =
@@ -107,7 +105,7 @@ int DoSound(SX_RunState& run, SX_Statement& s) {
         double value;
         if (!EvalNumber(run, *s.args[1], &value)) return next;
         if (value != 0 && value != 1 && value != 2) {
-            RaiseRunError(run, RunTimeErrorText(kErrWaitOption), &s);
+            RaiseRunError(run, RunTimeErrorText(RunErr::WaitOption), &s);
             return next;
         }
         option = WaitOption(int(value));
@@ -122,7 +120,7 @@ int DoSound(SX_RunState& run, SX_Statement& s) {
     }
     const std::vector<uint8_t>* wave = FindSound(run.env.sounds, name);
     if (!wave) {
-        RaiseRunError(run, SX_Format(RunTimeErrorText(kErrNoSuchSound), {name}), &s);
+        RaiseRunError(run, RunText(RunErr::NoSuchSound, {name}), &s);
         return next;
     }
     SoundRepeat repeat = option == WaitOption::Repeat ? SoundRepeat::Forever : SoundRepeat::Once;

@@ -34,11 +34,6 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
 }
 
 // Titles of the catalogue's "Misc" section.
-constexpr int kTitleRunning = 10;
-constexpr int kTitleStopped = 11;
-constexpr int kTitleHalted = 12;
-constexpr int kTitleRan = 13;
-constexpr int kTitleResizing = 14;
 
 // About 60 looks a second at what the run has drawn.
 constexpr int kFrameMs = 16;
@@ -82,10 +77,10 @@ bool SX_RunView::RunInProgress() const {
     return m_doc.request() != nullptr;
 }
 
-void SX_RunView::SetTitle(int miscIndex, int percent) {
+void SX_RunView::SetTitle(MiscMsg title, int percent) {
     const std::string name = m_doc.programName().toStdString();
-    emit titleChanged(miscIndex == kTitleResizing ? CatalogueText(kSectionMisc, miscIndex, {name, percent})
-                                                  : CatalogueText(kSectionMisc, miscIndex, {name}));
+    emit titleChanged(title == MiscMsg::TitleResizing ? CatalogueText(title, {name, percent})
+                                                      : CatalogueText(title, {name}));
 }
 
 void SX_RunView::CloseWindow() {
@@ -130,7 +125,7 @@ void SX_RunView::StartRun() {
     m_canvas = std::make_unique<SX_SharedImage>(size);
     m_canvasUpToDate = false;
     m_resizing = false;
-    SetTitle(kTitleRunning);
+    SetTitle(MiscMsg::TitleRunning);
     if (SX_Doc* program = m_doc.programDoc()) program->setRunning(true);
 
     m_doc.m_request = std::make_unique<SX_RunRequest>();
@@ -162,13 +157,13 @@ void SX_RunView::TakeFinishedRun() {
     if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
     switch (request->outcome) {
     case 0:
-        SetTitle(kTitleRan);
+        SetTitle(MiscMsg::TitleRan);
         break;
     case 1:
-        SetTitle(kTitleHalted);
+        SetTitle(MiscMsg::TitleHalted);
         break;
     case 2:
-        SetTitle(kTitleStopped);
+        SetTitle(MiscMsg::TitleStopped);
         break;
     default:
         ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
@@ -269,7 +264,7 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     if (m_resizing) {
         const SX_Size size = shown->size();
         const double percent = double(w) * h * 100 / (double(size.width) * size.height);
-        SetTitle(kTitleResizing, int(std::lround(percent)));
+        SetTitle(MiscMsg::TitleResizing, int(std::lround(percent)));
     }
 }
 
