@@ -38,8 +38,6 @@
 
 namespace {
 
-// Messages of the catalogue's "Windows" section.
-
 constexpr int kSplashMs = 1500;
 constexpr int kWelcomeSeconds = 10;
 // The colour advice is shown again once more than this many whole hours have passed.

@@ -23,8 +23,6 @@
 
 namespace {
 
-// Run Time Errors of this group.
-
 // Longest piece of a line that one readFile returns; a longer line comes in pieces.
 constexpr size_t kMaxLinePiece = 398;
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-// Run Time Errors of this group.
-
 // The longest wait of get_char(), in milliseconds: the largest 32-bit tick count.
 constexpr int64_t kMaxKeyWaitMs = 2147483647;
 // Longest sleep between two looks at the stored key.

@@ -19,8 +19,6 @@
 
 namespace {
 
-// Run Time Errors of this group.
-
 NodePtr RaiseNotAList(SX_RunState& run, std::string_view who) {
     doEvalErr(run, kEvNotAList, run.currentStatement, who);
     return nullptr;

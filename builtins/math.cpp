@@ -22,8 +22,6 @@ namespace {
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-// Run Time Errors of this group.
-
 // The C run-time library's linear congruential generator: programs that print their random
 // numbers keep getting the sequence they always got.
 constexpr uint32_t kRandomMultiplier = 214013;

@@ -26,8 +26,6 @@
 
 namespace {
 
-// Run Time Errors of this group.
-
 // ---------------------------------------------------------------- length, substr, char, ascii
 
 } // namespace

@@ -22,9 +22,6 @@
 
 namespace {
 
-// Messages of the catalogue's "Windows" section.
-// Of the "Run Time Errors" section.
-
 // A name from a store as the user sees it, and as a catalogue argument (UTF-8).
 QString Shown(const std::string& name) {
     return TextToQString(name);

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Messages of the catalogue's "Windows" section.
-
 constexpr const char* kTitlePictureImport = "Picture Import";
 constexpr const char* kTitleImportSound = "Import Sound";
 constexpr const char* kTitleRename = "Rename";

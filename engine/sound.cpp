@@ -14,8 +14,6 @@
 
 namespace {
 
-// Run Time Errors of the Sound statement.
-
 // The halt message of a waiting Sound without a name.
 constexpr std::string_view kBetaLimitMessage =
     "BETA LIMIT\n\nThis version of Scribbix cannot wait for a sound to finish playing.  Please refer to the "

@@ -33,8 +33,6 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
     return nullptr;
 }
 
-// Titles of the catalogue's "Misc" section.
-
 // About 60 looks a second at what the run has drawn.
 constexpr int kFrameMs = 16;
 constexpr auto kPoll = std::chrono::milliseconds(10);

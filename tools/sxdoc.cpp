@@ -25,9 +25,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitDamaged = 1;
 constexpr int kExitUsage = 64;
 
-// Catalogue indices (section "Windows") the tool shows.
-// Run Time Errors: the picture store's refusal of a name.
-
 constexpr std::string_view kProgramFile = "program.txt";
 
 void PrintUsage() {
