@@ -33,7 +33,7 @@ TEST(This, ContinuedStatementReportsItsLastLine) {
     } cases[] = {
         {"two_lines", "k = 1 + \\\n  this1()\n", "k = 2\n"},
         {"three_lines", "a = 0\nk = this1() + \\\n  0 + \\\n  0\n", "a = 0\nk = 4\n"},
-        {"this_list", "L = this() . \\\n  []\n", "L = [\"\", 2]\n"},
+        {"this_list", "L = this() . \\\n  []\n", "L = [\"/virtual/prog.SX\", 2]\n"},
         {"after_a_continued_one", "a = 1 + \\\n  1\nk = this1()\n", "a = 2\nk = 3\n"},
     };
     for (const auto& c : cases) {

@@ -851,7 +851,7 @@ std::string ValueDisplayText(const SX_Var& value) {
         RenderQuoted(out, value.text(), BarRule::Keep);
         break;
     case VarTag::List:
-        RenderListValue(out, *value.list());
+        RenderListValue(out, *value.list(), AArrayRule::Plain);
         break;
     case VarTag::AArray:
         out += SX_Format(MiscText(MiscMsg::AArrayElements), {value.aarray()->Count()});

@@ -621,7 +621,7 @@ void RenderQuoted(std::string& out, std::string_view text, BarRule bars) {
     out += '"';
 }
 
-void RenderListValue(std::string& out, SX_List& list) {
+void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays) {
     out += '[';
     for (int32_t i = 0; i < list.Length(); ++i) {
         if (i) out += ", ";
@@ -633,7 +633,9 @@ void RenderListValue(std::string& out, SX_List& list) {
         else if (v->IsString())
             RenderQuoted(out, v->text(), BarRule::Escape);
         else if (v->IsList())
-            RenderListValue(out, *v->list());
+            RenderListValue(out, *v->list(), aarrays);
+        else if (v->IsAArray() && aarrays == AArrayRule::Plain)
+            out += SX_Format(MiscText(MiscMsg::AArrayElements), {v->aarray()->Count()});
         else if (v->IsAArray())
             RenderQuoted(out, SX_Format(MiscText(MiscMsg::AArrayElements), {v->aarray()->Count()}),
                          BarRule::Escape);
@@ -721,7 +723,7 @@ void RenderInto(std::string& out, const SX_ObjNode& node) {
         return;
     case NodeKind::ListValue:
         if (node.list)
-            RenderListValue(out, *node.list);
+            RenderListValue(out, *node.list, AArrayRule::Literal);
         else
             out += "[]";
         return;

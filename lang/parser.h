@@ -33,6 +33,7 @@ std::string RenderExpr(const SX_ObjNode& node);
 enum class BarRule { Keep, Escape };
 void RenderQuoted(std::string& out, std::string_view text, BarRule bars);
 // A list value in list notation: each element as a number, a string literal or a list; an
-// empty slot as an empty string literal, an associative array as the string literal of its
-// element count.
-void RenderListValue(std::string& out, SX_List& list);
+// empty slot as an empty string literal. An associative array element shows its element count,
+// as a string literal in the interpretation and plain in a value's text.
+enum class AArrayRule { Literal, Plain };
+void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays);
