@@ -31,7 +31,7 @@ TEST(This, ContinuedStatementReportsItsLastLine) {
         const char* program;
         const char* expected;
     } cases[] = {
-        {"two_lines", "k = 1 + \\\n  this1()\n", "k = 2\n"},
+        {"two_lines", "k = 1 + \\\n  this1()\n", "k = 3\n"},
         {"three_lines", "a = 0\nk = this1() + \\\n  0 + \\\n  0\n", "a = 0\nk = 4\n"},
         {"this_list", "L = this() . \\\n  []\n", "L = [\"/virtual/prog.SX\", 2]\n"},
         {"after_a_continued_one", "a = 1 + \\\n  1\nk = this1()\n", "a = 2\nk = 3\n"},

@@ -50,7 +50,7 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
 
 // The load's messages go to standard error, as the IDE would show them in boxes.
 SX_DocReporter StderrReporter() {
-    return {[](int, const std::string& text) { Error(text); }, {}};
+    return {[](WindowsMsg, const std::string& text) { Error(text); }, {}};
 }
 
 // Loads [path]; false when the file could not be read at all.
