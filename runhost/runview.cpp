@@ -154,17 +154,17 @@ void SX_RunView::TakeFinishedRun() {
     if (!request || !request->done) return;
     if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
     switch (request->outcome) {
-    case 0:
+    case RunOutcome::Finished:
         SetTitle(MiscMsg::TitleRan);
         break;
-    case 1:
+    case RunOutcome::Halted:
         SetTitle(MiscMsg::TitleHalted);
         break;
-    case 2:
+    case RunOutcome::Stopped:
         SetTitle(MiscMsg::TitleStopped);
         break;
     default:
-        ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
+        ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {static_cast<int>(request->outcome)});
     }
     if (request->result.variables) m_doc.m_variables = std::move(request->result.variables);
     SX_RunThread& thread = m_host.runThread();
