@@ -39,16 +39,6 @@
 
 namespace {
 
-// Messages of the catalogue's "Windows" section.
-constexpr int kMsgNoExtension = 5;
-constexpr int kMsgBadExtension = 6;
-constexpr int kMsgStartupErrors = 9;
-constexpr int kMsgStartupCode = 10;
-constexpr int kMsgOpenWhileRunning = 25;
-constexpr int kMsgPausedElsewhere = 26;
-constexpr int kMsgNotStartedYet = 28;
-constexpr int kMsgColourAdvice = 66;
-
 constexpr int kSplashMs = 1500;
 constexpr int kWelcomeSeconds = 10;
 // The colour advice is shown again once more than this many whole hours have passed.
@@ -160,15 +150,15 @@ void SX_App::CheckColourMode(int depth, qint64 now) {
     // Whole hours, so the advice comes back at 48 hours and not a second earlier.
     const qint64 shown = m_settings.value(QStringLiteral("Settings/n8"), 0).toLongLong();
     if ((now - shown) / 3600 <= kAdviceHours) return;
-    ShowWindowsMessage(kMsgColourAdvice, {}, SX_MessageKind::Information);
+    ShowWindowsMessage(WindowsMsg::ColourAdvice, {}, SX_MessageKind::Information);
     m_settings.setValue(QStringLiteral("Settings/n8"), now);
 }
 
 void SX_App::LoadStartupLibrary() {
     const LibraryStatus status =
         LoadLibraryFile(m_env, kStartupLibrary.toStdString(), m_startFolder.toStdString());
-    if (status == LibraryStatus::HasErrors) ShowWindowsMessage(kMsgStartupErrors);
-    if (status == LibraryStatus::NotOnlyFunctions) ShowWindowsMessage(kMsgStartupCode);
+    if (status == LibraryStatus::HasErrors) ShowWindowsMessage(WindowsMsg::StartupErrors);
+    if (status == LibraryStatus::NotOnlyFunctions) ShowWindowsMessage(WindowsMsg::StartupCode);
 }
 
 QPrinter& SX_App::printer() {
@@ -271,7 +261,7 @@ void SX_App::FileOpen() {
 
 SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     if (RunInProgress()) {
-        ShowWindowsMessage(kMsgOpenWhileRunning);
+        ShowWindowsMessage(WindowsMsg::OpenWhileRunning);
         return nullptr;
     }
     const QFileInfo info(path);
@@ -285,7 +275,7 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     if (kind == QLatin1String("BMP") || kind == QLatin1String("WAV")) {
         // Files dropped on the program's icon arrive before there is a document to import into.
         if (!m_started)
-            ShowWindowsMessage(kMsgNotStartedYet);
+            ShowWindowsMessage(WindowsMsg::NotStartedYet);
         else if (kind == QLatin1String("BMP"))
             m_mediaCommands->ImportPicture(full);
         else
@@ -294,9 +284,9 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     }
     if (kind != QLatin1String("SX")) {
         if (extension.isEmpty())
-            ShowWindowsMessage(kMsgNoExtension);
+            ShowWindowsMessage(WindowsMsg::NoExtension);
         else
-            ShowWindowsMessage(kMsgBadExtension, {extension.toStdString()});
+            ShowWindowsMessage(WindowsMsg::BadExtension, {extension.toStdString()});
         m_frame->update();
         return nullptr;
     }
@@ -449,7 +439,7 @@ void SX_App::ShowPendingSourceLocation() {
         for (int i = 0; i < kPauseChecks && m_thread->state() == RunThreadState::Paused; ++i)
             std::this_thread::sleep_for(kPauseCheck);
         if (m_thread->state() == RunThreadState::Paused) {
-            ShowWindowsMessage(kMsgPausedElsewhere, {where.sourceName});
+            ShowWindowsMessage(WindowsMsg::PausedElsewhere, {where.sourceName});
             m_pendingLocation.reset();
             return;
         }

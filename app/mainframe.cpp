@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int kMsgCannotExit = 27;
 // Looks at the commands' states as often as idle-time updates would.
 constexpr int kUpdateMs = 100;
 // Margin kept free at the right and bottom edges when a window is fitted in.
@@ -694,7 +693,7 @@ void SX_MainFrame::Execute(SX_Command command) {
 
 void SX_MainFrame::closeEvent(QCloseEvent* e) {
     if (m_app.RunInProgress()) {
-        ShowWindowsMessage(kMsgCannotExit);
+        ShowWindowsMessage(WindowsMsg::CannotExit);
         e->ignore();
         return;
     }

@@ -27,17 +27,9 @@
 
 namespace {
 
-// Run Time Errors of this group.
-constexpr int kErrAsciiNotOneByte = 42;
-constexpr int kErrCharRange = 43;
-constexpr int kErrSubstrNegative = 44;
-constexpr int kErrNotAList = 79;
-constexpr int kErrJoinElement = 98;
-constexpr int kErrFormatTooManyValues = 99;
-constexpr int kErrFormatTooFewValues = 100;
-constexpr int kErrFormatIllegal = 101;
-
 // ---------------------------------------------------------------- length, substr, char, ascii
+
+} // namespace
 
 NodePtr BI_length(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg s;
@@ -52,7 +44,7 @@ NodePtr BI_substr(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> 
         !EvalNumber(run, *args[2], &len))
         return nullptr;
     int32_t from = RoundHalfAway(pos), count = RoundHalfAway(len);
-    if (from < 0 || count < 0) return RaiseBuiltInError(run, kErrSubstrNegative);
+    if (from < 0 || count < 0) return RaiseBuiltInError(run, RunErr::SubstrNegative);
     const std::string& text = s.text();
     if (size_t(from) >= text.size()) return SX_ObjNode::MakeString({});
     return SX_ObjNode::MakeString(text.substr(size_t(from), size_t(count)));
@@ -61,7 +53,7 @@ NodePtr BI_substr(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> 
 NodePtr BI_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     double n;
     if (!EvalNumber(run, *args[0], &n)) return nullptr;
-    if (!(n >= 0 && n <= 255)) return RaiseBuiltInError(run, kErrCharRange);
+    if (!(n >= 0 && n <= 255)) return RaiseBuiltInError(run, RunErr::CharRange);
     // Strings end at a zero byte, so char(0) is the empty string.
     auto byte = char(uint8_t(n));
     return SX_ObjNode::MakeString(byte ? std::string(1, byte) : std::string());
@@ -70,9 +62,11 @@ NodePtr BI_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
 NodePtr BI_ascii(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg s;
     if (!EvalTextArg(run, *args[0], {}, &s)) return nullptr;
-    if (s.text().size() != 1) return RaiseBuiltInError(run, kErrAsciiNotOneByte);
+    if (s.text().size() != 1) return RaiseBuiltInError(run, RunErr::AsciiNotOneByte);
     return SX_ObjNode::MakeNumber(double(int8_t(s.text()[0])));
 }
+
+namespace {
 
 // ---------------------------------------------------------------- split and join
 
@@ -103,6 +97,8 @@ std::unique_ptr<SX_List> SplitText(std::string_view sep, std::string_view text) 
     return list;
 }
 
+} // namespace
+
 NodePtr BI_split(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg sep, text;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &sep) || !EvalTextArg(run, *args[1], {}, &text))
@@ -115,7 +111,8 @@ NodePtr BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
     SX_List* borrowed = nullptr;
     std::unique_ptr<SX_List> owned;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &sep)) return nullptr;
-    if (!EvalList(run, *args[1], &borrowed, &owned)) return RaiseBuiltInError(run, kErrNotAList, {self.name});
+    if (!EvalList(run, *args[1], &borrowed, &owned))
+        return RaiseBuiltInError(run, RunErr::NotAList, {self.name});
     const SX_List& list = borrowed ? *borrowed : *owned;
     std::string out;
     for (int32_t i = 0; i < list.Length(); ++i) {
@@ -128,10 +125,12 @@ NodePtr BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
         else if (v->IsNumber())
             out += GeneralNumberText(v->number());
         else
-            return RaiseBuiltInError(run, kErrJoinElement, {i});
+            return RaiseBuiltInError(run, RunErr::JoinElement, {i});
     }
     return SX_ObjNode::MakeString(std::move(out));
 }
+
+namespace {
 
 // ---------------------------------------------------------------- format and sprintf
 
@@ -353,14 +352,14 @@ private:
     }
 
     bool Illegal(std::string what) {
-        RaiseBuiltInError(m_run, kErrFormatIllegal, {CutText(what, kMaxQuotedSpec)});
+        RaiseBuiltInError(m_run, RunErr::FormatIllegal, {CutText(what, kMaxQuotedSpec)});
         return false;
     }
 
     const SX_ObjNode* NextValue() {
         if (m_next < m_values.size()) return m_values[m_next++].get();
         // The count in the message includes the format itself.
-        RaiseBuiltInError(m_run, kErrFormatTooFewValues, {int(m_values.size() + 1)});
+        RaiseBuiltInError(m_run, RunErr::FormatTooFewValues, {int(m_values.size() + 1)});
         return nullptr;
     }
 
@@ -382,10 +381,12 @@ private:
     size_t m_next = 0;
 };
 
+} // namespace
+
 // format and sprintf: one handler under two names.
 NodePtr BI_format(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     if (args.size() > kMaxFormatValues + 1)
-        return RaiseBuiltInError(run, kErrFormatTooManyValues, {int(kMaxFormatValues)});
+        return RaiseBuiltInError(run, RunErr::FormatTooManyValues, {int(kMaxFormatValues)});
     // A private copy: the values may run code that changes the variable holding the format.
     std::string fmt;
     if (!EvalString(run, *args[0], &fmt)) return nullptr;
@@ -394,7 +395,11 @@ NodePtr BI_format(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> 
     return SX_ObjNode::MakeString(std::move(out));
 }
 
+namespace {
+
 // ---------------------------------------------------------------- exec
+
+} // namespace
 
 NodePtr BI_exec(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     std::string text;
@@ -402,16 +407,4 @@ NodePtr BI_exec(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
     std::string compileError = ExecText(run, text);
     if (run.Raised()) return nullptr;
     return SX_ObjNode::MakeString(std::move(compileError));
-}
-
-constexpr SX_HandlerBinding kStringHandlers[] = {
-    {"ascii", BI_ascii},   {"char", BI_char},      {"exec", BI_exec},
-    {"format", BI_format}, {"join", BI_join},      {"length", BI_length},
-    {"split", BI_split},   {"sprintf", BI_format}, {"substr", BI_substr},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> StringHandlers() {
-    return kStringHandlers;
 }

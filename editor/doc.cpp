@@ -72,7 +72,7 @@ std::string FileName(const QString& path) {
 // The loader's messages are catalogue texts, already filled in.
 SX_DocReporter MessageBoxReporter() {
     SX_DocReporter reporter;
-    reporter.message = [](int, const std::string& text) { ShowMessage(TextToQString(text)); };
+    reporter.message = [](WindowsMsg, const std::string& text) { ShowMessage(TextToQString(text)); };
     return reporter;
 }
 

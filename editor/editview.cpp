@@ -27,15 +27,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
-
-// Messages of the catalogue's "Windows" section that the view shows.
-constexpr int kMsgProgramRunning = 7;
-constexpr int kMsgTitle = 8;
-constexpr int kMsgReadOnly = 24;
-constexpr int kMsgFilesDropped = 29;
-constexpr int kMsgRunningNoEdit = 65;
 
 constexpr int kStatusSeconds = 10;
 constexpr int kFontPoints = 10;
@@ -144,22 +138,22 @@ void SX_EditView::OnInitialUpdate() {
 }
 
 QString SX_EditView::frameTitle() const {
-    QString title = m_doc.hasPath()
-                        ? CatalogueText(kSectionWindows, kMsgTitle,
-                                        {m_doc.fileName().toStdString(), m_doc.folder().toStdString()})
-                        : m_doc.title();
+    QString title =
+        m_doc.hasPath()
+            ? CatalogueText(WindowsMsg::Title, {m_doc.fileName().toStdString(), m_doc.folder().toStdString()})
+            : m_doc.title();
     if (m_doc.isModified()) title += QStringLiteral(" *");
     return title;
 }
 
 bool SX_EditView::CanEdit(SX_Report report) const {
-    int refusal = 0;
+    std::optional<WindowsMsg> refusal;
     if (m_doc.readOnly())
-        refusal = kMsgReadOnly;
+        refusal = WindowsMsg::ReadOnly;
     else if (m_host.RunInProgress())
-        refusal = kMsgRunningNoEdit;
-    if (refusal == 0) return true;
-    if (report == SX_Report::Show) ShowWindowsMessage(refusal);
+        refusal = WindowsMsg::RunningNoEdit;
+    if (!refusal) return true;
+    if (report == SX_Report::Show) ShowWindowsMessage(*refusal);
     return false;
 }
 
@@ -357,7 +351,7 @@ void SX_EditView::insertFromMimeData(const QMimeData* source) {
     const QList<QUrl> urls = source->urls();
     if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) {
         // Files are opened by dropping them on the main window, never into the text.
-        ShowWindowsMessage(kMsgFilesDropped);
+        ShowWindowsMessage(WindowsMsg::FilesDropped);
         return;
     }
     if (source->hasText() && InsertSourceText(source->text())) ShowReplacedNote();
@@ -402,23 +396,20 @@ void SX_EditView::Undo() {
 }
 
 void SX_EditView::IndentRight() {
-    if (!CanEdit(SX_Report::Show)) return;
-    const QTextCursor cursor = textCursor();
-    const int first = StatementStartLine(LineOf(cursor.selectionStart()));
-    const int end = cursor.hasSelection() ? cursor.selectionEnd() - 1 : cursor.position();
-    const int last = std::max(first, StatementEndLine(LineOf(end)));
-    ApplyLineEdits(IndentRightEdits(LineTexts(first, last), first));
-    SelectLines(first, last);
-    ShowSyntaxOf(first, last);
+    IndentStatements(IndentRightEdits);
 }
 
 void SX_EditView::IndentLeft() {
+    IndentStatements(IndentLeftEdits);
+}
+
+void SX_EditView::IndentStatements(IndentEdits edits) {
     if (!CanEdit(SX_Report::Show)) return;
     const QTextCursor cursor = textCursor();
     const int first = StatementStartLine(LineOf(cursor.selectionStart()));
     const int end = cursor.hasSelection() ? cursor.selectionEnd() - 1 : cursor.position();
     const int last = std::max(first, StatementEndLine(LineOf(end)));
-    ApplyLineEdits(IndentLeftEdits(LineTexts(first, last), first));
+    ApplyLineEdits(edits(LineTexts(first, last), first));
     SelectLines(first, last);
     ShowSyntaxOf(first, last);
 }
@@ -491,7 +482,7 @@ std::unique_ptr<SX_Program> SX_EditView::CompileProgram(bool definitions, std::s
 void SX_EditView::Go() {
     // Compiling writes the function table, which a running program reads.
     if (m_host.RunInProgress()) {
-        ShowWindowsMessage(kMsgProgramRunning);
+        ShowWindowsMessage(WindowsMsg::ProgramRunning);
         return;
     }
     std::string text;

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,10 @@ private:
     KeywordScan ShowSyntaxOf(int first, int last);
     void ApplyLineEdits(const std::vector<SX_LineEdit>& edits);
     void SelectLines(int first, int last);
+    // Indent Right and Left: applies [edits] to the whole statements the selection touches,
+    // selects their lines and shows the first keyword's syntax.
+    using IndentEdits = std::vector<SX_LineEdit> (*)(std::span<const std::string> lines, int firstLine);
+    void IndentStatements(IndentEdits edits);
     // Inserts [text] at the caret as one edit, after turning it into the source code page;
     // true when characters without a byte became "?".
     bool InsertSourceText(const QString& text);

@@ -102,8 +102,14 @@ std::pair<double, double> OnCircle(const SX_Pen& pen, double h) {
 
 // ---- the pen record
 
-SX_Pen::SX_Pen(std::string penName, SX_Point home)
-    : name(std::move(penName)), x(home.x), y(home.y), lastPoint(home) {}
+SX_Pen::SX_Pen(std::string penName, SX_Point home) {
+    name = std::move(penName);
+    x = home.x;
+    y = home.y;
+    lastPoint = home;
+}
+
+SX_Pen::~SX_Pen() = default;
 
 void SX_Pen::SetHeading(double radians) {
     heading = std::fmod(radians, 2 * kPi);
@@ -195,7 +201,7 @@ void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX
                  const SX_Rect& box) {
     SX_RunState& run = g.run();
     const double speed = pen.speed, duration = pen.duration, radius = pen.arcRadius;
-    const int endCode = pen.endCode;
+    const PenEnd endCode = pen.endCode;
     if (pen.duration > 0) {
         const double walkSpeed = std::abs(distance) / pen.duration;
         if (walkSpeed >= kSlowestWalkSpeed) {
@@ -206,7 +212,7 @@ void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX
         }
     }
     const bool down = pen.down;
-    pen.endCode = kEndLeave;
+    pen.endCode = PenEnd::Leave;
     pen.RefreshEndInForce();
     if (down) MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
     pen.down = down;
@@ -328,7 +334,7 @@ bool CopyPen(SX_Graphics& g, SX_Pen& pen, const SX_Pen& other) {
     const double radius = pen.radius;
     const bool curveRunning = pen.curveRunning; // a statement's state, not an attribute
     SX_ObjectCache cache = std::move(pen.cache);
-    pen = other;
+    pen.CopyAttributes(other);
     pen.name = std::move(name);
     pen.radius = radius;
     pen.curveRunning = curveRunning;
@@ -337,11 +343,10 @@ bool CopyPen(SX_Graphics& g, SX_Pen& pen, const SX_Pen& other) {
     Realize(g, pen);
     pen.lastPoint = PixelPoint(pen.x, pen.y);
     // The pen's own picture pen, for the same picture.
-    pen.picturePen.reset();
     if (pen.pictureName == kArrowPicture) {
         DrawTracerArrow(g, pen);
     } else if (other.picturePen) {
-        pen.picturePen = std::make_shared<SX_PicturePen>(other.picturePen->picture);
+        pen.picturePen = std::make_unique<SX_PicturePen>(other.picturePen->picture);
         PlacePicture(g, pen, pen.lastPoint);
     }
     return true;

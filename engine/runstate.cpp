@@ -93,9 +93,17 @@ void SX_OpenFiles::CloseAll() {
 }
 
 SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX_Preferences& p)
-    : env(e), host(h), clock(c), prefs(p), scope(std::make_unique<SX_AArray>()), penTracer(p.penTracer) {}
+    : env(e), host(h), clock(c), prefs(p), penTracer(p.penTracer), m_ownScope(std::make_unique<SX_AArray>()) {
+    scope = m_ownScope.get();
+}
 
 SX_RunState::~SX_RunState() = default;
+
+std::unique_ptr<SX_AArray> SX_RunState::TakeOwnScope() {
+    std::unique_ptr<SX_AArray> taken = std::exchange(m_ownScope, std::make_unique<SX_AArray>());
+    if (scope == taken.get()) scope = m_ownScope.get();
+    return taken;
+}
 
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
     UiRequestKind kind;

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Run Time Errors of the Sound statement.
-constexpr int kErrWaitOption = 33;
-constexpr int kErrNoSuchSound = 34;
-
 // The halt message of a waiting Sound without a name.
 constexpr std::string_view kBetaLimitMessage =
     "BETA LIMIT\n\nThis version of Scribbix cannot wait for a sound to finish playing.  Please refer to the "
@@ -113,7 +109,7 @@ int DoSound(SX_RunState& run, SX_Statement& s) {
         double value;
         if (!EvalNumber(run, *s.args[1], &value)) return next;
         if (value != 0 && value != 1 && value != 2) {
-            RaiseRunError(run, RunTimeErrorText(kErrWaitOption), &s);
+            RaiseRunError(run, RunTimeErrorText(RunErr::WaitOption), &s);
             return next;
         }
         option = WaitOption(int(value));
@@ -128,7 +124,7 @@ int DoSound(SX_RunState& run, SX_Statement& s) {
     }
     const std::vector<uint8_t>* wave = FindSound(run.env.sounds, name);
     if (!wave) {
-        RaiseRunError(run, SX_Format(RunTimeErrorText(kErrNoSuchSound), {name}), &s);
+        RaiseRunError(run, RunText(RunErr::NoSuchSound, {name}), &s);
         return next;
     }
     SoundRepeat repeat = option == WaitOption::Repeat ? SoundRepeat::Forever : SoundRepeat::Once;

@@ -15,8 +15,8 @@ using Strings = std::vector<std::string>;
 
 const std::string kFinished = "outcome: finished\n";
 
-std::string RunError(int line, int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return "outcome: error\nmessage: " + OneLine(SX_Format(RunTimeErrorText(index), args)) +
+std::string RunError(int line, RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return "outcome: error\nmessage: " + OneLine(SX_Format(RunTimeErrorText(e), args)) +
            "\nline: " + std::to_string(line) + "\n";
 }
 
@@ -49,15 +49,15 @@ const std::string kBetaHalt =
 
 INSTANTIATE_TEST_SUITE_P(
     Statement, SoundErrors,
-    testing::Values(SoundCase{"missing_sound_named", "Sound \"boing\"\n", RunError(1, 34, {"boing"})},
-                    SoundCase{"name_not_trimmed", "Sound \"beep \", 0\n", RunError(1, 34, {"beep "})},
-                    SoundCase{"option_3", "Sound \"beep\", 3\n", RunError(1, 33)},
-                    SoundCase{"option_not_whole", "Sound \"beep\", 0.5\n", RunError(1, 33)},
-                    SoundCase{"option_negative", "Sound \"beep\", -1\n", RunError(1, 33)},
-                    SoundCase{"empty_name_waiting", "Sound \"\"\nx = 1\n", kBetaHalt},
-                    SoundCase{"blank_name_waiting", "Sound \" \t \", 1\n", kBetaHalt},
-                    SoundCase{"blank_name_no_wait", "Sound \" \", 0\nSound \"\", 2\nx = 1\n",
-                              kFinished + "x = 1\n"}),
+    testing::Values(
+        SoundCase{"missing_sound_named", "Sound \"boing\"\n", RunError(1, RunErr::NoSuchSound, {"boing"})},
+        SoundCase{"name_not_trimmed", "Sound \"beep \", 0\n", RunError(1, RunErr::NoSuchSound, {"beep "})},
+        SoundCase{"option_3", "Sound \"beep\", 3\n", RunError(1, RunErr::WaitOption)},
+        SoundCase{"option_not_whole", "Sound \"beep\", 0.5\n", RunError(1, RunErr::WaitOption)},
+        SoundCase{"option_negative", "Sound \"beep\", -1\n", RunError(1, RunErr::WaitOption)},
+        SoundCase{"empty_name_waiting", "Sound \"\"\nx = 1\n", kBetaHalt},
+        SoundCase{"blank_name_waiting", "Sound \" \t \", 1\n", kBetaHalt},
+        SoundCase{"blank_name_no_wait", "Sound \" \", 0\nSound \"\", 2\nx = 1\n", kFinished + "x = 1\n"}),
     [](const testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SoundStatement, WaitsForTheSoundsLength) {
@@ -102,7 +102,8 @@ TEST_F(SoundStatement, AStopEndsTheWait) {
 }
 
 TEST_F(SoundStatement, APrintRunPlaysNothing) {
-    EXPECT_EQ(m_session.Run("Sound \"boing\"\n"), RunError(1, 34, {"boing"})) << "a window run";
+    EXPECT_EQ(m_session.Run("Sound \"boing\"\n"), RunError(1, RunErr::NoSuchSound, {"boing"}))
+        << "a window run";
     // A print run skips the statement after its wait option is checked.
     SX_RunState run(m_session.env, m_session.host, m_session.clock, m_session.prefs);
     run.noDelay = true;
@@ -110,7 +111,7 @@ TEST_F(SoundStatement, APrintRunPlaysNothing) {
                                "Sound \"boing\"\nSound \"beep\", 7\n", true);
     std::unique_ptr<SX_Program> startup;
     RunProgramStatements(run, *program, startup);
-    EXPECT_EQ(run.errorMessage, RunTimeErrorText(33));
+    EXPECT_EQ(run.errorMessage, RunTimeErrorText(RunErr::WaitOption));
     EXPECT_TRUE(m_session.host.asked.empty());
 }
 

@@ -34,7 +34,7 @@ CmdTable::CmdTable() {
 }
 
 void CmdTable::AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
-                            HelpGroup, std::initializer_list<int> allowedCounts) {
+                            HelpGroup, std::initializer_list<int> allowedCounts, StatementExecutor executor) {
     uint32_t mask = 0;
     for (int n : allowedCounts)
         mask |= 1u << n;
@@ -46,6 +46,7 @@ void CmdTable::AddStatement(Opcode opcode, std::string_view syntax, bool compoun
     m_keywordByOpcode[op] = std::string(keyword);
     m_syntaxByOpcode[op] = std::string(syntax);
     m_compoundByOpcode[op] = compound;
+    m_executorByOpcode[op] = executor;
 }
 
 void CmdTable::AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) {
@@ -80,6 +81,11 @@ SX_StatementInfo CmdTable::StatementInfo(Opcode opcode) const {
     size_t op = size_t(opcode);
     if (op >= size_t(kOpcodeCount)) return {"???", false, ""};
     return {m_keywordByOpcode[op], m_compoundByOpcode[op], m_syntaxByOpcode[op]};
+}
+
+StatementExecutor CmdTable::Executor(Opcode opcode) const {
+    size_t op = size_t(opcode);
+    return op < size_t(kOpcodeCount) ? m_executorByOpcode[op] : nullptr;
 }
 
 const SX_BuiltIn* CmdTable::FindBuiltIn(std::string_view name) const {

@@ -86,7 +86,7 @@ TEST(CmdTable, RegistrationListIsReplayable) {
     struct Recorder : SX_CommandRegistrar {
         std::vector<std::string> names;
         void AddStatement(Opcode, std::string_view, bool, std::string_view keyword, HelpGroup,
-                          std::initializer_list<int>) override {
+                          std::initializer_list<int>, StatementExecutor) override {
             names.emplace_back(keyword);
         }
         void AddBuiltIn(std::string_view name, BuiltInHandler, int, HelpGroup) override {

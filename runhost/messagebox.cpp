@@ -38,8 +38,8 @@ QString CatalogueText(std::string_view section, int index, std::initializer_list
     return QString::fromStdString(SX_Format(pattern, args));
 }
 
-void ShowWindowsMessage(int index, std::initializer_list<SX_FmtArg> args, SX_MessageKind kind) {
-    ShowMessage(CatalogueText(kSectionWindows, index, args), kind);
+void ShowWindowsMessage(WindowsMsg m, std::initializer_list<SX_FmtArg> args, SX_MessageKind kind) {
+    ShowMessage(CatalogueText(m, args), kind);
 }
 
 bool AskMessage(const QString& text) {
@@ -47,6 +47,6 @@ bool AskMessage(const QString& text) {
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-bool AskWindowsMessage(int index, std::initializer_list<SX_FmtArg> args) {
-    return AskMessage(CatalogueText(kSectionWindows, index, args));
+bool AskWindowsMessage(WindowsMsg m, std::initializer_list<SX_FmtArg> args) {
+    return AskMessage(CatalogueText(m, args));
 }

@@ -90,7 +90,7 @@ bool SX_RunThread::RunInProgress() const {
     return s == RunThreadState::Running || s == RunThreadState::Paused;
 }
 
-void SX_RunThread::Post(RunThreadMessage code, void* record) {
+void SX_RunThread::Post(RunThreadMessage code, Record record) {
     {
         std::lock_guard lock(m_queueMutex);
         m_queue.push_back({code, record});
@@ -112,7 +112,7 @@ void SX_RunThread::Loop() {
         switch (message.code) {
         case RunThreadMessage::DefinePicture:
         case RunThreadMessage::DeletePictures: {
-            auto& task = *static_cast<SX_PictureTask*>(message.record);
+            auto& task = *std::get<SX_PictureTask*>(message.record);
             m_state.store(message.code == RunThreadMessage::DefinePicture ? RunThreadState::DefiningPicture
                                                                           : RunThreadState::DeletingPictures);
             task.result = task.work();
@@ -120,7 +120,7 @@ void SX_RunThread::Loop() {
             break;
         }
         case RunThreadMessage::Run: {
-            auto& request = *static_cast<SX_RunRequest*>(message.record);
+            auto& request = *std::get<SX_RunRequest*>(message.record);
             m_state.store(RunThreadState::Running, std::memory_order_release);
             request.outcome = RunProgram(request); // signals [started] once the run state exists
             request.done = true;
@@ -140,7 +140,7 @@ void SX_RunThread::Loop() {
             break;
         }
         case RunThreadMessage::Evaluate:
-            Evaluate(*static_cast<SX_EvaluateRequest*>(message.record));
+            Evaluate(*std::get<SX_EvaluateRequest*>(message.record));
             break;
         case RunThreadMessage::Exit:
             m_surfaces.reset();
@@ -155,7 +155,7 @@ void SX_RunThread::Loop() {
     }
 }
 
-int SX_RunThread::RunProgram(SX_RunRequest& request) {
+RunOutcome SX_RunThread::RunProgram(SX_RunRequest& request) {
     HostAdapter host(*this, *request.host);
     auto run = std::make_unique<SX_RunState>(m_env, host, m_clock, m_prefs);
     run->noDelay = request.printRun;
@@ -184,9 +184,10 @@ int SX_RunThread::RunProgram(SX_RunRequest& request) {
     } catch (const SX_Exception& e) {
         ShowExceptionError(e);
     }
-    int outcome = !run->Raised() || run->errorKind == RunErrorKind::RunTime ? 0
-                  : run->errorKind == RunErrorKind::Stopped                 ? 2
-                                                                            : 1;
+    const RunOutcome outcome = !run->Raised() || run->errorKind == RunErrorKind::RunTime
+                                   ? RunOutcome::Finished
+                               : run->errorKind == RunErrorKind::Stopped ? RunOutcome::Stopped
+                                                                         : RunOutcome::Halted;
     if (onRunEnd) onRunEnd(*run, request);
     run->CloseOpenFiles();
     EndRunGraphics(*run);
@@ -209,11 +210,10 @@ void SX_RunThread::Evaluate(SX_EvaluateRequest& request) {
     m_state.store(RunThreadState::Evaluating, std::memory_order_release);
     auto run = std::make_unique<SX_RunState>(m_env, *request.host, m_clock, m_prefs);
     // The evaluation works on the RUN document's variables, which stay the document's.
-    if (request.variables) run->scope.reset(request.variables);
+    if (request.variables) run->BorrowScope(*request.variables);
     request.run = run.get();
     request.ready.Set();
     request.done.Wait();
-    if (request.variables) (void)run->scope.release();
 }
 
 void SX_RunThread::PostRun(SX_RunRequest& request) {
@@ -228,11 +228,15 @@ void SX_RunThread::ReleaseRun(SX_RunRequest& request) {
     request.released.Wait();
 }
 
-bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
+bool SX_RunThread::PostPictureTask(RunThreadMessage code, std::function<bool()> work) {
     SX_PictureTask task{std::move(work), {}, false};
-    Post(RunThreadMessage::DefinePicture, &task);
+    Post(code, &task);
     task.completed.Wait();
     return task.result;
+}
+
+bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
+    return PostPictureTask(RunThreadMessage::DefinePicture, std::move(work));
 }
 
 bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
@@ -242,10 +246,7 @@ bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
 }
 
 bool SX_RunThread::RequestDeletePictures(std::function<bool()> work) {
-    SX_PictureTask task{std::move(work), {}, false};
-    Post(RunThreadMessage::DeletePictures, &task);
-    task.completed.Wait();
-    return task.result;
+    return PostPictureTask(RunThreadMessage::DeletePictures, std::move(work));
 }
 
 void SX_RunThread::PostEvaluate(SX_EvaluateRequest& request) {
@@ -370,6 +371,6 @@ bool SX_RunThread::TakeHighlight(SX_SourceRange* where) {
 
 void SX_RunThread::StopRunThread() {
     if (!m_started || state() == RunThreadState::Exited) return;
-    Post(RunThreadMessage::Exit, nullptr);
+    Post(RunThreadMessage::Exit, std::monostate{});
     pthread_join(m_thread, nullptr);
 }

@@ -33,14 +33,6 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
     return nullptr;
 }
 
-// Titles of the catalogue's "Misc" section.
-constexpr int kTitlePrinting = 9;
-constexpr int kTitleRunning = 10;
-constexpr int kTitleStopped = 11;
-constexpr int kTitleHalted = 12;
-constexpr int kTitleRan = 13;
-constexpr int kTitleResizing = 14;
-
 // About 60 looks a second at what the run has drawn.
 constexpr int kFrameMs = 16;
 constexpr auto kPoll = std::chrono::milliseconds(10);
@@ -86,10 +78,10 @@ bool SX_RunView::RunInProgress() const {
     return m_doc.request() != nullptr || m_surfaceRequest != nullptr;
 }
 
-void SX_RunView::SetTitle(int miscIndex, int percent) {
+void SX_RunView::SetTitle(MiscMsg title, int percent) {
     const std::string name = m_doc.programName().toStdString();
-    ShowTitle(miscIndex == kTitleResizing ? CatalogueText(kSectionMisc, miscIndex, {name, percent})
-                                          : CatalogueText(kSectionMisc, miscIndex, {name}));
+    ShowTitle(title == MiscMsg::TitleResizing ? CatalogueText(title, {name, percent})
+                                              : CatalogueText(title, {name}));
 }
 
 void SX_RunView::ShowTitle(const QString& title) {
@@ -139,7 +131,7 @@ void SX_RunView::StartRun() {
     m_canvas = std::make_unique<SX_SharedImage>(size);
     m_canvasUpToDate = false;
     m_resizing = false;
-    SetTitle(kTitleRunning);
+    SetTitle(MiscMsg::TitleRunning);
     if (SX_RunSource* program = m_doc.source()) program->setRunning(true);
 
     m_doc.m_request = std::make_unique<SX_RunRequest>();
@@ -170,17 +162,17 @@ void SX_RunView::TakeFinishedRun() {
     if (!request || !request->done) return;
     if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
     switch (request->outcome) {
-    case 0:
-        SetTitle(kTitleRan);
+    case RunOutcome::Finished:
+        SetTitle(MiscMsg::TitleRan);
         break;
-    case 1:
-        SetTitle(kTitleHalted);
+    case RunOutcome::Halted:
+        SetTitle(MiscMsg::TitleHalted);
         break;
-    case 2:
-        SetTitle(kTitleStopped);
+    case RunOutcome::Stopped:
+        SetTitle(MiscMsg::TitleStopped);
         break;
     default:
-        ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
+        ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {static_cast<int>(request->outcome)});
     }
     if (request->result.variables) m_doc.m_variables = std::move(request->result.variables);
     m_usedInteraction = request->usedAnimation || request->usedInput;
@@ -204,7 +196,7 @@ bool SX_RunView::StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect, std::funct
         return false;
     }
     m_titleBeforeSurfaceRun = m_title;
-    ShowTitle(CatalogueText(kSectionMisc, kTitlePrinting, {m_doc.programName().toStdString()}));
+    ShowTitle(CatalogueText(MiscMsg::TitlePrinting, {m_doc.programName().toStdString()}));
     if (SX_RunSource* program = m_doc.source()) program->setRunning(true);
     m_surfaceRect = rect;
     m_surfaceFinished = std::move(finished);
@@ -322,7 +314,7 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     if (m_resizing) {
         const SX_Size size = shown->size();
         const double percent = double(w) * h * 100 / (double(size.width) * size.height);
-        SetTitle(kTitleResizing, int(std::lround(percent)));
+        SetTitle(MiscMsg::TitleResizing, int(std::lround(percent)));
     }
 }
 

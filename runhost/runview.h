@@ -8,6 +8,7 @@
 // which the view repaints from afterwards. A 16 ms timer repaints while the run has drawn
 // something since the last look.
 
+#include "core/messages.h"
 #include "platform/drawtypes.h"
 
 #include <QTimer>
@@ -91,7 +92,7 @@ private:
     // Starts a run at the window's size once the current paint is over (once however often asked).
     void RunAtNewSizeLater();
     void OnFrameTimer();
-    void SetTitle(int miscIndex, int percent = 0);
+    void SetTitle(MiscMsg title, int percent = 0);
     void ShowTitle(const QString& title);
     // Takes the end of a surface run once the run thread has set its done flag.
     void TakeFinishedSurfaceRun();

@@ -246,7 +246,9 @@ public:
         // Programs and libraries are documents: their headers are loaded, their messages
         // reported on standard error.
         SX_DocReporter reporter;
-        reporter.message = [](int, const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+        reporter.message = [](WindowsMsg, const std::string& text) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+        };
         // Their pictures and sounds go into the stores, replacing those of the same names. The
         // run thread is idle while a program compiles, or is the thread that compiles (exec()).
         m_env.readProgramFile = [this, reporter](const fs::path& path, std::string* text) {
@@ -261,9 +263,9 @@ public:
         std::error_code ec;
         LibraryStatus status = LoadLibraryFile(m_env, "_SX_startup.SX", fs::current_path(ec));
         if (status == LibraryStatus::HasErrors)
-            std::fprintf(stderr, "%s\n", STRnResource(kSectionWindows, 9).c_str());
+            std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupErrors).c_str());
         if (status == LibraryStatus::NotOnlyFunctions)
-            std::fprintf(stderr, "%s\n", STRnResource(kSectionWindows, 10).c_str());
+            std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupCode).c_str());
     }
 
     int RunFile(const std::string& file) {
