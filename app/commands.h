@@ -40,6 +40,7 @@ enum class SX_Command : int {
     EditReplace = 57641,
     EditSelectAll = 57642,
     EditUndo = 57643,
+    EditRedo = 57644,
     WindowArrange = 57649,
     WindowCascade = 57650,
     WindowTile = 57651,
@@ -52,4 +53,8 @@ enum class SX_Command : int {
     Rerun = 40001,
     ExtendedPrint = 40002,
     ExtendedPrintPreview = 40003,
+    ZoomIn = 40004,
+    ZoomOut = 40005,
+    ZoomReset = 40006,
+    ZoomFit = 40007,
 };
