@@ -626,6 +626,9 @@ void AppTest::disabledButtonsShowTheirGreyImage() {
 
 void AppTest::runWindowGrownBeyondItsDrawing() {
     Started s;
+    // Room around the first RUN window to grow into.
+    s.frame().resize(1400, 1000);
+    QTRY_VERIFY(s.frame().usableArea().width() > 1200);
     NewProgram(s.app, "Forward 10\r\n")->view().Go();
     QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
     SX_ChildFrameRun* run = RunFrame(s.frame());
