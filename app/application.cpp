@@ -32,7 +32,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
-
 #include <QTextCursor>
 
 #include <algorithm>
