@@ -33,7 +33,9 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -51,6 +53,7 @@ constexpr auto kPauseCheck = std::chrono::milliseconds(200);
 constexpr auto kExitPoll = std::chrono::milliseconds(10);
 
 const QString kStartupLibrary = QStringLiteral("_SX_startup.SX");
+const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 
 } // namespace
@@ -117,6 +120,9 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     // 13. The pen tracer.
     m_penTracer = m_settings.value(QStringLiteral("Settings/rp"), 0).toInt() != 0;
     m_prefs.penTracer = m_penTracer;
+    // The zoom of the edit windows, as the last session left it.
+    m_sourcePoints = std::clamp(m_settings.value(kSourcePointsKey, kSourceFontPoints).toInt(),
+                                SX_EditView::ZoomedFontPoints(0, 1), SX_EditView::ZoomedFontPoints(1000, -1));
     // 14. The start-up screen.
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
@@ -201,6 +207,13 @@ void SX_App::setPenTracer(bool on) {
     m_penTracer = on;
     m_prefs.penTracer = on;
     m_settings.setValue(QStringLiteral("Settings/rp"), on ? 1 : 0);
+}
+
+void SX_App::setSourceFontPoints(int points) {
+    m_sourcePoints = points;
+    m_settings.setValue(kSourcePointsKey, points);
+    for (SX_ChildFrameEdit* frame : m_frame->editFrames())
+        frame->view().SetFontPoints(points);
 }
 
 void SX_App::AddRecentFile(const QString& path) {
@@ -389,13 +402,21 @@ SX_RunView* SX_App::StartRun(SX_EditView& view, std::unique_ptr<SX_Program> prog
     auto* frame = new SX_ChildFrameRun(*this, doc);
     SX_Doc& source = view.doc();
     const QRect area = m_frame->usableArea();
-    QRect place(area.width() / 2, area.height() / 8, area.width() / 2, area.height() * 3 / 4);
-    if (const std::optional<QRect> stored = source.window(SX_DocWindow::Run); stored && !stored->isEmpty())
-        place = *stored;
+    const std::optional<QRect> stored = source.window(SX_DocWindow::Run);
+    QRect place =
+        stored && !stored->isEmpty() ? *stored : QRect(area.width() / 2, 0, area.width() / 2, area.height());
+    frame->setGeometry(m_frame->FitRect(place));
+    m_frame->AddFrame(frame);
+    // The frame never gets too small to show a drawing.
+    frame->setMinimumSize(frame->FrameSizeFor(SX_RunView::kLeastClientSize));
+    if (!stored || stored->isEmpty()) {
+        // A first RUN window shows 640 x 480 where there is room, at the right of the free area.
+        const QSize size = frame->FrameSizeFor(SX_RunView::kFirstClientSize);
+        place =
+            QRect(std::max(area.width() - size.width(), 0), area.height() / 16, size.width(), size.height());
+    }
     place = m_frame->FitRect(place);
     source.setWindow(SX_DocWindow::Run, place);
-    frame->setGeometry(place);
-    m_frame->AddFrame(frame);
     frame->setGeometry(place);
     return &frame->view();
 }
@@ -418,7 +439,42 @@ void SX_App::RunStateChanged() {
 void SX_App::ShowSourceLocation(const SX_SourceRange& where) {
     if (m_pendingLocation || where.sourceName.empty()) return;
     m_pendingLocation = where;
+    m_pendingIsRunLocation = false;
     QTimer::singleShot(0, this, &SX_App::ShowPendingSourceLocation);
+}
+
+void SX_App::ShowRunLocation(const SX_SourceRange& where) {
+    if (m_pendingLocation || where.sourceName.empty()) return;
+    ShowSourceLocation(where);
+    m_pendingIsRunLocation = true;
+}
+
+void SX_App::ClearRunLocation() {
+    if (m_pendingLocation && m_pendingIsRunLocation) m_pendingLocation.reset();
+    if (!m_runHighlight) return;
+    const RunHighlight shown = *m_runHighlight;
+    m_runHighlight.reset();
+    if (!shown.view) return;
+    // Only the selection the run made: one the learner made meanwhile stays.
+    QTextCursor cursor = shown.view->textCursor();
+    if (cursor.selectionStart() != shown.from || cursor.selectionEnd() != shown.to) return;
+    cursor.setPosition(shown.from);
+    shown.view->setTextCursor(cursor);
+}
+
+void SX_App::ReturnFocus(SX_RunView& view) {
+    SX_EditView* edit = view.doc().editView();
+    for (SX_ChildFrameEdit* frame : m_frame ? m_frame->editFrames() : std::vector<SX_ChildFrameEdit*>())
+        if (&frame->view() == edit) FocusEditFrame(*frame);
+}
+
+void SX_App::FocusEditFrame(SX_ChildFrameEdit& frame) {
+    // Without a window manager nothing else makes the main window active again after a dialog,
+    // and its accelerators wait for that.
+    m_frame->activateWindow();
+    m_frame->mdiArea()->setActiveSubWindow(&frame);
+    frame.view().setFocus();
+    frame.raise();
 }
 
 SX_ChildFrameEdit* SX_App::FindEditFrame(const std::string& key) const {
@@ -446,10 +502,12 @@ void SX_App::ShowPendingSourceLocation() {
         frame = OpenDocumentFile(QString::fromStdString(where.sourceName));
     }
     if (frame) {
-        m_frame->mdiArea()->setActiveSubWindow(frame);
-        frame->view().setFocus();
+        FocusEditFrame(*frame);
         frame->view().SelectSource(where.from, where.to);
-        frame->raise();
+        if (m_pendingIsRunLocation) {
+            const QTextCursor selected = frame->view().textCursor();
+            m_runHighlight = RunHighlight{&frame->view(), selected.selectionStart(), selected.selectionEnd()};
+        }
     }
     m_pendingLocation.reset();
 }

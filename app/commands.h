@@ -40,6 +40,7 @@ enum class SX_Command : int {
     EditReplace = 57641,
     EditSelectAll = 57642,
     EditUndo = 57643,
+    EditRedo = 57644,
     WindowArrange = 57649,
     WindowCascade = 57650,
     WindowTile = 57651,
@@ -53,4 +54,8 @@ enum class SX_Command : int {
     ExtendedPrint = 40002,
     ExtendedPrintPreview = 40003,
     ExportDrawing = 40004,
+    ZoomIn = 40005,
+    ZoomOut = 40006,
+    ZoomReset = 40007,
+    ZoomFit = 40008,
 };

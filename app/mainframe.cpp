@@ -3,6 +3,7 @@
 #include "app/mainframe.h"
 
 #include "app/application.h"
+#include "app/arrange.h"
 #include "app/childframes.h"
 #include "app/helpmenus.h"
 #include "app/icons.h"
@@ -32,6 +33,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QToolBar>
 
@@ -66,6 +68,7 @@ const CommandRow kCommands[] = {
     {SX_Command::ExportDrawing, "Export &Drawing...", "", "Save the drawing as a PNG, SVG or PDF file"},
     {SX_Command::AppExit, "E&xit", "", "Quit Scribbix"},
     {SX_Command::EditUndo, "&Undo", "Ctrl+Z;Alt+Backspace", "Undo the last action"},
+    {SX_Command::EditRedo, "&Redo", "Ctrl+Y;Ctrl+Shift+Z", "Redo the last action undone"},
     {SX_Command::EditCut, "Cu&t", "Ctrl+X;Shift+Del", "Cut the selection and put it on the Clipboard"},
     {SX_Command::EditCopy, "&Copy", "Ctrl+C;Ctrl+Ins", "Copy the selection and put it on the Clipboard"},
     {SX_Command::EditPaste, "&Paste", "Ctrl+V;Shift+Ins", "Insert the Clipboard contents"},
@@ -75,7 +78,8 @@ const CommandRow kCommands[] = {
     {SX_Command::EditFindNext, "Find &Next", "F3", "Find the next occurrence"},
     {SX_Command::EditReplace, "R&eplace...", "Ctrl+H", "Replace specific text with different text"},
     {SX_Command::Go, "&Go", "Ctrl+G", "Run the program"},
-    {SX_Command::Rerun, "&Go (Rerun)", "Ctrl+G", "Run the program again"},
+    // It runs what was compiled at the edit window's last Go, not the text edited since.
+    {SX_Command::Rerun, "&Go (Rerun)", "Ctrl+G", "Run the same program again"},
     {SX_Command::Evaluate, "&Evaluate...", "Ctrl+E", "Evaluate an expression"},
     {SX_Command::PenTracer, "Pen &Tracer", "", "Show every pen as an arrow while a program runs", true},
     {SX_Command::Beautify, "&Beautify", "Ctrl+B", "Spell the keywords as the language does"},
@@ -103,6 +107,11 @@ const CommandRow kCommands[] = {
     {SX_Command::HelpOnWord, "&Help on the Word", "F1",
      "Open the reference page of the keyword or function at the caret"},
     {SX_Command::AppAbout, "&About SX...", "", "Display program information and version"},
+    // Zoom: the source font of every edit window, or how the active RUN window shows its drawing.
+    {SX_Command::ZoomIn, "Zoom &In", "Ctrl+=;Ctrl++", "Show the program or the drawing larger"},
+    {SX_Command::ZoomOut, "Zoom &Out", "Ctrl+-", "Show the program or the drawing smaller"},
+    {SX_Command::ZoomReset, "&Actual Size", "Ctrl+0", "Show the program or the drawing at its own size"},
+    {SX_Command::ZoomFit, "&Fit to Window", "", "Scale the drawing to the RUN window", true},
 };
 
 // The lock indicators, in the order of SX_LockKeys::Lock.
@@ -127,7 +136,7 @@ const ToolBarRow kToolBars[] = {
      "File/Edit",
      {C(SX_Command::FileNew), C(SX_Command::FileOpen), C(SX_Command::FileSave), kSeparator,
       C(SX_Command::EditCut), C(SX_Command::EditCopy), C(SX_Command::EditPaste), kSeparator,
-      C(SX_Command::FilePrint)}},
+      C(SX_Command::EditUndo), C(SX_Command::EditRedo), kSeparator, C(SX_Command::FilePrint)}},
     {SX_Command::GoDebugToolBar,
      "Go/Debug",
      {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue),
@@ -226,6 +235,10 @@ void SX_MainFrame::CreateActions() {
         m_actions.insert(int(id), action);
         addAction(action);
     }
+    // Go (Rerun) runs the program of the edit window's last Go, not the text edited since: its
+    // tip says so wherever it is pointed at.
+    QAction* rerun = m_actions.value(int(SX_Command::Rerun));
+    rerun->setToolTip(rerun->statusTip());
 }
 
 void SX_MainFrame::CreateToolBars() {
@@ -274,8 +287,9 @@ void SX_MainFrame::CreateMenus() {
          {C(FileNew), C(FileOpen), C(FileClose), C(FileSave), C(FileSaveAs), kSeparator, C(FilePrint),
           C(FilePrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
         {"&Edit",
-         {C(EditUndo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial), kSeparator,
-          C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
+         {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
+          kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
+        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset)}},
         {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
@@ -293,6 +307,7 @@ void SX_MainFrame::CreateMenus() {
         {"&Edit", {C(EditCopy)}},
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
+        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit)}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -478,6 +493,7 @@ void SX_MainFrame::UpdateCommands() {
     set(HelpOnWord, true);
 
     set(EditUndo, editable && edit->document()->isUndoAvailable());
+    set(EditRedo, editable && edit->document()->isRedoAvailable());
     set(EditCut, editable && selection);
     set(EditCopy, edit ? selection : drawing);
     const bool canPaste = editable && edit->canPaste();
@@ -506,6 +522,12 @@ void SX_MainFrame::UpdateCommands() {
     set(Continue, debug && debug->CanContinue());
     set(SingleStep, debug && debug->CanContinue());
     set(Stop, debug && debug->RunInProgress());
+
+    const bool zoom = edit || (run && run->CanZoom());
+    for (SX_Command c : {ZoomIn, ZoomOut, ZoomReset})
+        set(c, zoom);
+    set(ZoomFit, run && run->CanZoom());
+    m_actions.value(int(ZoomFit))->setChecked(run && run->fitToWindow());
 
     const bool arrange = !(run && run->RunInProgress());
     for (SX_Command c : {WindowCascade, WindowTile, WindowArrange})
@@ -559,6 +581,9 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case EditUndo:
         if (edit) edit->Undo();
+        break;
+    case EditRedo:
+        if (edit) edit->Redo();
         break;
     case EditCut:
         if (edit) edit->Cut();
@@ -658,10 +683,18 @@ void SX_MainFrame::Execute(SX_Command command) {
         if (debug) debug->Stop();
         break;
     case WindowCascade:
-        m_mdi->cascadeSubWindows();
+        ArrangeWindows(Arrangement::Cascade);
         break;
     case WindowTile:
-        m_mdi->tileSubWindows();
+        ArrangeWindows(Arrangement::Tile);
+        break;
+    case ZoomIn:
+    case ZoomOut:
+    case ZoomReset:
+        Zoom(command);
+        break;
+    case ZoomFit:
+        if (SX_ChildFrameRun* run = activeRunFrame()) run->view().setFitToWindow(!run->view().fitToWindow());
         break;
     case WindowArrange: {
         // Minimised windows side by side along the bottom.
@@ -687,6 +720,49 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     }
     UpdateCommands();
+}
+
+// ---- zoom and arranging
+
+void SX_MainFrame::Zoom(SX_Command command) {
+    if (activeEditView()) {
+        // The source font is one for every edit window.
+        const int points = m_app.sourceFontPoints();
+        m_app.setSourceFontPoints(
+            command == SX_Command::ZoomReset
+                ? SX_App::kSourceFontPoints
+                : SX_EditView::ZoomedFontPoints(points, command == SX_Command::ZoomIn ? 1 : -1));
+        return;
+    }
+    SX_ChildFrameRun* run = activeRunFrame();
+    if (!run) return;
+    if (command == SX_Command::ZoomIn)
+        run->view().ZoomIn();
+    else if (command == SX_Command::ZoomOut)
+        run->view().ZoomOut();
+    else
+        run->view().ZoomReset();
+}
+
+void SX_MainFrame::ArrangeWindows(Arrangement how) {
+    // From back to front, so the active window stays in front.
+    std::vector<QMdiSubWindow*> windows;
+    std::vector<QSize> wanted;
+    for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (!w->isVisible() || w->isMinimized()) continue;
+        if (w->isMaximized()) w->showNormal();
+        windows.push_back(w);
+        // A RUN window wants the frame of its drawing.
+        auto* run = qobject_cast<SX_ChildFrameRun*>(w);
+        wanted.push_back(run ? run->FrameSizeFor(run->view().sizeHint()) : QSize());
+    }
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
+    const std::vector<QRect> rects = how == Arrangement::Cascade ? CascadeRects(usableArea(), step, wanted)
+                                                                 : TileRects(usableArea(), wanted);
+    for (size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(rects[i]);
+        windows[i]->raise();
+    }
 }
 
 // ---- closing and dropping

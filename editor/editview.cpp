@@ -12,6 +12,7 @@
 #include "engine/runstate.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
+#include "runhost/errdialog.h"
 #include "runhost/messagebox.h"
 #include "runhost/runview.h"
 
@@ -27,13 +28,15 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 constexpr int kStatusSeconds = 10;
-constexpr int kFontPoints = 10;
 constexpr int kTabColumns = 4;
+// The source font sizes zooming steps through.
+constexpr int kFontSteps[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 48};
 constexpr char16_t kPi = 0x03C0;
 
 // [text] as the source view can hold it; [replaced] counts the characters that became "?".
@@ -77,6 +80,17 @@ bool ChangesText(QKeyEvent* e) {
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// A printable key pressed with Ctrl or Alt that no command took: it types nothing. Ctrl and Alt
+// together stand for AltGr on some keyboards, which types characters.
+bool TypedWithCommandKey(QKeyEvent* e) {
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    const Qt::KeyboardModifiers held = e->modifiers();
+    const bool ctrl = held & Qt::ControlModifier;
+    const bool alt = held & Qt::AltModifier;
+    return (ctrl != alt) || (held & Qt::MetaModifier);
+}
+
 std::optional<SX_IndentKey> IndentKeyOf(QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
     switch (e->key()) {
@@ -93,13 +107,13 @@ std::optional<SX_IndentKey> IndentKeyOf(QKeyEvent* e) {
     }
 }
 
-QFont SourceFont() {
-    QFont font(QStringLiteral("Courier New"), kFontPoints);
+QFont SourceFont(int points) {
+    QFont font(QStringLiteral("Courier New"), points);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     if (!QFontInfo(font).fixedPitch()) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(kFontPoints);
+        font.setPointSize(points);
     }
     return font;
 }
@@ -117,10 +131,25 @@ SX_EditView::~SX_EditView() {
     if (m_runView) m_runView->CloseWindow();
 }
 
-void SX_EditView::OnInitialUpdate() {
-    const QFont font = SourceFont();
+void SX_EditView::SetFontPoints(int points) {
+    const QFont font = SourceFont(points);
     setFont(font);
     setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QString(kTabColumns, u'0')));
+}
+
+int SX_EditView::ZoomedFontPoints(int points, int direction) {
+    if (direction > 0) {
+        for (int step : kFontSteps)
+            if (step > points) return step;
+        return std::max(points, kFontSteps[std::size(kFontSteps) - 1]);
+    }
+    for (auto it = std::rbegin(kFontSteps); it != std::rend(kFontSteps); ++it)
+        if (*it < points) return *it;
+    return std::min(points, kFontSteps[0]);
+}
+
+void SX_EditView::OnInitialUpdate() {
+    SetFontPoints(m_host.sourceFontPoints());
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
 
@@ -306,8 +335,9 @@ void SX_EditView::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) return Paste();
     if (e->matches(QKeySequence::Cut)) return Cut();
     if (e->matches(QKeySequence::Undo)) return Undo();
-    if (e->matches(QKeySequence::Redo)) {
-        if (CanEdit(SX_Report::Show)) redo();
+    if (e->matches(QKeySequence::Redo)) return Redo();
+    if (TypedWithCommandKey(e)) {
+        e->ignore();
         return;
     }
     if (!ChangesText(e)) return QPlainTextEdit::keyPressEvent(e);
@@ -395,6 +425,10 @@ void SX_EditView::Undo() {
     if (CanEdit(SX_Report::Show)) undo();
 }
 
+void SX_EditView::Redo() {
+    if (CanEdit(SX_Report::Show)) redo();
+}
+
 void SX_EditView::IndentRight() {
     IndentStatements(IndentRightEdits);
 }
@@ -474,8 +508,17 @@ std::unique_ptr<SX_Program> SX_EditView::CompileProgram(bool definitions, std::s
     if (textOut) *textOut = std::move(text);
     if (program->status != ProgramStatus::CompileError) return program;
     const SX_Statement* failed = program->ErrorStatement();
-    ShowMessage(TextToQString(failed ? failed->errorText : std::string()));
-    if (failed) m_host.ShowSourceLocation(SourceRangeOf(*failed));
+    if (failed) {
+        const SX_SourceRange where = SourceRangeOf(*failed);
+        ShowCompileErrorBox(TextToQString(failed->errorText),
+                            {ErrorPlaceText(where, where.sourceName), SuggestionText(failed->suggestion)});
+        m_host.ShowSourceLocation(where);
+    } else {
+        ShowCompileErrorBox(QString(), {});
+    }
+    // The keyboard comes back here, so the next Go needs no click.
+    window()->activateWindow();
+    setFocus();
     return nullptr;
 }
 

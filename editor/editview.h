@@ -38,6 +38,11 @@ public:
 
     // Set-up once the view is in its frame: font, tab stops, checksum check, title, read-only.
     void OnInitialUpdate();
+    // Shows the source in the fixed-pitch font at [points], with tab stops to match.
+    void SetFontPoints(int points);
+    // The font size one zoom step from [points]: the next larger for a positive [direction],
+    // the next smaller for a negative one, within the sizes offered.
+    static int ZoomedFontPoints(int points, int direction);
     // The frame's title: "name (directory=folder)" or the document's title, and " *" while
     // the document is modified.
     QString frameTitle() const;
@@ -49,6 +54,7 @@ public:
     void Cut();
     void Paste();
     void Undo();
+    void Redo();
     void IndentRight();
     void IndentLeft();
     void CommentUncomment();

@@ -13,11 +13,13 @@ class SX_Event;
 class SX_Statement;
 struct SX_InputState;
 
-// What a source range names: the program's source name and a character range.
+// What a source range names: the program's source name, a character range and the line (from 1;
+// 0 when not known) it starts on.
 struct SX_SourceRange {
     std::string sourceName;
     int from = 0;
     int to = 0;
+    int line = 0;
 };
 
 // A pixel of the RUN window's client area.

@@ -5,6 +5,7 @@
 #include "lang/program.h"
 #include "platform/event.h"
 
+#include <algorithm>
 #include <utility>
 
 bool SX_UiRequestSlot::Post(SX_UiRequest request) {
@@ -157,7 +158,10 @@ void SX_HeadlessHost::OnPaused(SX_Event& resume) {
 SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
     SX_SourceRange range;
     if (statement.owner && statement.owner->sourceName) range.sourceName = *statement.owner->sourceName;
-    range.from = statement.sourceOffset;
+    // From the first character after the indentation: typing over the selection keeps the
+    // statement in its block.
+    range.from = std::max(statement.sourceOffset, statement.codeOffset);
     range.to = statement.sourceOffset + statement.sourceLength;
+    range.line = statement.firstLine;
     return range;
 }

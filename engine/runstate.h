@@ -213,5 +213,6 @@ void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* st
 // Records Halt (kind 1) or Stop (kind 2) with an empty message.
 void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement);
 
-// The source range a statement names, for dialogs and highlight requests.
+// The source range a statement names, for dialogs and highlight requests: from its first
+// character after the indentation to its end, and its first line.
 SX_SourceRange SourceRangeOf(const SX_Statement& statement);

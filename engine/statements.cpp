@@ -13,7 +13,7 @@ void RegisterStatements(SX_CommandRegistrar& r) {
     r.AddStatement(O::Break,    "Break", false, "Break", G::ProgramControl, {0}, DoBreak);
     r.AddStatement(O::Circle,   "Circle radius", false, "Circle", G::BasicDrawing, {1}, DoCircle);
     r.AddStatement(O::Clear,    "Clear   |   Clear [picture=P,] RGBlist   |   Clear [picture=P,] r, g, b", false, "Clear", G::BasicDrawing, {0, 1, 2, 3, 4}, DoClear);
-    r.AddStatement(O::Color,    "Color RGBlist   |   Color r, b, g", false, "Color", G::BasicDrawing, {1, 3}, DoColor);
+    r.AddStatement(O::Color,    "Color RGBlist   |   Color r, g, b", false, "Color", G::BasicDrawing, {1, 3}, DoColor);
     r.AddStatement(O::Curve,    "Curve xExpr, yExpr, var, from, to [, step]", false, "Curve", G::AdvancedDrawing, {5, 6}, DoCurve);
     r.AddStatement(O::Debug,    "Debug", false, "Debug", G::ProgramControl, {0}, DoDebug);
     r.AddStatement(O::Down,     "Down   |   Down x, y   |   Down x, y, direction", false, "Down", G::BasicDrawing, {0, 2, 3}, DoDown);

@@ -144,6 +144,9 @@ public:
     CmdTable();
 
     SX_KeywordLookup FindKeyword(std::string_view word) const;
+    // The keyword [word] was most likely meant as: the one keyword nearest to it (letter case
+    // aside) within two edits, fewer for short words. Empty when none or several are that near.
+    std::string SuggestKeyword(std::string_view word) const;
     SX_StatementInfo StatementInfo(Opcode opcode) const;
     // The built-in with exactly this name (case matters), or null.
     const SX_BuiltIn* FindBuiltIn(std::string_view name) const;

@@ -43,6 +43,28 @@ TEST(CmdTable, FindsKeywordsByPrefixAnyCase) {
     }
 }
 
+TEST(CmdTable, SuggestsTheOneNearKeyword) {
+    const struct {
+        const char* word;
+        const char* suggestion;
+    } cases[] = {
+        {"Foward", "Forward"},  // a letter left out
+        {"fowrard", "Forward"}, // two letters swapped, lower case
+        {"Rigth", "Right"},
+        {"Colour", "Color"},
+        {"Forwrad", "Forward"},
+        {"Fward", "Forward"}, // two edits
+        {"Fwrd", ""},         // three
+        {"Pne", "Pen"},       // one edit for a three-letter word
+        {"Pn", ""},           // none for two letters
+        {"Xyzzy", ""},
+        {"Clr", ""}, // Clear and Color are both two edits away
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TheCmdTable().SuggestKeyword(c.word), c.suggestion) << c.word;
+}
+
 TEST(CmdTable, ArgumentCounts) {
     const CmdTable& table = TheCmdTable();
     auto go = table.FindKeyword("Goto");

@@ -63,6 +63,7 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
     while (first < line.size() && IsBlank(line[first]))
         ++first;
     indentation = givenIndentation ? *givenIndentation : int(first);
+    codeOffset = sourceOffset + int(first);
     if (first == line.size()) {
         opcode = Opcode::Blank;
         return kCompileOk;
@@ -91,6 +92,7 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
             std::string shown = word.size() >= kQuotedWordLength
                                     ? std::string(word.substr(0, kQuotedWordLength)) + "..."
                                     : std::string(word);
+            suggestion = TheCmdTable().SuggestKeyword(word);
             return fail(CompileText(CompileErr::CannotUnderstand, {shown}));
         }
         opcode = found.opcode();

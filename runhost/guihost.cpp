@@ -2,12 +2,14 @@
 
 #include "runhost/guihost.h"
 
+#include "lang/program.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
 #include "platform/threadcall.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
 #include "runhost/messagebox.h"
+#include "runhost/rundoc.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"
@@ -27,9 +29,17 @@ template <typename Work> void SX_GuiRunHost::Queue(Work&& work) {
     QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::QueuedConnection);
 }
 
+std::string SX_GuiRunHost::MainSourceName() const {
+    const SX_Program* program = m_view ? m_view->doc().program() : nullptr;
+    return program && program->sourceName ? *program->sourceName : std::string();
+}
+
 void SX_GuiRunHost::ShowCompileError(const std::string& message, const SX_SourceRange& where) {
-    RunOnGuiThread([&] { ShowMessage(TextToQString(message)); });
-    ShowSource(where);
+    RunOnGuiThread([&] {
+        ShowCompileErrorBox(TextToQString(message), {ErrorPlaceText(where, MainSourceName())});
+        if (m_view) m_host.ReturnFocus(*m_view);
+    });
+    if (!where.sourceName.empty()) Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
 }
 
 void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) {
@@ -37,8 +47,11 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
     int result = SX_ERR_Dlg::kOk;
     RunOnGuiThread([&] {
         // A dialog without a parent: it belongs to the run, not to a window.
-        SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message));
+        SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message),
+                          ErrorPlaceText(where, MainSourceName()));
         result = dialog.exec();
+        // Nothing else takes the keyboard back when a window without a parent closes.
+        if (m_view) m_host.ReturnFocus(*m_view);
     });
     // Selected once the RUN window has taken the finished run.
     if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty())
@@ -47,7 +60,7 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
 
 void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {
     if (where.sourceName.empty()) return;
-    Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
+    Queue([host = &m_host, where] { host->ShowRunLocation(where); });
 }
 
 void SX_GuiRunHost::OnPaused(SX_Event&) {

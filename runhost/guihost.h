@@ -39,6 +39,8 @@ public:
     bool SoundAudible() override;
 
 private:
+    // The source name of the program the view runs; empty without one.
+    std::string MainSourceName() const;
     // Runs [work] on the user-interface thread and waits for it.
     template <typename Work> void RunOnGuiThread(Work&& work);
     // Queues [work] for the user-interface thread.

@@ -20,8 +20,10 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -37,8 +39,15 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
 constexpr int kFrameMs = 16;
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
-// The margin around a drawing smaller than the window.
+// The margin around a drawing smaller than the window: the hatch over its ground, which is
+// also what a window grown beyond its drawing shows until the new run draws.
 const QColor kMarginColour(100, 100, 200);
+const QColor kMarginGround(255, 255, 255);
+
+// The scales Zoom In and Zoom Out step through.
+constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+// Scales closer than this count as the same step.
+constexpr double kZoomSlack = 1e-6;
 
 } // namespace
 
@@ -80,8 +89,12 @@ bool SX_RunView::RunInProgress() const {
 
 void SX_RunView::SetTitle(MiscMsg title, int percent) {
     const std::string name = m_doc.programName().toStdString();
-    ShowTitle(title == MiscMsg::TitleResizing ? CatalogueText(title, {name, percent})
-                                              : CatalogueText(title, {name}));
+    const bool resizing = title == MiscMsg::TitleResizing;
+    const QString text = resizing ? CatalogueText(title, {name, percent}) : CatalogueText(title, {name});
+    // The run's own title comes back once the window no longer shows a resizing.
+    if (!resizing) m_runTitle = text;
+    m_showsResizing = resizing;
+    ShowTitle(text);
 }
 
 void SX_RunView::ShowTitle(const QString& title) {
@@ -181,6 +194,8 @@ void SX_RunView::TakeFinishedRun() {
     m_doc.m_request.reset();
     m_resizing = false;
     m_frameTimer.stop();
+    // The pause's highlight goes; the one the error dialog asked for comes after it.
+    m_host.ClearRunLocation();
     SX_SourceRange where;
     if (thread.TakeHighlight(&where)) m_host.ShowSourceLocation(where);
     m_host.RunStateChanged();
@@ -265,7 +280,9 @@ void SX_RunView::Pause() {
 }
 
 void SX_RunView::Continue() {
-    if (CanContinue()) m_host.runThread().ContinueRun();
+    if (!CanContinue()) return;
+    m_host.ClearRunLocation();
+    m_host.runThread().ContinueRun();
 }
 
 void SX_RunView::SingleStep() {
@@ -287,34 +304,73 @@ void SX_RunView::Rerun() {
 
 // ---- painting
 
+QSize SX_RunView::sizeHint() const {
+    if (m_canvas) return QSize(m_canvas->size().width, m_canvas->size().height);
+    return kFirstClientSize;
+}
+
+QSize SX_RunView::minimumSizeHint() const {
+    return kLeastClientSize;
+}
+
+const SX_SharedImage* SX_RunView::shownImage() const {
+    return m_canvasUpToDate ? m_canvas.get() : m_windowImage.get();
+}
+
+double SX_RunView::zoom() const {
+    const SX_SharedImage* shown = shownImage();
+    if (!m_fit || !shown) return m_zoom;
+    const SX_Size size = shown->size();
+    return std::min(double(width()) / std::max(size.width, 1), double(height()) / std::max(size.height, 1));
+}
+
+QRect SX_RunView::DrawingPlace(QSize imageSize) const {
+    QSize size = imageSize;
+    if (Zoomed()) {
+        const double scale = zoom();
+        size = QSize(std::max(1, int(std::lround(imageSize.width() * scale))),
+                     std::max(1, int(std::lround(imageSize.height() * scale))));
+    }
+    // Centred; the halves are truncated toward zero on either side.
+    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
 void SX_RunView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const SX_SharedImage* shown = m_canvasUpToDate ? m_canvas.get() : m_windowImage.get();
+    const SX_SharedImage* shown = shownImage();
     if (!shown) {
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    const int w = width();
-    const int h = height();
+    const bool margin = m_resizing || Zoomed();
+    bool grown = false;
     shown->Read([&](const QImage& image) {
-        const int imageW = image.width();
-        const int imageH = image.height();
-        if (imageW >= w && imageH >= h) {
-            // The centre part of a drawing at least as large as the window.
-            painter.drawImage(QPoint(0, 0), image, QRect((imageW - w) / 2, (imageH - h) / 2, w, h));
-            return;
+        const QRect place = DrawingPlace(image.size());
+        if (!place.contains(rect())) {
+            // The ground first: the hatch leaves gaps, and nothing shown before may stay in them.
+            painter.fillRect(rect(), kMarginGround);
+            if (margin) painter.fillRect(rect(), QBrush(kMarginColour, Qt::DiagCrossPattern));
+            grown = !margin;
         }
-        painter.fillRect(rect(),
-                         m_resizing ? QBrush(kMarginColour, Qt::DiagCrossPattern) : QBrush(Qt::white));
-        painter.drawImage(QPoint((w - imageW) / 2, (h - imageH) / 2), image);
-        // Grown beyond the drawing other than by dragging (maximised): the program runs again
-        // at the new size.
-        if (!m_resizing && !RunInProgress()) RunAtNewSizeLater();
+        if (place.size() == image.size()) {
+            painter.drawImage(place.topLeft(), image);
+        } else {
+            // Shrunk drawings are smoothed; enlarged ones keep their pixels sharp.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, place.width() < image.width());
+            painter.drawImage(place, image);
+        }
     });
-    if (m_resizing) {
+    // Grown beyond the drawing other than by dragging (maximised): the program runs again at
+    // the new size.
+    if (grown && !RunInProgress()) RunAtNewSizeLater();
+    if (m_resizing && !Zoomed()) {
         const SX_Size size = shown->size();
-        const double percent = double(w) * h * 100 / (double(size.width) * size.height);
+        const QSize base = m_resizeBase.isEmpty() ? QSize(size.width, size.height) : m_resizeBase;
+        const double percent = double(width()) * height() * 100 / (double(base.width()) * base.height());
         SetTitle(MiscMsg::TitleResizing, int(std::lround(percent)));
+    } else if (m_showsResizing) {
+        m_showsResizing = false;
+        ShowTitle(m_runTitle);
     }
 }
 
@@ -332,7 +388,49 @@ void SX_RunView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     const QWidget* frame = window() == this ? this : parentWidget();
     const bool normalSize = frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
-    m_resizing = normalSize && !RunInProgress() && m_canvas != nullptr;
+    const bool resizing = normalSize && !RunInProgress() && m_canvas != nullptr;
+    if (resizing && !m_resizing) {
+        // The percentage is measured against the part of the drawing the window showed: before
+        // a drag, or at the normal size the window came back to from maximised or minimised.
+        const QSize shown = m_normalSize && e->oldSize().isValid() ? e->oldSize() : e->size();
+        m_resizeBase = shown.boundedTo(QSize(m_canvas->size().width, m_canvas->size().height));
+    }
+    m_resizing = resizing;
+    m_normalSize = normalSize;
+}
+
+// ---- zoom
+
+bool SX_RunView::CanZoom() const {
+    return shownImage() != nullptr;
+}
+
+void SX_RunView::SetZoom(double zoom, bool fit) {
+    m_zoom = zoom;
+    m_fit = fit;
+    update();
+}
+
+void SX_RunView::ZoomIn() {
+    const double now = zoom();
+    for (double step : kZoomSteps)
+        if (step > now + kZoomSlack) return SetZoom(step, false);
+    SetZoom(std::max(now, kZoomSteps[std::size(kZoomSteps) - 1]), false);
+}
+
+void SX_RunView::ZoomOut() {
+    const double now = zoom();
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < now - kZoomSlack) return SetZoom(*it, false);
+    SetZoom(std::min(now, kZoomSteps[0]), false);
+}
+
+void SX_RunView::ZoomReset() {
+    SetZoom(1.0, false);
+}
+
+void SX_RunView::setFitToWindow(bool fit) {
+    SetZoom(m_zoom, fit);
 }
 
 // ---- input for the running program
@@ -347,8 +445,20 @@ void SX_RunView::keyPressEvent(QKeyEvent* e) {
 void SX_RunView::StoreMouseButtons(QMouseEvent* e) {
     // Bit 0 the left button, bit 1 the right one.
     if (RunInProgress()) m_host.runThread().input().mouseButtons = int(e->buttons()) & 3;
-    m_pointerX = int(e->position().x());
-    m_pointerY = int(e->position().y());
+    StorePointer(e->position());
+}
+
+void SX_RunView::StorePointer(QPointF at) {
+    // A zoomed window still gives the program the pixel of its drawing.
+    const SX_SharedImage* shown = shownImage();
+    if (Zoomed() && shown) {
+        const SX_Size size = shown->size();
+        const QRect place = DrawingPlace(QSize(size.width, size.height));
+        at = QPointF((at.x() - place.x()) * size.width / place.width(),
+                     (at.y() - place.y()) * size.height / place.height());
+    }
+    m_pointerX = int(std::floor(at.x()));
+    m_pointerY = int(std::floor(at.y()));
 }
 
 void SX_RunView::mousePressEvent(QMouseEvent* e) {
@@ -362,8 +472,7 @@ void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void SX_RunView::mouseMoveEvent(QMouseEvent* e) {
-    m_pointerX = int(e->position().x());
-    m_pointerY = int(e->position().y());
+    StorePointer(e->position());
 }
 
 SX_Point SX_RunView::pointerPosition() const {

@@ -28,6 +28,11 @@ struct SX_RunRequest;
 class SX_RunView : public QWidget {
     Q_OBJECT
 public:
+    // The client size a RUN window opens with where there is room, and the least one it keeps:
+    // below it there is no drawing left to look at.
+    static constexpr QSize kFirstClientSize{640, 480};
+    static constexpr QSize kLeastClientSize{160, 120};
+
     SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent = nullptr);
     // A run still in progress is stopped and waited for.
     ~SX_RunView() override;
@@ -64,6 +69,23 @@ public:
     // Closes the RUN window this view is the client area of.
     void CloseWindow();
 
+    // Zoom for looking at the drawing: it changes what the window shows, never what the program
+    // sees (its client size and pointer stay those of the drawing). ZoomIn and ZoomOut step
+    // through fixed scales, ZoomReset shows the drawing as drawn, and fit scales it to the window.
+    bool CanZoom() const;
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    void setFitToWindow(bool fit);
+    bool fitToWindow() const { return m_fit; }
+    // The scale the drawing is shown at (1 when not zoomed).
+    double zoom() const;
+
+    // The drawing's size (the client size a new window opens with before the first run), and
+    // the least client size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Takes the end of the run once the run thread has set its done flag; does nothing before.
     void TakeFinishedRun();
 
@@ -96,6 +118,14 @@ private:
     void ShowTitle(const QString& title);
     // Takes the end of a surface run once the run thread has set its done flag.
     void TakeFinishedSurfaceRun();
+    // Where the drawing of [imageSize] stands in the window and at what scale.
+    QRect DrawingPlace(QSize imageSize) const;
+    bool Zoomed() const { return m_fit || m_zoom != 1.0; }
+    void SetZoom(double zoom, bool fit);
+    // The image the window shows: the canvas once it holds the drawing, else the window image.
+    const SX_SharedImage* shownImage() const;
+    // Keeps [at] (client coordinates) as the pointer the program sees.
+    void StorePointer(QPointF at);
     void StoreMouseButtons(QMouseEvent* e);
     // Highlights the statement the run is paused before, once the run has taken the pause.
     void HighlightPausedStatementLater();
@@ -111,6 +141,15 @@ private:
     bool m_refitted = false; // the frame was fitted for the run about to start
     // Resized to a normal size after a run: the old drawing is shown centred.
     bool m_resizing = false;
+    // What "Resizing N%" is measured against: the part of the drawing the window showed when
+    // the resizing began.
+    QSize m_resizeBase;
+    // The last size was the frame's normal (restored) size.
+    bool m_normalSize = true;
+    double m_zoom = 1.0;
+    bool m_fit = false;
+    QString m_runTitle;           // the title the run gave the window
+    bool m_showsResizing = false; // the title shows a resizing meanwhile
     bool m_newSizeRunPending = false;
     bool m_usedInteraction = false;
     QString m_title;
