@@ -7,13 +7,13 @@
 #include "app/icons.h"
 #include "app/mainframe.h"
 #include "app/recovery.h"
+#include "app/test_support.h"
 #include "docs/bitmap.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/finddialog.h"
 #include "editor/mediadialogs.h"
 #include "editor/mediawizard.h"
-#include "editor/test_support.h"
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QUrl>
 
 #include <csignal>
@@ -45,48 +46,11 @@
 
 namespace {
 
-constexpr int kRunTimeoutMs = 10000;
-
 QStringList MenuTitles(SX_MainFrame& frame) {
     QStringList titles;
     for (QAction* a : frame.menuBar()->actions())
         titles.append(a->text());
     return titles;
-}
-
-// An application started with [arguments], its modal boxes answered and kept.
-struct Started {
-    explicit Started(QStringList arguments = {}) {
-        arguments.prepend(QStringLiteral("--no-splash"));
-        messages = AnswerModals([&] { ok = app.InitInstance(ParseStartOptions(arguments)); });
-    }
-    ~Started() { app.ExitInstance(); }
-    SX_MainFrame& frame() { return *app.mainFrame(); }
-    SX_EditView& view() { return *frame().activeEditView(); }
-
-    SX_App app;
-    bool ok = false;
-    QStringList messages;
-};
-
-// A new document holding [text], active.
-SX_ChildFrameEdit* NewProgram(SX_App& app, std::string_view text) {
-    SX_ChildFrameEdit* frame = app.FileNew();
-    frame->doc().SetText(text);
-    return frame;
-}
-
-SX_ChildFrameRun* RunFrame(SX_MainFrame& frame) {
-    for (QMdiSubWindow* w : frame.mdiArea()->subWindowList())
-        if (auto* run = qobject_cast<SX_ChildFrameRun*>(w)) return run;
-    return nullptr;
-}
-
-// The RUN window's title names the outcome once the window has taken the finished run.
-bool RunEnded(SX_MainFrame& frame) {
-    SX_ChildFrameRun* run = RunFrame(frame);
-    return run && (run->windowTitle().endsWith(QLatin1String("Ran")) ||
-                   run->windowTitle().endsWith(QLatin1String("Stopped")));
 }
 
 } // namespace
@@ -130,6 +94,9 @@ private slots:
     void recoveryChildHoldsModifiedDocuments();
     void documentsOfAKilledEnvironmentAreOffered();
     void savedAndClosedDocumentsLeaveNoCopies();
+    void zoomKeysResizeEveryEditWindowAndAreKept();
+    void redoStandsNextToUndo();
+    void rerunSaysItRunsTheSameProgram();
 
 private:
     QTemporaryDir m_dir;
@@ -193,7 +160,7 @@ void AppTest::startupLibraryMessages() {
 
 void AppTest::menusFollowTheActiveFrame() {
     Started s;
-    const QStringList edit{"&File", "&Edit", "&Run", "&Tools", "&Debug", "&Window", "&Help"};
+    const QStringList edit{"&File", "&Edit", "&View", "&Run", "&Tools", "&Debug", "&Window", "&Help"};
     QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Edit);
     QCOMPARE(MenuTitles(s.frame()), edit);
 
@@ -212,7 +179,8 @@ void AppTest::menusFollowTheActiveFrame() {
     s.frame().mdiArea()->setActiveSubWindow(RunFrame(s.frame()));
     s.frame().UpdateCommands();
     QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Run);
-    QCOMPARE(MenuTitles(s.frame()), (QStringList{"&File", "&Stop", "&Debug", "&Window", "&Help"}));
+    QCOMPARE(MenuTitles(s.frame()),
+             (QStringList{"&File", "&Edit", "&Stop", "&Debug", "&View", "&Window", "&Help"}));
     QTRY_VERIFY(s.frame().action(SX_Command::Rerun)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::Go)->isEnabled());
 }
@@ -728,6 +696,9 @@ void AppTest::disabledButtonsShowTheirGreyImage() {
 
 void AppTest::runWindowGrownBeyondItsDrawing() {
     Started s;
+    // Room around the first RUN window to grow into.
+    s.frame().resize(1400, 1000);
+    QTRY_VERIFY(s.frame().usableArea().width() > 1200);
     NewProgram(s.app, "Forward 10\r\n")->view().Go();
     QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
     SX_ChildFrameRun* run = RunFrame(s.frame());
@@ -1006,7 +977,76 @@ void AppTest::savedAndClosedDocumentsLeaveNoCopies() {
     }
     // A normal end leaves no session behind.
     QVERIFY(QDir(SX_Recovery::Folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-}
+    void AppTest::zoomKeysResizeEveryEditWindowAndAreKept() {
+        const QString key = QStringLiteral("Settings/sourcePoints");
+        {
+            Started s;
+            s.app.settings().remove(key);
+            s.app.setSourceFontPoints(SX_App::kSourceFontPoints);
+            SX_EditView& first = NewProgram(s.app, "Right 9\r\n")->view();
+            SX_EditView& second = NewProgram(s.app, "Left 9\r\n")->view();
+            s.frame().UpdateCommands();
+            s.frame().activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+            second.setFocus();
+            const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+                QTest::keyClick(&second, Qt::Key(key), modifiers);
+                return std::pair(first.font().pointSize(), second.font().pointSize());
+            };
+            QCOMPARE(press(Qt::Key_Equal, Qt::ControlModifier), std::pair(11, 11));
+            QCOMPARE(press(Qt::Key_Plus, Qt::ControlModifier), std::pair(12, 12));
+            QCOMPARE(press(Qt::Key_Minus, Qt::ControlModifier), std::pair(11, 11));
+            // The keys are commands: nothing is typed.
+            QCOMPARE(second.doc().Text(), std::string("Left 9\r\n"));
+            QCOMPARE(s.app.settings().value(key).toInt(), 11);
+        }
+        {
+            // Kept for the next start; Actual Size goes back to 10 points.
+            Started s;
+            QCOMPARE(s.view().font().pointSize(), 11);
+            s.frame().activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+            QTest::keyClick(&s.view(), Qt::Key_0, Qt::ControlModifier);
+            QCOMPARE(s.view().font().pointSize(), SX_App::kSourceFontPoints);
+            s.app.settings().remove(key);
+        }
+    }
 
-QTEST_MAIN(AppTest)
+    void AppTest::redoStandsNextToUndo() {
+        Started s;
+        SX_EditView& view = NewProgram(s.app, "Right 9")->view();
+        view.moveCursor(QTextCursor::End);
+        s.frame().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+        view.setFocus();
+        QTest::keyClicks(&view, QStringLiteral("0"));
+        s.frame().UpdateCommands();
+        QAction* undo = s.frame().action(SX_Command::EditUndo);
+        QAction* redo = s.frame().action(SX_Command::EditRedo);
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+        QCOMPARE(view.doc().Text(), std::string("Right 9"));
+        QVERIFY(redo->isEnabled());
+        // In the Edit menu right after Undo, and on the File/Edit toolbar.
+        const QList<QAction*> edit = s.frame().menuBar()->actions().value(1)->menu()->actions();
+        QCOMPARE(edit.indexOf(redo), edit.indexOf(undo) + 1);
+        QVERIFY(s.frame().toolBar(SX_Command::FileEditToolBar)->actions().contains(redo));
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+            QVERIFY(redo->shortcuts().contains(keys));
+            undo->trigger();
+            QTest::keySequence(&view, keys);
+            QCOMPARE(view.doc().Text(), std::string("Right 90"));
+            s.frame().UpdateCommands();
+        }
+    }
+
+    void AppTest::rerunSaysItRunsTheSameProgram() {
+        Started s;
+        QAction* rerun = s.frame().action(SX_Command::Rerun);
+        QCOMPARE(rerun->statusTip(), QStringLiteral("Run the same program again"));
+        QCOMPARE(rerun->toolTip(), QStringLiteral("Run the same program again"));
+    }
+
+    QTEST_MAIN(AppTest)
 #include "app_test.moc"

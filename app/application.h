@@ -14,6 +14,7 @@
 #include "runhost/runwindowhost.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class SX_ChildFrameEdit;
 class SX_ChildFrameRun;
 class SX_MainFrame;
@@ -49,6 +51,8 @@ class SX_App final : public QObject, public SX_EditHost, public SX_RunWindowHost
 public:
     // The number of files the recent-file list keeps.
     static constexpr int kRecentFiles = 4;
+    // The size of the source font before any zoom, in points.
+    static constexpr int kSourceFontPoints = 10;
 
     SX_App();
     ~SX_App() override;
@@ -86,6 +90,10 @@ public:
     // Sets the modified flag of every open program document: each one saves the whole stores.
     void MarkAllModified();
 
+    // The one printer of the application: Print Setup chooses it and its page, every print job
+    // uses it.
+    QPrinter& printer();
+
     bool penTracer() const { return m_penTracer; }
     void setPenTracer(bool on);
     // What a run's values may grow by, in megabytes (0: the default share of the memory); kept
@@ -95,6 +103,8 @@ public:
     // The Memory Limit command: asks for the limit in megabytes.
     void AskMemoryLimit();
     QStringList recentFiles() const { return m_recent; }
+    // Every edit window shows its source at [points]; kept for the next start.
+    void setSourceFontPoints(int points);
 
     // The status bar's message pane holds [text] until [seconds] have passed.
     void ShowStatusText(const QString& text, int seconds) override;
@@ -104,6 +114,7 @@ public:
     SX_Environment& environment() override { return m_env; }
     const SX_Preferences& preferences() const override { return m_prefs; }
     void ShowSourceLocation(const SX_SourceRange& where) override;
+    int sourceFontPoints() const override { return m_sourcePoints; }
     SX_RunView* StartRun(SX_EditView& view, std::unique_ptr<SX_Program> program) override;
     void StartDetached(const SX_CommandLine& command) override;
     bool SaveQuietly(SX_Doc& doc) override;
@@ -111,6 +122,9 @@ public:
     QRect FitRunFrame(const QRect& frame) override;
     SX_RunControl& runControl() override { return *m_control; }
     void RunStateChanged() override;
+    void ShowRunLocation(const SX_SourceRange& where) override;
+    void ClearRunLocation() override;
+    void ReturnFocus(SX_RunView& view) override;
     SX_SoundPlayer* soundPlayer() override { return m_sound.get(); }
 
 private:
@@ -133,6 +147,8 @@ private:
     void AddEditFrame(SX_ChildFrameEdit* frame);
     // Moves the main window to the rectangle a loaded file carried.
     void PlaceMainWindow(const QRect& fileRect);
+    // Brings [frame] to the front of the main window with the keyboard in its edit view.
+    void FocusEditFrame(SX_ChildFrameEdit& frame);
 
     SX_Environment m_env;
     SX_RealClock m_clock;
@@ -144,6 +160,7 @@ private:
     std::unique_ptr<SX_SoundPlayer> m_sound;
     std::unique_ptr<SX_QtSettings> m_userSettings; // what programs keep: folders, form place
     std::unique_ptr<SX_Recovery> m_recovery;       // before the frame: documents tell it when they go
+    std::unique_ptr<QPrinter> m_printer;           // made at first use
     std::unique_ptr<SX_MainFrame> m_frame;
     QSettings m_settings;
     QString m_startFolder; // the current directory the program started in
@@ -157,4 +174,13 @@ private:
     SX_StartScreen* m_startScreen = nullptr;
     QTimer m_statusTimer;
     std::optional<SX_SourceRange> m_pendingLocation;
+    bool m_pendingIsRunLocation = false;
+    // The run's highlight as selected (positions in the view's document), until it is cleared.
+    struct RunHighlight {
+        QPointer<SX_EditView> view;
+        int from = 0;
+        int to = 0;
+    };
+    std::optional<RunHighlight> m_runHighlight;
+    int m_sourcePoints = kSourceFontPoints;
 };

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/event.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -108,7 +109,9 @@ void SX_OpenFiles::CloseAll() {
 }
 
 SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX_Preferences& p)
-    : env(e), host(h), clock(c), prefs(p), scope(std::make_unique<SX_AArray>()), penTracer(p.penTracer) {}
+    : env(e), host(h), clock(c), prefs(p), penTracer(p.penTracer), m_ownScope(std::make_unique<SX_AArray>()) {
+    scope = m_ownScope.get();
+}
 
 SX_RunState::~SX_RunState() = default;
 
@@ -118,6 +121,12 @@ void SX_RunState::Sleep(int64_t ms) {
         clock.SleepMs(ms);
     else
         requests.WaitForPost(ms);
+}
+
+std::unique_ptr<SX_AArray> SX_RunState::TakeOwnScope() {
+    std::unique_ptr<SX_AArray> taken = std::exchange(m_ownScope, std::make_unique<SX_AArray>());
+    if (scope == taken.get()) scope = m_ownScope.get();
+    return taken;
 }
 
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
@@ -174,9 +183,8 @@ void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* st
 }
 
 void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes) {
-    constexpr int kMsgOutOfMemory = 107;
     const int64_t mb = reachedBytes >> 20;
-    RecordRunError(run, SX_Format(RunTimeErrorText(kMsgOutOfMemory), {mb}), run.currentStatement,
+    RecordRunError(run, SX_Format(RunTimeErrorText(RunErr::OutOfMemory), {mb}), run.currentStatement,
                    Snapshot::Skip);
 }
 
@@ -193,7 +201,10 @@ void SX_HeadlessHost::OnPaused(SX_Event& resume) {
 SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
     SX_SourceRange range;
     if (statement.owner && statement.owner->sourceName) range.sourceName = *statement.owner->sourceName;
-    range.from = statement.sourceOffset;
+    // From the first character after the indentation: typing over the selection keeps the
+    // statement in its block.
+    range.from = std::max(statement.sourceOffset, statement.codeOffset);
     range.to = statement.sourceOffset + statement.sourceLength;
+    range.line = statement.firstLine;
     return range;
 }

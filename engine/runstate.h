@@ -152,7 +152,12 @@ public:
     SX_Clock& clock;
     const SX_Preferences& prefs;
 
-    std::unique_ptr<SX_AArray> scope;
+    // The variables: the run's own table, or a table borrowed for an evaluation.
+    SX_AArray* scope = nullptr;
+    // Evaluates over [table] from now on; it stays its owner's and must outlive the run.
+    void BorrowScope(SX_AArray& table) { scope = &table; }
+    // Hands over the run's own table and continues with an empty one.
+    std::unique_ptr<SX_AArray> TakeOwnScope();
 
     // The error record.
     bool errorRaised = false;
@@ -210,6 +215,9 @@ public:
     // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement);
     void CloseOpenFiles() { openFiles.CloseAll(); }
+
+private:
+    std::unique_ptr<SX_AArray> m_ownScope;
 };
 
 // Records a run-time error unless one is recorded: the message, the statement (when none is
@@ -221,5 +229,6 @@ void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes);
 // Records Halt (kind 1) or Stop (kind 2) with an empty message.
 void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement);
 
-// The source range a statement names, for dialogs and highlight requests.
+// The source range a statement names, for dialogs and highlight requests: from its first
+// character after the indentation to its end, and its first line.
 SX_SourceRange SourceRangeOf(const SX_Statement& statement);

@@ -102,6 +102,10 @@ SX_VarPtr EvalToVar(SX_RunState& run, const SX_ObjNode& node);
 // Records the message of a failure code with [text] in its "%s".
 void doEvalErr(SX_RunState& run, int code, const SX_Statement* statement, std::string_view text);
 
+// False, with the "out of stack space" error raised unless one is, when the current thread's
+// calls have reached the run's stack limit; every way into deeper recursion checks it.
+[[nodiscard]] bool StackAvailable(SX_RunState& run);
+
 // A call (user or built-in): the result node (owned by the caller), or null on failure. With a
 // Local declaration node: binds the names in the running function and returns null.
 NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node);

@@ -2,11 +2,14 @@
 
 #include "runhost/guihost.h"
 
-#include "editor/messagebox.h"
+#include "lang/program.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
+#include "platform/threadcall.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
+#include "runhost/messagebox.h"
+#include "runhost/rundoc.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"
@@ -14,17 +17,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QThread>
 
 SX_GuiRunHost::SX_GuiRunHost(SX_RunView& view, SX_RunWindowHost& host, SX_SoundPlayer* player)
     : m_view(&view), m_host(host), m_player(player) {}
 
 template <typename Work> void SX_GuiRunHost::RunOnGuiThread(Work&& work) {
-    if (QThread::currentThread() == qApp->thread()) {
-        work();
-        return;
-    }
-    QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::BlockingQueuedConnection);
+    CallAndWait(qApp, std::forward<Work>(work));
 }
 
 template <typename Work> void SX_GuiRunHost::Queue(Work&& work) {
@@ -44,9 +42,17 @@ void SX_GuiRunHost::CloseDialogs() {
     });
 }
 
+std::string SX_GuiRunHost::MainSourceName() const {
+    const SX_Program* program = m_view ? m_view->doc().program() : nullptr;
+    return program && program->sourceName ? *program->sourceName : std::string();
+}
+
 void SX_GuiRunHost::ShowCompileError(const std::string& message, const SX_SourceRange& where) {
-    RunOnGuiThread([&] { ShowMessage(TextToQString(message)); });
-    ShowSource(where);
+    RunOnGuiThread([&] {
+        ShowCompileErrorBox(TextToQString(message), {ErrorPlaceText(where, MainSourceName())});
+        if (m_view) m_host.ReturnFocus(*m_view);
+    });
+    if (!where.sourceName.empty()) Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
 }
 
 void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) {
@@ -56,15 +62,21 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
         // A dialog without a parent: it belongs to the run, not to a window.
         SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message));
         result = ExecDialog(dialog);
-    });
-    // Selected once the RUN window has taken the finished run.
-    if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty())
-        m_host.runThread().RecordHighlight(where);
+}
+
+        SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message),
+                          ErrorPlaceText(where, MainSourceName()));
+        result = dialog.exec();
+        // Nothing else takes the keyboard back when a window without a parent closes.
+        if (m_view) m_host.ReturnFocus(*m_view);
+});
+// Selected once the RUN window has taken the finished run.
+if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty()) m_host.runThread().RecordHighlight(where);
 }
 
 void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {
     if (where.sourceName.empty()) return;
-    Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
+    Queue([host = &m_host, where] { host->ShowRunLocation(where); });
 }
 
 void SX_GuiRunHost::OnPaused(SX_Event&) {
@@ -148,4 +160,8 @@ void SX_GuiRunHost::PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat)
 
 void SX_GuiRunHost::StopSound() {
     if (m_player) m_player->Stop();
+}
+
+bool SX_GuiRunHost::SoundAudible() {
+    return m_player && m_player->Audible();
 }

@@ -2,7 +2,7 @@
 // SX_GuiRunHost: the run host of a RUN window. It is called on the run thread and hands each
 // piece of work to the user-interface thread:
 // - what needs an answer (the error dialog, a compile error's box, form() and getFileName())
-//   runs there through a blocking queued call, while the run thread waits;
+//   runs there while the run thread waits (CallAndWait);
 // - everything else (selecting a statement, repaints, pause notices) is queued and the run
 //   thread goes on at once.
 // The user-interface thread in turn never waits for the run thread (see SX_RunControl), so the
@@ -38,8 +38,11 @@ public:
     void CloseDialogs() override;
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override;
     void StopSound() override;
+    bool SoundAudible() override;
 
 private:
+    // The source name of the program the view runs; empty without one.
+    std::string MainSourceName() const;
     // Runs [work] on the user-interface thread and waits for it.
     template <typename Work> void RunOnGuiThread(Work&& work);
     // Queues [work] for the user-interface thread.
