@@ -117,7 +117,7 @@ void SX_HelpMenus::AppendTo(QMenu& help) {
 }
 
 void SX_HelpMenus::AddStatement(Opcode, std::string_view, bool, std::string_view keyword, HelpGroup group,
-                                std::initializer_list<int>) {
+                                std::initializer_list<int>, StatementExecutor) {
     AddItem(group, keyword, ++m_lastStatementId);
 }
 

@@ -60,18 +60,15 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
     int result = SX_ERR_Dlg::kOk;
     RunOnGuiThread([&] {
         // A dialog without a parent: it belongs to the run, not to a window.
-        SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message));
-        result = ExecDialog(dialog);
-}
-
         SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message),
                           ErrorPlaceText(where, MainSourceName()));
-        result = dialog.exec();
+        result = ExecDialog(dialog);
         // Nothing else takes the keyboard back when a window without a parent closes.
         if (m_view) m_host.ReturnFocus(*m_view);
-});
-// Selected once the RUN window has taken the finished run.
-if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty()) m_host.runThread().RecordHighlight(where);
+    });
+    // Selected once the RUN window has taken the finished run.
+    if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty())
+        m_host.runThread().RecordHighlight(where);
 }
 
 void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {

@@ -95,8 +95,9 @@ bool ExportDrawingTo(SX_RunView& view, const QString& path, SX_Size size,
         finished(false);
         return true;
     }
-    return view.StartSurfaceRun(file->target(), {0, 0, size.width, size.height},
-                                [file, finished = std::move(finished)](int) { finished(file->Finish()); });
+    return view.StartSurfaceRun(
+        file->target(), {0, 0, size.width, size.height},
+        [file, finished = std::move(finished)](RunOutcome) { finished(file->Finish()); });
 }
 
 void ExportDrawing(SX_RunView& view) {

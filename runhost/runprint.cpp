@@ -208,7 +208,7 @@ bool RerunOnPrinter(SX_RunView& view, QPrinter& printer) {
     auto page = std::make_shared<std::unique_ptr<SX_DrawTarget>>(
         std::make_unique<SX_DrawTarget>(printer, SX_LineRendering::Strokes));
     const SX_Rect rect{0, 0, printer.width(), printer.height()};
-    return view.StartSurfaceRun(**page, rect, [page](int) { page->reset(); });
+    return view.StartSurfaceRun(**page, rect, [page](RunOutcome) { page->reset(); });
 }
 
 void PrintRunWindow(SX_RunView& view, QPrinter& printer, SX_RunPrintCommand command) {

@@ -204,7 +204,8 @@ void SX_RunView::TakeFinishedRun() {
 
 // ---- runs on other surfaces
 
-bool SX_RunView::StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect, std::function<void(int)> finished) {
+bool SX_RunView::StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect,
+                                 std::function<void(RunOutcome)> finished) {
     SX_RunThread& thread = m_host.runThread();
     if (RunInProgress() || thread.state() != RunThreadState::Idle || !m_doc.program()) {
         QApplication::beep();
@@ -233,7 +234,7 @@ void SX_RunView::TakeFinishedSurfaceRun() {
     if (!request || !request->done) return;
     m_surfaceTimer.stop();
     if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
-    const int outcome = request->outcome;
+    const RunOutcome outcome = request->outcome;
     m_usedInteraction = request->usedAnimation || request->usedInput;
     SX_RunThread& thread = m_host.runThread();
     thread.ReleaseRun(*request);

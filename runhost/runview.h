@@ -54,7 +54,8 @@ public:
     // free, so Stop works. Once the run has ended the title comes back and [finished] is called
     // with the outcome (0 ran, 1 halted, 2 stopped). False, with a beep, when a run is in
     // progress or the run thread is busy.
-    bool StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect, std::function<void(int outcome)> finished);
+    bool StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect,
+                         std::function<void(RunOutcome outcome)> finished);
 
     // The Debug and Stop menus.
     bool CanPause() const;
@@ -156,7 +157,7 @@ private:
     // A run on a surface other than the window (printing, export), with its rectangle.
     std::unique_ptr<SX_RunRequest> m_surfaceRequest;
     SX_Rect m_surfaceRect;
-    std::function<void(int)> m_surfaceFinished;
+    std::function<void(RunOutcome)> m_surfaceFinished;
     QString m_titleBeforeSurfaceRun;
     QTimer m_surfaceTimer;
     std::atomic<int> m_pointerX{0};

@@ -108,7 +108,7 @@ TEST_P(Stop, EndsTheRunPromptly) {
             .count();
     std::printf("stop: %-48s %7.2f ms\n", GetParam().kind, ms);
     ASSERT_TRUE(request.done.load());
-    EXPECT_EQ(request.outcome, 2) << "stopped by the user";
+    EXPECT_EQ(request.outcome, RunOutcome::Stopped) << "stopped by the user";
     EXPECT_LT(ms, 1000.0);
     thread.ReleaseRun(request);
     thread.StopRunThread();
