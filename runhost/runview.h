@@ -10,6 +10,7 @@
 
 #include "core/messages.h"
 #include "platform/drawtypes.h"
+#include "runhost/runthread.h"
 
 #include <QTimer>
 #include <QWidget>
