@@ -52,4 +52,5 @@ enum class SX_Command : int {
     Rerun = 40001,
     ExtendedPrint = 40002,
     ExtendedPrintPreview = 40003,
+    LineNumbers = 40004,
 };

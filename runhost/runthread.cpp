@@ -275,6 +275,10 @@ bool SX_RunThread::CanContinue() {
     return m_run && m_run->pauseEvent.Current();
 }
 
+SX_RunState* SX_RunThread::pausedRun() {
+    return CanContinue() ? m_run : nullptr;
+}
+
 bool SX_RunThread::PauseRun() {
     {
         std::lock_guard lock(m_runMutex);

@@ -127,6 +127,9 @@ public:
     // A request is waiting in the run's slot (a Single Step waits there until it is served).
     bool RequestPending();
     void RequestShowDrawing();
+    // The run state of the paused program, which the user-interface thread may evaluate in
+    // until it lets the program go on; null unless a program waits paused.
+    SX_RunState* pausedRun();
     // The statement before which the run is paused, as a source range; false when none.
     bool PausedAt(SX_SourceRange* where);
 

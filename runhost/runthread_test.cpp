@@ -5,6 +5,7 @@
 
 #include "engine/report.h"
 #include "engine/sound.h"
+#include "engine/test_support.h"
 #include "lang/eval.h"
 #include "lang/parser.h"
 #include "lang/program.h"
@@ -20,16 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A host whose pauses wait for the test, as the IDE's do for the user.
-class WaitingHost final : public SX_RunHost {
-public:
-    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
-    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
-    void ShowSource(const SX_SourceRange&) override {}
-    void OnPaused(SX_Event&) override {}
-    void OnResumed() override {}
-};
 
 template <typename Condition> bool WaitFor(Condition condition) {
     for (int i = 0; i < 2000; ++i) {
@@ -78,7 +69,7 @@ protected:
     SX_Environment m_env;
     SX_VirtualClock m_clock;
     SX_Preferences m_prefs;
-    WaitingHost m_host;
+    SX_WaitingHost m_host;
     SX_RunThread m_thread;
     std::unique_ptr<SX_Program> m_program;
     std::unique_ptr<SX_RunRequest> m_request;
