@@ -235,6 +235,10 @@ bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
 bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
     if (m_started && pthread_equal(pthread_self(), m_thread)) return work();
     if (!m_started) return work();
+    // An evaluation (an open one, or inside a paused program) runs on the user-interface
+    // thread while the run thread waits for it: a message posted now would never be served.
+    const RunThreadState s = state();
+    if (s == RunThreadState::Evaluating || s == RunThreadState::Paused) return work();
     return RequestDefinePicture(work);
 }
 

@@ -112,7 +112,8 @@ public:
     // After [done]: hands the result back and waits until the thread lets go of the request.
     void ReleaseRun(SX_RunRequest& request);
     bool RequestDefinePicture(std::function<bool()> work);
-    // Runs [work] on the run thread and waits for its answer; at once when called from there.
+    // Runs [work] on the run thread and waits for its answer; at once when called from there,
+    // or while the thread waits for an evaluation or a paused program (the caller evaluates).
     bool OnRunThread(const std::function<bool()>& work);
     bool RequestDeletePictures(std::function<bool()> work);
     // Opens an evaluation; the caller evaluates with request.run, then signals request.done.

@@ -223,6 +223,28 @@ TEST_F(RunThread, EvaluationUsesTheGivenVariables) {
     EXPECT_EQ(variables.Find("a")->number(), 41) << "the table stays the caller's";
 }
 
+TEST_F(RunThread, PictureWorkDuringAnEvaluationIsDoneByTheEvaluator) {
+    // An evaluated exec() may load a library with pictures: the run thread, parked in the
+    // evaluation, could never serve a posted request.
+    SX_EvaluateRequest request;
+    request.host = &m_host;
+    m_thread.PostEvaluate(request);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id worker;
+    EXPECT_TRUE(m_thread.OnRunThread([&] {
+        worker = std::this_thread::get_id();
+        return true;
+    }));
+    EXPECT_EQ(worker, caller);
+    request.done.Set();
+    ASSERT_TRUE(WaitFor([&] { return m_thread.state() == RunThreadState::Idle; }));
+    EXPECT_TRUE(m_thread.OnRunThread([&] {
+        worker = std::this_thread::get_id();
+        return true;
+    }));
+    EXPECT_NE(worker, caller) << "an idle thread does the work itself";
+}
+
 // Records the dialogs, keys and sounds that reach the run request's host.
 class AskingHost final : public SX_RunHost {
 public:
