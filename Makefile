@@ -12,7 +12,9 @@ USER_PREFIX ?= $(HOME)/.local
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev \
            fonts-dejavu-core fonts-liberation2 python3 clang-format \
-           librsvg2-bin dpkg-dev file lintian appstream man-db desktop-file-utils
+           librsvg2-bin dpkg-dev file lintian appstream man-db desktop-file-utils \
+           pulseaudio pulseaudio-utils \
+           qt6-svg-dev poppler-utils
 
 export QT_QPA_PLATFORM ?= offscreen
 
@@ -72,12 +74,15 @@ tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSX_SANITIZE=thread
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	@mkdir -p $(TSAN_BUILD)/xdg-runtime && chmod 700 $(TSAN_BUILD)/xdg-runtime
-	cd $(TSAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(TSAN_BUILD)/xdg-runtime ctest --output-on-failure -j $(JOBS)
+	cd $(TSAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(TSAN_BUILD)/xdg-runtime \
+	  TSAN_OPTIONS="suppressions=$(CURDIR)/tsan.supp $$TSAN_OPTIONS" ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSX_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@# The targets only: CMake's fuzz_*_autogen folders match the pattern too.
 	@for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
+	  [ -f $$f ] && [ -x $$f ] || continue; \
 	  name=$$(basename $$f); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name fuzz/seeds/$$name || exit 1; \

@@ -6,13 +6,14 @@
 #include "app/childframes.h"
 #include "app/icons.h"
 #include "app/mainframe.h"
+#include "app/recovery.h"
+#include "app/test_support.h"
 #include "docs/bitmap.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/finddialog.h"
 #include "editor/mediadialogs.h"
 #include "editor/mediawizard.h"
-#include "editor/test_support.h"
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
@@ -34,58 +35,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolBar>
 #include <QUrl>
 
+#include <csignal>
 #include <memory>
 
 namespace {
-
-constexpr int kRunTimeoutMs = 10000;
 
 QStringList MenuTitles(SX_MainFrame& frame) {
     QStringList titles;
     for (QAction* a : frame.menuBar()->actions())
         titles.append(a->text());
     return titles;
-}
-
-// An application started with [arguments], its modal boxes answered and kept.
-struct Started {
-    explicit Started(QStringList arguments = {}) {
-        arguments.prepend(QStringLiteral("--no-splash"));
-        messages = AnswerModals([&] { ok = app.InitInstance(ParseStartOptions(arguments)); });
-    }
-    ~Started() { app.ExitInstance(); }
-    SX_MainFrame& frame() { return *app.mainFrame(); }
-    SX_EditView& view() { return *frame().activeEditView(); }
-
-    SX_App app;
-    bool ok = false;
-    QStringList messages;
-};
-
-// A new document holding [text], active.
-SX_ChildFrameEdit* NewProgram(SX_App& app, std::string_view text) {
-    SX_ChildFrameEdit* frame = app.FileNew();
-    frame->doc().SetText(text);
-    return frame;
-}
-
-SX_ChildFrameRun* RunFrame(SX_MainFrame& frame) {
-    for (QMdiSubWindow* w : frame.mdiArea()->subWindowList())
-        if (auto* run = qobject_cast<SX_ChildFrameRun*>(w)) return run;
-    return nullptr;
-}
-
-// The RUN window's title names the outcome once the window has taken the finished run.
-bool RunEnded(SX_MainFrame& frame) {
-    SX_ChildFrameRun* run = RunFrame(frame);
-    return run && (run->windowTitle().endsWith(QLatin1String("Ran")) ||
-                   run->windowTitle().endsWith(QLatin1String("Stopped")));
 }
 
 } // namespace
@@ -120,6 +87,8 @@ private slots:
     void windowMenuListsTheOpenWindows();
     void formAnswersComeFromItsDialog();
     void getFileNameCancelledGivesEmptyText();
+    void stopClosesTheDialogTheRunWaitsOn();
+    void outOfMemoryEndsTheRunAndTheNextRunsNormally();
     void rerunBringsAFrameLeftOutsideBackFirst();
     void disabledButtonsShowTheirGreyImage();
     void rerunRunsTheProgramOfTheLastGo();
@@ -128,6 +97,12 @@ private slots:
     void lockIndicatorsFollowKeyPresses();
     void colourAdviceAtMostEvery48Hours_data();
     void colourAdviceAtMostEvery48Hours();
+    void recoveryChildHoldsModifiedDocuments();
+    void documentsOfAKilledEnvironmentAreOffered();
+    void savedAndClosedDocumentsLeaveNoCopies();
+    void zoomKeysResizeEveryEditWindowAndAreKept();
+    void redoStandsNextToUndo();
+    void rerunSaysItRunsTheSameProgram();
 
 private:
     QTemporaryDir m_dir;
@@ -210,7 +185,8 @@ void AppTest::menusFollowTheActiveFrame() {
     s.frame().mdiArea()->setActiveSubWindow(RunFrame(s.frame()));
     s.frame().UpdateCommands();
     QCOMPARE(s.frame().menuSet(), SX_MainFrame::MenuSet::Run);
-    QCOMPARE(MenuTitles(s.frame()), (QStringList{"&File", "&Stop", "&Debug", "&Window", "&Help"}));
+    QCOMPARE(MenuTitles(s.frame()),
+             (QStringList{"&File", "&Edit", "&Stop", "&Debug", "&View", "&Window", "&Help"}));
     QTRY_VERIFY(s.frame().action(SX_Command::Rerun)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::Go)->isEnabled());
 }
@@ -714,6 +690,67 @@ void AppTest::getFileNameCancelledGivesEmptyText() {
     QCOMPARE(message, QStringLiteral("[]"));
 }
 
+void AppTest::outOfMemoryEndsTheRunAndTheNextRunsNormally() {
+    Started s;
+    s.app.setMemoryLimitMB(64);
+    QCOMPARE(s.app.settings().value(QStringLiteral("Settings/memMB")).toInt(), 64);
+    SX_EditView& view = NewProgram(s.app, "s = \"ab\"\r\nRepeat 40\r\n  s = s . s\r\n")->view();
+    QString message;
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(message.size() > 0, kRunTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
+            if (!error) return;
+            message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
+            error->highlightButton()->click();
+        });
+    QVERIFY2(message.startsWith(QLatin1String("Scribbix ran out of memory.")), qPrintable(message));
+    QTRY_COMPARE(view.textCursor().selectedText().trimmed(), QStringLiteral("s = s . s"));
+    // The next run, in the same environment, is not affected.
+    SX_EditView& next = NewProgram(s.app, "x = \"ab\" . \"cd\"\r\nHalt x\r\n")->view();
+    QString halt;
+    AnswerModals(
+        [&] {
+            next.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(halt.size() > 0, kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            if (auto* box = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
+                halt = box->findChild<QLabel*>(QStringLiteral("message"))->text();
+                box->okButton()->click();
+            }
+        });
+    QCOMPARE(halt, QStringLiteral("abcd"));
+    s.app.setMemoryLimitMB(0);
+}
+
+void AppTest::stopClosesTheDialogTheRunWaitsOn() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "r = form(\"Name\", [\"First\"])\r\nHalt \"answered\"\r\n")->view();
+    bool stopped = false;
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(stopped && RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            if (stopped || !qobject_cast<SX_ASK_Dlg*>(&dialog)) return;
+            stopped = true;
+            // The key of Stop, pressed while the dialog is up: the frame's shortcuts are blocked.
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Pause, Qt::ControlModifier);
+        });
+    QVERIFY(stopped);
+    QVERIFY(RunFrame(s.frame())->windowTitle().endsWith(QLatin1String("Stopped")));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
 void AppTest::rerunRunsTheProgramOfTheLastGo() {
     Started s;
     QStringList halts;
@@ -783,6 +820,9 @@ void AppTest::disabledButtonsShowTheirGreyImage() {
 
 void AppTest::runWindowGrownBeyondItsDrawing() {
     Started s;
+    // Room around the first RUN window to grow into.
+    s.frame().resize(1400, 1000);
+    QTRY_VERIFY(s.frame().usableArea().width() > 1200);
     NewProgram(s.app, "Forward 10\r\n")->view().Go();
     QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
     SX_ChildFrameRun* run = RunFrame(s.frame());
@@ -922,5 +962,215 @@ void AppTest::colourAdviceAtMostEvery48Hours() {
     s.app.settings().remove(key);
 }
 
-QTEST_MAIN(AppTest)
+// ---- recovery
+
+namespace {
+
+constexpr const char* kChildVariable = "SX_RECOVERY_CHILD";
+constexpr int kChildReadyMs = 60000;
+
+// Appends [text] to [frame]'s program as typing would (undoable, the document turns modified).
+void Type(SX_ChildFrameEdit* frame, const QString& text) {
+    QTextCursor cursor(frame->doc().textDocument());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+
+// The copies every session keeps now.
+qsizetype RecoveryCopies() {
+    qsizetype n = 0;
+    for (const QFileInfo& session :
+         QDir(SX_Recovery::Folder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        n += QDir(session.absoluteFilePath()).entryList({QStringLiteral("*.sxr")}, QDir::Files).size();
+    return n;
+}
+
+SX_ChildFrameEdit* FrameTitled(SX_MainFrame& frame, const QString& title) {
+    for (SX_ChildFrameEdit* edit : frame.editFrames())
+        if (edit->doc().title() == title) return edit;
+    return nullptr;
+}
+
+// Points the user's application-data folder at [folder] while it lives.
+class DataFolder {
+public:
+    explicit DataFolder(const QString& folder) : m_old(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+    }
+    ~DataFolder() { qputenv("XDG_DATA_HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+} // namespace
+
+// The environment the next test kills: two programs from files and a new one, all modified, and
+// a Go that writes their copies. Skipped unless that test starts it.
+void AppTest::recoveryChildHoldsModifiedDocuments() {
+    const QString ready = qEnvironmentVariable(kChildVariable);
+    if (ready.isEmpty()) QSKIP("the process that documentsOfAKilledEnvironmentAreOffered kills");
+    const QString folder = QFileInfo(ready).absolutePath();
+    Started s({folder + QStringLiteral("/kept.SX"), folder + QStringLiteral("/changed.SX")});
+    Type(FrameTitled(s.frame(), QStringLiteral("kept.SX")), QStringLiteral("Right 90\n"));
+    Type(FrameTitled(s.frame(), QStringLiteral("changed.SX")), QStringLiteral("Left 45\n"));
+    SX_ChildFrameEdit* fresh = NewProgram(s.app, "Forward 5\r\n");
+    Type(fresh, QStringLiteral("Left 5\n"));
+    fresh->view().Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    QVERIFY(WriteBytes(ready, "ready"));
+    // Killed while waiting here.
+    QTest::qWait(kChildReadyMs);
+    QFAIL("not killed");
+}
+
+void AppTest::documentsOfAKilledEnvironmentAreOffered() {
+    QTemporaryDir dir;
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("kept.SX")), "Forward 10\r\n"));
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("changed.SX")), "Forward 20\r\n"));
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), ready);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("recoveryChildHoldsModifiedDocuments")});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ready) || child.state() == QProcess::NotRunning,
+                             kChildReadyMs);
+    QVERIFY(QFileInfo::exists(ready));
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished());
+    // Meanwhile someone else changes one of the files.
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("changed.SX")), "Forward 30\r\nForward 40\r\n"));
+
+    DataFolder folder(data);
+    Started s;
+    QCOMPARE(s.messages.size(), 1);
+    QVERIFY2(s.messages[0].startsWith(QLatin1String("Scribbix did not end normally")),
+             qPrintable(s.messages[0]));
+    QVERIFY(s.messages[0].contains(dir.filePath(QStringLiteral("kept.SX"))));
+
+    // The unchanged file opens with the edits, modified.
+    SX_ChildFrameEdit* kept = FrameTitled(s.frame(), QStringLiteral("kept.SX"));
+    QVERIFY(kept);
+    QCOMPARE(kept->doc().Text(), std::string("Forward 10\r\nRight 90\r\n"));
+    QVERIFY(kept->doc().isModified());
+    // The changed file opens as it is now, and the edits beside it.
+    SX_ChildFrameEdit* changed = FrameTitled(s.frame(), QStringLiteral("changed.SX"));
+    QVERIFY(changed);
+    QCOMPARE(changed->doc().Text(), std::string("Forward 30\r\nForward 40\r\n"));
+    QVERIFY(!changed->doc().isModified());
+    SX_ChildFrameEdit* beside = FrameTitled(s.frame(), QStringLiteral("changed.SX (recovered)"));
+    QVERIFY(beside);
+    QCOMPARE(beside->doc().Text(), std::string("Forward 20\r\nLeft 45\r\n"));
+    QVERIFY(beside->doc().isModified());
+    QVERIFY(!beside->doc().hasPath());
+    // The new program comes back as a new one (start-up made Untitled1).
+    SX_ChildFrameEdit* fresh = FrameTitled(s.frame(), QStringLiteral("Untitled2"));
+    QVERIFY(fresh);
+    QCOMPARE(fresh->doc().Text(), std::string("Forward 5\r\nLeft 5\r\n"));
+    QVERIFY(fresh->doc().isModified());
+    // Offered once: the killed session's copies are gone.
+    QVERIFY(SX_Recovery::FindAbandoned().docs.empty());
+}
+
+void AppTest::savedAndClosedDocumentsLeaveNoCopies() {
+    QTemporaryDir dir;
+    DataFolder folder(dir.filePath(QStringLiteral("data")));
+    const QString program = dir.filePath(QStringLiteral("p.SX"));
+    QVERIFY(WriteBytes(program, "Forward 1\r\n"));
+    {
+        Started s({program});
+        SX_ChildFrameEdit* frame = FrameTitled(s.frame(), QStringLiteral("p.SX"));
+        SX_ChildFrameEdit* fresh = NewProgram(s.app, "x = 1\r\n");
+        Type(frame, QStringLiteral("Right 1\n"));
+        Type(fresh, QStringLiteral("y = 2\n"));
+        fresh->view().Go();
+        QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        QCOMPARE(RecoveryCopies(), 2);
+        QVERIFY(s.app.SaveDocument(*frame, false));
+        QCOMPARE(RecoveryCopies(), 1);
+        // Closed without saving, on purpose.
+        AnswerModals([&] { fresh->close(); }, QMessageBox::No);
+        QTRY_COMPARE(RecoveryCopies(), 0);
+    }
+    // A normal end leaves no session behind.
+    QVERIFY(QDir(SX_Recovery::Folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    void AppTest::zoomKeysResizeEveryEditWindowAndAreKept() {
+        const QString key = QStringLiteral("Settings/sourcePoints");
+        {
+            Started s;
+            s.app.settings().remove(key);
+            s.app.setSourceFontPoints(SX_App::kSourceFontPoints);
+            SX_EditView& first = NewProgram(s.app, "Right 9\r\n")->view();
+            SX_EditView& second = NewProgram(s.app, "Left 9\r\n")->view();
+            s.frame().UpdateCommands();
+            s.frame().activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+            second.setFocus();
+            const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+                QTest::keyClick(&second, Qt::Key(key), modifiers);
+                return std::pair(first.font().pointSize(), second.font().pointSize());
+            };
+            QCOMPARE(press(Qt::Key_Equal, Qt::ControlModifier), std::pair(11, 11));
+            QCOMPARE(press(Qt::Key_Plus, Qt::ControlModifier), std::pair(12, 12));
+            QCOMPARE(press(Qt::Key_Minus, Qt::ControlModifier), std::pair(11, 11));
+            // The keys are commands: nothing is typed.
+            QCOMPARE(second.doc().Text(), std::string("Left 9\r\n"));
+            QCOMPARE(s.app.settings().value(key).toInt(), 11);
+        }
+        {
+            // Kept for the next start; Actual Size goes back to 10 points.
+            Started s;
+            QCOMPARE(s.view().font().pointSize(), 11);
+            s.frame().activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+            QTest::keyClick(&s.view(), Qt::Key_0, Qt::ControlModifier);
+            QCOMPARE(s.view().font().pointSize(), SX_App::kSourceFontPoints);
+            s.app.settings().remove(key);
+        }
+    }
+
+    void AppTest::redoStandsNextToUndo() {
+        Started s;
+        SX_EditView& view = NewProgram(s.app, "Right 9")->view();
+        view.moveCursor(QTextCursor::End);
+        s.frame().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+        view.setFocus();
+        QTest::keyClicks(&view, QStringLiteral("0"));
+        s.frame().UpdateCommands();
+        QAction* undo = s.frame().action(SX_Command::EditUndo);
+        QAction* redo = s.frame().action(SX_Command::EditRedo);
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+        QCOMPARE(view.doc().Text(), std::string("Right 9"));
+        QVERIFY(redo->isEnabled());
+        // In the Edit menu right after Undo, and on the File/Edit toolbar.
+        const QList<QAction*> edit = s.frame().menuBar()->actions().value(1)->menu()->actions();
+        QCOMPARE(edit.indexOf(redo), edit.indexOf(undo) + 1);
+        QVERIFY(s.frame().toolBar(SX_Command::FileEditToolBar)->actions().contains(redo));
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+            QVERIFY(redo->shortcuts().contains(keys));
+            undo->trigger();
+            QTest::keySequence(&view, keys);
+            QCOMPARE(view.doc().Text(), std::string("Right 90"));
+            s.frame().UpdateCommands();
+        }
+    }
+
+    void AppTest::rerunSaysItRunsTheSameProgram() {
+        Started s;
+        QAction* rerun = s.frame().action(SX_Command::Rerun);
+        QCOMPARE(rerun->statusTip(), QStringLiteral("Run the same program again"));
+        QCOMPARE(rerun->toolTip(), QStringLiteral("Run the same program again"));
+    }
+
+    QTEST_MAIN(AppTest)
 #include "app_test.moc"

@@ -5,19 +5,21 @@
 
 #include "app/childframes.h"
 #include "app/mainframe.h"
+#include "app/recovery.h"
 #include "app/splash.h"
 #include "app/texts.h"
+#include "core/budget.h"
 #include "core/messages.h"
 #include "docs/mediastores.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/mediacommands.h"
-#include "editor/messagebox.h"
 #include "editor/runme.h"
 #include "lang/cmdtable.h"
 #include "platform/datapaths.h"
 #include "platform/settings.h"
 #include "platform/soundplayer.h"
+#include "runhost/messagebox.h"
 #include "runhost/runcontrol.h"
 #include "runhost/rundoc.h"
 #include "runhost/runthread.h"
@@ -28,25 +30,20 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace {
-
-// Messages of the catalogue's "Windows" section.
-constexpr int kMsgNoExtension = 5;
-constexpr int kMsgBadExtension = 6;
-constexpr int kMsgStartupErrors = 9;
-constexpr int kMsgStartupCode = 10;
-constexpr int kMsgOpenWhileRunning = 25;
-constexpr int kMsgPausedElsewhere = 26;
-constexpr int kMsgNotStartedYet = 28;
-constexpr int kMsgColourAdvice = 66;
 
 constexpr int kSplashMs = 1500;
 constexpr int kWelcomeSeconds = 10;
@@ -60,6 +57,11 @@ constexpr auto kPauseCheck = std::chrono::milliseconds(200);
 constexpr auto kExitPoll = std::chrono::milliseconds(10);
 
 const QString kStartupLibrary = QStringLiteral("_SX_startup.SX");
+// The memory limit of runs, in megabytes; 0 or absent for the default share.
+const QString kMemoryLimitKey = QStringLiteral("Settings/memMB");
+// A limit beyond any machine these run on.
+constexpr int kMaxMemoryLimitMB = 1 << 20;
+const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 
 } // namespace
@@ -87,6 +89,7 @@ SX_App::SX_App()
 SX_App::~SX_App() {
     // Frames go before the run thread: a RUN window may still hand it work.
     m_frame.reset();
+    m_recovery.reset();
     m_control.reset();
     if (m_thread) m_thread->StopRunThread();
     m_env.settings = nullptr;
@@ -116,6 +119,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     });
     InstallDocumentReader(m_env, m_media.get());
     m_mediaCommands = std::make_unique<SX_MediaCommands>(*m_media, m_env, [this] { MarkAllModified(); });
+    // Copies of modified documents, from the first document on.
+    m_recovery = std::make_unique<SX_Recovery>();
     // 10-11. The main frame.
     m_frame = std::make_unique<SX_MainFrame>(*this);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -126,6 +131,10 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     // 13. The pen tracer.
     m_penTracer = m_settings.value(QStringLiteral("Settings/rp"), 0).toInt() != 0;
     m_prefs.penTracer = m_penTracer;
+    m_prefs.memoryLimitMB = std::clamp(m_settings.value(kMemoryLimitKey, 0).toInt(), 0, kMaxMemoryLimitMB);
+    // The zoom of the edit windows, as the last session left it.
+    m_sourcePoints = std::clamp(m_settings.value(kSourcePointsKey, kSourceFontPoints).toInt(),
+                                SX_EditView::ZoomedFontPoints(0, 1), SX_EditView::ZoomedFontPoints(1000, -1));
     // 14. The start-up screen.
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
@@ -143,6 +152,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
         for (const QString& file : options.files)
             OpenDocumentFile(file);
     }
+    // What an abnormal end of an earlier session left behind.
+    OfferRecoveredDocuments();
     m_frame->UpdateCommands();
     // The start-up screen stays in front of the frame shown after it.
     if (m_startScreen) m_startScreen->raise();
@@ -159,21 +170,27 @@ void SX_App::CheckColourMode(int depth, qint64 now) {
     // Whole hours, so the advice comes back at 48 hours and not a second earlier.
     const qint64 shown = m_settings.value(QStringLiteral("Settings/n8"), 0).toLongLong();
     if ((now - shown) / 3600 <= kAdviceHours) return;
-    ShowWindowsMessage(kMsgColourAdvice, {}, SX_MessageKind::Information);
+    ShowWindowsMessage(WindowsMsg::ColourAdvice, {}, SX_MessageKind::Information);
     m_settings.setValue(QStringLiteral("Settings/n8"), now);
 }
 
 void SX_App::LoadStartupLibrary() {
     const LibraryStatus status =
         LoadLibraryFile(m_env, kStartupLibrary.toStdString(), m_startFolder.toStdString());
-    if (status == LibraryStatus::HasErrors) ShowWindowsMessage(kMsgStartupErrors);
-    if (status == LibraryStatus::NotOnlyFunctions) ShowWindowsMessage(kMsgStartupCode);
+    if (status == LibraryStatus::HasErrors) ShowWindowsMessage(WindowsMsg::StartupErrors);
+    if (status == LibraryStatus::NotOnlyFunctions) ShowWindowsMessage(WindowsMsg::StartupCode);
+}
+
+QPrinter& SX_App::printer() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 void SX_App::ExitInstance() {
     // Nothing is left to give the screen back to.
     if (m_startScreen) m_startScreen->CloseNow();
     m_frame.reset();
+    m_recovery.reset();
     m_control.reset();
     if (m_thread) {
         m_thread->StopRunThread();
@@ -207,6 +224,28 @@ void SX_App::setPenTracer(bool on) {
     m_settings.setValue(QStringLiteral("Settings/rp"), on ? 1 : 0);
 }
 
+void SX_App::setMemoryLimitMB(int megabytes) {
+    m_prefs.memoryLimitMB = std::clamp(megabytes, 0, kMaxMemoryLimitMB);
+    m_settings.setValue(kMemoryLimitKey, m_prefs.memoryLimitMB);
+}
+
+void SX_App::AskMemoryLimit() {
+    if (RunInProgress()) return;
+    const auto defaultMB = QString::number(SX_MemoryBudget::DefaultLimit() >> 20);
+    bool ok = false;
+    const int megabytes = QInputDialog::getInt(m_frame.get(), QString::fromLatin1(kTextMemoryLimitTitle),
+                                               QString::fromLatin1(kTextMemoryLimitLabel).arg(defaultMB),
+                                               m_prefs.memoryLimitMB, 0, kMaxMemoryLimitMB, 1, &ok);
+    if (ok) setMemoryLimitMB(megabytes);
+}
+
+void SX_App::setSourceFontPoints(int points) {
+    m_sourcePoints = points;
+    m_settings.setValue(kSourcePointsKey, points);
+    for (SX_ChildFrameEdit* frame : m_frame->editFrames())
+        frame->view().SetFontPoints(points);
+}
+
 void SX_App::AddRecentFile(const QString& path) {
     m_recent.removeAll(path);
     m_recent.prepend(path);
@@ -233,11 +272,12 @@ bool SX_App::RunInProgress() const {
     return m_thread && m_thread->RunInProgress();
 }
 
-SX_ChildFrameEdit* SX_App::FileNew() {
+SX_ChildFrameEdit* SX_App::FileNew(const QString& title) {
     m_started = true;
     auto* doc = new SX_Doc;
     doc->setMediaStores(m_media.get());
-    doc->InitNew(QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
+    doc->InitNew(!title.isEmpty() ? title
+                                  : QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
     auto* frame = new SX_ChildFrameEdit(*this, doc);
     AddEditFrame(frame);
     frame->view().OnInitialUpdate();
@@ -273,6 +313,46 @@ void SX_App::AddEditFrame(SX_ChildFrameEdit* frame) {
     const int k = int(m_frame->editFrames().size()) % places;
     m_frame->AddFrame(frame);
     frame->setGeometry(QRect(QPoint(k * step, k * step), size));
+    if (m_recovery) m_recovery->Track(frame->doc());
+}
+
+void SX_App::OfferRecoveredDocuments() {
+    SX_AbandonedCopies copies = SX_Recovery::FindAbandoned();
+    if (copies.docs.empty()) {
+        copies.Remove();
+        return;
+    }
+    QString names;
+    for (const SX_RecoveredDoc& doc : copies.docs)
+        names += (doc.path.isEmpty() ? doc.title : doc.path) + u'\n';
+    const QString text =
+        QString::fromLatin1(kTextRecoverOffer).arg(QString::number(copies.docs.size()), names);
+    const auto answer = QMessageBox::question(m_frame.get(), QCoreApplication::applicationName(), text,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        for (const SX_RecoveredDoc& doc : copies.docs)
+            OpenRecovered(doc);
+        // Copies of this session first, then the old ones may go.
+        m_recovery->SaveAll();
+    }
+    copies.Remove();
+}
+
+void SX_App::OpenRecovered(const SX_RecoveredDoc& recovered) {
+    const std::string_view text(recovered.text.constData(), size_t(recovered.text.size()));
+    SX_ChildFrameEdit* frame = nullptr;
+    if (!recovered.path.isEmpty() && !recovered.fileChanged) {
+        frame = OpenDocumentFile(recovered.path);
+    } else if (!recovered.path.isEmpty()) {
+        // The file changed since: it opens as it is now, and the edits beside it, never over it.
+        if (QFileInfo::exists(recovered.path)) OpenDocumentFile(recovered.path);
+        frame = FileNew(QString::fromLatin1(kTextRecoveredTitle).arg(QFileInfo(recovered.path).fileName()));
+    } else {
+        frame = FileNew(); // a name of this session, which its runs and messages go by
+    }
+    if (!frame) return;
+    frame->doc().SetText(text);
+    frame->doc().SetModified(true);
 }
 
 void SX_App::FileOpen() {
@@ -285,7 +365,7 @@ void SX_App::FileOpen() {
 
 SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     if (RunInProgress()) {
-        ShowWindowsMessage(kMsgOpenWhileRunning);
+        ShowWindowsMessage(WindowsMsg::OpenWhileRunning);
         return nullptr;
     }
     const QFileInfo info(path);
@@ -299,7 +379,7 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     if (kind == QLatin1String("BMP") || kind == QLatin1String("WAV")) {
         // Files dropped on the program's icon arrive before there is a document to import into.
         if (!m_started)
-            ShowWindowsMessage(kMsgNotStartedYet);
+            ShowWindowsMessage(WindowsMsg::NotStartedYet);
         else if (kind == QLatin1String("BMP"))
             m_mediaCommands->ImportPicture(full);
         else
@@ -308,9 +388,9 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     }
     if (kind != QLatin1String("SX")) {
         if (extension.isEmpty())
-            ShowWindowsMessage(kMsgNoExtension);
+            ShowWindowsMessage(WindowsMsg::NoExtension);
         else
-            ShowWindowsMessage(kMsgBadExtension, {extension.toStdString()});
+            ShowWindowsMessage(WindowsMsg::BadExtension, {extension.toStdString()});
         m_frame->update();
         return nullptr;
     }
@@ -391,6 +471,7 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     }
     frame.setWindowTitle(frame.view().frameTitle());
     AddRecentFile(doc.path());
+    if (m_recovery) m_recovery->NoteSaved(doc);
     return true;
 }
 
@@ -402,24 +483,36 @@ void SX_App::MarkAllModified() {
 bool SX_App::SaveQuietly(SX_Doc& doc) {
     for (SX_ChildFrameEdit* frame : m_frame->editFrames())
         if (&frame->doc() == &doc) StoreWindowRects(*frame);
-    return doc.Save(doc.path()).saved;
+    if (!doc.Save(doc.path()).saved) return false;
+    if (m_recovery) m_recovery->NoteSaved(doc);
+    return true;
 }
 
 // ---- runs
 
 SX_RunView* SX_App::StartRun(SX_EditView& view, std::unique_ptr<SX_Program> program) {
+    // A run is where things go wrong: what was typed is kept first.
+    if (m_recovery) m_recovery->SaveAll();
     auto* doc = new SX_RunDoc;
-    doc->Attach(view, std::move(program));
+    doc->Attach(view.doc(), std::move(program));
     auto* frame = new SX_ChildFrameRun(*this, doc);
     SX_Doc& source = view.doc();
     const QRect area = m_frame->usableArea();
-    QRect place(area.width() / 2, area.height() / 8, area.width() / 2, area.height() * 3 / 4);
-    if (const std::optional<QRect> stored = source.window(SX_DocWindow::Run); stored && !stored->isEmpty())
-        place = *stored;
+    const std::optional<QRect> stored = source.window(SX_DocWindow::Run);
+    QRect place =
+        stored && !stored->isEmpty() ? *stored : QRect(area.width() / 2, 0, area.width() / 2, area.height());
+    frame->setGeometry(m_frame->FitRect(place));
+    m_frame->AddFrame(frame);
+    // The frame never gets too small to show a drawing.
+    frame->setMinimumSize(frame->FrameSizeFor(SX_RunView::kLeastClientSize));
+    if (!stored || stored->isEmpty()) {
+        // A first RUN window shows 640 x 480 where there is room, at the right of the free area.
+        const QSize size = frame->FrameSizeFor(SX_RunView::kFirstClientSize);
+        place =
+            QRect(std::max(area.width() - size.width(), 0), area.height() / 16, size.width(), size.height());
+    }
     place = m_frame->FitRect(place);
     source.setWindow(SX_DocWindow::Run, place);
-    frame->setGeometry(place);
-    m_frame->AddFrame(frame);
     frame->setGeometry(place);
     return &frame->view();
 }
@@ -442,7 +535,42 @@ void SX_App::RunStateChanged() {
 void SX_App::ShowSourceLocation(const SX_SourceRange& where) {
     if (m_pendingLocation || where.sourceName.empty()) return;
     m_pendingLocation = where;
+    m_pendingIsRunLocation = false;
     QTimer::singleShot(0, this, &SX_App::ShowPendingSourceLocation);
+}
+
+void SX_App::ShowRunLocation(const SX_SourceRange& where) {
+    if (m_pendingLocation || where.sourceName.empty()) return;
+    ShowSourceLocation(where);
+    m_pendingIsRunLocation = true;
+}
+
+void SX_App::ClearRunLocation() {
+    if (m_pendingLocation && m_pendingIsRunLocation) m_pendingLocation.reset();
+    if (!m_runHighlight) return;
+    const RunHighlight shown = *m_runHighlight;
+    m_runHighlight.reset();
+    if (!shown.view) return;
+    // Only the selection the run made: one the learner made meanwhile stays.
+    QTextCursor cursor = shown.view->textCursor();
+    if (cursor.selectionStart() != shown.from || cursor.selectionEnd() != shown.to) return;
+    cursor.setPosition(shown.from);
+    shown.view->setTextCursor(cursor);
+}
+
+void SX_App::ReturnFocus(SX_RunView& view) {
+    SX_EditView* edit = view.doc().editView();
+    for (SX_ChildFrameEdit* frame : m_frame ? m_frame->editFrames() : std::vector<SX_ChildFrameEdit*>())
+        if (&frame->view() == edit) FocusEditFrame(*frame);
+}
+
+void SX_App::FocusEditFrame(SX_ChildFrameEdit& frame) {
+    // Without a window manager nothing else makes the main window active again after a dialog,
+    // and its accelerators wait for that.
+    m_frame->activateWindow();
+    m_frame->mdiArea()->setActiveSubWindow(&frame);
+    frame.view().setFocus();
+    frame.raise();
 }
 
 SX_ChildFrameEdit* SX_App::FindEditFrame(const std::string& key) const {
@@ -463,17 +591,19 @@ void SX_App::ShowPendingSourceLocation() {
         for (int i = 0; i < kPauseChecks && m_thread->state() == RunThreadState::Paused; ++i)
             std::this_thread::sleep_for(kPauseCheck);
         if (m_thread->state() == RunThreadState::Paused) {
-            ShowWindowsMessage(kMsgPausedElsewhere, {where.sourceName});
+            ShowWindowsMessage(WindowsMsg::PausedElsewhere, {where.sourceName});
             m_pendingLocation.reset();
             return;
         }
         frame = OpenDocumentFile(QString::fromStdString(where.sourceName));
     }
     if (frame) {
-        m_frame->mdiArea()->setActiveSubWindow(frame);
-        frame->view().setFocus();
+        FocusEditFrame(*frame);
         frame->view().SelectSource(where.from, where.to);
-        frame->raise();
+        if (m_pendingIsRunLocation) {
+            const QTextCursor selected = frame->view().textCursor();
+            m_runHighlight = RunHighlight{&frame->view(), selected.selectionStart(), selected.selectionEnd()};
+        }
     }
     m_pendingLocation.reset();
 }

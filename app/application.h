@@ -14,6 +14,7 @@
 #include "runhost/runwindowhost.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
@@ -21,11 +22,14 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class SX_ChildFrameEdit;
 class SX_ChildFrameRun;
 class SX_MainFrame;
 class SX_RunControl;
 class SX_QtSettings;
+class SX_Recovery;
+struct SX_RecoveredDoc;
 class SX_MediaCommands;
 class SX_MediaStores;
 class SX_RunThread;
@@ -47,6 +51,8 @@ class SX_App final : public QObject, public SX_EditHost, public SX_RunWindowHost
 public:
     // The number of files the recent-file list keeps.
     static constexpr int kRecentFiles = 4;
+    // The size of the source font before any zoom, in points.
+    static constexpr int kSourceFontPoints = 10;
 
     SX_App();
     ~SX_App() override;
@@ -70,8 +76,8 @@ public:
     // The open dispatch: every way of opening a file ends here. Answers the edit frame of an
     // opened program document, or null.
     SX_ChildFrameEdit* OpenDocumentFile(const QString& path);
-    // New: an empty program document.
-    SX_ChildFrameEdit* FileNew();
+    // New: an empty program document, titled [title] (the next "Untitled" when empty).
+    SX_ChildFrameEdit* FileNew(const QString& title = {});
     // File > Examples: the program at [path] in a new untitled document, so changes never
     // overwrite the example; refused while a program runs, as opening files is.
     SX_ChildFrameEdit* OpenExample(const QString& path);
@@ -87,9 +93,21 @@ public:
     // Sets the modified flag of every open program document: each one saves the whole stores.
     void MarkAllModified();
 
+    // The one printer of the application: Print Setup chooses it and its page, every print job
+    // uses it.
+    QPrinter& printer();
+
     bool penTracer() const { return m_penTracer; }
     void setPenTracer(bool on);
+    // What a run's values may grow by, in megabytes (0: the default share of the memory); kept
+    // in the settings. Not while a program runs: a run reads it as it starts.
+    int memoryLimitMB() const { return m_prefs.memoryLimitMB; }
+    void setMemoryLimitMB(int megabytes);
+    // The Memory Limit command: asks for the limit in megabytes.
+    void AskMemoryLimit();
     QStringList recentFiles() const { return m_recent; }
+    // Every edit window shows its source at [points]; kept for the next start.
+    void setSourceFontPoints(int points);
 
     // The status bar's message pane holds [text] until [seconds] have passed.
     void ShowStatusText(const QString& text, int seconds) override;
@@ -99,6 +117,7 @@ public:
     SX_Environment& environment() override { return m_env; }
     const SX_Preferences& preferences() const override { return m_prefs; }
     void ShowSourceLocation(const SX_SourceRange& where) override;
+    int sourceFontPoints() const override { return m_sourcePoints; }
     SX_RunView* StartRun(SX_EditView& view, std::unique_ptr<SX_Program> program) override;
     void StartDetached(const SX_CommandLine& command) override;
     bool SaveQuietly(SX_Doc& doc) override;
@@ -106,10 +125,17 @@ public:
     QRect FitRunFrame(const QRect& frame) override;
     SX_RunControl& runControl() override { return *m_control; }
     void RunStateChanged() override;
+    void ShowRunLocation(const SX_SourceRange& where) override;
+    void ClearRunLocation() override;
+    void ReturnFocus(SX_RunView& view) override;
     SX_SoundPlayer* soundPlayer() override { return m_sound.get(); }
 
 private:
     void LoadStartupLibrary();
+    // Offers the documents an abnormal end left behind: opened as modified documents, or
+    // discarded.
+    void OfferRecoveredDocuments();
+    void OpenRecovered(const SX_RecoveredDoc& recovered);
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);
     void SaveRecentFiles();
@@ -124,6 +150,8 @@ private:
     void AddEditFrame(SX_ChildFrameEdit* frame);
     // Moves the main window to the rectangle a loaded file carried.
     void PlaceMainWindow(const QRect& fileRect);
+    // Brings [frame] to the front of the main window with the keyboard in its edit view.
+    void FocusEditFrame(SX_ChildFrameEdit& frame);
 
     SX_Environment m_env;
     SX_RealClock m_clock;
@@ -134,6 +162,8 @@ private:
     std::unique_ptr<SX_RunControl> m_control;
     std::unique_ptr<SX_SoundPlayer> m_sound;
     std::unique_ptr<SX_QtSettings> m_userSettings; // what programs keep: folders, form place
+    std::unique_ptr<SX_Recovery> m_recovery;       // before the frame: documents tell it when they go
+    std::unique_ptr<QPrinter> m_printer;           // made at first use
     std::unique_ptr<SX_MainFrame> m_frame;
     QSettings m_settings;
     QString m_startFolder; // the current directory the program started in
@@ -147,4 +177,13 @@ private:
     SX_StartScreen* m_startScreen = nullptr;
     QTimer m_statusTimer;
     std::optional<SX_SourceRange> m_pendingLocation;
+    bool m_pendingIsRunLocation = false;
+    // The run's highlight as selected (positions in the view's document), until it is cleared.
+    struct RunHighlight {
+        QPointer<SX_EditView> view;
+        int from = 0;
+        int to = 0;
+    };
+    std::optional<RunHighlight> m_runHighlight;
+    int m_sourcePoints = kSourceFontPoints;
 };

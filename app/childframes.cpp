@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyle>
@@ -89,8 +90,20 @@ bool SX_ChildFrameRun::event(QEvent* e) {
     return QMdiSubWindow::event(e);
 }
 
+QSize SX_ChildFrameRun::FrameSizeFor(QSize client) {
+    layout()->activate();
+    return client + (size() - m_view->size());
+}
+
 void SX_ChildFrameRun::StoreRect() {
-    if (SX_Doc* program = m_doc->programDoc(); program && isVisible() && !isMaximized() && !isMinimized())
+    // A window squeezed below the least useful size is not the place for the next one.
+    if (!m_view) return;
+    const QSize client = m_view->size();
+    if (client.width() < SX_RunView::kLeastClientSize.width() ||
+        client.height() < SX_RunView::kLeastClientSize.height())
+        return;
+    if (auto* program = dynamic_cast<SX_Doc*>(m_doc->source());
+        program && isVisible() && !isMaximized() && !isMinimized())
         program->setWindow(SX_DocWindow::Run, geometry());
 }
 

@@ -37,6 +37,8 @@ public:
 
     SX_RunDoc& doc() const { return *m_doc; }
     SX_RunView& view() const { return *m_view; }
+    // The frame's size around a client area of [client], as the frame is laid out now.
+    QSize FrameSizeFor(QSize client);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,7 +1,7 @@
 #include "app/helpmenus.h"
 
 #include "core/messages.h"
-#include "editor/messagebox.h"
+#include "runhost/messagebox.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,15 +12,17 @@
 
 namespace {
 
-constexpr int kMsgHelpNotInstalled = 46;
-
 // The kinds of topic as the viewer's command line names them.
 const QString kStatementKind = QStringLiteral("Statement");
 const QString kBuiltInKind = QStringLiteral("BI");
 const QString kTopicKind = QStringLiteral("Topic");
 
 // The title of each group's menu, catalogue "Windows" index, in the order of HelpGroup.
-constexpr std::array<int, kHelpGroupCount> kMenuTitles = {47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 68};
+constexpr std::array<WindowsMsg, kHelpGroupCount> kMenuTitles = {
+    WindowsMsg::HelpBasicDrawing,   WindowsMsg::HelpAdvancedDrawing, WindowsMsg::HelpProgramControl,
+    WindowsMsg::HelpMiscStatements, WindowsMsg::HelpInputOutput,     WindowsMsg::HelpMath,
+    WindowsMsg::HelpStrings,        WindowsMsg::HelpState,           WindowsMsg::HelpVariables,
+    WindowsMsg::HelpLists,          WindowsMsg::HelpMiscFunctions,   WindowsMsg::PenFunctions};
 
 // The order of the menus in the Help menu; 0 is a separator. The Pen functions go into State.
 constexpr HelpGroup kStatementMenus[] = {HelpGroup::BasicDrawing, HelpGroup::AdvancedDrawing,
@@ -98,7 +100,7 @@ SX_HelpMenus::SX_HelpMenus(const SX_HelpPaths& paths, Launcher launcher, QObject
 void SX_HelpMenus::AppendTo(QMenu& help) {
     if (!m_menus[0]) {
         for (int g = 0; g < kHelpGroupCount; ++g)
-            m_menus[size_t(g)] = new QMenu(CatalogueText(kSectionWindows, kMenuTitles[size_t(g)]), &help);
+            m_menus[size_t(g)] = new QMenu(CatalogueText(kMenuTitles[size_t(g)]), &help);
         m_lastStatementId = kStatementIdBase;
         m_lastBuiltInId = kBuiltInIdBase;
         RegisterCommands(*this);
@@ -115,7 +117,7 @@ void SX_HelpMenus::AppendTo(QMenu& help) {
 }
 
 void SX_HelpMenus::AddStatement(Opcode, std::string_view, bool, std::string_view keyword, HelpGroup group,
-                                std::initializer_list<int>) {
+                                std::initializer_list<int>, StatementExecutor) {
     AddItem(group, keyword, ++m_lastStatementId);
 }
 
@@ -156,7 +158,7 @@ void SX_HelpMenus::Choose(int id) {
 
 void SX_HelpMenus::Show(const SX_HelpTopic& topic) {
     if (!m_paths.available()) {
-        ShowWindowsMessage(kMsgHelpNotInstalled);
+        ShowWindowsMessage(WindowsMsg::HelpNotInstalled);
         return;
     }
     // The environment does not wait for the viewer, nor look at whether it started.

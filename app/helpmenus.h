@@ -76,7 +76,8 @@ public:
 
 private:
     void AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
-                      HelpGroup menu, std::initializer_list<int> allowedCounts) override;
+                      HelpGroup menu, std::initializer_list<int> allowedCounts,
+                      StatementExecutor executor) override;
     void AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) override;
     QAction* AddItem(HelpGroup group, std::string_view text, int id);
     // The command of item [id].

@@ -82,6 +82,29 @@ void IndentArrows(QPainter& p, bool right) {
     p.drawLine(QPointF(tip, 7.5), QPointF(back, 10));
 }
 
+// A curved arrow for Undo ([back]) or Redo: an arc over the middle with its head at one end.
+void TurnArrow(QPainter& p, bool back) {
+    p.save();
+    if (!back) {
+        // Redo is Undo mirrored.
+        p.translate(kGrid, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath arc;
+    arc.moveTo(3.5, 7);
+    arc.cubicTo(QPointF(6, 3), QPointF(13, 3.5), QPointF(13, 9));
+    arc.cubicTo(QPointF(13, 12), QPointF(11, 13.5), QPointF(8.5, 13.5));
+    p.setPen(Line(kBlue, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    QPolygonF head;
+    head << QPointF(1.5, 3) << QPointF(2.5, 9.5) << QPointF(8, 7);
+    p.setPen(Line(kBlue.darker(130), 0.8));
+    p.setBrush(kBlue);
+    p.drawPolygon(head);
+    p.restore();
+}
+
 void Paint(QPainter& p, SX_Command command) {
     switch (command) {
     case SX_Command::FileNew:
@@ -127,6 +150,12 @@ void Paint(QPainter& p, SX_Command command) {
         p.setBrush(QColor(190, 190, 190));
         p.drawRect(QRectF(4.5, 1.5, 5, 3));
         Page(p, QRectF(7.5, 6.5, 7, 8));
+        break;
+    case SX_Command::EditUndo:
+        TurnArrow(p, true);
+        break;
+    case SX_Command::EditRedo:
+        TurnArrow(p, false);
         break;
     case SX_Command::FilePrint:
         Page(p, QRectF(4.5, 1.5, 7, 6));

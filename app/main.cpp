@@ -11,8 +11,8 @@
 #include "app/mainframe.h"
 #include "app/texts.h"
 #include "core/messages.h"
-#include "editor/messagebox.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,6 +3,7 @@
 #include "app/mainframe.h"
 
 #include "app/application.h"
+#include "app/arrange.h"
 #include "app/childframes.h"
 #include "app/helpmenus.h"
 #include "app/icons.h"
@@ -11,10 +12,14 @@
 #include "editor/editview.h"
 #include "editor/evaldialog.h"
 #include "editor/mediacommands.h"
-#include "editor/messagebox.h"
+#include "editor/sourceprint.h"
 #include "editor/toolpickers.h"
 #include "platform/datapaths.h"
+#include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
+#include "runhost/runexport.h"
+#include "runhost/runprint.h"
+#include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
@@ -30,7 +35,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QToolBar>
 
@@ -38,7 +45,6 @@
 
 namespace {
 
-constexpr int kMsgCannotExit = 27;
 // Looks at the commands' states as often as idle-time updates would.
 constexpr int kUpdateMs = 100;
 // Margin kept free at the right and bottom edges when a window is fitted in.
@@ -63,8 +69,10 @@ const CommandRow kCommands[] = {
     {SX_Command::ExtendedPrint, "&Extended Print...", "", "Print the RUN window at a chosen scale"},
     {SX_Command::ExtendedPrintPreview, "Extended Print Preview...", "", "Preview the extended print"},
     {SX_Command::FilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options"},
+    {SX_Command::ExportDrawing, "Export &Drawing...", "", "Save the drawing as a PNG, SVG or PDF file"},
     {SX_Command::AppExit, "E&xit", "", "Quit Scribbix"},
     {SX_Command::EditUndo, "&Undo", "Ctrl+Z;Alt+Backspace", "Undo the last action"},
+    {SX_Command::EditRedo, "&Redo", "Ctrl+Y;Ctrl+Shift+Z", "Redo the last action undone"},
     {SX_Command::EditCut, "Cu&t", "Ctrl+X;Shift+Del", "Cut the selection and put it on the Clipboard"},
     {SX_Command::EditCopy, "&Copy", "Ctrl+C;Ctrl+Ins", "Copy the selection and put it on the Clipboard"},
     {SX_Command::EditPaste, "&Paste", "Ctrl+V;Shift+Ins", "Insert the Clipboard contents"},
@@ -74,9 +82,11 @@ const CommandRow kCommands[] = {
     {SX_Command::EditFindNext, "Find &Next", "F3", "Find the next occurrence"},
     {SX_Command::EditReplace, "R&eplace...", "Ctrl+H", "Replace specific text with different text"},
     {SX_Command::Go, "&Go", "Ctrl+G", "Run the program"},
-    {SX_Command::Rerun, "&Go (Rerun)", "Ctrl+G", "Run the program again"},
+    // It runs what was compiled at the edit window's last Go, not the text edited since.
+    {SX_Command::Rerun, "&Go (Rerun)", "Ctrl+G", "Run the same program again"},
     {SX_Command::Evaluate, "&Evaluate...", "Ctrl+E", "Evaluate an expression"},
     {SX_Command::PenTracer, "Pen &Tracer", "", "Show every pen as an arrow while a program runs", true},
+    {SX_Command::MemoryLimit, "&Memory Limit...", "", "Set how much memory a program's values may take"},
     {SX_Command::Beautify, "&Beautify", "Ctrl+B", "Spell the keywords as the language does"},
     {SX_Command::IndentRight, "Indent &Right", "Ctrl+]", "Indent the selected lines one more tab"},
     {SX_Command::IndentLeft, "Indent &Left", "Ctrl+[", "Indent the selected lines one tab less"},
@@ -105,6 +115,11 @@ const CommandRow kCommands[] = {
     {SX_Command::HelpOnWord, "&Help on the Word", "F1",
      "Open the reference page of the keyword or function at the caret"},
     {SX_Command::AppAbout, "&About SX...", "", "Display program information and version"},
+    // Zoom: the source font of every edit window, or how the active RUN window shows its drawing.
+    {SX_Command::ZoomIn, "Zoom &In", "Ctrl+=;Ctrl++", "Show the program or the drawing larger"},
+    {SX_Command::ZoomOut, "Zoom &Out", "Ctrl+-", "Show the program or the drawing smaller"},
+    {SX_Command::ZoomReset, "&Actual Size", "Ctrl+0", "Show the program or the drawing at its own size"},
+    {SX_Command::ZoomFit, "&Fit to Window", "", "Scale the drawing to the RUN window", true},
 };
 
 // The lock indicators, in the order of SX_LockKeys::Lock.
@@ -131,7 +146,7 @@ const ToolBarRow kToolBars[] = {
      "File/Edit",
      {C(SX_Command::FileNew), C(SX_Command::FileOpen), C(SX_Command::FileSave), kSeparator,
       C(SX_Command::EditCut), C(SX_Command::EditCopy), C(SX_Command::EditPaste), kSeparator,
-      C(SX_Command::FilePrint)}},
+      C(SX_Command::EditUndo), C(SX_Command::EditRedo), kSeparator, C(SX_Command::FilePrint)}},
     {SX_Command::GoDebugToolBar,
      "Go/Debug",
      {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue),
@@ -200,9 +215,9 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     CreateMenus();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
         // The current directory follows the active window's program, so its file names resolve.
-        SX_Doc* doc = nullptr;
+        SX_RunSource* doc = nullptr;
         if (auto* edit = qobject_cast<SX_ChildFrameEdit*>(frame)) doc = &edit->doc();
-        if (auto* run = qobject_cast<SX_ChildFrameRun*>(frame)) doc = run->doc().programDoc();
+        if (auto* run = qobject_cast<SX_ChildFrameRun*>(frame)) doc = run->doc().source();
         if (doc && doc->hasPath()) QDir::setCurrent(doc->folder());
         UpdateCommands();
     });
@@ -242,6 +257,10 @@ void SX_MainFrame::CreateActions() {
         m_actions.insert(int(id), action);
         addAction(action);
     }
+    // Go (Rerun) runs the program of the edit window's last Go, not the text edited since: its
+    // tip says so wherever it is pointed at.
+    QAction* rerun = m_actions.value(int(SX_Command::Rerun));
+    rerun->setToolTip(rerun->statusTip());
 }
 
 void SX_MainFrame::CreateToolBars() {
@@ -299,10 +318,10 @@ void SX_MainFrame::CreateMenus() {
          {C(FileNew), C(FileOpen), kExamples, C(FileClose), C(FileSave), C(FileSaveAs), kSeparator,
           C(FilePrint), C(FilePrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
         {"&Edit",
-         {C(EditUndo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial), kSeparator,
-          C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
-        {"&View", {C(LineNumbers)}},
-        {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer)}},
+         {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
+          kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
+        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers)}},
+        {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
           kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
@@ -314,9 +333,12 @@ void SX_MainFrame::CreateMenus() {
     const MenuRow run[] = {
         {"&File",
          {C(FileNew), C(FileOpen), kExamples, C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview),
-          C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
+          C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, C(ExportDrawing),
+          kSeparator, kRecent, C(AppExit)}},
+        {"&Edit", {C(EditCopy)}},
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
+        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit)}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -421,9 +443,17 @@ void SX_MainFrame::ShowLockKeys() {
 
 bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
     // Every key press reaches exactly one top-level window first, before going on to widgets.
-    if (e->type() == QEvent::KeyPress && watched->isWindowType() &&
-        m_lockKeys.Observe(*static_cast<QKeyEvent*>(e)))
-        ShowLockKeys();
+    if (e->type() != QEvent::KeyPress || !watched->isWindowType()) return false;
+    const auto& key = *static_cast<QKeyEvent*>(e);
+    if (m_lockKeys.Observe(key)) ShowLockKeys();
+    // A dialog that a program waits on blocks the frame's shortcuts; Stop still reaches the run
+    // (and the dialog closes).
+    QAction* stop = m_actions.value(int(SX_Command::Stop));
+    if (QApplication::activeModalWidget() && stop && stop->isEnabled() &&
+        stop->shortcuts().contains(QKeySequence(key.keyCombination()))) {
+        Execute(SX_Command::Stop);
+        return true;
+    }
     return false;
 }
 
@@ -520,17 +550,23 @@ void SX_MainFrame::UpdateCommands() {
     set(FileClose, edit ? !edit->doc().running() : run ? !run->RunInProgress() : false);
     set(FileSave, edit && !edit->doc().readOnly());
     set(FileSaveAs, edit != nullptr);
-    // Printing is not built yet.
-    for (SX_Command c : {FilePrint, FilePrintPreview, FilePrintSetup, ExtendedPrint, ExtendedPrintPreview})
-        set(c, false);
+    // A RUN window prints and exports the drawing its canvas holds; Print Setup waits for a
+    // print run, which uses the printer.
+    const bool drawing = run && run->CanvasShown();
+    set(FilePrint, edit ? true : drawing);
+    set(FilePrintPreview, edit ? true : drawing);
+    set(FilePrintSetup, run ? drawing : !running);
+    for (SX_Command c : {ExtendedPrint, ExtendedPrintPreview, ExportDrawing})
+        set(c, drawing);
     set(AppExit, !running);
     // Without help these still answer, with the message that it is not installed.
     set(HelpContents, true);
     set(HelpOnWord, true);
 
     set(EditUndo, editable && edit->document()->isUndoAvailable());
+    set(EditRedo, editable && edit->document()->isRedoAvailable());
     set(EditCut, editable && selection);
-    set(EditCopy, selection);
+    set(EditCopy, edit ? selection : drawing);
     const bool canPaste = editable && edit->canPaste();
     set(EditPaste, canPaste);
     set(EditPasteSpecial, canPaste);
@@ -542,6 +578,7 @@ void SX_MainFrame::UpdateCommands() {
     set(Go, edit && !running);
     set(Rerun, run && run->CanRerun());
     set(PenTracer, !running);
+    set(MemoryLimit, !running);
     m_actions.value(int(PenTracer))->setChecked(m_app.penTracer());
     for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi, PenFont, Color})
         set(c, editable);
@@ -556,6 +593,12 @@ void SX_MainFrame::UpdateCommands() {
     set(Continue, debug && debug->CanContinue());
     set(SingleStep, debug && debug->CanContinue());
     set(Stop, debug && debug->RunInProgress());
+
+    const bool zoom = edit || (run && run->CanZoom());
+    for (SX_Command c : {ZoomIn, ZoomOut, ZoomReset})
+        set(c, zoom);
+    set(ZoomFit, run && run->CanZoom());
+    m_actions.value(int(ZoomFit))->setChecked(run && run->fitToWindow());
 
     const bool arrange = !(run && run->RunInProgress());
     for (SX_Command c : {WindowCascade, WindowTile, WindowArrange})
@@ -614,14 +657,46 @@ void SX_MainFrame::Execute(SX_Command command) {
     case PenTracer:
         m_app.setPenTracer(!m_app.penTracer());
         break;
+    case MemoryLimit:
+        m_app.AskMemoryLimit();
+        break;
     case EditUndo:
         if (edit) edit->Undo();
+        break;
+    case EditRedo:
+        if (edit) edit->Redo();
         break;
     case EditCut:
         if (edit) edit->Cut();
         break;
     case EditCopy:
         if (edit) edit->copy();
+        if (SX_ChildFrameRun* run = activeRunFrame()) CopyDrawing(run->view());
+        break;
+    case FilePrint:
+    case FilePrintPreview:
+        if (edit)
+            PrintSource(*edit, m_app.printer(),
+                        command == FilePrint ? SX_SourcePrintCommand::Print : SX_SourcePrintCommand::Preview,
+                        m_app.versionText());
+        if (SX_ChildFrameRun* run = activeRunFrame())
+            PrintRunWindow(run->view(), m_app.printer(),
+                           command == FilePrint ? SX_RunPrintCommand::Print : SX_RunPrintCommand::Preview);
+        break;
+    case ExtendedPrint:
+    case ExtendedPrintPreview:
+        if (SX_ChildFrameRun* run = activeRunFrame())
+            PrintRunWindow(run->view(), m_app.printer(),
+                           command == ExtendedPrint ? SX_RunPrintCommand::ExtendedPrint
+                                                    : SX_RunPrintCommand::ExtendedPreview);
+        break;
+    case FilePrintSetup: {
+        QPageSetupDialog dialog(&m_app.printer(), this);
+        dialog.exec();
+        break;
+    }
+    case ExportDrawing:
+        if (SX_ChildFrameRun* run = activeRunFrame()) ::ExportDrawing(run->view());
         break;
     case EditPaste:
     case EditPasteSpecial:
@@ -698,10 +773,18 @@ void SX_MainFrame::Execute(SX_Command command) {
         if (debug) debug->Stop();
         break;
     case WindowCascade:
-        m_mdi->cascadeSubWindows();
+        ArrangeWindows(Arrangement::Cascade);
         break;
     case WindowTile:
-        m_mdi->tileSubWindows();
+        ArrangeWindows(Arrangement::Tile);
+        break;
+    case ZoomIn:
+    case ZoomOut:
+    case ZoomReset:
+        Zoom(command);
+        break;
+    case ZoomFit:
+        if (SX_ChildFrameRun* run = activeRunFrame()) run->view().setFitToWindow(!run->view().fitToWindow());
         break;
     case WindowArrange: {
         // Minimised windows side by side along the bottom.
@@ -732,11 +815,54 @@ void SX_MainFrame::Execute(SX_Command command) {
     UpdateCommands();
 }
 
+// ---- zoom and arranging
+
+void SX_MainFrame::Zoom(SX_Command command) {
+    if (activeEditView()) {
+        // The source font is one for every edit window.
+        const int points = m_app.sourceFontPoints();
+        m_app.setSourceFontPoints(
+            command == SX_Command::ZoomReset
+                ? SX_App::kSourceFontPoints
+                : SX_EditView::ZoomedFontPoints(points, command == SX_Command::ZoomIn ? 1 : -1));
+        return;
+    }
+    SX_ChildFrameRun* run = activeRunFrame();
+    if (!run) return;
+    if (command == SX_Command::ZoomIn)
+        run->view().ZoomIn();
+    else if (command == SX_Command::ZoomOut)
+        run->view().ZoomOut();
+    else
+        run->view().ZoomReset();
+}
+
+void SX_MainFrame::ArrangeWindows(Arrangement how) {
+    // From back to front, so the active window stays in front.
+    std::vector<QMdiSubWindow*> windows;
+    std::vector<QSize> wanted;
+    for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (!w->isVisible() || w->isMinimized()) continue;
+        if (w->isMaximized()) w->showNormal();
+        windows.push_back(w);
+        // A RUN window wants the frame of its drawing.
+        auto* run = qobject_cast<SX_ChildFrameRun*>(w);
+        wanted.push_back(run ? run->FrameSizeFor(run->view().sizeHint()) : QSize());
+    }
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
+    const std::vector<QRect> rects = how == Arrangement::Cascade ? CascadeRects(usableArea(), step, wanted)
+                                                                 : TileRects(usableArea(), wanted);
+    for (size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(rects[i]);
+        windows[i]->raise();
+    }
+}
+
 // ---- closing and dropping
 
 void SX_MainFrame::closeEvent(QCloseEvent* e) {
     if (m_app.RunInProgress()) {
-        ShowWindowsMessage(kMsgCannotExit);
+        ShowWindowsMessage(WindowsMsg::CannotExit);
         e->ignore();
         return;
     }

@@ -87,6 +87,11 @@ private:
     void CreateMenus();
     QMenu* BuildMenu(const MenuRow& row, MenuSet set);
     void Execute(SX_Command command);
+    enum class Arrangement { Cascade, Tile };
+    void ArrangeWindows(Arrangement how);
+    // Zoom In, Zoom Out and Actual Size: of every edit window's source, or of the active RUN
+    // window's drawing.
+    void Zoom(SX_Command command);
     // The RUN view the Debug commands go to: the active RUN frame's, or the active edit view's.
     SX_RunView* debugTarget() const;
     void ShowMenuSet(MenuSet set);

@@ -2,6 +2,8 @@
 
 #include "app/splash.h"
 
+#include "app/texts.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -17,6 +19,11 @@ namespace {
 
 constexpr int kWidth = 420;
 constexpr int kHeight = 260;
+// The About box adds a band under the picture for the version, what the program is and where
+// its help is.
+constexpr int kAboutBand = 72;
+const QColor kAboutPaper(16, 18, 52);
+const QColor kAboutInk(235, 235, 255);
 
 const QColor kVersionInk(0, 255, 255);
 const QColor kVersionPaper(128, 128, 128);
@@ -39,9 +46,10 @@ constexpr int kClosePauseTimedMs = 2;
 
 const QColor kTileFrame(0, 0, 0);
 
-// A turtle's drawing: a square spiral in changing colours, and the program's name.
-QImage PaintPicture() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+// A turtle's drawing: a square spiral in changing colours, and the program's name; for the
+// About box, three lines about the program under it.
+QImage PaintPicture(const QString& version, bool about) {
+    QImage image(kWidth, kHeight + (about ? kAboutBand : 0), QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, kHeight);
@@ -73,6 +81,20 @@ QImage PaintPicture() {
     p.drawText(QRect(26, 205, 380, 24), Qt::AlignLeft,
                QStringLiteral("write a program, run it, watch it draw"));
 
+    if (about) {
+        p.fillRect(QRect(0, kHeight, kWidth, kAboutBand), kAboutPaper);
+        p.setPen(kAboutInk);
+        const QStringList lines = {QString::fromLatin1(kTextAboutVersion).arg(version),
+                                   QString::fromLatin1(kTextAboutDescription),
+                                   QString::fromLatin1(kTextAboutHelp)};
+        QFont bold = small;
+        bold.setBold(true);
+        for (int i = 0; i < lines.size(); ++i) {
+            p.setFont(i == 0 ? bold : small);
+            p.drawText(QRect(26, kHeight + 6 + 20 * i, kWidth - 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                       lines[i]);
+        }
+    }
     return image;
 }
 
@@ -105,7 +127,8 @@ std::vector<SX_TileStep> TileSteps(QSize size) {
 
 SX_StartScreen::SX_StartScreen(const QString& version, int milliseconds, QWidget* over)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_picture(PaintPicture()), m_version(version), m_over(over), m_about(milliseconds == 0) {
+      m_picture(PaintPicture(version, milliseconds == 0)), m_version(version), m_over(over),
+      m_about(milliseconds == 0) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(m_picture.size());

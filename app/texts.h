@@ -3,6 +3,11 @@
 
 inline constexpr const char* kTextVersion = "2.0";
 inline constexpr const char* kTextWelcome = "Welcome to Scribbix!";
+// What the About box says under the picture: the version (filled in), what the program is, and
+// where its help is.
+inline constexpr const char* kTextAboutVersion = "Scribbix version %1";
+inline constexpr const char* kTextAboutDescription = "Write turtle-graphics programs and watch them draw.";
+inline constexpr const char* kTextAboutHelp = "Help: the Help menu, or F1 on a word of the program.";
 // The name new documents get, numbered from 1.
 inline constexpr const char* kTextUntitled = "Untitled";
 inline constexpr const char* kTextFileFilter = "Scribbix Files (*.SX)";
@@ -12,3 +17,15 @@ inline constexpr const char* kTextApplication = "SX";
 inline constexpr const char* kTextFailedToOpen = "Failed to open document.";
 inline constexpr const char* kTextFailedToSave = "Failed to save document.";
 inline constexpr const char* kTextAskToSave = "Save changes to %1?";
+// Start-up after an abnormal end: the documents whose changes were kept (%1 their count, %2
+// their names, one to a line).
+inline constexpr const char* kTextRecoverOffer =
+    "Scribbix did not end normally last time. These programs had changes that were not saved "
+    "(%1):\n\n%2\nOpen them with their changes (Yes), or discard the changes (No)?";
+// The title of a recovered document whose file has changed since: it opens beside the file.
+inline constexpr const char* kTextRecoveredTitle = "%1 (recovered)";
+// The Memory Limit command's question (%1 the default in megabytes).
+inline constexpr const char* kTextMemoryLimitTitle = "Memory Limit";
+inline constexpr const char* kTextMemoryLimitLabel =
+    "Megabytes that a program's strings, lists and associative arrays may take\n"
+    "(0: the default, %1 MB on this computer):";

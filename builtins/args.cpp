@@ -22,7 +22,7 @@ bool EvalNumberArgs(SX_RunState& run, std::span<const NodePtr> args, double* out
     return true;
 }
 
-NodePtr RaiseBuiltInError(SX_RunState& run, int index, std::initializer_list<SX_FmtArg> args) {
-    RaiseRunError(run, SX_Format(RunTimeErrorText(index), args), run.currentStatement);
+NodePtr RaiseBuiltInError(SX_RunState& run, RunErr e, std::initializer_list<SX_FmtArg> args) {
+    RaiseRunError(run, RunText(e, args), run.currentStatement);
     return nullptr;
 }

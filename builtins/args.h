@@ -7,6 +7,7 @@
 // an argument is copied; otherwise it is read in place.
 
 #include "core/format.h"
+#include "core/messages.h"
 #include "lang/node.h"
 
 #include <initializer_list>
@@ -41,4 +42,4 @@ private:
 
 // Records Run Time Errors [index] with [args] at the running statement and answers no result,
 // so that a handler can return it.
-NodePtr RaiseBuiltInError(SX_RunState& run, int index, std::initializer_list<SX_FmtArg> args = {});
+NodePtr RaiseBuiltInError(SX_RunState& run, RunErr e, std::initializer_list<SX_FmtArg> args = {});

@@ -29,13 +29,13 @@ struct SX_EvalSession : SX_TestSession {
 };
 
 // The Eval text of Run Time Errors [index].
-inline std::string EvalError(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return "error: " + SX_Format(RunTimeErrorText(index), args);
+inline std::string EvalError(RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return "error: " + SX_Format(RunTimeErrorText(e), args);
 }
 
 // The report of a program that stopped with Run Time Errors [index] at [line].
-inline std::string RunError(int line, int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return "outcome: error\nmessage: " + OneLine(SX_Format(RunTimeErrorText(index), args)) +
+inline std::string RunError(int line, RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return "outcome: error\nmessage: " + OneLine(SX_Format(RunTimeErrorText(e), args)) +
            "\nline: " + std::to_string(line) + "\n";
 }
 

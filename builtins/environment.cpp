@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-namespace {
-
 NodePtr BI_seconds(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
     // The clock starts with the application.
     return SX_ObjNode::MakeNumber(double(run.clock.NowMs()) / 1000.0);
 }
+
+namespace {
 
 // The source name of the running statement: empty for code made by exec() and when no
 // statement runs.
@@ -25,11 +25,13 @@ std::string CurrentSourceName(const SX_RunState& run) {
     return *s->owner->sourceName;
 }
 
-// The running statement's line as the error reports show it (its first line, from 1); 0 when
-// no statement runs.
+// The running statement's line number: that of its last physical line (from 1), as a
+// continued statement is numbered; 0 when no statement runs.
 int CurrentLine(const SX_RunState& run) {
-    return run.currentStatement ? run.currentStatement->firstLine : 0;
+    return run.currentStatement ? run.currentStatement->lineNumber + 1 : 0;
 }
+
+} // namespace
 
 NodePtr BI_this(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
     auto list = std::make_unique<SX_List>();
@@ -44,17 +46,4 @@ NodePtr BI_this0(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) 
 
 NodePtr BI_this1(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
     return SX_ObjNode::MakeNumber(CurrentLine(run));
-}
-
-constexpr SX_HandlerBinding kEnvironmentHandlers[] = {
-    {"seconds", BI_seconds},
-    {"this", BI_this},
-    {"this0", BI_this0},
-    {"this1", BI_this1},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> EnvironmentHandlers() {
-    return kEnvironmentHandlers;
 }

@@ -23,9 +23,26 @@ TEST(This, InsideAFunctionReportsTheFunctionsLine) {
     EXPECT_EQ(session.Run("Function f()\n  Return this1()\nk = f()\n"), kFinished + "k = 2\n");
 }
 
-TEST(This, ContinuedStatementReportsItsFirstLine) {
+// A statement continued over several lines is numbered by its last line; an error report
+// still names its first line.
+TEST(This, ContinuedStatementReportsItsLastLine) {
+    const struct {
+        const char* name;
+        const char* program;
+        const char* expected;
+    } cases[] = {
+        {"two_lines", "k = 1 + \\\n  this1()\n", "k = 3\n"},
+        {"three_lines", "a = 0\nk = this1() + \\\n  0 + \\\n  0\n", "a = 0\nk = 4\n"},
+        {"this_list", "L = this() . \\\n  []\n", "L = [\"/virtual/prog.SX\", 2]\n"},
+        {"after_a_continued_one", "a = 1 + \\\n  1\nk = this1()\n", "a = 2\nk = 3\n"},
+    };
+    for (const auto& c : cases) {
+        SX_EvalSession session;
+        EXPECT_EQ(session.Run(c.program), kFinished + c.expected) << c.name;
+    }
     SX_EvalSession session;
-    EXPECT_EQ(session.Run("k = 1 + \\\n  this1()\n"), kFinished + "k = 2\n");
+    EXPECT_EQ(session.Run("k = 1 + \\\n  undefinedName\n"),
+              RunError(1, RunErr::UndefinedVariable, {"undefinedName"}));
 }
 
 TEST(This, CodeMadeByExecHasNoSourceName) {

@@ -23,12 +23,6 @@
 
 namespace {
 
-// Run Time Errors of this group.
-constexpr int kErrOpenMode = 102;
-constexpr int kErrFileIo = 103;
-constexpr int kErrHandleForm = 104;
-constexpr int kErrBadHandle = 105;
-
 // Longest piece of a line that one readFile returns; a longer line comes in pieces.
 constexpr size_t kMaxLinePiece = 398;
 
@@ -66,7 +60,7 @@ SX_Var* FindHandleHolder(SX_RunState& run, const SX_ObjNode& node) {
     if (v && (v->IsNumber() || v->IsString())) return v;
     // Missing, or a list or an array: evaluating reports it as for any other expression.
     double ignored;
-    if (EvalNumber(run, node, &ignored)) RaiseBuiltInError(run, kErrBadHandle);
+    if (EvalNumber(run, node, &ignored)) RaiseBuiltInError(run, RunErr::BadHandle);
     return nullptr;
 }
 
@@ -75,7 +69,7 @@ SX_Var* FindHandleHolder(SX_RunState& run, const SX_ObjNode& node) {
 [[nodiscard]] bool EvalHandleArg(SX_RunState& run, const SX_ObjNode& node, HandleArg* out) {
     if (node.kind != NodeKind::Name && node.kind != NodeKind::ListElement &&
         node.kind != NodeKind::AArrayElement) {
-        RaiseBuiltInError(run, kErrHandleForm);
+        RaiseBuiltInError(run, RunErr::HandleForm);
         return false;
     }
     out->holder = FindHandleHolder(run, node);
@@ -85,14 +79,14 @@ SX_Var* FindHandleHolder(SX_RunState& run, const SX_ObjNode& node) {
     out->handle = whole >= 1 && whole <= double(INT32_MAX) ? int32_t(whole) : 0;
     out->file = out->handle ? run.openFiles.Find(out->handle) : nullptr;
     if (out->file) return true;
-    RaiseBuiltInError(run, kErrBadHandle);
+    RaiseBuiltInError(run, RunErr::BadHandle);
     return false;
 }
 
 // Closes the file of [h] and sets the value that held its handle to 0.
 [[nodiscard]] bool CloseHandle(SX_RunState& run, const HandleArg& h) {
     if (!run.openFiles.Close(h.handle)) {
-        RaiseBuiltInError(run, kErrFileIo);
+        RaiseBuiltInError(run, RunErr::FileIo);
         return false;
     }
     h.holder->SetNumber(0);
@@ -143,21 +137,23 @@ void TrimLine(std::string* line) {
         line->pop_back();
 }
 
+} // namespace
+
 NodePtr BI_openFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg name, mode;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &name) || !EvalTextArg(run, *args[1], {}, &mode))
         return nullptr;
     const OpenMode* open = std::find_if(std::begin(kOpenModes), std::end(kOpenModes),
                                         [&](const OpenMode& m) { return m.argument == mode.text(); });
-    if (open == std::end(kOpenModes)) return RaiseBuiltInError(run, kErrOpenMode, {mode.text()});
-    if (name.text().empty()) return RaiseBuiltInError(run, kErrFileIo);
+    if (open == std::end(kOpenModes)) return RaiseBuiltInError(run, RunErr::OpenMode, {mode.text()});
+    if (name.text().empty()) return RaiseBuiltInError(run, RunErr::FileIo);
     std::FILE* file = std::fopen(name.text().c_str(), open->stdioMode);
-    if (!file) return RaiseBuiltInError(run, kErrFileIo);
+    if (!file) return RaiseBuiltInError(run, RunErr::FileIo);
     // A folder opens for reading here but has no lines to give.
     struct stat info;
     if (open->reading && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
         std::fclose(file);
-        return RaiseBuiltInError(run, kErrFileIo);
+        return RaiseBuiltInError(run, RunErr::FileIo);
     }
     return SX_ObjNode::MakeNumber(run.openFiles.Add(file));
 }
@@ -167,13 +163,15 @@ NodePtr BI_readFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr
     if (!EvalHandleArg(run, *args[0], &h)) return nullptr;
     std::string line;
     ReadStatus status = ReadLinePiece(h.file, &line);
-    if (status == ReadStatus::Error) return RaiseBuiltInError(run, kErrFileIo);
+    if (status == ReadStatus::Error) return RaiseBuiltInError(run, RunErr::FileIo);
     // The end: nothing was left, or the last line had no line feed.
     bool atEnd = status == ReadStatus::Nothing || std::feof(h.file);
     TrimLine(&line);
     if (atEnd && !CloseHandle(run, h)) return nullptr;
     return SX_ObjNode::MakeString(std::move(line));
 }
+
+namespace {
 
 // ---------------------------------------------------------------- writing and closing
 
@@ -186,14 +184,16 @@ NodePtr WriteText(SX_RunState& run, std::span<const NodePtr> args, Flush flush) 
     if (!EvalString(run, *args[1], &text)) return nullptr;
     // The text may call a function that closed the file meanwhile.
     std::FILE* file = run.openFiles.Find(h.handle);
-    if (!file) return RaiseBuiltInError(run, kErrBadHandle);
+    if (!file) return RaiseBuiltInError(run, RunErr::BadHandle);
     // String literals hold their line breaks as carriage returns.
     std::replace(text.begin(), text.end(), '\r', '\n');
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && !std::ferror(file);
     if (written && flush == Flush::Yes) written = std::fflush(file) == 0;
-    if (!written) return RaiseBuiltInError(run, kErrBadHandle);
+    if (!written) return RaiseBuiltInError(run, RunErr::BadHandle);
     return SX_ObjNode::MakeNumber(0);
 }
+
+} // namespace
 
 NodePtr BI_writeFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     return WriteText(run, args, Flush::No);
@@ -207,15 +207,4 @@ NodePtr BI_closeFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePt
     HandleArg h;
     if (!EvalHandleArg(run, *args[0], &h) || !CloseHandle(run, h)) return nullptr;
     return SX_ObjNode::MakeNumber(0);
-}
-
-constexpr SX_HandlerBinding kFileHandlers[] = {
-    {"closeFile", BI_closeFile}, {"openFile", BI_openFile},         {"readFile", BI_readFile},
-    {"writeFile", BI_writeFile}, {"writeFileNow", BI_writeFileNow},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> FileHandlers() {
-    return kFileHandlers;
 }

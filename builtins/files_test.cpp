@@ -74,11 +74,12 @@ TEST_F(Files, ReadingPastTheEndIsAClosedHandle) {
     Write("in.txt", "a\n");
     EXPECT_EQ(
         Run("h = openFile(\"@/in.txt\", \"<\")\na = readFile(h)\nb = readFile(h)\nk = h\nc = readFile(h)\n"),
-        RunError(5, 105) + "a = \"a\"\nb = \"\"\nh = 0\nk = 0\n");
+        RunError(5, RunErr::BadHandle) + "a = \"a\"\nb = \"\"\nh = 0\nk = 0\n");
 }
 
 TEST_F(Files, ReadingAWriteOnlyFileIsAnIoError) {
-    EXPECT_EQ(Run("h = openFile(\"@/out.txt\", \">\")\na = readFile(h)\n"), RunError(2, 103) + "h = 1\n");
+    EXPECT_EQ(Run("h = openFile(\"@/out.txt\", \">\")\na = readFile(h)\n"),
+              RunError(2, RunErr::FileIo) + "h = 1\n");
 }
 
 // ---------------------------------------------------------------- handles
@@ -102,7 +103,7 @@ TEST_F(Files, HandlesAreNeverReusedInARun) {
     EXPECT_EQ(
         Run("a = openFile(\"@/in.txt\", \"<\")\nk = a\nr = closeFile(a)\nb = openFile(\"@/in.txt\", \"<\")\n"
             "r = closeFile(k)\n"),
-        RunError(5, 105) + "a = 0\nb = 2\nk = 1\nr = 0\n");
+        RunError(5, RunErr::BadHandle) + "a = 0\nb = 2\nk = 1\nr = 0\n");
 }
 
 TEST_F(Files, HandleOfTheCallersVariableThroughAnIndirectParameter) {
@@ -113,8 +114,8 @@ TEST_F(Files, HandleOfTheCallersVariableThroughAnIndirectParameter) {
 }
 
 TEST_F(Files, AFolderIsNoFileToRead) {
-    EXPECT_EQ(Run("h = openFile(\"@\", \"<\")\n"), RunError(1, 103));
-    EXPECT_EQ(Run("h = openFile(\"@\", \">\")\n"), RunError(1, 103));
+    EXPECT_EQ(Run("h = openFile(\"@\", \"<\")\n"), RunError(1, RunErr::FileIo));
+    EXPECT_EQ(Run("h = openFile(\"@\", \">\")\n"), RunError(1, RunErr::FileIo));
 }
 
 // ---------------------------------------------------------------- writing
@@ -145,7 +146,7 @@ TEST_F(Files, TextThatClosesTheFileIsRefused) {
     // The text's function closes the file after the handle was checked.
     EXPECT_EQ(Run("Function shut()\n  r = closeFile(h)\n  Return \"x\"\n"
                   "h = openFile(\"@/out.txt\", \">\")\nk = h\nr = writeFile(k, shut())\n"),
-              RunError(6, 105) + "h = 0\nk = 1\nr = 0\n");
+              RunError(6, RunErr::BadHandle) + "h = 0\nk = 1\nr = 0\n");
 }
 
 // A device that is always full, where the system has one.
@@ -158,15 +159,15 @@ protected:
 
 TEST_F(FullDevice, FailedWritesAreReported) {
     EXPECT_EQ(Run("h = openFile(\"/dev/full\", \">\")\nr = writeFileNow(h, \"x\")\n"),
-              RunError(2, 105) + "h = 1\n");
+              RunError(2, RunErr::BadHandle) + "h = 1\n");
     // A small write waits in the buffer; closing the file finds the failure.
     EXPECT_EQ(Run("h = openFile(\"/dev/full\", \">\")\nr = writeFile(h, \"x\")\nr = closeFile(h)\n"),
-              RunError(3, 103) + "h = 1\nr = 0\n");
+              RunError(3, RunErr::FileIo) + "h = 1\nr = 0\n");
     // A write larger than the buffer reaches the device at once.
     std::string report =
         Run("h = openFile(\"/dev/full\", \">\")\ns = \"0123456789\"\nRepeat 12\n  s = s . s\n"
             "r = writeFile(h, s)\n");
-    EXPECT_EQ(report.substr(0, report.find("\nh = ") + 1), RunError(5, 105));
+    EXPECT_EQ(report.substr(0, report.find("\nh = ") + 1), RunError(5, RunErr::BadHandle));
 }
 
 } // namespace

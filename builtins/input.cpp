@@ -22,9 +22,6 @@
 
 namespace {
 
-// Run Time Errors of this group.
-constexpr int kErrFormLabels = 94;
-
 // The longest wait of get_char(), in milliseconds: the largest 32-bit tick count.
 constexpr int64_t kMaxKeyWaitMs = 2147483647;
 // Longest sleep between two looks at the stored key.
@@ -49,6 +46,8 @@ void MirrorBeforeDialog(SX_RunState& run) {
 
 // ---------------------------------------------------------------- get_char
 
+} // namespace
+
 NodePtr BI_get_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     run.usedInput = true;
     double seconds;
@@ -72,11 +71,15 @@ NodePtr BI_get_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr
         }
         int64_t now = run.clock.NowMs();
         if (now >= deadline) return SX_ObjNode::MakeString({});
-        run.clock.SleepMs(std::min(kKeyPollMs, deadline - now));
+        run.Sleep(std::min(kKeyPollMs, deadline - now));
     }
 }
 
+namespace {
+
 // ---------------------------------------------------------------- getFileName
+
+} // namespace
 
 NodePtr BI_getFileName(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     double forReading;
@@ -96,6 +99,8 @@ NodePtr BI_getFileName(SX_RunState& run, const SX_BuiltIn&, std::span<const Node
     return SX_ObjNode::MakeString(std::move(*path));
 }
 
+namespace {
+
 // ---------------------------------------------------------------- form
 
 // The labels of form(): one to five strings or numbers (a hole reads as the empty string).
@@ -103,12 +108,12 @@ NodePtr BI_getFileName(SX_RunState& run, const SX_BuiltIn&, std::span<const Node
     SX_List* borrowed = nullptr;
     std::unique_ptr<SX_List> owned;
     if (!EvalList(run, node, &borrowed, &owned)) {
-        if (!run.Raised()) RaiseBuiltInError(run, kErrFormLabels);
+        if (!run.Raised()) RaiseBuiltInError(run, RunErr::FormLabels);
         return false;
     }
     const SX_List& list = borrowed ? *borrowed : *owned;
     if (list.Length() < kMinFormFields || list.Length() > kMaxFormFields) {
-        RaiseBuiltInError(run, kErrFormLabels);
+        RaiseBuiltInError(run, RunErr::FormLabels);
         return false;
     }
     for (int32_t i = 0; i < list.Length(); ++i) {
@@ -120,12 +125,14 @@ NodePtr BI_getFileName(SX_RunState& run, const SX_BuiltIn&, std::span<const Node
         else if (v->IsNumber())
             labels->push_back(GeneralNumberText(v->number()));
         else {
-            RaiseBuiltInError(run, kErrFormLabels);
+            RaiseBuiltInError(run, RunErr::FormLabels);
             return false;
         }
     }
     return true;
 }
+
+} // namespace
 
 NodePtr BI_form(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     run.usedInput = true;
@@ -160,15 +167,4 @@ NodePtr BI_form(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
 // the number of no handle.
 NodePtr BI_hwnd(SX_RunState&, const SX_BuiltIn&, std::span<const NodePtr>) {
     return SX_ObjNode::MakeNumber(0);
-}
-
-constexpr SX_HandlerBinding kInputHandlers[] = {
-    {"hwnd", BI_hwnd},         {"hdc", BI_hwnd}, {"form", BI_form}, {"getFileName", BI_getFileName},
-    {"get_char", BI_get_char},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> InputHandlers() {
-    return kInputHandlers;
 }

@@ -77,11 +77,11 @@ TEST(Form, AnswersOkAndCancel) {
 
 TEST(Form, LabelsMustBeOneToFiveStringsOrNumbers) {
     SX_HostTestSession session;
-    EXPECT_EQ(session.Run("F = form(\"h\", [1, 2, 3, 4, 5, 6])\n"), RunError(1, 94));
-    EXPECT_EQ(session.Run("F = form(\"h\", [])\n"), RunError(1, 94));
-    EXPECT_EQ(session.Run("F = form(\"h\", [\"a\", [1]])\n"), RunError(1, 94));
-    EXPECT_EQ(session.Run("F = form(\"h\", \"a\")\n"), RunError(1, 94));
-    EXPECT_EQ(session.Run("F = form(\"h\", U)\n"), RunError(1, 36, {"U"}))
+    EXPECT_EQ(session.Run("F = form(\"h\", [1, 2, 3, 4, 5, 6])\n"), RunError(1, RunErr::FormLabels));
+    EXPECT_EQ(session.Run("F = form(\"h\", [])\n"), RunError(1, RunErr::FormLabels));
+    EXPECT_EQ(session.Run("F = form(\"h\", [\"a\", [1]])\n"), RunError(1, RunErr::FormLabels));
+    EXPECT_EQ(session.Run("F = form(\"h\", \"a\")\n"), RunError(1, RunErr::FormLabels));
+    EXPECT_EQ(session.Run("F = form(\"h\", U)\n"), RunError(1, RunErr::UndefinedVariable, {"U"}))
         << "the evaluation's own error stands";
     EXPECT_TRUE(session.host.asked.empty());
 }

@@ -19,14 +19,6 @@
 
 namespace {
 
-// Run Time Errors of this group.
-constexpr int kErrDefinedArgument = 57;
-constexpr int kErrEmptyList = 81;
-constexpr int kErrLiteralList = 82;
-constexpr int kErrSublistStart = 83;
-constexpr int kErrSublistCount = 84;
-constexpr int kErrTypeArgument = 85;
-
 NodePtr RaiseNotAList(SX_RunState& run, std::string_view who) {
     doEvalErr(run, kEvNotAList, run.currentStatement, who);
     return nullptr;
@@ -66,9 +58,11 @@ NodePtr NodeFromVar(const SX_Var& v, const char* who) {
 
 // ---------------------------------------------------------------- variables
 
+} // namespace
+
 NodePtr BI_defined(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     const SX_ObjNode& name = *args[0];
-    if (name.kind != NodeKind::Name) return RaiseBuiltInError(run, kErrDefinedArgument);
+    if (name.kind != NodeKind::Name) return RaiseBuiltInError(run, RunErr::DefinedArgument);
     SX_AArray::Entry* entry = run.scope->FindEntry(name.text, name.hash);
     return SX_ObjNode::MakeNumber(entry && entry->value ? 1 : 0);
 }
@@ -82,7 +76,7 @@ NodePtr BI_type(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
     } else if (arg.kind == NodeKind::ListElement || arg.kind == NodeKind::AArrayElement) {
         if (!peekElement(run, arg, &v)) return nullptr;
     } else {
-        return RaiseBuiltInError(run, kErrTypeArgument);
+        return RaiseBuiltInError(run, RunErr::TypeArgument);
     }
     if (!v) return SX_ObjNode::MakeString("?");
     switch (v->tag()) {
@@ -99,10 +93,14 @@ NodePtr BI_type(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
     }
 }
 
+namespace {
+
 // ---------------------------------------------------------------- reading lists and arrays
 
 // hi and listlen share their message.
 constexpr std::string_view kHiOrListlen = "hi or listlen";
+
+} // namespace
 
 NodePtr BI_listlen(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     ListArg list;
@@ -138,8 +136,8 @@ NodePtr BI_sublist(SX_RunState& run, const SX_BuiltIn& self, std::span<const Nod
     int64_t start = TruncateToInt32(startValue), count = TruncateToInt32(countValue);
     const SX_List& source = list.list();
     int32_t n = source.Length();
-    if (start < 0 || start > n - 1) return RaiseBuiltInError(run, kErrSublistStart, {n});
-    if (count < 0) return RaiseBuiltInError(run, kErrSublistCount);
+    if (start < 0 || start > n - 1) return RaiseBuiltInError(run, RunErr::SublistStart, {n});
+    if (count < 0) return RaiseBuiltInError(run, RunErr::SublistCount);
     int64_t last = std::min<int64_t>(n - 1, start + count - 1);
     auto result = std::make_unique<SX_List>();
     for (int64_t i = start; i <= last; ++i) {
@@ -150,7 +148,11 @@ NodePtr BI_sublist(SX_RunState& run, const SX_BuiltIn& self, std::span<const Nod
     return SX_ObjNode::MakeList(std::move(result));
 }
 
+namespace {
+
 // ---------------------------------------------------------------- push, pop, shift
+
+} // namespace
 
 NodePtr BI_push(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
     // The value first: it may run code that changes the list.
@@ -158,10 +160,12 @@ NodePtr BI_push(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
     if (!element) return nullptr;
     ListArg list;
     if (!EvalListArg(run, *args[0], self.name, &list)) return nullptr;
-    if (!list.borrowed) return RaiseBuiltInError(run, kErrLiteralList, {self.name});
+    if (!list.borrowed) return RaiseBuiltInError(run, RunErr::LiteralList, {self.name});
     list.borrowed->Push(std::move(element));
     return SX_ObjNode::MakeString({});
 }
+
+namespace {
 
 enum class ListEnd { Last, First };
 
@@ -169,11 +173,13 @@ NodePtr TakeFromList(SX_RunState& run, const SX_BuiltIn& self, const SX_ObjNode&
                      const char* who) {
     ListArg list;
     if (!EvalListArg(run, arg, self.name, &list)) return nullptr;
-    if (!list.borrowed) return RaiseBuiltInError(run, kErrLiteralList, {self.name});
-    if (list.borrowed->Length() == 0) return RaiseBuiltInError(run, kErrEmptyList, {self.name});
+    if (!list.borrowed) return RaiseBuiltInError(run, RunErr::LiteralList, {self.name});
+    if (list.borrowed->Length() == 0) return RaiseBuiltInError(run, RunErr::EmptyList, {self.name});
     SX_VarPtr taken = end == ListEnd::Last ? list.borrowed->Pop() : list.borrowed->Shift();
     return NodeFromVar(*taken, who);
 }
+
+} // namespace
 
 NodePtr BI_pop(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
     return TakeFromList(run, self, *args[0], ListEnd::Last, "BI_pop");
@@ -181,16 +187,4 @@ NodePtr BI_pop(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr
 
 NodePtr BI_shift(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
     return TakeFromList(run, self, *args[0], ListEnd::First, "BI_shift");
-}
-
-constexpr SX_HandlerBinding kListHandlers[] = {
-    {"defined", BI_defined}, {"hi", BI_hi},           {"indices", BI_indices},
-    {"listlen", BI_listlen}, {"pop", BI_pop},         {"push", BI_push},
-    {"shift", BI_shift},     {"sublist", BI_sublist}, {"type", BI_type},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> ListHandlers() {
-    return kListHandlers;
 }

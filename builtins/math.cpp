@@ -22,10 +22,6 @@ namespace {
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-// Run Time Errors of this group.
-constexpr int kErrSqrtNegative = 39;
-constexpr int kErrArcOutOfRange = 41;
-
 // The C run-time library's linear congruential generator: programs that print their random
 // numbers keep getting the sequence they always got.
 constexpr uint32_t kRandomMultiplier = 214013;
@@ -51,9 +47,11 @@ template <typename F>
 NodePtr InverseTrig(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, F f) {
     Numbers<1> x;
     if (!Args(run, args, &x)) return nullptr;
-    if (!(x[0] >= -1 && x[0] <= 1)) return RaiseBuiltInError(run, kErrArcOutOfRange, {self.name});
+    if (!(x[0] >= -1 && x[0] <= 1)) return RaiseBuiltInError(run, RunErr::ArcOutOfRange, {self.name});
     return SX_ObjNode::MakeNumber(f(x[0]) * kRadiansToDegrees);
 }
+
+} // namespace
 
 NodePtr BI_abs(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     return OneNumber(run, args, [](double x) { return x > 0 ? x : -x; });
@@ -121,15 +119,19 @@ NodePtr BI_min(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> arg
 NodePtr BI_sqrt(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     Numbers<1> x;
     if (!Args(run, args, &x)) return nullptr;
-    if (x[0] < 0) return RaiseBuiltInError(run, kErrSqrtNegative);
+    if (x[0] < 0) return RaiseBuiltInError(run, RunErr::SqrtNegative);
     return SX_ObjNode::MakeNumber(std::sqrt(x[0]));
 }
+
+namespace {
 
 // One draw: an integer from 0 to 32767.
 int Draw(uint32_t& state) {
     state = state * kRandomMultiplier + kRandomIncrement;
     return int((state >> 16) & 0x7fff);
 }
+
+} // namespace
 
 NodePtr BI_random(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     Numbers<1> n;
@@ -142,30 +144,4 @@ NodePtr BI_randomize(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePt
     // The clock's low 32 bits, as a millisecond tick count would give them.
     run.env.randomState = uint32_t(uint64_t(run.clock.NowMs()));
     return SX_ObjNode::MakeNumber(0);
-}
-
-constexpr SX_HandlerBinding kMathHandlers[] = {
-    {"abs", BI_abs},
-    {"acos", BI_acos},
-    {"asin", BI_asin},
-    {"atan", BI_atan},
-    {"atan2", BI_atan2},
-    {"cos", BI_cos},
-    {"exp", BI_exp},
-    {"int", BI_int},
-    {"log", BI_log},
-    {"max", BI_max},
-    {"min", BI_min},
-    {"random", BI_random},
-    {"randomize", BI_randomize},
-    {"round", BI_round},
-    {"sin", BI_sin},
-    {"sqrt", BI_sqrt},
-    {"tan", BI_tan},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> MathHandlers() {
-    return kMathHandlers;
 }

@@ -22,9 +22,9 @@ INSTANTIATE_TEST_SUITE_P(
         SX_BuiltInCase{"atan2_down", "atan2(-1, 0)", "-90"},
         SX_BuiltInCase{"atan2_first_is_y", "atan2(1, 1) + atan2(1, -1)", "180"},
         SX_BuiltInCase{"acos_minus_1", "acos(-1)", "180"}, SX_BuiltInCase{"asin_1", "asin(1)", "90"},
-        SX_BuiltInCase{"asin_just_above_1", "asin(1.0000001)", EvalError(41, {"asin"})},
-        SX_BuiltInCase{"acos_below_minus_1", "acos(-2)", EvalError(41, {"acos"})},
-        SX_BuiltInCase{"asin_not_a_number", "asin(log(-1))", EvalError(41, {"asin"})},
+        SX_BuiltInCase{"asin_just_above_1", "asin(1.0000001)", EvalError(RunErr::ArcOutOfRange, {"asin"})},
+        SX_BuiltInCase{"acos_below_minus_1", "acos(-2)", EvalError(RunErr::ArcOutOfRange, {"acos"})},
+        SX_BuiltInCase{"asin_not_a_number", "asin(log(-1))", EvalError(RunErr::ArcOutOfRange, {"asin"})},
         SX_BuiltInCase{"sin_of_infinity_is_nan", "sin(exp(1000))", "nan"}),
     CaseName);
 
@@ -42,22 +42,21 @@ INSTANTIATE_TEST_SUITE_P(IntegersAndRounding, MathTable,
                                          SX_BuiltInCase{"int_reads_string", "int(\"42.9abc\")", "42"}),
                          CaseName);
 
-INSTANTIATE_TEST_SUITE_P(Others, MathTable,
-                         testing::Values(SX_BuiltInCase{"abs_negative", "abs(-3.5)", "3.5"},
-                                         SX_BuiltInCase{"max_equal", "max(3, 3)", "3"},
-                                         SX_BuiltInCase{"min_equal", "min(3, 3)", "3"},
-                                         SX_BuiltInCase{"min_first", "min(2, 5)", "2"},
-                                         SX_BuiltInCase{"max_second", "max(2, 5)", "5"},
-                                         SX_BuiltInCase{"sqrt_negative", "sqrt(-1)", EvalError(39)},
-                                         SX_BuiltInCase{"sqrt_zero", "sqrt(0)", "0"},
-                                         SX_BuiltInCase{"sqrt_reads_string", "sqrt(\"16\")", "4"},
-                                         SX_BuiltInCase{"log_zero_is_minus_infinity", "log(0)", "-inf"},
-                                         SX_BuiltInCase{"exp_large_is_infinity", "exp(1000)", "inf"},
-                                         SX_BuiltInCase{"exp_1", "exp(1)", "2.71828"},
-                                         SX_BuiltInCase{"list_argument_refused", "sin([1])", EvalError(70)},
-                                         SX_BuiltInCase{"second_argument_error_stands", "max(1, u)",
-                                                        EvalError(36, {"u"})}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Others, MathTable,
+    testing::Values(
+        SX_BuiltInCase{"abs_negative", "abs(-3.5)", "3.5"}, SX_BuiltInCase{"max_equal", "max(3, 3)", "3"},
+        SX_BuiltInCase{"min_equal", "min(3, 3)", "3"}, SX_BuiltInCase{"min_first", "min(2, 5)", "2"},
+        SX_BuiltInCase{"max_second", "max(2, 5)", "5"},
+        SX_BuiltInCase{"sqrt_negative", "sqrt(-1)", EvalError(RunErr::SqrtNegative)},
+        SX_BuiltInCase{"sqrt_zero", "sqrt(0)", "0"}, SX_BuiltInCase{"sqrt_reads_string", "sqrt(\"16\")", "4"},
+        SX_BuiltInCase{"log_zero_is_minus_infinity", "log(0)", "-inf"},
+        SX_BuiltInCase{"exp_large_is_infinity", "exp(1000)", "inf"},
+        SX_BuiltInCase{"exp_1", "exp(1)", "2.71828"},
+        SX_BuiltInCase{"list_argument_refused", "sin([1])", EvalError(RunErr::ListInExpression)},
+        SX_BuiltInCase{"second_argument_error_stands", "max(1, u)",
+                       EvalError(RunErr::UndefinedVariable, {"u"})}),
+    CaseName);
 
 // The generator continues the C library's sequence from seed 1: 41, 18467, 6334, ...
 TEST(Random, FirstDrawsAfterStartUpFollowTheClassicSequence) {

@@ -233,6 +233,8 @@ MciReply SendCommand(SX_RunState& run, std::string_view command) {
     return Fail(MciCode::UnknownCommand);
 }
 
+} // namespace
+
 NodePtr BI_mci(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg command;
     if (!EvalTextArg(run, *args[0], {}, &command)) return nullptr;
@@ -243,14 +245,4 @@ NodePtr BI_mci(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> arg
     result->Push(SX_Var::MakeString(CutText(kMciTexts[size_t(reply.code)], kMaxMciText)));
     if (reply.value) result->Push(std::move(reply.value));
     return SX_ObjNode::MakeList(std::move(result));
-}
-
-constexpr SX_HandlerBinding kMediaHandlers[] = {
-    {"mci", BI_mci},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> MediaHandlers() {
-    return kMediaHandlers;
 }

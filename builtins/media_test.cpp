@@ -89,6 +89,13 @@ TEST_F(Mci, PlayStopAndStatusFollowTheClock) {
     EXPECT_EQ(m_session.host.asked, (Strings{"play 2044 once", "stop", "play 2044 once"}));
 }
 
+TEST_F(Mci, AWaitingPlayWaitsUntilHeardAndStatusKeepsToTheClock) {
+    m_session.host.audible = [&] { return m_session.clock.NowMs() < 330; };
+    EXPECT_EQ(Run(kStatus + "r = mci(\"open @/s.wav alias s\")\nr = mci(\"play s wait\")\nw = seconds()\n"
+                            "c = status()\n"),
+              kFinished + "c = \"stopped 250\"\nr = [0, \"\"]\nw = 0.33\n");
+}
+
 TEST_F(Mci, TheSoundStatementTakesTheChannel) {
     EXPECT_EQ(Run(kStatus +
                   "r = mci(\"open @/s.wav alias s\")\nr = mci(\"play s\")\nPause 0.05\nSound \"beep\", 0\n"

@@ -61,6 +61,8 @@ NodePtr ColourList(SX_Rgb c) {
     return NumberList({c.r * kUnitPerComponent, c.g * kUnitPerComponent, c.b * kUnitPerComponent});
 }
 
+} // namespace
+
 NodePtr BI_x(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
     return Number(UserX(run));
 }
@@ -175,9 +177,10 @@ NodePtr BI_penTrail(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr
 
 // The end option as Pen end= takes it, from the stored end code.
 NodePtr BI_penEnd(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    const int code = Pen(run).endCode;
-    if (code < kEndLeaveCopy || code > kEndErase) ShowInternalError("BI_penEnd: bad code %d", {code});
-    return Number(kEndErase - code);
+    const PenEnd code = Pen(run).endCode;
+    if (code != PenEnd::LeaveCopy && code != PenEnd::Leave && code != PenEnd::Erase)
+        ShowInternalError("BI_penEnd: bad code %d", {static_cast<int>(code)});
+    return Number(PenEndArgument(code));
 }
 
 // The pointer in user coordinates and the buttons of the RUN window's last button message.
@@ -190,39 +193,11 @@ NodePtr BI_mouse(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) 
     return NumberList({double(pointer.x - centre.x), double(centre.y - pointer.y), double(buttons)});
 }
 
-constexpr SX_HandlerBinding kPenHandlers[] = {
-    {"x", BI_x},
-    {"y", BI_y},
-    {"dir", BI_dir},
-    {"dirTo", BI_dirTo},
-    {"distanceTo", BI_distanceTo},
-    {"width", BI_width},
-    {"height", BI_height},
-    {"penName", BI_penName},
-    {"penUp", BI_penUp},
-    {"penWidth", BI_penWidth},
-    {"rgb", BI_rgb},
-    {"bg_rgb", BI_bg_rgb},
-    {"penFontname", BI_penFontname},
-    {"penFontsize", BI_penFontsize},
-    {"penBold", BI_penBold},
-    {"penFontBold", BI_penBold},
-    {"penItalic", BI_penItalic},
-    {"penFontItalic", BI_penItalic},
-    {"penUnderline", BI_penUnderline},
-    {"penFontUnderline", BI_penUnderline},
-    {"penFontdir", BI_penFontdir},
-    {"penRadius", BI_penRadius},
-    {"penPicture", BI_penPicture},
-    {"penSpeed", BI_penSpeed},
-    {"penDuration", BI_penDuration},
-    {"penAbove", BI_penAbove},
-    {"penTrail", BI_penTrail},
-    {"penEnd", BI_penEnd},
-    {"mouse", BI_mouse},
-};
+namespace {
 
 // ---- text metrics of the drawing surface's current font
+
+} // namespace
 
 NodePtr BI_sWidth(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg text;
@@ -236,20 +211,4 @@ NodePtr BI_sAscent(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>
 
 NodePtr BI_sDescent(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
     return Number(Graphics(run).target().TextMetrics().descent);
-}
-
-constexpr SX_HandlerBinding kTextMetricHandlers[] = {
-    {"sWidth", BI_sWidth},
-    {"sAscent", BI_sAscent},
-    {"sDescent", BI_sDescent},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> PenHandlers() {
-    return kPenHandlers;
-}
-
-std::span<const SX_HandlerBinding> TextMetricHandlers() {
-    return kTextMetricHandlers;
 }

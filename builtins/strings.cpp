@@ -10,6 +10,7 @@
 
 #include "builtins/args.h"
 #include "builtins/handlers.h"
+#include "core/budget.h"
 #include "core/list.h"
 #include "core/messages.h"
 #include "core/numtext.h"
@@ -18,6 +19,7 @@
 #include "lang/program.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <locale.h>
@@ -26,17 +28,9 @@
 
 namespace {
 
-// Run Time Errors of this group.
-constexpr int kErrAsciiNotOneByte = 42;
-constexpr int kErrCharRange = 43;
-constexpr int kErrSubstrNegative = 44;
-constexpr int kErrNotAList = 79;
-constexpr int kErrJoinElement = 98;
-constexpr int kErrFormatTooManyValues = 99;
-constexpr int kErrFormatTooFewValues = 100;
-constexpr int kErrFormatIllegal = 101;
-
 // ---------------------------------------------------------------- length, substr, char, ascii
+
+} // namespace
 
 NodePtr BI_length(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg s;
@@ -51,7 +45,7 @@ NodePtr BI_substr(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> 
         !EvalNumber(run, *args[2], &len))
         return nullptr;
     int32_t from = RoundHalfAway(pos), count = RoundHalfAway(len);
-    if (from < 0 || count < 0) return RaiseBuiltInError(run, kErrSubstrNegative);
+    if (from < 0 || count < 0) return RaiseBuiltInError(run, RunErr::SubstrNegative);
     const std::string& text = s.text();
     if (size_t(from) >= text.size()) return SX_ObjNode::MakeString({});
     return SX_ObjNode::MakeString(text.substr(size_t(from), size_t(count)));
@@ -60,7 +54,7 @@ NodePtr BI_substr(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> 
 NodePtr BI_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     double n;
     if (!EvalNumber(run, *args[0], &n)) return nullptr;
-    if (!(n >= 0 && n <= 255)) return RaiseBuiltInError(run, kErrCharRange);
+    if (!(n >= 0 && n <= 255)) return RaiseBuiltInError(run, RunErr::CharRange);
     // Strings end at a zero byte, so char(0) is the empty string.
     auto byte = char(uint8_t(n));
     return SX_ObjNode::MakeString(byte ? std::string(1, byte) : std::string());
@@ -69,9 +63,11 @@ NodePtr BI_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
 NodePtr BI_ascii(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg s;
     if (!EvalTextArg(run, *args[0], {}, &s)) return nullptr;
-    if (s.text().size() != 1) return RaiseBuiltInError(run, kErrAsciiNotOneByte);
+    if (s.text().size() != 1) return RaiseBuiltInError(run, RunErr::AsciiNotOneByte);
     return SX_ObjNode::MakeNumber(double(int8_t(s.text()[0])));
 }
+
+namespace {
 
 // ---------------------------------------------------------------- split and join
 
@@ -102,6 +98,8 @@ std::unique_ptr<SX_List> SplitText(std::string_view sep, std::string_view text) 
     return list;
 }
 
+} // namespace
+
 NodePtr BI_split(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     SX_TextArg sep, text;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &sep) || !EvalTextArg(run, *args[1], {}, &text))
@@ -114,23 +112,34 @@ NodePtr BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
     SX_List* borrowed = nullptr;
     std::unique_ptr<SX_List> owned;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &sep)) return nullptr;
-    if (!EvalList(run, *args[1], &borrowed, &owned)) return RaiseBuiltInError(run, kErrNotAList, {self.name});
+    if (!EvalList(run, *args[1], &borrowed, &owned))
+        return RaiseBuiltInError(run, RunErr::NotAList, {self.name});
     const SX_List& list = borrowed ? *borrowed : *owned;
     std::string out;
+    // Charged as it grows: a long separator between many elements makes a long text, and a
+    // refusal has recorded its error.
+    auto append = [&out](std::string_view piece) {
+        if (!ReserveText(out, out.size() + piece.size())) return false;
+        out += piece;
+        return true;
+    };
     for (int32_t i = 0; i < list.Length(); ++i) {
-        if (i > 0) out += sep.text();
+        if (i > 0 && !append(sep.text())) return nullptr;
         // A hole reads as the empty string.
         const SX_Var* v = list.Peek(i);
         if (!v) continue;
-        if (v->IsString())
-            out += v->text();
-        else if (v->IsNumber())
-            out += GeneralNumberText(v->number());
-        else
-            return RaiseBuiltInError(run, kErrJoinElement, {i});
+        if (v->IsString()) {
+            if (!append(v->text())) return nullptr;
+        } else if (v->IsNumber()) {
+            if (!append(GeneralNumberText(v->number()))) return nullptr;
+        } else {
+            return RaiseBuiltInError(run, RunErr::JoinElement, {i});
+        }
     }
     return SX_ObjNode::MakeString(std::move(out));
 }
+
+namespace {
 
 // ---------------------------------------------------------------- format and sprintf
 
@@ -176,15 +185,48 @@ template <typename T> void AppendFormatted(std::string& out, const std::string& 
     std::snprintf(out.data() + at, size_t(n) + 1, spec.c_str(), value);
 }
 
+// How a field shorter than its width is filled.
+enum class Padding { BlanksBefore, BlanksAfter, ZerosAfterSign };
+
+void AppendPadded(std::string& out, std::string_view text, int64_t width, Padding padding) {
+    const size_t pad = width > 0 && size_t(width) > text.size() ? size_t(width) - text.size() : 0;
+    if (padding == Padding::ZerosAfterSign) {
+        const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == ' ') ? 1 : 0;
+        out.append(text.substr(0, sign));
+        out.append(pad, '0');
+        out.append(text.substr(sign));
+        return;
+    }
+    if (padding == Padding::BlanksBefore) out.append(pad, ' ');
+    out.append(text);
+    if (padding == Padding::BlanksAfter) out.append(pad, ' ');
+}
+
 // Appends a string field: blanks pad it to the width, on the right with "-"; the precision
 // cuts it. The other flags do nothing to strings.
 void AppendStringField(std::string& out, std::string_view text, bool leftAlign, int64_t width,
                        int64_t precision) {
     if (precision >= 0 && size_t(precision) < text.size()) text = text.substr(0, size_t(precision));
-    size_t pad = width > 0 && size_t(width) > text.size() ? size_t(width) - text.size() : 0;
-    if (!leftAlign) out.append(pad, ' ');
-    out.append(text);
-    if (leftAlign) out.append(pad, ' ');
+    AppendPadded(out, text, width, leftAlign ? Padding::BlanksAfter : Padding::BlanksBefore);
+}
+
+// Appends an "e", "g" or "G" field whose exponent has at least three digits. The library
+// writes two, so the number is formatted without the width, widened, then padded as the
+// library pads: blanks on the right with "-", zeros after the sign with "0" (finite numbers
+// only), else blanks on the left.
+void AppendWithExponent(std::string& out, const std::string& flags, int64_t width, int64_t precision,
+                        char conversion, double value) {
+    std::string spec = "%" + flags;
+    if (precision >= 0) spec += "." + std::to_string(precision);
+    std::string text;
+    AppendFormatted(text, spec + conversion, value);
+    WidenExponent(text);
+    Padding padding = Padding::BlanksBefore;
+    if (flags.find('-') != std::string::npos)
+        padding = Padding::BlanksAfter;
+    else if (flags.find('0') != std::string::npos && std::isfinite(value))
+        padding = Padding::ZerosAfterSign;
+    AppendPadded(out, text, width, padding);
 }
 
 bool IsFlag(char c) {
@@ -256,7 +298,10 @@ private:
         case 'G': {
             double value;
             if (!TakeNumber(&value)) return false;
-            AppendFormatted(out, spec + conversion, value);
+            if (conversion == 'f')
+                AppendFormatted(out, spec + conversion, value);
+            else
+                AppendWithExponent(out, flags, width, precision, conversion, value);
             return true;
         }
         case 'd':
@@ -316,14 +361,14 @@ private:
     }
 
     bool Illegal(std::string what) {
-        RaiseBuiltInError(m_run, kErrFormatIllegal, {CutText(what, kMaxQuotedSpec)});
+        RaiseBuiltInError(m_run, RunErr::FormatIllegal, {CutText(what, kMaxQuotedSpec)});
         return false;
     }
 
     const SX_ObjNode* NextValue() {
         if (m_next < m_values.size()) return m_values[m_next++].get();
         // The count in the message includes the format itself.
-        RaiseBuiltInError(m_run, kErrFormatTooFewValues, {int(m_values.size() + 1)});
+        RaiseBuiltInError(m_run, RunErr::FormatTooFewValues, {int(m_values.size() + 1)});
         return nullptr;
     }
 
@@ -345,10 +390,12 @@ private:
     size_t m_next = 0;
 };
 
+} // namespace
+
 // format and sprintf: one handler under two names.
 NodePtr BI_format(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     if (args.size() > kMaxFormatValues + 1)
-        return RaiseBuiltInError(run, kErrFormatTooManyValues, {int(kMaxFormatValues)});
+        return RaiseBuiltInError(run, RunErr::FormatTooManyValues, {int(kMaxFormatValues)});
     // A private copy: the values may run code that changes the variable holding the format.
     std::string fmt;
     if (!EvalString(run, *args[0], &fmt)) return nullptr;
@@ -357,7 +404,11 @@ NodePtr BI_format(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> 
     return SX_ObjNode::MakeString(std::move(out));
 }
 
+namespace {
+
 // ---------------------------------------------------------------- exec
+
+} // namespace
 
 NodePtr BI_exec(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     std::string text;
@@ -365,16 +416,4 @@ NodePtr BI_exec(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
     std::string compileError = ExecText(run, text);
     if (run.Raised()) return nullptr;
     return SX_ObjNode::MakeString(std::move(compileError));
-}
-
-constexpr SX_HandlerBinding kStringHandlers[] = {
-    {"ascii", BI_ascii},   {"char", BI_char},      {"exec", BI_exec},
-    {"format", BI_format}, {"join", BI_join},      {"length", BI_length},
-    {"split", BI_split},   {"sprintf", BI_format}, {"substr", BI_substr},
-};
-
-} // namespace
-
-std::span<const SX_HandlerBinding> StringHandlers() {
-    return kStringHandlers;
 }

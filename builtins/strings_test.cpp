@@ -24,8 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SX_BuiltInCase{"substr_past_end_cut", "substr(\"hello\", 4, 10)", "\"o\""},
                     SX_BuiltInCase{"substr_at_end_empty", "substr(\"hello\", 5, 1)", "\"\""},
                     SX_BuiltInCase{"substr_zero_length_empty", "substr(\"hello\", 1, 0)", "\"\""},
-                    SX_BuiltInCase{"substr_negative_position", "substr(\"hello\", -1, 2)", EvalError(44)},
-                    SX_BuiltInCase{"substr_negative_length", "substr(\"hello\", 1, -1)", EvalError(44)},
+                    SX_BuiltInCase{"substr_negative_position", "substr(\"hello\", -1, 2)",
+                                   EvalError(RunErr::SubstrNegative)},
+                    SX_BuiltInCase{"substr_negative_length", "substr(\"hello\", 1, -1)",
+                                   EvalError(RunErr::SubstrNegative)},
                     SX_BuiltInCase{"substr_position_rounds_half_away", "substr(\"hello\", 1.5, 1)", "\"l\""},
                     SX_BuiltInCase{"substr_huge_position_empty", "substr(\"hello\", 1e9, 1)", "\"\""},
                     SX_BuiltInCase{"substr_huge_length_to_end", "substr(\"hello\", 2, 2e9)", "\"llo\""},
@@ -34,16 +36,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     CharAndAscii, StringTable,
-    testing::Values(SX_BuiltInCase{"char_65", "char(65)", "\"A\""},
-                    SX_BuiltInCase{"char_truncates", "char(65.9)", "\"A\""},
-                    SX_BuiltInCase{"char_zero_is_empty", "char(0)", "\"\""},
-                    SX_BuiltInCase{"char_256_refused", "char(256)", EvalError(43)},
-                    SX_BuiltInCase{"char_negative_refused", "char(-0.5)", EvalError(43)},
-                    SX_BuiltInCase{"char_not_a_number_refused", "char(log(-1))", EvalError(43)},
-                    SX_BuiltInCase{"ascii_signed_byte", "ascii(char(200))", "-56"},
-                    SX_BuiltInCase{"ascii_plain", "ascii(\"A\")", "65"},
-                    SX_BuiltInCase{"ascii_empty_refused", "ascii(\"\")", EvalError(42)},
-                    SX_BuiltInCase{"ascii_two_bytes_refused", "ascii(\"ab\")", EvalError(42)}),
+    testing::Values(
+        SX_BuiltInCase{"char_65", "char(65)", "\"A\""},
+        SX_BuiltInCase{"char_truncates", "char(65.9)", "\"A\""},
+        SX_BuiltInCase{"char_zero_is_empty", "char(0)", "\"\""},
+        SX_BuiltInCase{"char_256_refused", "char(256)", EvalError(RunErr::CharRange)},
+        SX_BuiltInCase{"char_negative_refused", "char(-0.5)", EvalError(RunErr::CharRange)},
+        SX_BuiltInCase{"char_not_a_number_refused", "char(log(-1))", EvalError(RunErr::CharRange)},
+        SX_BuiltInCase{"ascii_signed_byte", "ascii(char(200))", "-56"},
+        SX_BuiltInCase{"ascii_plain", "ascii(\"A\")", "65"},
+        SX_BuiltInCase{"ascii_empty_refused", "ascii(\"\")", EvalError(RunErr::AsciiNotOneByte)},
+        SX_BuiltInCase{"ascii_two_bytes_refused", "ascii(\"ab\")", EvalError(RunErr::AsciiNotOneByte)}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,8 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"0.33333333333333331,1e+100\""},
         SX_BuiltInCase{"join_empty_list", "join(\"-\", [])", "\"\""},
         SX_BuiltInCase{"join_single", "join(\"-\", [\"a\"])", "\"a\""},
-        SX_BuiltInCase{"join_nested_list_refused", "join(\"-\", [1, [2], 3])", EvalError(98, {1})},
-        SX_BuiltInCase{"join_not_a_list", "join(\"-\", \"abc\")", EvalError(79, {"join"})},
+        SX_BuiltInCase{"join_nested_list_refused", "join(\"-\", [1, [2], 3])",
+                       EvalError(RunErr::JoinElement, {1})},
+        SX_BuiltInCase{"join_not_a_list", "join(\"-\", \"abc\")", EvalError(RunErr::NotAList, {"join"})},
         SX_BuiltInCase{"join_of_split", "join(\"+\", split(\",\", \"a,b,c\"))", "\"a+b+c\""}),
     CaseName);
 
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         SX_BuiltInCase{"number_as_string", "format(\"%s\", 1/3)", "\"0.33333333333333331\""},
         SX_BuiltInCase{"string_as_number", "format(\"%d\", \"12abc\")", "\"12\""},
         SX_BuiltInCase{"exponent_and_general", "format(\"%e %g %G\", 12345.678, 0.0001, 1e-10)",
-                       "\"1.234568e+04 0.0001 1E-10\""},
+                       "\"1.234568e+004 0.0001 1E-010\""},
         SX_BuiltInCase{"infinity", "format(\"%f\", exp(1000))", "\"inf\""},
         SX_BuiltInCase{"star_width", "format(\"%*d\", 5, 42)", "\"   42\""},
         SX_BuiltInCase{"negative_star_width_aligns_left", "format(\"%*d/\", -5, 42)", "\"42   /\""},
@@ -106,37 +110,73 @@ INSTANTIATE_TEST_SUITE_P(
         SX_BuiltInCase{"long_literal", "length(format(\"" + std::string(600, 'x') + "\"))", "600"},
         SX_BuiltInCase{"extra_values_not_evaluated", "format(\"%d\", 1, undefinedVariable)", "\"1\""},
         SX_BuiltInCase{"taken_value_evaluated", "format(\"%d\", undefinedVariable)",
-                       EvalError(36, {"undefinedVariable"})},
+                       EvalError(RunErr::UndefinedVariable, {"undefinedVariable"})},
         SX_BuiltInCase{"sprintf_same_handler", "sprintf(\"%03d\", 7)", "\"007\""}),
+    CaseName);
+
+// Exponents have at least three digits, as the language's own number text writes them.
+INSTANTIATE_TEST_SUITE_P(
+    FormatExponents, StringTable,
+    testing::Values(
+        SX_BuiltInCase{"e_large", "format(\"%e\", 12345.678)", "\"1.234568e+004\""},
+        SX_BuiltInCase{"e_small", "format(\"%e\", 0.000012345)", "\"1.234500e-005\""},
+        SX_BuiltInCase{"e_negative", "format(\"%e\", -1.5e-7)", "\"-1.500000e-007\""},
+        SX_BuiltInCase{"e_zero_with_precision", "format(\"%.2e\", 0)", "\"0.00e+000\""},
+        SX_BuiltInCase{"e_three_digits_kept", "format(\"%.1e\", 1e100)", "\"1.0e+100\""},
+        SX_BuiltInCase{"e_sign_flag", "format(\"%+.1e\", 12345)", "\"+1.2e+004\""},
+        SX_BuiltInCase{"e_width_pads_before", "format(\"[%15e]\", 1.5)", "\"[  1.500000e+000]\""},
+        SX_BuiltInCase{"e_width_left_aligned", "format(\"[%-15e]\", 1.5)", "\"[1.500000e+000  ]\""},
+        SX_BuiltInCase{"e_zeros_after_sign", "format(\"[%016e]\", -1.5)", "\"[-001.500000e+000]\""},
+        SX_BuiltInCase{"e_width_already_filled", "format(\"[%12e]\", 1.5)", "\"[1.500000e+000]\""},
+        SX_BuiltInCase{"e_star_width", "format(\"[%*.0e]\", -8, 5)", "\"[5e+000  ]\""},
+        SX_BuiltInCase{"e_infinity_padded_with_blanks", "format(\"[%06e]\", exp(1000))", "\"[   inf]\""},
+        SX_BuiltInCase{"g_small", "format(\"%g\", 0.00001)", "\"1e-005\""},
+        SX_BuiltInCase{"g_large", "format(\"%g\", 1e20)", "\"1e+020\""},
+        SX_BuiltInCase{"g_negative", "format(\"%g\", -123456789)", "\"-1.23457e+008\""},
+        SX_BuiltInCase{"g_zero", "format(\"%g\", 0)", "\"0\""},
+        SX_BuiltInCase{"g_without_exponent", "format(\"%g\", 0.0001)", "\"0.0001\""},
+        SX_BuiltInCase{"capital_g_large", "format(\"%G\", 1e20)", "\"1E+020\""},
+        SX_BuiltInCase{"capital_g_small", "format(\"%.3G\", -0.000012345)", "\"-1.23E-005\""},
+        SX_BuiltInCase{"capital_e_still_refused", "format(\"%E\", 1e20)",
+                       EvalError(RunErr::FormatIllegal, {"E"})},
+        SX_BuiltInCase{"f_unchanged", "format(\"%f\", 1e-5)", "\"0.000010\""},
+        SX_BuiltInCase{"s_unchanged_small", "format(\"%s\", 0.00001)", "\"1.0000000000000001e-005\""},
+        SX_BuiltInCase{"s_unchanged_large", "format(\"%s\", 1e20)", "\"100000000000000000000\""}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FormatRefusals, StringTable,
     testing::Values(
-        SX_BuiltInCase{"too_few_values", "format(\"%d %d\", 1)", EvalError(100, {2})},
-        SX_BuiltInCase{"no_value_for_star", "format(\"%*d\", 5)", EvalError(100, {2})},
-        SX_BuiltInCase{"seven_values", "format(\"%d\", 1, 2, 3, 4, 5, 6, 7)", EvalError(99, {6})},
+        SX_BuiltInCase{"too_few_values", "format(\"%d %d\", 1)", EvalError(RunErr::FormatTooFewValues, {2})},
+        SX_BuiltInCase{"no_value_for_star", "format(\"%*d\", 5)", EvalError(RunErr::FormatTooFewValues, {2})},
+        SX_BuiltInCase{"seven_values", "format(\"%d\", 1, 2, 3, 4, 5, 6, 7)",
+                       EvalError(RunErr::FormatTooManyValues, {6})},
         SX_BuiltInCase{"six_values_accepted", "format(\"%d%d%d%d%d%d\", 1, 2, 3, 4, 5, 6)", "\"123456\""},
-        SX_BuiltInCase{"capital_e_refused", "format(\"%E\", 1)", EvalError(101, {"E"})},
-        SX_BuiltInCase{"n_refused", "format(\"%n\", 1)", EvalError(101, {"n"})},
-        SX_BuiltInCase{"p_refused", "format(\"%p\", 1)", EvalError(101, {"p"})},
-        SX_BuiltInCase{"a_refused", "format(\"%a\", 1)", EvalError(101, {"a"})},
-        SX_BuiltInCase{"double_size_refused", "format(\"%lld\", 1)", EvalError(101, {"l"})},
-        SX_BuiltInCase{"far_size_refused", "format(\"%Fs\", 1)", EvalError(101, {"F"})},
-        SX_BuiltInCase{"long_double_refused", "format(\"%Lf\", 1)", EvalError(101, {"L"})},
-        SX_BuiltInCase{"near_size_refused", "format(\"%Nd\", 1)", EvalError(101, {"N"})},
-        SX_BuiltInCase{"positional_refused", "format(\"%1$d\", 1)", EvalError(101, {"$"})},
-        SX_BuiltInCase{"percent_at_end", "format(\"50%\")", EvalError(101, {""})},
-        SX_BuiltInCase{"unfinished_conversion", "format(\"%-5.2\", 1)", EvalError(101, {""})},
-        SX_BuiltInCase{"flag_then_percent", "format(\"%5%\")", EvalError(101, {"%"})},
-        SX_BuiltInCase{"refused_before_value_needed", "format(\"%E\")", EvalError(101, {"E"})},
+        SX_BuiltInCase{"capital_e_refused", "format(\"%E\", 1)", EvalError(RunErr::FormatIllegal, {"E"})},
+        SX_BuiltInCase{"n_refused", "format(\"%n\", 1)", EvalError(RunErr::FormatIllegal, {"n"})},
+        SX_BuiltInCase{"p_refused", "format(\"%p\", 1)", EvalError(RunErr::FormatIllegal, {"p"})},
+        SX_BuiltInCase{"a_refused", "format(\"%a\", 1)", EvalError(RunErr::FormatIllegal, {"a"})},
+        SX_BuiltInCase{"double_size_refused", "format(\"%lld\", 1)", EvalError(RunErr::FormatIllegal, {"l"})},
+        SX_BuiltInCase{"far_size_refused", "format(\"%Fs\", 1)", EvalError(RunErr::FormatIllegal, {"F"})},
+        SX_BuiltInCase{"long_double_refused", "format(\"%Lf\", 1)", EvalError(RunErr::FormatIllegal, {"L"})},
+        SX_BuiltInCase{"near_size_refused", "format(\"%Nd\", 1)", EvalError(RunErr::FormatIllegal, {"N"})},
+        SX_BuiltInCase{"positional_refused", "format(\"%1$d\", 1)", EvalError(RunErr::FormatIllegal, {"$"})},
+        SX_BuiltInCase{"percent_at_end", "format(\"50%\")", EvalError(RunErr::FormatIllegal, {""})},
+        SX_BuiltInCase{"unfinished_conversion", "format(\"%-5.2\", 1)",
+                       EvalError(RunErr::FormatIllegal, {""})},
+        SX_BuiltInCase{"flag_then_percent", "format(\"%5%\")", EvalError(RunErr::FormatIllegal, {"%"})},
+        SX_BuiltInCase{"refused_before_value_needed", "format(\"%E\")",
+                       EvalError(RunErr::FormatIllegal, {"E"})},
         SX_BuiltInCase{"huge_width_refused", "format(\"%99999999999999999999d\", 1)",
-                       EvalError(101, {"99999999999999999999"})},
-        SX_BuiltInCase{"huge_precision_refused", "format(\".%.2000000f\", 1)", EvalError(101, {"2000000"})},
-        SX_BuiltInCase{"huge_star_width_refused", "format(\"%*d\", 3e9, 1)", EvalError(101, {"1294967296"})},
+                       EvalError(RunErr::FormatIllegal, {"99999999999999999999"})},
+        SX_BuiltInCase{"huge_precision_refused", "format(\".%.2000000f\", 1)",
+                       EvalError(RunErr::FormatIllegal, {"2000000"})},
+        SX_BuiltInCase{"huge_star_width_refused", "format(\"%*d\", 3e9, 1)",
+                       EvalError(RunErr::FormatIllegal, {"1294967296"})},
         SX_BuiltInCase{"most_negative_star_width_refused", "format(\"%*d\", -2147483648, 1)",
-                       EvalError(101, {"2147483648"})},
-        SX_BuiltInCase{"refusal_after_taken_value", "format(\"%d %E\", 1, 2)", EvalError(101, {"E"})}),
+                       EvalError(RunErr::FormatIllegal, {"2147483648"})},
+        SX_BuiltInCase{"refusal_after_taken_value", "format(\"%d %E\", 1, 2)",
+                       EvalError(RunErr::FormatIllegal, {"E"})}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,10 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SX_BuiltInCase{"valid_text_returns_empty", "exec(\"x = 1\")", "\"\""},
         SX_BuiltInCase{"empty_text", "exec(\"\")", "\"\""},
-        SX_BuiltInCase{"compile_error_returned", "exec(\"x = (1\")", "\"" + CompileErrorText(28) + "\""},
+        SX_BuiltInCase{"compile_error_returned", "exec(\"x = (1\")",
+                       "\"" + CompileErrorText(CompileErr::NoMatchingParen) + "\""},
         SX_BuiltInCase{"run_time_error_rewrapped", "exec(\"x = zz\")",
-                       "error: " + SX_Format(RunTimeErrorText(1), {SX_Format(RunTimeErrorText(36), {"zz"})})},
-        SX_BuiltInCase{"list_argument_refused", "exec([1])", EvalError(70)}),
+                       "error: " +
+                           SX_Format(RunTimeErrorText(RunErr::InExec),
+                                     {SX_Format(RunTimeErrorText(RunErr::UndefinedVariable), {"zz"})})},
+        SX_BuiltInCase{"list_argument_refused", "exec([1])", EvalError(RunErr::ListInExpression)}),
     CaseName);
 
 // A program's variables and functions are reached by exec'd code and the other way round.
@@ -159,7 +202,8 @@ TEST(Exec, RunsInTheProgramsScope) {
 
 TEST(Exec, RunTimeErrorIsReportedAtTheExecCall) {
     SX_EvalSession session;
-    std::string message = OneLine(SX_Format(RunTimeErrorText(1), {SX_Format(RunTimeErrorText(36), {"zz"})}));
+    std::string message = OneLine(SX_Format(
+        RunTimeErrorText(RunErr::InExec), {SX_Format(RunTimeErrorText(RunErr::UndefinedVariable), {"zz"})}));
     EXPECT_EQ(session.Run("a = 1\nr = exec(\"b = 2\\nc = zz\")\nd = 4\n"),
               "outcome: error\nmessage: " + message + "\nline: 2\na = 1\nb = 2\n");
 }
@@ -210,7 +254,7 @@ TEST(Format, NumbersIgnoreTheProcessLocale) {
     std::string formatted = session.Eval("format(\"%5.2f/%e/%g\", 3.14159, 1.5, 2.5)");
     std::setlocale(LC_ALL, saved.c_str());
     ASSERT_STREQ(probe, "1,5") << commaLocale;
-    EXPECT_EQ(formatted, "\" 3.14/1.500000e+00/2.5\"");
+    EXPECT_EQ(formatted, "\" 3.14/1.500000e+000/2.5\"");
 }
 
 } // namespace

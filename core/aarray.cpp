@@ -1,8 +1,10 @@
 #include "core/aarray.h"
 
+#include "core/budget.h"
 #include "core/numtext.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -64,6 +66,9 @@ SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* va
         if (destroyOld) DestroyVar(old);
         return e;
     }
+    // Charged with the value the entry holds; the entry is made whatever the budget says (the
+    // caller counts on it), and a refusal ends the run at once.
+    (void)ChargeGrowth(sizeof(Entry) + key.size() + sizeof(SX_Var));
     Entry*& head = m_buckets[Bucket(hash)];
     Entry* e = new Entry{std::string(key), hash, owned, value, head};
     head = e;
@@ -74,7 +79,16 @@ SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* va
 }
 
 void SX_AArray::Grow() {
-    std::vector<Entry*> buckets(m_buckets.size() * 16, nullptr);
+    // Without more buckets the table still works, only its chains get longer.
+    const size_t count = m_buckets.size() * 16;
+    if (!ChargeGrowth(count * sizeof(Entry*))) return;
+    std::vector<Entry*> buckets;
+    try {
+        buckets.assign(count, nullptr);
+    } catch (const std::bad_alloc&) {
+        GrowthFailed(count * sizeof(Entry*));
+        return;
+    }
     uint32_t mask = uint32_t(buckets.size() - 1);
     m_firstByteCache.fill(nullptr);
     for (Entry* head : m_buckets) {
@@ -160,8 +174,9 @@ std::vector<const std::string*> SX_AArray::SortedKeys() const {
 
 std::unique_ptr<SX_AArray> SX_AArray::Copy() const {
     auto copy = std::make_unique<SX_AArray>(int32_t(m_buckets.size()));
-    // Oldest entries first, so each copied chain keeps the source's order.
-    for (size_t b = 0; b < m_buckets.size(); ++b) {
+    // Oldest entries first, so each copied chain keeps the source's order. A copy the budget
+    // refuses stops where it is: the run is ending with that error.
+    for (size_t b = 0; b < m_buckets.size() && !GrowthRefused(); ++b) {
         std::vector<const Entry*> chain;
         for (Entry* e = m_buckets[b]; e; e = e->next)
             chain.push_back(e);

@@ -1,6 +1,16 @@
 #include "core/list.h"
 
+#include "core/budget.h"
+
+#include <new>
 #include <utility>
+
+namespace {
+
+// What a slot costs the run's budget: the slot and the value it will hold.
+constexpr size_t kSlotCharge = sizeof(SX_Var*) + sizeof(SX_Var);
+
+} // namespace
 
 SX_List::~SX_List() {
     for (int32_t i = 0; i < m_length; ++i)
@@ -36,7 +46,17 @@ void SX_List::Set(int32_t i, SX_VarPtr value) {
         m_start = 0;
     } else {
         int32_t capacity = i < 300 ? i + 100 : int32_t(double(i) * 1.3);
-        auto slots = std::make_unique<SX_Var*[]>(size_t(capacity)); // zeroed: all holes
+        // The slots are made even when the budget refuses them: the caller counts on the value
+        // being stored, and the refusal ends the run at once. A growth is 30 % of a list at most.
+        (void)ChargeGrowth(size_t(capacity - m_capacity) * kSlotCharge);
+        std::unique_ptr<SX_Var*[]> slots;
+        try {
+            slots = std::make_unique<SX_Var*[]>(size_t(capacity)); // zeroed: all holes
+        } catch (const std::bad_alloc&) {
+            GrowthFailed(size_t(capacity) * sizeof(SX_Var*));
+            capacity = i + 1;
+            slots = std::make_unique<SX_Var*[]>(size_t(capacity));
+        }
         for (int32_t n = 0; n < m_length; ++n)
             slots[size_t(n)] = m_slots[size_t(m_start + n)];
         m_slots = std::move(slots);
@@ -71,7 +91,8 @@ SX_VarPtr SX_List::Shift() {
 
 std::unique_ptr<SX_List> SX_List::Copy() const {
     auto copy = std::make_unique<SX_List>();
-    for (int32_t i = m_length - 1; i >= 0; --i) {
+    // A copy the budget refuses stops where it is: the run is ending with that error.
+    for (int32_t i = m_length - 1; i >= 0 && !GrowthRefused(); --i) {
         SX_Var* v = Peek(i);
         // A trailing hole is set as a hole, so the copy keeps the length.
         if (v || i == m_length - 1) copy->Set(i, v ? v->Copy() : nullptr);

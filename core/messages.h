@@ -18,16 +18,48 @@ inline constexpr std::string_view kSectionWindows = "Windows";
 inline constexpr std::string_view kSectionCompileErrors = "Compile Errors";
 inline constexpr std::string_view kSectionRunTimeErrors = "Run Time Errors";
 
+// The catalogue's texts by name, one enum per section; the value is the text's fixed index.
+enum class MiscMsg : int {
+#define SX_MISC(name, index, text) name = index,
+#include "core/catalogue.def"
+};
+enum class WindowsMsg : int {
+#define SX_WINDOWS(name, index, text) name = index,
+#include "core/catalogue.def"
+};
+enum class CompileErr : int {
+#define SX_COMPILE_ERR(name, index, text) name = index,
+#include "core/catalogue.def"
+};
+enum class RunErr : int {
+#define SX_RUN_ERR(name, index, text) name = index,
+#include "core/catalogue.def"
+};
+
 // The text of [section] at the 1-based [index]; empty when the index has no text. An unknown
 // section is the internal error "STRnResource bad param".
 std::string STRnResource(std::string_view section, int index);
 
-// Shorthands for the two sections the language uses most.
-inline std::string CompileErrorText(int index) {
-    return STRnResource(kSectionCompileErrors, index);
+// The text of a named catalogue entry.
+inline std::string MiscText(MiscMsg m) {
+    return STRnResource(kSectionMisc, static_cast<int>(m));
 }
-inline std::string RunTimeErrorText(int index) {
-    return STRnResource(kSectionRunTimeErrors, index);
+inline std::string WindowsText(WindowsMsg m) {
+    return STRnResource(kSectionWindows, static_cast<int>(m));
+}
+inline std::string CompileErrorText(CompileErr e) {
+    return STRnResource(kSectionCompileErrors, static_cast<int>(e));
+}
+inline std::string RunTimeErrorText(RunErr e) {
+    return STRnResource(kSectionRunTimeErrors, static_cast<int>(e));
+}
+
+// A compile or run-time error's text with [args] filling its placeholders in order.
+inline std::string CompileText(CompileErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return SX_Format(CompileErrorText(e), args);
+}
+inline std::string RunText(RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return SX_Format(RunTimeErrorText(e), args);
 }
 
 // Shows "INTERNAL ERROR:\n<text>" through the reporter and ends the process.

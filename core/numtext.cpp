@@ -76,10 +76,8 @@ std::string GeneralNumberText(double number) {
         StripTrailingZeros(mantissa);
         text += mantissa;
         text += exponent < 0 ? "e-" : "e+";
-        std::string expDigits = std::to_string(std::abs(exponent));
-        while (expDigits.size() < 3)
-            expDigits.insert(expDigits.begin(), '0');
-        text += expDigits;
+        text += std::to_string(std::abs(exponent));
+        WidenExponent(text);
         return text;
     }
     std::string plain;
@@ -92,6 +90,15 @@ std::string GeneralNumberText(double number) {
     }
     StripTrailingZeros(plain);
     return text + plain;
+}
+
+void WidenExponent(std::string& text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) return;
+    size_t digits = e + 1;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+    const size_t count = text.size() - digits;
+    if (count < kMinExponentDigits) text.insert(digits, kMinExponentDigits - count, '0');
 }
 
 double TextToNumber(std::string_view text) {

@@ -18,6 +18,14 @@ std::string ShortNumberText(double number);
 // "%.94g" computed from 17 significant digits, exponent with at least three digits.
 std::string GeneralNumberText(double number);
 
+// The fewest exponent digits in a number's text ("1e-005"): the language's own number text and
+// format() write them alike, whatever C library runs.
+constexpr size_t kMinExponentDigits = 3;
+
+// Pads the exponent that ends [text] (the digits after its first "e" or "E" and the sign) with
+// zeros to kMinExponentDigits; text without an exponent is left alone.
+void WidenExponent(std::string& text);
+
 // The C library's atof reading: leading blanks, a sign, digits, point, exponent; else 0.
 double TextToNumber(std::string_view text);
 

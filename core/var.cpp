@@ -1,6 +1,7 @@
 #include "core/var.h"
 
 #include "core/aarray.h"
+#include "core/budget.h"
 #include "core/list.h"
 #include "core/messages.h"
 
@@ -92,7 +93,8 @@ SX_VarPtr SX_Var::Copy() const {
     case VarTag::Number:
         return MakeNumber(number());
     case VarTag::String:
-        return MakeString(text());
+        // Refused by the budget, the copy stays empty: the run is ending with that error.
+        return MakeString(ChargeGrowth(text().size()) ? text() : std::string());
     case VarTag::AArray:
         return MakeAArray(aarray()->Copy());
     case VarTag::List:

@@ -129,7 +129,7 @@ public:
                 // Everything after a failed record is dropped, text included; a failure at the
                 // very end loses nothing more and goes unmentioned.
                 m_result.status = SX_LoadStatus::Salvaged;
-                if (!m_lines.AtEnd() && !m_warned) Message(kMsgDamagedFile);
+                if (!m_lines.AtEnd() && !m_warned) Message(WindowsMsg::DamagedFile);
                 break;
             }
         }
@@ -157,7 +157,7 @@ private:
             return ReadAttached(payload);
         default:
             // Possibly a record of a newer version: say so rather than call the file damaged.
-            Message(kMsgUnknownRecord);
+            Message(WindowsMsg::UnknownRecord);
             return false;
         }
     }
@@ -209,7 +209,7 @@ private:
         m_result.doc.version = stamp;
         m_result.records.push_back({SX_DocItem::Version});
         if (IsNewer(*stamp, m_options.running))
-            Message(kMsgNewerVersion, {stamp->major, stamp->minor, stamp->build});
+            Message(WindowsMsg::NewerVersion, {stamp->major, stamp->minor, stamp->build});
         return true;
     }
 
@@ -228,10 +228,9 @@ private:
         return DecodeDataBlock(m_lines, out, m_options.maxBlockBytes, progress) == SX_BlockResult::Ok;
     }
 
-    void Message(int index, std::initializer_list<SX_FmtArg> args = {}) {
-        if (index == kMsgUnknownRecord || index == kMsgDamagedFile) m_warned = true;
-        if (m_reporter.message)
-            m_reporter.message(index, SX_Format(STRnResource(kSectionWindows, index), args));
+    void Message(WindowsMsg m, std::initializer_list<SX_FmtArg> args = {}) {
+        if (m == WindowsMsg::UnknownRecord || m == WindowsMsg::DamagedFile) m_warned = true;
+        if (m_reporter.message) m_reporter.message(m, SX_Format(WindowsText(m), args));
     }
 
     std::string_view m_file;
@@ -329,7 +328,7 @@ bool CheckTextChecksum(SX_DocContents& doc, const SX_DocReporter& reporter) {
     bool ok = TextChecksumState(doc) != SX_ChecksumState::Mismatch;
     doc.savedChecksum = 0;
     if (!ok && reporter.message)
-        reporter.message(kMsgTextChecksum, STRnResource(kSectionWindows, kMsgTextChecksum));
+        reporter.message(WindowsMsg::TextChecksum, WindowsText(WindowsMsg::TextChecksum));
     return ok;
 }
 

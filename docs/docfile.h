@@ -10,6 +10,7 @@
 // Loading salvages what it can: the first failed record ends the header, what came before it
 // stays loaded, and the rest of the file, text included, is dropped with one message.
 
+#include "core/messages.h"
 #include "docs/datablock.h"
 #include "docs/fileio.h"
 #include "platform/drawtypes.h"
@@ -64,17 +65,13 @@ struct SX_DocContents {
 // What loading and saving tell the user. The IDE shows messages in modal boxes and moves a
 // progress bar; a missing callback is skipped.
 struct SX_DocReporter {
-    // Windows message [index] of the catalogue with its placeholders filled: [text].
-    std::function<void(int index, const std::string& text)> message;
+    // Windows message [m] of the catalogue with its placeholders filled: [text].
+    std::function<void(WindowsMsg m, const std::string& text)> message;
     // The progress bar's position, 0 to 1000.
     std::function<void(int permille)> progress;
 };
 
 // Catalogue indices (section "Windows") that loading reports.
-inline constexpr int kMsgUnknownRecord = 4;
-inline constexpr int kMsgDamagedFile = 30;
-inline constexpr int kMsgTextChecksum = 63;
-inline constexpr int kMsgNewerVersion = 64;
 
 // The version of this program, from the build's product version ("2.0" when it has none).
 SX_VersionStamp ProgramVersion();

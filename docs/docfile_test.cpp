@@ -15,12 +15,12 @@ using sxtest::AsBytes;
 
 // Collects what a load or save reports.
 struct Recorder {
-    std::vector<int> messages;
+    std::vector<WindowsMsg> messages;
     std::vector<std::string> texts;
     std::vector<int> progress;
     SX_DocReporter reporter() {
-        return {[this](int index, const std::string& text) {
-                    messages.push_back(index);
+        return {[this](WindowsMsg m, const std::string& text) {
+                    messages.push_back(m);
                     texts.push_back(text);
                 },
                 [this](int permille) { progress.push_back(permille); }};
@@ -95,8 +95,8 @@ std::string PictureRecordText(std::string_view name, const std::vector<uint8_t>&
     return Rec('d', name) + Block(FrameHeader(1, 2, {0, 0, 4, 4}, int32_t(image.size()))) + Block(image);
 }
 
-std::string WindowsText(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return SX_Format(STRnResource(kSectionWindows, index), args);
+std::string Filled(WindowsMsg m, std::initializer_list<SX_FmtArg> args = {}) {
+    return SX_Format(WindowsText(m), args);
 }
 
 TEST(DocFile, RoundTripIsByteForByte) {
@@ -145,7 +145,7 @@ TEST(DocFile, NewDocumentWritesZeroWindowsAndNoAttachedRecord) {
 struct LoadCase {
     const char* name;
     std::string file;
-    std::vector<int> messages;
+    std::vector<WindowsMsg> messages;
     SX_LoadStatus status;
     std::string text;
     size_t records;
@@ -179,25 +179,25 @@ TEST(DocFile, LoadsAndSalvages) {
         {"records then text", window + tail, {}, SX_LoadStatus::Loaded, tail, 1},
         {"unknown type shows Windows 4 and drops the text",
          window + Rec('Q', "") + tail,
-         {kMsgUnknownRecord},
+         {WindowsMsg::UnknownRecord},
          SX_LoadStatus::Salvaged,
          "",
          1},
         {"unknown type as the last line still shows Windows 4",
          Rec('Q', "x"),
-         {kMsgUnknownRecord},
+         {WindowsMsg::UnknownRecord},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"types are case-sensitive",
          Rec('e', " 1 2 3 4") + tail,
-         {kMsgUnknownRecord},
+         {WindowsMsg::UnknownRecord},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"three numbers fail the window",
          window + Rec('R', " 1 2 3") + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          1},
@@ -215,20 +215,20 @@ TEST(DocFile, LoadsAndSalvages) {
          0},
         {"Windows 30 once for all that follows",
          Rec('S', "a") + Rec('S', "b") + Block("x") + tail + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"empty block", Rec('S', "hush") + Block("") + tail, {}, SX_LoadStatus::Loaded, tail, 1},
         {"sound with empty name",
          Rec('S', "") + Block("abc") + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"picture with empty name",
          PictureRecordText("", AsBytes(bmp)) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
@@ -246,50 +246,50 @@ TEST(DocFile, LoadsAndSalvages) {
          1},
         {"direction out of range",
          PictureRecordText("w(360,1,1)", AsBytes(bmp)) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"frame 0",
          PictureRecordText("w(0,0,1)", AsBytes(bmp)) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"time 0",
          PictureRecordText("w(0,1,0)", AsBytes(bmp)) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"unbalanced name",
          PictureRecordText("w(0,1", AsBytes(bmp)) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"frame header of 27 bytes",
          Rec('d', "p") + Block(FrameHeader(0, 0, {}, int32_t(bmp.size())).substr(1)) + Block(bmp) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"bitmap length differs from the header",
          Rec('d', "p") + Block(FrameHeader(0, 0, {}, int32_t(bmp.size()) + 1)) + Block(bmp) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"unreadable bitmap",
          PictureRecordText("p", AsBytes(bmp.substr(0, 60))) + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
         {"attached data", Rec('3', "") + Block("data") + tail, {}, SX_LoadStatus::Loaded, tail, 1},
         {"attached record with a payload",
          Rec('3', "x") + Block("data") + tail,
-         {kMsgDamagedFile},
+         {WindowsMsg::DamagedFile},
          SX_LoadStatus::Salvaged,
          "",
          0},
@@ -302,7 +302,7 @@ TEST(DocFile, LoadsAndSalvages) {
         EXPECT_EQ(r.doc.text, c.text) << c.name;
         EXPECT_EQ(r.records.size(), c.records) << c.name;
         for (size_t i = 0; i < rec.messages.size(); ++i)
-            EXPECT_EQ(rec.texts[i], WindowsText(rec.messages[i]));
+            EXPECT_EQ(rec.texts[i], Filled(rec.messages[i]));
     }
 }
 
@@ -353,14 +353,14 @@ TEST(DocFile, NewerMinorVersionWarnsWithoutStopping) {
         EXPECT_EQ(r.doc.version, c.file);
         EXPECT_EQ(r.doc.text, doc.text);
         if (c.warns) {
-            EXPECT_EQ(rec.messages, std::vector<int>{kMsgNewerVersion});
+            EXPECT_EQ(rec.messages, std::vector<WindowsMsg>{WindowsMsg::NewerVersion});
             EXPECT_EQ(rec.texts.at(0),
-                      WindowsText(kMsgNewerVersion, {c.file.major, c.file.minor, c.file.build}));
+                      Filled(WindowsMsg::NewerVersion, {c.file.major, c.file.minor, c.file.build}));
         } else {
             EXPECT_TRUE(rec.messages.empty());
         }
     }
-    EXPECT_NE(WindowsText(kMsgNewerVersion, {2, 1, 0}).find("version 2.1.0,"), std::string::npos);
+    EXPECT_NE(Filled(WindowsMsg::NewerVersion, {2, 1, 0}).find("version 2.1.0,"), std::string::npos);
 }
 
 TEST(DocFile, VersionStampDependsOnTheChecksumLine) {
@@ -375,7 +375,7 @@ TEST(DocFile, VersionStampDependsOnTheChecksumLine) {
     Recorder rec;
     SX_LoadResult r = LoadDocument(file, rec.reporter());
     EXPECT_EQ(r.status, SX_LoadStatus::Salvaged);
-    EXPECT_EQ(rec.messages, std::vector<int>{kMsgDamagedFile});
+    EXPECT_EQ(rec.messages, std::vector<WindowsMsg>{WindowsMsg::DamagedFile});
 }
 
 TEST(DocFile, ChangedTextShowsWindows63Once) {
@@ -390,8 +390,8 @@ TEST(DocFile, ChangedTextShowsWindows63Once) {
     EXPECT_EQ(TextChecksumState(r.doc), SX_ChecksumState::Mismatch);
     EXPECT_FALSE(CheckTextChecksum(r.doc, rec.reporter()));
     EXPECT_TRUE(CheckTextChecksum(r.doc, rec.reporter()));
-    EXPECT_EQ(rec.messages, std::vector<int>{kMsgTextChecksum});
-    EXPECT_EQ(rec.texts.at(0), WindowsText(kMsgTextChecksum));
+    EXPECT_EQ(rec.messages, std::vector<WindowsMsg>{WindowsMsg::TextChecksum});
+    EXPECT_EQ(rec.texts.at(0), WindowsText(WindowsMsg::TextChecksum));
     EXPECT_EQ(TextChecksumState(r.doc), SX_ChecksumState::None);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -64,8 +65,8 @@ protected:
     std::string m_tool;
 };
 
-std::string Windows(int index) {
-    return STRnResource(kSectionWindows, index);
+std::string Windows(WindowsMsg m) {
+    return WindowsText(m);
 }
 
 TEST_F(SxdocTest, PackListExtractKeepEveryByte) {
@@ -101,6 +102,34 @@ TEST_F(SxdocTest, PackListExtractKeepEveryByte) {
     EXPECT_EQ(ReadFile(dir + "/walk(90,1,100).bmp"), walk);
     EXPECT_EQ(ReadFile(dir + "/boing.wav"), wave);
     EXPECT_EQ(ReadFile(dir + "/program.txt"), text);
+}
+
+// pack saves what the stores hold, in their order: the frames of a multi-frame picture
+// together, by sequence in the order the sequences were made and by frame within one, however
+// the pictures were given; a later picture of a name replaces the earlier one.
+TEST_F(SxdocTest, PackWritesPicturesInTheStoresOrder) {
+    const std::string small = sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(3, 2, 24)));
+    const std::string large = sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(7, 5, 24)));
+    std::string out = m_dir.File("order.SX");
+    ToolRun pack = Sxdoc(
+        {"pack", out, File("prog.txt", "Forward 1"), "--picture", "walk(90,1,100)=" + File("a.bmp", small),
+         "--picture", "tree=" + File("b.bmp", small), "--picture", "walk(0,2,100)=" + File("c.bmp", small),
+         "--picture", "walk(0,1,100)=" + File("d.bmp", small), "--picture", "tree=" + File("e.bmp", large)});
+    ASSERT_EQ(pack.status, 0) << pack.err;
+    ToolRun list = Sxdoc({"list", out});
+    ASSERT_EQ(list.status, 0) << list.err;
+    std::vector<std::string> pictures;
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("picture ")) pictures.push_back(line);
+    const std::vector<std::string> walk = {"picture walk(90,1,100) 3x2 anchor 1,1",
+                                           "picture walk(0,1,100) 3x2 anchor 1,1",
+                                           "picture walk(0,2,100) 3x2 anchor 1,1"};
+    const std::string tree = "picture tree 7x5 anchor 3,2";
+    std::vector<std::string> treeFirst = {tree}, treeLast = walk;
+    treeFirst.insert(treeFirst.end(), walk.begin(), walk.end());
+    treeLast.push_back(tree);
+    EXPECT_TRUE(pictures == treeFirst || pictures == treeLast) << list.out;
 }
 
 // A document's pictures and sounds are in the stores before its program runs.
@@ -143,7 +172,7 @@ TEST_F(SxdocTest, DamageExitsWithOne) {
     ToolRun list = Sxdoc({"list", unknown});
     EXPECT_EQ(list.status, 1);
     EXPECT_EQ(list.out, "text 0 0\n");
-    EXPECT_NE(list.err.find(Windows(kMsgUnknownRecord)), std::string::npos);
+    EXPECT_NE(list.err.find(Windows(WindowsMsg::UnknownRecord)), std::string::npos);
 
     SX_DocContents doc;
     doc.text = "Forward 10\r\n";
@@ -155,13 +184,13 @@ TEST_F(SxdocTest, DamageExitsWithOne) {
     list = Sxdoc({"list", changed});
     EXPECT_EQ(list.status, 1);
     EXPECT_NE(list.out.find("checksum mismatch"), std::string::npos);
-    EXPECT_NE(list.err.find(Windows(kMsgTextChecksum)), std::string::npos);
+    EXPECT_NE(list.err.find(Windows(WindowsMsg::TextChecksum)), std::string::npos);
 
     EXPECT_EQ(Sxdoc({"list", m_dir.File("missing.SX")}).status, 1);
     ToolRun badBitmap =
         Sxdoc({"pack", m_dir.File("o.SX"), File("t.txt", "x"), "--picture", "p=" + File("p.bmp", "BMx")});
     EXPECT_EQ(badBitmap.status, 1);
-    EXPECT_NE(badBitmap.err.find(Windows(2)), std::string::npos);
+    EXPECT_NE(badBitmap.err.find(Windows(WindowsMsg::UnreadableBitmap)), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("o.SX"))) << "nothing half-made is written";
 }
 
@@ -187,7 +216,32 @@ TEST_F(SxdocTest, BadUsageExitsWith64) {
         EXPECT_EQ(r.status, 64) << (args.empty() ? "" : args.back());
         EXPECT_FALSE(r.err.empty());
     }
-    EXPECT_NE(Sxdoc({"pack", "o.SX", text, "--picture", "=" + bmp}).err.find(Windows(3)), std::string::npos);
+    EXPECT_NE(
+        Sxdoc({"pack", "o.SX", text, "--picture", "=" + bmp}).err.find(Windows(WindowsMsg::NullPictureName)),
+        std::string::npos);
 }
 
 } // namespace
+
+// Both tools answer --help and --version on standard output with success; a usage error shows
+// the same usage on standard error with status 64.
+TEST_F(SxdocTest, ToolsAnswerHelpAndVersion) {
+    for (const std::string tool : {"sxrun", "sxdoc"}) {
+        SCOPED_TRACE(tool);
+        const std::string path = (std::filesystem::path(SX_TEST_BIN_DIR) / tool).string();
+        ToolRun help = Tool(path, {"--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.starts_with("usage: " + tool + " ")) << help.out;
+        EXPECT_EQ(help.err, "");
+
+        ToolRun version = Tool(path, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, tool + " " SX_TEST_VERSION "\n");
+        EXPECT_EQ(version.err, "");
+
+        ToolRun wrong = Tool(path, {"--no-such-option"});
+        EXPECT_EQ(wrong.status, 64);
+        EXPECT_EQ(wrong.out, "");
+        EXPECT_EQ(wrong.err, help.out);
+    }
+}

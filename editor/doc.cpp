@@ -6,10 +6,10 @@
 
 #include "docs/docfile.h"
 #include "docs/programfile.h"
-#include "editor/messagebox.h"
 #include "editor/progresswindow.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +72,7 @@ std::string FileName(const QString& path) {
 // The loader's messages are catalogue texts, already filled in.
 SX_DocReporter MessageBoxReporter() {
     SX_DocReporter reporter;
-    reporter.message = [](int, const std::string& text) { ShowMessage(TextToQString(text)); };
+    reporter.message = [](WindowsMsg, const std::string& text) { ShowMessage(TextToQString(text)); };
     return reporter;
 }
 

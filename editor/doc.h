@@ -8,6 +8,8 @@
 // a property of its block format, which Qt copies to the new line when a line is split and
 // restores on undo. A line without the property ends as the document's first line did.
 
+#include "runhost/runsource.h"
+
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -32,7 +34,7 @@ struct SX_DocSaveOutcome {
     QString detail;
 };
 
-class SX_Doc : public QObject {
+class SX_Doc : public QObject, public SX_RunSource {
     Q_OBJECT
 public:
     explicit SX_Doc(QObject* parent = nullptr);
@@ -67,13 +69,14 @@ public:
     // first shown: Windows 63 on a mismatch. False on a mismatch.
     bool CheckTextChecksum();
 
-    bool hasPath() const { return !m_path.isEmpty(); }
+    QObject* runSourceObject() override { return this; }
+    bool hasPath() const override { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
     // The path up to and including its last separator, and the rest.
-    QString folder() const;
+    QString folder() const override;
     QString fileName() const;
     // The file name, or the title a new document was given.
-    QString title() const;
+    QString title() const override;
     // The name its programs carry: the path, or ">" and the title.
     QString sourceName() const;
 
@@ -81,7 +84,7 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     // This document's program runs: its frame cannot close meanwhile.
     bool running() const { return m_running; }
-    void setRunning(bool running) { m_running = running; }
+    void setRunning(bool running) override { m_running = running; }
 
     bool isModified() const;
     // Does nothing for a read-only document, whose title never shows " *".

@@ -33,4 +33,6 @@ public:
     virtual void StartDetached(const SX_CommandLine& command) = 0;
     // Saves [doc] under its path without reporting a failure; false when it failed.
     virtual bool SaveQuietly(SX_Doc& doc) = 0;
+    // The size of the source font, in points, that every edit view shows (it is zoomed for all).
+    virtual int sourceFontPoints() const { return 10; }
 };

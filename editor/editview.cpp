@@ -6,13 +6,14 @@
 #include "editor/doc.h"
 #include "editor/edithost.h"
 #include "editor/highlighter.h"
-#include "editor/messagebox.h"
 #include "editor/runme.h"
 #include "editor/sourcecolour.h"
 #include "editor/texts.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
+#include "runhost/errdialog.h"
+#include "runhost/messagebox.h"
 #include "runhost/runview.h"
 
 #include <QAction>
@@ -27,19 +28,15 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
-// Messages of the catalogue's "Windows" section that the view shows.
-constexpr int kMsgProgramRunning = 7;
-constexpr int kMsgTitle = 8;
-constexpr int kMsgReadOnly = 24;
-constexpr int kMsgFilesDropped = 29;
-constexpr int kMsgRunningNoEdit = 65;
-
 constexpr int kStatusSeconds = 10;
-constexpr int kFontPoints = 10;
 constexpr int kTabColumns = 4;
+// The source font sizes zooming steps through.
+constexpr int kFontSteps[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 48};
 constexpr char16_t kPi = 0x03C0;
 
 // [text] as the source view can hold it; [replaced] counts the characters that became "?".
@@ -83,6 +80,17 @@ bool ChangesText(QKeyEvent* e) {
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// A printable key pressed with Ctrl or Alt that no command took: it types nothing. Ctrl and Alt
+// together stand for AltGr on some keyboards, which types characters.
+bool TypedWithCommandKey(QKeyEvent* e) {
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    const Qt::KeyboardModifiers held = e->modifiers();
+    const bool ctrl = held & Qt::ControlModifier;
+    const bool alt = held & Qt::AltModifier;
+    return (ctrl != alt) || (held & Qt::MetaModifier);
+}
+
 std::optional<SX_IndentKey> IndentKeyOf(QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
     switch (e->key()) {
@@ -99,13 +107,13 @@ std::optional<SX_IndentKey> IndentKeyOf(QKeyEvent* e) {
     }
 }
 
-QFont SourceFont() {
-    QFont font(QStringLiteral("Courier New"), kFontPoints);
+QFont SourceFont(int points) {
+    QFont font(QStringLiteral("Courier New"), points);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     if (!QFontInfo(font).fixedPitch()) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(kFontPoints);
+        font.setPointSize(points);
     }
     return font;
 }
@@ -124,10 +132,25 @@ SX_EditView::~SX_EditView() {
     if (m_runView) m_runView->CloseWindow();
 }
 
-void SX_EditView::OnInitialUpdate() {
-    const QFont font = SourceFont();
+void SX_EditView::SetFontPoints(int points) {
+    const QFont font = SourceFont(points);
     setFont(font);
     setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QString(kTabColumns, u'0')));
+}
+
+int SX_EditView::ZoomedFontPoints(int points, int direction) {
+    if (direction > 0) {
+        for (int step : kFontSteps)
+            if (step > points) return step;
+        return std::max(points, kFontSteps[std::size(kFontSteps) - 1]);
+    }
+    for (auto it = std::rbegin(kFontSteps); it != std::rend(kFontSteps); ++it)
+        if (*it < points) return *it;
+    return std::min(points, kFontSteps[0]);
+}
+
+void SX_EditView::OnInitialUpdate() {
+    SetFontPoints(m_host.sourceFontPoints());
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
 
@@ -145,22 +168,22 @@ void SX_EditView::OnInitialUpdate() {
 }
 
 QString SX_EditView::frameTitle() const {
-    QString title = m_doc.hasPath()
-                        ? CatalogueText(kSectionWindows, kMsgTitle,
-                                        {m_doc.fileName().toStdString(), m_doc.folder().toStdString()})
-                        : m_doc.title();
+    QString title =
+        m_doc.hasPath()
+            ? CatalogueText(WindowsMsg::Title, {m_doc.fileName().toStdString(), m_doc.folder().toStdString()})
+            : m_doc.title();
     if (m_doc.isModified()) title += QStringLiteral(" *");
     return title;
 }
 
 bool SX_EditView::CanEdit(SX_Report report) const {
-    int refusal = 0;
+    std::optional<WindowsMsg> refusal;
     if (m_doc.readOnly())
-        refusal = kMsgReadOnly;
+        refusal = WindowsMsg::ReadOnly;
     else if (m_host.RunInProgress())
-        refusal = kMsgRunningNoEdit;
-    if (refusal == 0) return true;
-    if (report == SX_Report::Show) ShowWindowsMessage(refusal);
+        refusal = WindowsMsg::RunningNoEdit;
+    if (!refusal) return true;
+    if (report == SX_Report::Show) ShowWindowsMessage(*refusal);
     return false;
 }
 
@@ -313,8 +336,9 @@ void SX_EditView::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) return Paste();
     if (e->matches(QKeySequence::Cut)) return Cut();
     if (e->matches(QKeySequence::Undo)) return Undo();
-    if (e->matches(QKeySequence::Redo)) {
-        if (CanEdit(SX_Report::Show)) redo();
+    if (e->matches(QKeySequence::Redo)) return Redo();
+    if (TypedWithCommandKey(e)) {
+        e->ignore();
         return;
     }
     if (!ChangesText(e)) return QPlainTextEdit::keyPressEvent(e);
@@ -358,7 +382,7 @@ void SX_EditView::insertFromMimeData(const QMimeData* source) {
     const QList<QUrl> urls = source->urls();
     if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) {
         // Files are opened by dropping them on the main window, never into the text.
-        ShowWindowsMessage(kMsgFilesDropped);
+        ShowWindowsMessage(WindowsMsg::FilesDropped);
         return;
     }
     if (source->hasText() && InsertSourceText(source->text())) ShowReplacedNote();
@@ -413,24 +437,25 @@ void SX_EditView::Undo() {
     if (CanEdit(SX_Report::Show)) undo();
 }
 
+void SX_EditView::Redo() {
+    if (CanEdit(SX_Report::Show)) redo();
+}
+
 void SX_EditView::IndentRight() {
-    if (!CanEdit(SX_Report::Show)) return;
-    const QTextCursor cursor = textCursor();
-    const int first = StatementStartLine(LineOf(cursor.selectionStart()));
-    const int end = cursor.hasSelection() ? cursor.selectionEnd() - 1 : cursor.position();
-    const int last = std::max(first, StatementEndLine(LineOf(end)));
-    ApplyLineEdits(IndentRightEdits(LineTexts(first, last), first));
-    SelectLines(first, last);
-    ShowSyntaxOf(first, last);
+    IndentStatements(IndentRightEdits);
 }
 
 void SX_EditView::IndentLeft() {
+    IndentStatements(IndentLeftEdits);
+}
+
+void SX_EditView::IndentStatements(IndentEdits edits) {
     if (!CanEdit(SX_Report::Show)) return;
     const QTextCursor cursor = textCursor();
     const int first = StatementStartLine(LineOf(cursor.selectionStart()));
     const int end = cursor.hasSelection() ? cursor.selectionEnd() - 1 : cursor.position();
     const int last = std::max(first, StatementEndLine(LineOf(end)));
-    ApplyLineEdits(IndentLeftEdits(LineTexts(first, last), first));
+    ApplyLineEdits(edits(LineTexts(first, last), first));
     SelectLines(first, last);
     ShowSyntaxOf(first, last);
 }
@@ -495,15 +520,24 @@ std::unique_ptr<SX_Program> SX_EditView::CompileProgram(bool definitions, std::s
     if (textOut) *textOut = std::move(text);
     if (program->status != ProgramStatus::CompileError) return program;
     const SX_Statement* failed = program->ErrorStatement();
-    ShowMessage(TextToQString(failed ? failed->errorText : std::string()));
-    if (failed) m_host.ShowSourceLocation(SourceRangeOf(*failed));
+    if (failed) {
+        const SX_SourceRange where = SourceRangeOf(*failed);
+        ShowCompileErrorBox(TextToQString(failed->errorText),
+                            {ErrorPlaceText(where, where.sourceName), SuggestionText(failed->suggestion)});
+        m_host.ShowSourceLocation(where);
+    } else {
+        ShowCompileErrorBox(QString(), {});
+    }
+    // The keyboard comes back here, so the next Go needs no click.
+    window()->activateWindow();
+    setFocus();
     return nullptr;
 }
 
 void SX_EditView::Go() {
     // Compiling writes the function table, which a running program reads.
     if (m_host.RunInProgress()) {
-        ShowWindowsMessage(kMsgProgramRunning);
+        ShowWindowsMessage(WindowsMsg::ProgramRunning);
         return;
     }
     std::string text;

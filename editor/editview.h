@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
 
     // Set-up once the view is in its frame: font, tab stops, checksum check, title, read-only.
     void OnInitialUpdate();
+    // Shows the source in the fixed-pitch font at [points], with tab stops to match.
+    void SetFontPoints(int points);
+    // The font size one zoom step from [points]: the next larger for a positive [direction],
+    // the next smaller for a negative one, within the sizes offered.
+    static int ZoomedFontPoints(int points, int direction);
     // The frame's title: "name (directory=folder)" or the document's title, and " *" while
     // the document is modified.
     QString frameTitle() const;
@@ -49,6 +55,7 @@ public:
     void Cut();
     void Paste();
     void Undo();
+    void Redo();
     void IndentRight();
     void IndentLeft();
     void CommentUncomment();
@@ -113,6 +120,10 @@ private:
     KeywordScan ShowSyntaxOf(int first, int last);
     void ApplyLineEdits(const std::vector<SX_LineEdit>& edits);
     void SelectLines(int first, int last);
+    // Indent Right and Left: applies [edits] to the whole statements the selection touches,
+    // selects their lines and shows the first keyword's syntax.
+    using IndentEdits = std::vector<SX_LineEdit> (*)(std::span<const std::string> lines, int firstLine);
+    void IndentStatements(IndentEdits edits);
     // Inserts [text] at the caret as one edit, after turning it into the source code page;
     // true when characters without a byte became "?".
     bool InsertSourceText(const QString& text);

@@ -104,6 +104,22 @@ QByteArray Bytes(const std::string& s) {
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
+// What a compile error box showed.
+struct ErrorBox {
+    QString title;
+    QString text;
+    QString details;
+};
+
+// Runs [action], answering every message box it opens and keeping what the boxes showed.
+std::vector<ErrorBox> ErrorBoxes(const std::function<void()>& action) {
+    std::vector<ErrorBox> boxes;
+    AnswerModals(action, QMessageBox::NoButton, {}, [&](QMessageBox& box) {
+        boxes.push_back({box.windowTitle(), box.text(), box.informativeText()});
+    });
+    return boxes;
+}
+
 // Types [text] one character at a time, as a keyboard layout that has the characters would.
 void TypeText(QWidget* widget, const QString& text) {
     for (QChar c : text) {
@@ -148,6 +164,13 @@ private slots:
     void findNextWalksTheMatches();
     void replaceAllIsOneUndoStep();
     void replaceTakesTheSelectedMatchThenFindsTheNext();
+    void commandKeysWithACharacterTypeNothing_data();
+    void commandKeysWithACharacterTypeNothing();
+    void compileErrorBoxSaysWhereAndSuggests_data();
+    void compileErrorBoxSaysWhereAndSuggests();
+    void redoAfterUndo();
+    void zoomedFontSteps_data();
+    void zoomedFontSteps();
 
 private:
     QTemporaryDir m_dir;
@@ -635,6 +658,118 @@ void EditViewTest::replaceTakesTheSelectedMatchThenFindsTheNext() {
     QCOMPARE(e.selected(), QStringLiteral("a"));
     e.view->Undo();
     QCOMPARE(e.text(), std::string("a b\r\na\r\n"));
+}
+
+// ---- keys, errors, redo and zoom
+
+void EditViewTest::commandKeysWithACharacterTypeNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << "=" << QByteArray("Right 9");
+    QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << (ctrl | int(Qt::ShiftModifier)) << "+"
+                            << QByteArray("Right 9");
+    QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << "-" << QByteArray("Right 9");
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << "1" << QByteArray("Right 9");
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << "1" << QByteArray("Right 9");
+    // Some keyboards type characters with AltGr, which arrives as Ctrl and Alt together.
+    QTest::newRow("AltGr+q types @") << int(Qt::Key_At) << (ctrl | int(Qt::AltModifier)) << "@"
+                                     << QByteArray("Right 9@");
+    QTest::newRow("Shift+= types +") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "+"
+                                     << QByteArray("Right 9+");
+}
+
+void EditViewTest::commandKeysWithACharacterTypeNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    Editor e("Right 9");
+    e.caret(0, 7);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(e.view.get(), &press);
+    QCOMPARE(Bytes(e.text()), expected);
+}
+
+void EditViewTest::compileErrorBoxSaysWhereAndSuggests_data() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("misspelt keyword")
+        << QByteArray("x = 1\r\nFoward 10\r\n") << "cannot understand \"Foward\"."
+        << "line 2\nDid you mean Forward?"
+        << "Foward 10";
+    QTest::newRow("no keyword near") << QByteArray("x = 1\r\n\r\nXyzzy 10\r\n")
+                                     << "cannot understand \"Xyzzy\"."
+                                     << "line 3"
+                                     << "Xyzzy 10";
+    // The selection starts after the indentation, so typing over it keeps the statement in
+    // its block.
+    QTest::newRow("indented statement")
+        << QByteArray("Repeat 2\r\n\tForward 1, 2\r\n") << "the \"Forward\" command cannot have 2 arguments."
+        << "line 2"
+        << "Forward 1, 2";
+}
+
+void EditViewTest::compileErrorBoxSaysWhereAndSuggests() {
+    QFETCH(QByteArray, program);
+    QFETCH(QString, message);
+    QFETCH(QString, details);
+    QFETCH(QString, selected);
+    Editor e(program.toStdString());
+    const std::vector<ErrorBox> boxes = ErrorBoxes([&] { e.view->Go(); });
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].title, QStringLiteral("Compile Error"));
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(boxes[0].details, details);
+    QCOMPARE(e.selected(), selected);
+    // The keyboard is back in the view once the box has closed.
+    QTRY_COMPARE(QApplication::focusWidget(), e.view.get());
+}
+
+void EditViewTest::redoAfterUndo() {
+    Editor e("Right 9");
+    e.caret(0, 7);
+    TypeText(e.view.get(), QStringLiteral("0"));
+    e.view->Undo();
+    QCOMPARE(e.text(), std::string("Right 9"));
+    e.view->Redo();
+    QCOMPARE(e.text(), std::string("Right 90"));
+    e.view->Undo();
+    // Redo edits the text, so it is refused as typing is.
+    e.doc.setReadOnly(true);
+    const QStringList shown = AnswerModals([&] { e.view->Redo(); });
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(e.text(), std::string("Right 9"));
+}
+
+void EditViewTest::zoomedFontSteps_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("in from the start") << 10 << 1 << 11;
+    QTest::newRow("out from the start") << 10 << -1 << 9;
+    QTest::newRow("in past 12 in bigger steps") << 12 << 1 << 14;
+    QTest::newRow("in from between steps") << 13 << 1 << 14;
+    QTest::newRow("out from between steps") << 13 << -1 << 12;
+    QTest::newRow("in at the largest stays") << 48 << 1 << 48;
+    QTest::newRow("out at the smallest stays") << 6 << -1 << 6;
+}
+
+void EditViewTest::zoomedFontSteps() {
+    QFETCH(int, points);
+    QFETCH(int, direction);
+    QFETCH(int, expected);
+    QCOMPARE(SX_EditView::ZoomedFontPoints(points, direction), expected);
+    // The view takes the size with tab stops of four of its characters.
+    Editor e("\tRight 9");
+    e.view->SetFontPoints(expected);
+    QCOMPARE(e.view->font().pointSize(), expected);
+    QCOMPARE(e.view->tabStopDistance(),
+             QFontMetricsF(e.view->font()).horizontalAdvance(QStringLiteral("0000")));
 }
 
 QTEST_MAIN(EditViewTest)

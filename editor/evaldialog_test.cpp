@@ -4,12 +4,12 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/evaldialog.h"
-#include "editor/messagebox.h"
 #include "editor/test_host.h"
 #include "editor/test_support.h"
 #include "engine/test_support.h"
 #include "lang/program.h"
 #include "platform/clock.h"
+#include "runhost/messagebox.h"
 #include "runhost/runthread.h"
 
 #include <QCheckBox>

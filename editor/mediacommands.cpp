@@ -8,12 +8,12 @@
 #include "docs/storeops.h"
 #include "editor/mediadialogs.h"
 #include "editor/mediawizard.h"
-#include "editor/messagebox.h"
 #include "editor/texts.h"
 #include "engine/picture.h"
 #include "lang/program.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -21,23 +21,6 @@
 #include <span>
 
 namespace {
-
-// Messages of the catalogue's "Windows" section.
-constexpr int kMsgSelectBitmap = 1;
-constexpr int kMsgUnreadableBitmap = 2;
-constexpr int kMsgNullPictureName = 3;
-constexpr int kMsgSelectSound = 11;
-constexpr int kMsgDeleteSound = 20;
-constexpr int kMsgDeleteSounds = 21;
-constexpr int kMsgDeletePicture = 22;
-constexpr int kMsgDeletePictures = 23;
-constexpr int kMsgWriteError = 36;
-constexpr int kMsgMultiFrameExport = 37;
-constexpr int kMsgRenamePicture = 43;
-constexpr int kMsgRenameSound = 44;
-constexpr int kMsgRenameFailed = 45;
-// Of the "Run Time Errors" section.
-constexpr int kErrIllegalPictureName = 64;
 
 // A name from a store as the user sees it, and as a catalogue argument (UTF-8).
 QString Shown(const std::string& name) {
@@ -80,9 +63,8 @@ SX_MediaCommands::SX_MediaCommands(SX_MediaStores& media, SX_Environment& env,
 // ---- imports
 
 void SX_MediaCommands::ChoosePicture() {
-    const QString path =
-        AskFileName(QFileDialog::AcceptOpen, CatalogueText(kSectionWindows, kMsgSelectBitmap),
-                    kTextBitmapOpenFilter, QStringLiteral("BMP"));
+    const QString path = AskFileName(QFileDialog::AcceptOpen, CatalogueText(WindowsMsg::SelectBitmap),
+                                     kTextBitmapOpenFilter, QStringLiteral("BMP"));
     if (!path.isEmpty()) ImportPicture(path);
 }
 
@@ -90,7 +72,7 @@ void SX_MediaCommands::ImportPicture(const QString& path) {
     const std::string file = path.toStdString();
     const std::optional<SX_Bitmap> bitmap = SX_MediaStores::ReadPictureFile(file);
     if (!bitmap) {
-        ShowWindowsMessage(kMsgUnreadableBitmap);
+        ShowWindowsMessage(WindowsMsg::UnreadableBitmap);
         return;
     }
     const SX_Anchor anchor = ProposeAnchor(bitmap->width, bitmap->height);
@@ -99,7 +81,7 @@ void SX_MediaCommands::ImportPicture(const QString& path) {
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = dialog.name();
     if (name.isEmpty()) {
-        ShowWindowsMessage(kMsgNullPictureName);
+        ShowWindowsMessage(WindowsMsg::NullPictureName);
         return;
     }
     const SX_StoreResult result =
@@ -109,11 +91,11 @@ void SX_MediaCommands::ImportPicture(const QString& path) {
         m_markAllModified();
         break;
     case SX_StoreStatus::IllegalName:
-        ShowMessage(CatalogueText(kSectionRunTimeErrors, kErrIllegalPictureName, {name.toStdString()}));
+        ShowMessage(CatalogueText(RunErr::IllegalPictureName, {name.toStdString()}));
         break;
     default:
         // The file changed since it was read for the dialog.
-        ShowWindowsMessage(kMsgUnreadableBitmap);
+        ShowWindowsMessage(WindowsMsg::UnreadableBitmap);
         break;
     }
 }
@@ -122,7 +104,7 @@ void SX_MediaCommands::ImportSound(const QString& given) {
     const bool choose = given.isEmpty();
     for (;;) {
         const QString path =
-            choose ? AskFileName(QFileDialog::AcceptOpen, CatalogueText(kSectionWindows, kMsgSelectSound),
+            choose ? AskFileName(QFileDialog::AcceptOpen, CatalogueText(WindowsMsg::SelectSound),
                                  kTextSoundOpenFilter, QStringLiteral("WAV"))
                    : given;
         if (path.isEmpty()) return;
@@ -177,7 +159,8 @@ std::vector<std::string> SX_MediaCommands::Sounds() const {
 
 bool SX_MediaCommands::DeleteSounds(const std::vector<std::string>& names) {
     const int count = int(names.size());
-    if (!(count == 1 ? AskWindowsMessage(kMsgDeleteSound) : AskWindowsMessage(kMsgDeleteSounds, {count})))
+    if (!(count == 1 ? AskWindowsMessage(WindowsMsg::DeleteSound)
+                     : AskWindowsMessage(WindowsMsg::DeleteSounds, {count})))
         return false;
     m_media.DeleteSounds(names);
     return true;
@@ -185,7 +168,8 @@ bool SX_MediaCommands::DeleteSounds(const std::vector<std::string>& names) {
 
 bool SX_MediaCommands::DeletePictures(const std::vector<std::string>& names) {
     const int count = int(names.size());
-    if (!(count == 1 ? AskWindowsMessage(kMsgDeletePicture) : AskWindowsMessage(kMsgDeletePictures, {count})))
+    if (!(count == 1 ? AskWindowsMessage(WindowsMsg::DeletePicture)
+                     : AskWindowsMessage(WindowsMsg::DeletePictures, {count})))
         return false;
     if (!m_media.DeletePictures(names).ok()) ShowMessage(QString::fromLatin1(kTextSomePicturesNotDeleted));
     return true;
@@ -196,7 +180,7 @@ bool SX_MediaCommands::ExportSound(const std::string& name) {
                                      QStringLiteral("wav"), Shown(name) + QStringLiteral(".wav"));
     if (path.isEmpty()) return false;
     if (!m_media.ExportSound(name, path.toStdString()).ok()) {
-        ShowWindowsMessage(kMsgWriteError);
+        ShowWindowsMessage(WindowsMsg::WriteError);
         return false;
     }
     return true;
@@ -208,11 +192,11 @@ bool SX_MediaCommands::ExportPicture(const std::string& name) {
     if (path.isEmpty()) return false;
     const SX_PicturePtr picture = PictureStore(m_env).Find(name);
     if (picture && picture->kind == SX_Picture::Kind::Multi &&
-        !AskWindowsMessage(kMsgMultiFrameExport,
+        !AskWindowsMessage(WindowsMsg::MultiFrameExport,
                            {m_media.ExportFileCount(name), ProposeStoreName(path.toStdString())}))
         return false;
     if (!m_media.ExportPicture(name, path.toStdString()).ok()) {
-        ShowWindowsMessage(kMsgWriteError);
+        ShowWindowsMessage(WindowsMsg::WriteError);
         return false;
     }
     return true;
@@ -229,11 +213,11 @@ bool SX_MediaCommands::RenamePicture(const std::string& name) {
 bool SX_MediaCommands::Rename(const std::string& name, Store store) {
     const bool picture = store == Store::Pictures;
     SX_RenameDlg dialog(
-        CatalogueText(kSectionWindows, picture ? kMsgRenamePicture : kMsgRenameSound, {Argument(name)}),
+        CatalogueText(picture ? WindowsMsg::RenamePicture : WindowsMsg::RenameSound, {Argument(name)}),
         MediaDialogOwner());
     if (dialog.exec() != QDialog::Accepted) return false;
     const std::string newName = TextFromQString(dialog.newName());
     const bool renamed = picture ? m_media.RenamePicture(name, newName) : m_media.RenameSound(name, newName);
-    if (!renamed) ShowWindowsMessage(kMsgRenameFailed);
+    if (!renamed) ShowWindowsMessage(WindowsMsg::RenameFailed);
     return true;
 }

@@ -3,8 +3,8 @@
 #include "editor/mediadialogs.h"
 
 #include "core/messages.h"
-#include "editor/messagebox.h"
 #include "editor/texts.h"
+#include "runhost/messagebox.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -17,11 +17,6 @@
 #include <optional>
 
 namespace {
-
-// Messages of the catalogue's "Windows" section.
-constexpr int kMsgBitmapWidth = 12;
-constexpr int kMsgBitmapHeight = 13;
-constexpr int kMsgSoundSize = 14;
 
 constexpr const char* kTitlePictureImport = "Picture Import";
 constexpr const char* kTitleImportSound = "Import Sound";
@@ -71,8 +66,8 @@ SX_PictureImportDlg::SX_PictureImportDlg(const QString& name, int width, int hei
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->addRow(QString::fromLatin1(kLabelPictureName), m_name);
-    form->addRow(new QLabel(CatalogueText(kSectionWindows, kMsgBitmapWidth, {width}), this));
-    form->addRow(new QLabel(CatalogueText(kSectionWindows, kMsgBitmapHeight, {height}), this));
+    form->addRow(new QLabel(CatalogueText(WindowsMsg::BitmapWidth, {width}), this));
+    form->addRow(new QLabel(CatalogueText(WindowsMsg::BitmapHeight, {height}), this));
     form->addRow(QString::fromLatin1(kLabelAnchorX), m_anchorX);
     form->addRow(QString::fromLatin1(kLabelAnchorY), m_anchorY);
     layout->addLayout(form);
@@ -134,8 +129,7 @@ SX_SoundImportDlg::SX_SoundImportDlg(const QString& path, const QString& name, q
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(QString::fromLatin1(kLabelSoundFile), file);
     form->addRow(QString::fromLatin1(kLabelSoundName), m_name);
-    auto* sizeText =
-        new QLabel(CatalogueText(kSectionWindows, kMsgSoundSize, {static_cast<long long>(size)}), this);
+    auto* sizeText = new QLabel(CatalogueText(WindowsMsg::SoundSize, {static_cast<long long>(size)}), this);
     sizeText->setObjectName(QStringLiteral("size"));
     form->addRow(sizeText);
     layout->addLayout(form);

@@ -4,8 +4,8 @@
 
 #include "core/messages.h"
 #include "editor/mediacommands.h"
-#include "editor/messagebox.h"
 #include "platform/textcodec.h"
+#include "runhost/messagebox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -41,17 +41,22 @@ constexpr int kUnreadableSpeed = 100;
 constexpr int kWidth = 620;
 constexpr int kHeight = 440;
 
-// Captions of the delete, export and rename buttons (catalogue "Windows" indices).
+// Captions of the delete, export and rename buttons.
 struct ActionCaptions {
-    int remove;
-    int exportOne;
-    int rename;
+    WindowsMsg remove;
+    WindowsMsg exportOne;
+    WindowsMsg rename;
 };
-constexpr ActionCaptions kNothingSelected = {15, 31, 38};
-constexpr ActionCaptions kOneSound = {16, 32, 39};
-constexpr ActionCaptions kSeveralSounds = {17, 33, 40};
-constexpr ActionCaptions kOnePicture = {18, 34, 41};
-constexpr ActionCaptions kSeveralPictures = {19, 35, 42};
+constexpr ActionCaptions kNothingSelected = {WindowsMsg::NothingToDelete, WindowsMsg::NothingToExport,
+                                             WindowsMsg::NothingToRename};
+constexpr ActionCaptions kOneSound = {WindowsMsg::DeleteTheSound, WindowsMsg::ExportTheSound,
+                                      WindowsMsg::RenameTheSound};
+constexpr ActionCaptions kSeveralSounds = {WindowsMsg::DeleteSelectedSounds, WindowsMsg::ExportOneSound,
+                                           WindowsMsg::RenameOneSound};
+constexpr ActionCaptions kOnePicture = {WindowsMsg::DeleteThePicture, WindowsMsg::ExportThePicture,
+                                        WindowsMsg::RenameThePicture};
+constexpr ActionCaptions kSeveralPictures = {WindowsMsg::DeleteSelectedPictures, WindowsMsg::ExportOnePicture,
+                                             WindowsMsg::RenameOnePicture};
 
 template <size_t N> QComboBox* OptionBox(const char* const (&entries)[N], QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -198,9 +203,9 @@ void SX_MediaWizard::SelectionChanged(QListWidget* list) {
     const ActionCaptions& captions = n == 0   ? kNothingSelected
                                      : n == 1 ? (pictures ? kOnePicture : kOneSound)
                                               : (pictures ? kSeveralPictures : kSeveralSounds);
-    m_delete->setText(CatalogueText(kSectionWindows, captions.remove, {n}));
-    m_export->setText(CatalogueText(kSectionWindows, captions.exportOne));
-    m_rename->setText(CatalogueText(kSectionWindows, captions.rename));
+    m_delete->setText(CatalogueText(captions.remove, {n}));
+    m_export->setText(CatalogueText(captions.exportOne));
+    m_rename->setText(CatalogueText(captions.rename));
     m_delete->setEnabled(n >= 1);
     m_export->setEnabled(n == 1);
     m_rename->setEnabled(n == 1);

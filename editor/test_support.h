@@ -14,10 +14,11 @@
 
 // Runs [action] and answers every modal dialog it opens: a message box with [button] (its
 // default button when NoButton), any other dialog with [other] (given the dialog). Answers the
-// message boxes' texts in order.
+// message boxes' texts in order; [seen] is shown each box before it is answered.
 inline QStringList AnswerModals(const std::function<void()>& action,
                                 QMessageBox::StandardButton button = QMessageBox::NoButton,
-                                const std::function<void(QDialog&)>& other = {}) {
+                                const std::function<void(QDialog&)>& other = {},
+                                const std::function<void(QMessageBox&)>& seen = {}) {
     QStringList texts;
     QTimer timer;
     timer.setInterval(5);
@@ -25,6 +26,7 @@ inline QStringList AnswerModals(const std::function<void()>& action,
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             texts.append(box->text());
+            if (seen) seen(*box);
             QAbstractButton* answer = button == QMessageBox::NoButton
                                           ? static_cast<QAbstractButton*>(box->defaultButton())
                                           : box->button(button);

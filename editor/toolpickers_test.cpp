@@ -3,12 +3,12 @@
 
 #include "editor/doc.h"
 #include "editor/editview.h"
-#include "editor/messagebox.h"
 #include "editor/test_host.h"
 #include "editor/test_support.h"
 #include "editor/toolpickers.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
+#include "runhost/messagebox.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

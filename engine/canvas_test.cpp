@@ -273,7 +273,7 @@ TEST(Fill, AnArcIsReplayedWithoutAChord) {
 TEST(Fill, AFillThatFailsFillsNothing) {
     SX_DrawingSession session;
     const QImage image = session.Draw(std::string("Fill 1, 0, 0\n") + kSquare + "  Fill\n    Forward 1\n");
-    EXPECT_EQ(session.report, RunError(9, 30));
+    EXPECT_EQ(session.report, RunError(9, RunErr::NestedFill));
     EXPECT_EQ(CountOf(image, kRed), 0);
     EXPECT_EQ(CountOf(image, kBlack), 160);
 }

@@ -3,6 +3,7 @@
 // colour reader of Color, Fill and Clear, and their run-time errors.
 
 #include "core/format.h"
+#include "core/messages.h"
 #include "lang/node.h"
 #include "platform/drawtypes.h"
 
@@ -46,7 +47,7 @@ int DoPrint(SX_RunState& run, SX_Statement& s);
 int EvalFailed(SX_RunState& run, const SX_Statement& s);
 
 // Records Run Time Errors [index] with [args] against [s]; answers the statement's "stop".
-int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, int index,
+int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
                       std::initializer_list<SX_FmtArg> args = {});
 
 // Gives the plain variable [name] the number [value], as an assignment would.

@@ -7,6 +7,9 @@
 
 #include "core/aarray.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 class Drawing : public testing::TestWithParam<SX_DrawingCase> {};
@@ -73,6 +76,75 @@ INSTANTIATE_TEST_SUITE_P(
                        kFinished + "D = 0\nX = 0\n"}),
     CaseName);
 
+// ---- radius turns: which side of the half circle
+
+struct RadiusTurnCase {
+    const char* name;
+    double startHeading;   // degrees, set by Goto before the radius is given
+    std::string statement; // the turn, made with radius 10 from the origin
+    double arcDegrees;     // the arc expected: positive to the left, negative to the right
+};
+void PrintTo(const RadiusTurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RadiusTurn : public testing::TestWithParam<RadiusTurnCase> {};
+
+TEST_P(RadiusTurn, EndsOnTheArcAskedFor) {
+    const RadiusTurnCase& c = GetParam();
+    constexpr double kRadius = 10, kPerDegree = std::numbers::pi / 180;
+    SX_DrawingSession session;
+    session.Draw("Goto 0, 0, " + std::to_string(c.startHeading) + "\nPen radius=10\n" + c.statement +
+                 "\nX = x()\nY = y()\nD = dir()\n");
+    auto number = [&](const std::string& name) {
+        const size_t at = session.report.find("\n" + name + " = ");
+        EXPECT_NE(at, std::string::npos) << session.report;
+        return at == std::string::npos ? NAN : std::stod(session.report.substr(at + name.size() + 4));
+    };
+    // The centre lies beside the pen on the side of the arc; the end is the start turned about it.
+    const double h = c.startHeading * kPerDegree, m = c.arcDegrees * kPerDegree;
+    const double side = m > 0 ? 1 : -1;
+    const double cx = -side * kRadius * std::sin(h), cy = side * kRadius * std::cos(h);
+    const double endX = cx - cx * std::cos(m) + cy * std::sin(m);
+    const double endY = cy - cx * std::sin(m) - cy * std::cos(m);
+    EXPECT_NEAR(number("X"), endX, 0.01) << session.report;
+    EXPECT_NEAR(number("Y"), endY, 0.01) << session.report;
+    const double dirError = std::fmod(number("D") - (c.startHeading + c.arcDegrees) + 720.5, 360) - 0.5;
+    EXPECT_NEAR(dirError, 0, 1e-6) << session.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfTurns, RadiusTurn,
+    testing::Values(RadiusTurnCase{"left_from_0", 0, "Left 180", 180},
+                    RadiusTurnCase{"left_from_22_rounds_above_a_half_turn", 22, "Left 180", 180},
+                    RadiusTurnCase{"left_from_90", 90, "Left 180", 180},
+                    RadiusTurnCase{"left_from_181", 181, "Left 180", 180},
+                    RadiusTurnCase{"left_from_359", 359, "Left 180", 180},
+                    RadiusTurnCase{"right_from_0", 0, "Right 180", -180},
+                    RadiusTurnCase{"right_from_22", 22, "Right 180", -180},
+                    RadiusTurnCase{"right_from_90", 90, "Right 180", -180},
+                    RadiusTurnCase{"right_from_181", 181, "Right 180", -180},
+                    RadiusTurnCase{"right_from_359", 359, "Right 180", -180},
+                    RadiusTurnCase{"left_negative_goes_right", 22, "Left -180", -180},
+                    RadiusTurnCase{"right_negative_goes_left", 22, "Right -180", 180},
+                    RadiusTurnCase{"right_540_is_a_right_half_turn", 22, "Right 540", -180},
+                    RadiusTurnCase{"left_540_is_a_left_half_turn", 90, "Left 540", 180},
+                    RadiusTurnCase{"goto_half_turn_goes_left", 0, "Goto 0, 0, 180", 180},
+                    RadiusTurnCase{"goto_half_turn_left_despite_rounding", 22, "Goto 0, 0, 202", 180},
+                    RadiusTurnCase{"goto_half_turn_back_goes_left", 90, "Goto 0, 0, -90", 180}),
+    [](const testing::TestParamInfo<RadiusTurnCase>& info) { return std::string(info.param.name); });
+
+// Turns that are not half turns take the short way, as before.
+INSTANTIATE_TEST_SUITE_P(
+    OtherTurns, RadiusTurn,
+    testing::Values(RadiusTurnCase{"right_just_under_a_half_turn", 22, "Right 179.999", -179.999},
+                    RadiusTurnCase{"right_just_over_a_half_turn_goes_left", 22, "Right 180.001", 179.999},
+                    RadiusTurnCase{"left_just_over_a_half_turn_goes_right", 0, "Left 180.001", -179.999},
+                    RadiusTurnCase{"left_quarter", 30, "Left 90", 90},
+                    RadiusTurnCase{"left_270_goes_right", 30, "Left 270", -90},
+                    RadiusTurnCase{"goto_short_way_right", 0, "Goto 0, 0, 300", -60}),
+    [](const testing::TestParamInfo<RadiusTurnCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     PenState, Drawing,
     testing::Values(
@@ -120,50 +192,67 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Errors, Drawing,
     testing::Values(
-        SX_DrawingCase{"circle_radius_too_small", "Circle 0.5\n", RunError(1, 45)},
-        SX_DrawingCase{"circle_radius_small_negative", "Circle -0.99\n", RunError(1, 45)},
-        SX_DrawingCase{"colour_component_above_one", "Color 1.2, 0, 0\n", RunError(1, 88)},
-        SX_DrawingCase{"colour_component_negative", "Color [0, -0.1, 0]\n", RunError(1, 88)},
-        SX_DrawingCase{"colour_list_of_four", "Color [1, 0, 0, 0]\n", RunError(1, 87, {4})},
-        SX_DrawingCase{"colour_not_a_list", "Color 5\n", RunError(1, 86)},
-        SX_DrawingCase{"colour_list_among_three", "Color [1], 0, 0\n", RunError(1, 86)},
-        SX_DrawingCase{"colour_element_not_a_number", "Color [1, [2], 0]\n", RunError(1, 89, {1})},
-        SX_DrawingCase{"fill_colour_checked", "Fill 0, 0, 2\n  Forward 10\n", RunError(1, 88)},
-        SX_DrawingCase{"pen_argument_not_an_assignment", "Pen 5\n", RunError(1, 11)},
-        SX_DrawingCase{"pen_unknown_option", "Pen colour=1\n", RunError(1, 24, {"colour"})},
-        SX_DrawingCase{"pen_speed_zero", "Pen speed=0\n", RunError(1, 12)},
-        SX_DrawingCase{"pen_duration_negative", "Pen duration=-1\n", RunError(1, 12)},
-        SX_DrawingCase{"pen_trail_fraction", "Pen trail=1.5\n", RunError(1, 17)},
-        SX_DrawingCase{"pen_trail_three", "Pen trail=3\n", RunError(1, 17)},
-        SX_DrawingCase{"pen_end_three", "Pen end=3\n", RunError(1, 18)},
-        SX_DrawingCase{"pen_above_two", "Pen above=2\n", RunError(1, 16)},
-        SX_DrawingCase{"pen_fontsize_five", "Pen fontsize=5\n", RunError(1, 19, {5.0})},
-        SX_DrawingCase{"pen_fontname_numeric", "Pen fontname=12\n", RunError(1, 22)},
+        SX_DrawingCase{"circle_radius_too_small", "Circle 0.5\n", RunError(1, RunErr::RadiusTooSmall)},
+        SX_DrawingCase{"circle_radius_small_negative", "Circle -0.99\n", RunError(1, RunErr::RadiusTooSmall)},
+        SX_DrawingCase{"colour_component_above_one", "Color 1.2, 0, 0\n", RunError(1, RunErr::ColourRange)},
+        SX_DrawingCase{"colour_component_negative", "Color [0, -0.1, 0]\n", RunError(1, RunErr::ColourRange)},
+        SX_DrawingCase{"colour_list_of_four", "Color [1, 0, 0, 0]\n",
+                       RunError(1, RunErr::ColourListSize, {4})},
+        SX_DrawingCase{"colour_not_a_list", "Color 5\n", RunError(1, RunErr::ColourForm)},
+        SX_DrawingCase{"colour_list_among_three", "Color [1], 0, 0\n", RunError(1, RunErr::ColourForm)},
+        SX_DrawingCase{"colour_element_not_a_number", "Color [1, [2], 0]\n",
+                       RunError(1, RunErr::ListElementNotNumber, {1})},
+        SX_DrawingCase{"fill_colour_checked", "Fill 0, 0, 2\n  Forward 10\n",
+                       RunError(1, RunErr::ColourRange)},
+        SX_DrawingCase{"pen_argument_not_an_assignment", "Pen 5\n", RunError(1, RunErr::PenArgumentForm)},
+        SX_DrawingCase{"pen_unknown_option", "Pen colour=1\n",
+                       RunError(1, RunErr::UnknownPenOption, {"colour"})},
+        SX_DrawingCase{"pen_speed_zero", "Pen speed=0\n", RunError(1, RunErr::AnimationSpeed)},
+        SX_DrawingCase{"pen_duration_negative", "Pen duration=-1\n", RunError(1, RunErr::AnimationSpeed)},
+        SX_DrawingCase{"pen_trail_fraction", "Pen trail=1.5\n", RunError(1, RunErr::IllegalTrail)},
+        SX_DrawingCase{"pen_trail_three", "Pen trail=3\n", RunError(1, RunErr::IllegalTrail)},
+        SX_DrawingCase{"pen_end_three", "Pen end=3\n", RunError(1, RunErr::IllegalEnd)},
+        SX_DrawingCase{"pen_above_two", "Pen above=2\n", RunError(1, RunErr::IllegalAbove)},
+        SX_DrawingCase{"pen_fontsize_five", "Pen fontsize=5\n", RunError(1, RunErr::IllegalFontSize, {5.0})},
+        SX_DrawingCase{"pen_fontname_numeric", "Pen fontname=12\n", RunError(1, RunErr::NumericFontName)},
         SX_DrawingCase{"pen_fontname_too_long", "Pen fontname=\"" + std::string(255, 'f') + "\"\n",
-                       RunError(1, 23, {std::string(15, 'f') + "..."})},
-        SX_DrawingCase{"pen_name_not_first", "Pen speed=10, name=\"a\"\n", RunError(1, 47)},
-        SX_DrawingCase{"pen_name_while_filling", "Fill\n  Pen name=\"a\"\n", RunError(2, 13)},
-        SX_DrawingCase{"pen_copy_while_filling", "Fill\n  Pen copy=\"\"\n", RunError(2, 13)},
-        SX_DrawingCase{"pen_copy_of_missing_pen", "Pen copy=\"nobody\"\n", RunError(1, 96, {"nobody"})},
-        SX_DrawingCase{"pen_radius_negative", "Pen radius=-1\n", RunError(1, 106)},
-        SX_DrawingCase{"pen_name_number_too_high", "Pen name=1e98\n", RunError(1, 14)},
-        SX_DrawingCase{"pen_option_list_value", "Pen speed=[1]\n", RunError(1, 70)},
-        SX_DrawingCase{"pen_error_keeps_earlier_options", "Pen radius=4, speed=0\n", RunError(1, 12)},
-        SX_DrawingCase{"pattern_ends_with_line_break", "Pattern \"x \\n x\\n\"\n", RunError(1, 90)},
-        SX_DrawingCase{"pattern_first_line_empty", "Pattern \"\\nx\"\n", RunError(1, 90)},
-        SX_DrawingCase{"pattern_second_line_shorter", "Pattern \"xx\\nx\"\n", RunError(1, 91, {2, 2, 1})},
-        SX_DrawingCase{"pattern_three_columns", "Pattern \"x x\"\n", RunError(1, 92, {1, 3})},
-        SX_DrawingCase{"pattern_three_lines", "Pattern \"x\\nx\\nx\"\n", RunError(1, 92, {3, 1})},
+                       RunError(1, RunErr::FontNameError, {std::string(15, 'f') + "..."})},
+        SX_DrawingCase{"pen_name_not_first", "Pen speed=10, name=\"a\"\n", RunError(1, RunErr::NameNotFirst)},
+        SX_DrawingCase{"pen_name_while_filling", "Fill\n  Pen name=\"a\"\n",
+                       RunError(2, RunErr::PenOptionWhileDefining)},
+        SX_DrawingCase{"pen_copy_while_filling", "Fill\n  Pen copy=\"\"\n",
+                       RunError(2, RunErr::PenOptionWhileDefining)},
+        SX_DrawingCase{"pen_copy_of_missing_pen", "Pen copy=\"nobody\"\n",
+                       RunError(1, RunErr::NoSuchPen, {"nobody"})},
+        SX_DrawingCase{"pen_radius_negative", "Pen radius=-1\n", RunError(1, RunErr::NegativeRadius)},
+        SX_DrawingCase{"pen_name_number_too_high", "Pen name=1e98\n",
+                       RunError(1, RunErr::PictureNumberTooHigh)},
+        SX_DrawingCase{"pen_option_list_value", "Pen speed=[1]\n", RunError(1, RunErr::ListInExpression)},
+        SX_DrawingCase{"pen_error_keeps_earlier_options", "Pen radius=4, speed=0\n",
+                       RunError(1, RunErr::AnimationSpeed)},
+        SX_DrawingCase{"pattern_ends_with_line_break", "Pattern \"x \\n x\\n\"\n",
+                       RunError(1, RunErr::FillPatternEmptyLine)},
+        SX_DrawingCase{"pattern_first_line_empty", "Pattern \"\\nx\"\n",
+                       RunError(1, RunErr::FillPatternEmptyLine)},
+        SX_DrawingCase{"pattern_second_line_shorter", "Pattern \"xx\\nx\"\n",
+                       RunError(1, RunErr::FillPatternRagged, {2, 2, 1})},
+        SX_DrawingCase{"pattern_three_columns", "Pattern \"x x\"\n",
+                       RunError(1, RunErr::FillPatternSize, {1, 3})},
+        SX_DrawingCase{"pattern_three_lines", "Pattern \"x\\nx\\nx\"\n",
+                       RunError(1, RunErr::FillPatternSize, {3, 1})},
         SX_DrawingCase{"pattern_31_columns", "Pattern \"x" + std::string(15 * 2, ' ') + "\"\n",
-                       RunError(1, 92, {1, 31})},
-        SX_DrawingCase{"fill_in_fill", "Fill\n  Forward 10\n  Fill\n    Forward 10\n", RunError(3, 30)},
-        SX_DrawingCase{"return_in_fill", "Function f()\n  Fill\n    Return 1\nf()\n", RunError(2, 32)},
-        SX_DrawingCase{"curve_step_zero", "Curve t, t, t, 0, 10, 0\n", RunError(1, 27)},
-        SX_DrawingCase{"curve_empty_range", "Curve t, t, t, 10, 0\n", RunError(1, 28)},
-        SX_DrawingCase{"curve_variable_not_a_name", "Curve t, t, 5, 0, 1\n", RunError(1, 25)},
+                       RunError(1, RunErr::FillPatternSize, {1, 31})},
+        SX_DrawingCase{"fill_in_fill", "Fill\n  Forward 10\n  Fill\n    Forward 10\n",
+                       RunError(3, RunErr::NestedFill)},
+        SX_DrawingCase{"return_in_fill", "Function f()\n  Fill\n    Return 1\nf()\n",
+                       RunError(2, RunErr::ReturnInsideFill)},
+        SX_DrawingCase{"curve_step_zero", "Curve t, t, t, 0, 10, 0\n", RunError(1, RunErr::RepeatZeroStep)},
+        SX_DrawingCase{"curve_empty_range", "Curve t, t, t, 10, 0\n", RunError(1, RunErr::Obsolete)},
+        SX_DrawingCase{"curve_variable_not_a_name", "Curve t, t, 5, 0, 1\n",
+                       RunError(1, RunErr::RepeatVariableExpected)},
         SX_DrawingCase{"clear_with_undefined_picture", "Clear picture=\"tree\", 1, 1, 1\n",
-                       RunError(1, 15, {"tree"})},
-        SX_DrawingCase{"print_a_list", "Print [1]\n", RunError(1, 70)}),
+                       RunError(1, RunErr::UndefinedPicture, {"tree"})},
+        SX_DrawingCase{"print_a_list", "Print [1]\n", RunError(1, RunErr::ListInExpression)}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +284,7 @@ class PatternText : public testing::TestWithParam<PatternCase> {};
 TEST_P(PatternText, Bitmap) {
     SX_Pattern pattern;
     SX_PatternError error;
-    ASSERT_TRUE(ParsePattern(GetParam().text, &pattern, &error)) << error.index;
+    ASSERT_TRUE(ParsePattern(GetParam().text, &pattern, &error)) << RunTimeErrorText(error.message);
     EXPECT_EQ(pattern.rows, GetParam().rows);
 }
 
@@ -221,7 +310,7 @@ TEST(PatternCache, SameTextSameEntryAndRefusedTextsStayOut) {
     EXPECT_EQ(a, b);
     EXPECT_EQ(cache.Count(), 1);
     EXPECT_FALSE(CachedPattern(cache, "x \r", &a, &error));
-    EXPECT_EQ(error.index, 90);
+    EXPECT_EQ(error.message, RunErr::FillPatternEmptyLine);
     EXPECT_EQ(cache.Count(), 1);
 }
 

@@ -27,8 +27,8 @@ struct SX_DrawingSession : SX_TestSession {
 inline const std::string kFinished = "outcome: finished\n";
 
 // The report of a run that stopped with Run Time Errors [index] at [line] (no variables).
-inline std::string RunError(int line, int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return "outcome: error\nmessage: " + OneLine(SX_Format(RunTimeErrorText(index), args)) +
+inline std::string RunError(int line, RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return "outcome: error\nmessage: " + OneLine(SX_Format(RunTimeErrorText(e), args)) +
            "\nline: " + std::to_string(line) + "\n";
 }
 

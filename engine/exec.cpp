@@ -3,6 +3,7 @@
 
 #include "engine/exec.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
@@ -12,10 +13,6 @@
 #include "platform/event.h"
 
 namespace {
-
-std::string RunText(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return SX_Format(RunTimeErrorText(index), args);
-}
 
 bool IsChainLink(const SX_Statement& s) {
     return s.opcode == Opcode::Else || s.opcode == Opcode::ElsIf;
@@ -51,6 +48,8 @@ void AssignNumber(SX_RunState& run, const SX_ObjNode& name, double value) {
                        Replace::Destroy);
 }
 
+} // namespace
+
 int DoIf(SX_RunState& run, SX_Statement& s) {
     double condition;
     if (!EvalNumber(run, *s.args[0], &condition)) return kStopList;
@@ -68,11 +67,15 @@ int DoIf(SX_RunState& run, SX_Statement& s) {
     return kStopList;
 }
 
+namespace {
+
 // A loop whose body was all Function definitions runs no statement, so nothing else would
 // serve a Stop: the loop serves it itself.
 void ServeRequestIfBodyless(SX_RunState& run, SX_Statement& s, int end) {
     if (end == s.index + 1 && run.requests.Pending()) run.ServeRequest(s);
 }
+
+} // namespace
 
 int DoWhile(SX_RunState& run, SX_Statement& s) {
     bool savedInLoop = run.inLoop;
@@ -117,7 +120,7 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
         if (!EvalNumber(run, *s.args[0], &to)) return finish(kStopList);
     } else if (argc >= 3) {
         if (s.args[0]->kind != NodeKind::Name) {
-            RaiseRunError(run, RunText(25), &s);
+            RaiseRunError(run, RunText(RunErr::RepeatVariableExpected), &s);
             return finish(kStopList);
         }
         variable = s.args[0].get();
@@ -125,7 +128,7 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
             return finish(kStopList);
         if (argc == 4 && !EvalNumber(run, *s.args[3], &step)) return finish(kStopList);
         if (step == 0) {
-            RaiseRunError(run, RunText(27), &s);
+            RaiseRunError(run, RunText(RunErr::RepeatZeroStep), &s);
             return finish(kStopList);
         }
     }
@@ -139,7 +142,7 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
     while (counter <= limit) {
         ServeRequestIfBodyless(run, s, end);
         if (run.prefs.repeatLoopLimitOn && --budget <= 0) {
-            RaiseRunError(run, RunText(46, {run.prefs.repeatLoopLimit}), &s);
+            RaiseRunError(run, RunText(RunErr::RepeatLimit, {run.prefs.repeatLoopLimit}), &s);
             return finish(kStopList);
         }
         if (variable) AssignNumber(run, *variable, value);
@@ -160,6 +163,8 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
     return finish(result);
 }
 
+namespace {
+
 // "s = s . piece" appends in place when s holds a string, instead of copying s each time:
 // the same result, but building a long string costs linear time.
 bool AppendInPlace(SX_RunState& run, const SX_ObjNode& target, const SX_ObjNode& expr) {
@@ -172,21 +177,20 @@ bool AppendInPlace(SX_RunState& run, const SX_ObjNode& target, const SX_ObjNode&
     int code = EvalExpr(run, *expr.right, piece);
     std::string& text = e->value->text();
     if (code == kEvNumber) {
-        text += ShortNumberText(piece.number);
-    } else if (IsString(code)) {
-        if (piece.text == &text)
-            text += std::string(text);
-        else
-            text += *piece.text;
-    } else {
+        piece.SetOwnedText(ShortNumberText(piece.number));
+    } else if (!IsString(code)) {
         return false; // the general path reports what is wrong with the piece
     }
+    // Over the budget the string stays as it is and the run ends with that error. Once room is
+    // made, appending the string to itself reads from what stays in place.
+    const size_t length = piece.text->size();
+    if (ReserveText(text, text.size() + length)) text.append(*piece.text, 0, length);
     return true;
 }
 
 void DoAssign(SX_RunState& run, SX_Statement& s) {
     if (s.args.size() != 2) {
-        RaiseRunError(run, RunText(4), &s);
+        RaiseRunError(run, RunText(RunErr::IllegalRightOfAssign), &s);
         return;
     }
     const SX_ObjNode& target = *s.args[0];
@@ -235,14 +239,16 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
         slot.Store(VarFromValue(code, value));
 }
 
-void DoReturn(SX_RunState& run, SX_Statement& s) {
+} // namespace
+
+int DoReturn(SX_RunState& run, SX_Statement& s) {
     if (run.callDepth < 1) {
-        RaiseRunError(run, RunText(6), &s);
-        return;
+        RaiseRunError(run, RunText(RunErr::ReturnOutsideFunction), &s);
+        return s.index + 1;
     }
     if (s.args.empty()) {
         run.returnedValue = SX_ObjNode::MakeString({});
-        return;
+        return s.index + 1;
     }
     SX_Value value;
     int code = EvalExpr(run, *s.args[0], value);
@@ -269,43 +275,68 @@ void DoReturn(SX_RunState& run, SX_Statement& s) {
     default:
         break;
     }
+    return s.index + 1;
 }
 
-void DoHalt(SX_RunState& run, SX_Statement& s) {
-    if (!s.args.empty() && !EvalString(run, *s.args[0], &run.haltMessage)) return;
+int DoHalt(SX_RunState& run, SX_Statement& s) {
+    if (!s.args.empty() && !EvalString(run, *s.args[0], &run.haltMessage)) return s.index + 1;
     RaiseRunEnd(run, RunErrorKind::Halt, &s);
+    return s.index + 1;
 }
 
-void DoPause(SX_RunState& run, SX_Statement& s) {
+int DoPause(SX_RunState& run, SX_Statement& s) {
     double seconds;
-    if (!EvalNumber(run, *s.args[0], &seconds)) return;
+    if (!EvalNumber(run, *s.args[0], &seconds)) return s.index + 1;
     if (!(seconds > 0)) {
-        RaiseRunError(run, RunText(48), &s);
-        return;
+        RaiseRunError(run, RunText(RunErr::PauseNotPositive), &s);
+        return s.index + 1;
     }
-    if (run.noDelay) return;
+    if (run.noDelay) return s.index + 1;
     int64_t end = run.clock.NowMs() + RoundHalfAway(seconds * 1000);
     for (int64_t now = run.clock.NowMs(); now < end; now = run.clock.NowMs()) {
         if (run.requests.Pending()) {
             run.ServeRequest(s);
-            if (run.Raised()) return;
+            if (run.Raised()) return s.index + 1;
         }
         int64_t remaining = end - now;
-        run.clock.SleepMs(remaining <= 60 ? std::min<int64_t>(5, remaining) : 30);
+        run.Sleep(remaining <= 60 ? std::min<int64_t>(5, remaining) : 30);
     }
+    return s.index + 1;
 }
 
-void DoDebug(SX_RunState& run, SX_Statement& s) {
+int DoDebug(SX_RunState& run, SX_Statement& s) {
     std::shared_ptr<SX_Event> event = run.pauseEvent.CreateIfNone();
-    if (!event) return;
+    if (!event) return s.index + 1;
     if (!run.requests.Post({UiRequestKind::Pause, event})) {
         run.pauseEvent.ForgetIf(event);
-        return;
+        return s.index + 1;
     }
     run.host.ShowSource(SourceRangeOf(s));
+    return s.index + 1;
 }
 
-} // namespace
+int DoBreak(SX_RunState& run, SX_Statement& s) {
+    if (run.inLoop)
+        run.breakRequested = true;
+    else
+        RaiseRunError(run, RunText(RunErr::BreakOutsideRepeat), &s);
+    return s.index + 1;
+}
+
+int DoElse(SX_RunState& run, SX_Statement& s) {
+    RaiseRunError(run, RunText(RunErr::ElseWithoutIf), &s);
+    return s.index + 1;
+}
+
+int DoLocal(SX_RunState& run, SX_Statement& s) {
+    (void)doFCallLocal(run, *s.args[0]);
+    return s.index + 1;
+}
+
+int DoDeclaration(SX_RunState&, SX_Statement& s) {
+    ShowInternalError("SX_Statement::DoOneLine: declaration op code %ld, srcLineNum=%ld",
+                      {int(s.opcode), s.lineNumber});
+}
 
 int BodyEnd(SX_Statement& s) {
     if (s.bodyEnd >= 0) return s.bodyEnd;
@@ -337,27 +368,9 @@ int DoOneLine(SX_RunState& run, SX_Statement& s) {
     if (run.requests.Pending()) run.ServeRequest(s);
     if (run.Raised()) return kStopList;
     int next = s.index + 1;
+    // The statements without a keyword; every other one runs through its registered executor.
     switch (s.opcode) {
     case Opcode::Blank:
-        break;
-    case Opcode::Break:
-        if (run.inLoop)
-            run.breakRequested = true;
-        else
-            RaiseRunError(run, RunText(78), &s);
-        break;
-    case Opcode::If:
-        next = DoIf(run, s);
-        break;
-    case Opcode::ElsIf:
-    case Opcode::Else:
-        RaiseRunError(run, RunText(35), &s);
-        break;
-    case Opcode::While:
-        next = DoWhile(run, s);
-        break;
-    case Opcode::Repeat:
-        next = DoRepeat(run, s);
         break;
     case Opcode::Assign:
         DoAssign(run, s);
@@ -365,52 +378,13 @@ int DoOneLine(SX_RunState& run, SX_Statement& s) {
     case Opcode::Call:
         (void)doFCallLocal(run, *s.args[0]);
         break;
-    case Opcode::Local:
-        (void)doFCallLocal(run, *s.args[0]);
-        break;
-    case Opcode::Return:
-        DoReturn(run, s);
-        break;
-    case Opcode::Halt:
-        DoHalt(run, s);
-        break;
-    case Opcode::Pause:
-        DoPause(run, s);
-        break;
-    case Opcode::Debug:
-        DoDebug(run, s);
-        break;
-    case Opcode::Clear:
-    case Opcode::Forward:
-    case Opcode::Backward:
-    case Opcode::Left:
-    case Opcode::Right:
-    case Opcode::Curve:
-    case Opcode::Goto:
-    case Opcode::Up:
-    case Opcode::Down:
-    case Opcode::Picture:
-    case Opcode::Pen:
-    case Opcode::Sound:
-    case Opcode::Fill:
-    case Opcode::Color:
-    case Opcode::Pattern:
-    case Opcode::Width:
-    case Opcode::Straight:
-    case Opcode::Circle:
-    case Opcode::Print: {
-        StatementExecutor executor = FindStatementExecutor(s.opcode);
-        if (executor) {
-            next = executor(run, s);
-        } else {
-            std::string_view keyword = TheCmdTable().StatementInfo(s.opcode).keyword;
-            RaiseRunError(run, SX_Format("the %s statement is not available in this version", {keyword}), &s);
-        }
-        break;
+    default: {
+        StatementExecutor executor = TheCmdTable().Executor(s.opcode);
+        if (!executor)
+            ShowInternalError("SX_Statement::DoOneLine: illegal op code %ld, srcLineNum=%ld",
+                              {int(s.opcode), s.lineNumber});
+        next = executor(run, s);
     }
-    default:
-        ShowInternalError("SX_Statement::DoOneLine: illegal op code %ld, srcLineNum=%ld",
-                          {int(s.opcode), s.lineNumber});
     }
     if (run.Raised()) {
         if (s.owner->sourceName && !run.errorDisplayed) {

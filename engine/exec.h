@@ -22,7 +22,22 @@ int RunBlock(SX_RunState& run, SX_Program& program, int first, int end,
 // The first index after [statement]'s body, computed once and cached.
 int BodyEnd(SX_Statement& statement);
 
-// Executes a drawing statement and answers the next index. The engine's drawing modules
-// provide them; a missing one means the statement is not part of this build.
-using StatementExecutor = int (*)(SX_RunState& run, SX_Statement& statement);
-StatementExecutor FindStatementExecutor(Opcode opcode);
+// The statements' half of the registration list: every statement with its executor, in
+// help-menu order (statements.cpp).
+void RegisterStatements(SX_CommandRegistrar& registrar);
+
+// The executors of control flow (exec.cpp); the drawing statements' are in drawing.h and
+// sound.h. Each answers the index of the next statement, or kStopList.
+int DoIf(SX_RunState& run, SX_Statement& s);
+int DoElse(SX_RunState& run, SX_Statement& s); // Else or ElsIf outside an If chain
+int DoWhile(SX_RunState& run, SX_Statement& s);
+int DoRepeat(SX_RunState& run, SX_Statement& s);
+int DoBreak(SX_RunState& run, SX_Statement& s);
+int DoReturn(SX_RunState& run, SX_Statement& s);
+int DoHalt(SX_RunState& run, SX_Statement& s);
+int DoPause(SX_RunState& run, SX_Statement& s);
+int DoDebug(SX_RunState& run, SX_Statement& s);
+int DoLocal(SX_RunState& run, SX_Statement& s);
+// Function and Library are declarations: the compiler takes them out of the program, so
+// reaching one is an internal error.
+int DoDeclaration(SX_RunState& run, SX_Statement& s);

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "engine/exec.h"
 #include "lang/cmdtable.h"
+#include "lang/parser.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ struct ProgramCase {
     std::string report;
 };
 
-std::string RTE(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return OneLine(SX_Format(RunTimeErrorText(index), args));
+std::string RTE(RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return OneLine(SX_Format(RunTimeErrorText(e), args));
 }
-std::string CE(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return OneLine(SX_Format(CompileErrorText(index), args));
+std::string CE(CompileErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return OneLine(SX_Format(CompileErrorText(e), args));
 }
 std::string Error(const std::string& message, int line) {
     return "outcome: error\nmessage: " + message + "\nline: " + std::to_string(line) + "\n";
@@ -55,21 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
                     kFinished + "B = 9\n"},
         ProgramCase{"indirect_binds_list_element", "Function g(*X)\n  X = 9\ng(L[3])\n",
                     kFinished + "L = [\"\", \"\", \"\", 9]\n"},
-        ProgramCase{"indirect_needs_a_variable", "Function g(*X)\n  X = 9\ng(2)\n", Error(RTE(67, {"X"}), 3)},
+        ProgramCase{"indirect_needs_a_variable", "Function g(*X)\n  X = 9\ng(2)\n",
+                    Error(RTE(RunErr::IndirectUnbound, {"X"}), 3)},
         ProgramCase{"indirect_needs_an_argument", "Function g(*X)\n  X = 9\ng()\n",
-                    Error(RTE(76, {"X", "g"}), 3)},
+                    Error(RTE(RunErr::IndirectMissing, {"X", "g"}), 3)},
         ProgramCase{"defaults_and_arguments",
                     "Function h(a, b = 10)\n  Return a . \",\" . b\nr1 = h(1)\nr2 = h(1, 2)\n",
                     kFinished + "r1 = \"1,10\"\nr2 = \"1,2\"\n"},
         ProgramCase{"too_many_arguments", "Function h(a, b = 10)\n  Return a\nr = h(1, 2, 3)\n",
-                    Error(RTE(54, {"h"}), 3)},
+                    Error(RTE(RunErr::TooManyParameters, {"h"}), 3)},
         ProgramCase{"default_sees_callers_variable", "b = 3\nFunction h(a = b, b = 1)\n  Return a\nr = h()\n",
                     kFinished + "b = 3\nr = 3\n"},
         ProgramCase{"local_in_loop_unbound_after_return",
                     "Function f()\n  Repeat 2\n    Local t\n    t = 5\nf()\nx = 1\n", kFinished + "x = 1\n"},
         ProgramCase{"local_restores_outer_value", "t = 1\nFunction f()\n  Local t = 2\n  u = t\nf()\n",
                     kFinished + "t = 1\nu = 2\n"},
-        ProgramCase{"local_outside_function", "Local x\n", Error(RTE(60), 1)},
+        ProgramCase{"local_outside_function", "Local x\n", Error(RTE(RunErr::LocalOutsideFunction), 1)},
         ProgramCase{"function_without_return_gives_empty", "Function f()\n  y = 1\ns = \"x\" . f()\n",
                     kFinished + "s = \"x\"\ny = 1\n"},
         ProgramCase{"alias_to_number_gets_new_list", "Function f(*P)\n  P[0] = 1\nV = 5\nf(V)\n",
@@ -85,12 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
             "recursion",
             "Function fib(n)\n  If n < 2\n    Return n\n  Return fib(n - 1) + fib(n - 2)\nx = fib(15)\n",
             kFinished + "x = 610\n"},
-        ProgramCase{"undefined_function", "x = nothing(1)\n", Error(CE(37, {"nothing"}), 1)},
+        ProgramCase{"undefined_function", "x = nothing(1)\n",
+                    Error(CE(CompileErr::UndefinedFunction, {"nothing"}), 1)},
         ProgramCase{"error_in_function_names_its_statement", "Function f()\n  Return u\nx = f()\n",
-                    Error(RTE(36, {"u"}), 2)},
+                    Error(RTE(RunErr::UndefinedVariable, {"u"}), 2)},
         ProgramCase{"break_in_function_needs_its_own_loop", "Function f()\n  Break\nRepeat 3\n  f()\n",
-                    Error(RTE(78), 2)},
-        ProgramCase{"return_at_top_level", "Return 1\n", Error(RTE(6), 1)},
+                    Error(RTE(RunErr::BreakOutsideRepeat), 2)},
+        ProgramCase{"return_at_top_level", "Return 1\n", Error(RTE(RunErr::ReturnOutsideFunction), 1)},
         ProgramCase{
             "return_list_and_array",
             "Function f()\n  Return [1, [2]]\nFunction g()\n  A{\"k\"} = 1\n  Return A\nL = f()\nB = g()\nK "
@@ -108,21 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
                     kFinished + "L = [1, 2, 3]\nM = [1, 2, 3, 1, 2, 3]\n"},
         ProgramCase{"concat_keeps_left_holes_fills_right", "A[2] = 1\nB[1] = 2\nC = A . B\n",
                     kFinished + "A = [\"\", \"\", 1]\nB = [\"\", 2]\nC = [\"\", \"\", 1, \"\", 2]\n"},
-        ProgramCase{"list_with_string", "L = [1] . \"a\"\n", Error(RTE(70), 1)},
+        ProgramCase{"list_with_string", "L = [1] . \"a\"\n", Error(RTE(RunErr::ListInExpression), 1)},
         ProgramCase{"array_with_string", "A{1} = 2\nB = A . \"a\"\n",
-                    Error(RTE(74), 2) + "A = 1 elements associative array\n"},
+                    Error(RTE(RunErr::AArrayInExpression), 2) + "A = 1 elements associative array\n"},
         ProgramCase{"scalar_rules",
                     "a = (\"10\" = 10)\nb = \"abc\" + 1\nc = 7 % 2.5\nd = -7 % 3\ne = \"x\" . 1/3\n",
                     kFinished + "a = 1\nb = 1\nc = 1\nd = -1\ne = \"x0.33333\"\n"},
         ProgramCase{"string_comparison", "a = \"2\" > \"10\"\nb = \"2\" > 10\nc = \"B\" < \"a\"\n",
                     kFinished + "a = 1\nb = 0\nc = 1\n"},
-        ProgramCase{"remainder_by_zero_at_run_time", "d = 0.4\nx = 7 % d\n", Error(RTE(38), 2) + "d = 0.4\n"},
-        ProgramCase{"division_by_zero", "z = 0\nx = 1 / z\n", Error(RTE(38), 2) + "z = 0\n"},
-        ProgramCase{"or_evaluates_both_sides", "y = (1 | x)\n", Error(RTE(36, {"x"}), 1)},
-        ProgramCase{"undefined_in_list_literal", "L = [1, u]\n", Error(RTE(36, {"u"}), 1)},
-        ProgramCase{"comma_list_as_value", "x = (1, 2)\n", Error(RTE(5), 1)},
+        ProgramCase{"remainder_by_zero_at_run_time", "d = 0.4\nx = 7 % d\n",
+                    Error(RTE(RunErr::DivisionByZero), 2) + "d = 0.4\n"},
+        ProgramCase{"division_by_zero", "z = 0\nx = 1 / z\n",
+                    Error(RTE(RunErr::DivisionByZero), 2) + "z = 0\n"},
+        ProgramCase{"or_evaluates_both_sides", "y = (1 | x)\n",
+                    Error(RTE(RunErr::UndefinedVariable, {"x"}), 1)},
+        ProgramCase{"undefined_in_list_literal", "L = [1, u]\n",
+                    Error(RTE(RunErr::UndefinedVariable, {"u"}), 1)},
+        ProgramCase{"comma_list_as_value", "x = (1, 2)\n", Error(RTE(RunErr::IllegalComma), 1)},
         ProgramCase{"indirect_name_as_value", "Function f(v)\n  Return v\nx = f(*y)\n",
-                    Error(RTE(66, {"y"}), 3)},
+                    Error(RTE(RunErr::IndirectOutsideFunction, {"y"}), 3)},
         ProgramCase{"self_assignment_from_part", "L = [[1, 2], 3]\nL = L[0]\ns = \"abc\"\ns = s . s\n",
                     kFinished + "L = [1, 2]\ns = \"abcabc\"\n"},
         ProgramCase{"concat_right_side_changes_left",
@@ -134,30 +141,39 @@ INSTANTIATE_TEST_SUITE_P(
     Elements, Programs,
     testing::Values(
         ProgramCase{"holes_read_as_empty_strings", "L[5] = 1\nv = L[2]\nw = L[6]\n",
-                    Error(RTE(77), 3) + "L = [\"\", \"\", \"\", \"\", \"\", 1]\nv = \"\"\n"},
+                    Error(RTE(RunErr::UndefinedListElement), 3) +
+                        "L = [\"\", \"\", \"\", \"\", \"\", 1]\nv = \"\"\n"},
         ProgramCase{"index_rounds_half_away", "L[2.5] = 7\nx = L[3]\n",
                     kFinished + "L = [\"\", \"\", \"\", 7]\nx = 7\n"},
-        ProgramCase{"negative_index", "L[-0.4] = 1\n", Error(RTE(72, {"L"}), 1) + "L = []\n"},
-        ProgramCase{"index_too_big", "x = L[16777216.5]\n", Error(RTE(72, {"L"}), 1) + "L = []\n"},
-        ProgramCase{"largest_index_accepted", "x = L[16777216]\n", Error(RTE(77), 1) + "L = []\n"},
+        ProgramCase{"negative_index", "L[-0.4] = 1\n",
+                    Error(RTE(RunErr::ListIndexRange, {"L"}), 1) + "L = []\n"},
+        ProgramCase{"index_too_big", "x = L[16777216.5]\n",
+                    Error(RTE(RunErr::ListIndexRange, {"L"}), 1) + "L = []\n"},
+        ProgramCase{"largest_index_accepted", "x = L[16777216]\n",
+                    Error(RTE(RunErr::UndefinedListElement), 1) + "L = []\n"},
         ProgramCase{"string_index", "L[\"1\"] = 2\n", kFinished + "L = [\"\", 2]\n"},
         ProgramCase{
             "keys_round_and_are_text",
             "A{1} = \"a\"\nA{1.4} = \"b\"\nA{-1.5} = 3\nz = A{-2}\nA{\"01\"} = 5\nw = A{1}\nn = A{\"01\"}\n",
             kFinished + "A = 3 elements associative array\nn = 5\nw = \"b\"\nz = 3\n"},
         ProgramCase{"missing_key", "A{1} = 1\nx = A{2}\n",
-                    Error(RTE(49), 2) + "A = 1 elements associative array\n"},
+                    Error(RTE(RunErr::UndefinedAArrayElement), 2) + "A = 1 elements associative array\n"},
         ProgramCase{"list_as_key", "L = [1]\nA{L} = 1\n",
-                    Error(RTE(69, {"A"}), 2) + "A = 0 elements associative array\nL = [1]\n"},
+                    Error(RTE(RunErr::AArrayListIndex, {"A"}), 2) +
+                        "A = 0 elements associative array\nL = [1]\n"},
         ProgramCase{"list_as_key_of_element", "M[1]{[1]} = 2\n",
-                    Error(RTE(69, {"(array)"}), 1) + "M = [\"\", 0 elements associative array]\n"},
+                    Error(RTE(RunErr::AArrayListIndex, {"(array)"}), 1) +
+                        "M = [\"\", 0 elements associative array]\n"},
         ProgramCase{"array_as_index", "A{1} = 1\nL[A] = 1\n",
-                    Error(RTE(75, {"L"}), 2) + "A = 1 elements associative array\nL = []\n"},
-        ProgramCase{"list_as_index", "L[[1]] = 1\n", Error(RTE(71, {"L"}), 1) + "L = []\n"},
+                    Error(RTE(RunErr::ListAArrayIndex, {"L"}), 2) +
+                        "A = 1 elements associative array\nL = []\n"},
+        ProgramCase{"list_as_index", "L[[1]] = 1\n",
+                    Error(RTE(RunErr::ListListIndex, {"L"}), 1) + "L = []\n"},
         ProgramCase{"array_as_key", "B{1} = 1\nA{B} = 1\n",
-                    Error(RTE(73, {"A"}), 2) +
+                    Error(RTE(RunErr::AArrayAArrayIndex, {"A"}), 2) +
                         "A = 0 elements associative array\nB = 1 elements associative array\n"},
-        ProgramCase{"reading_element_makes_list", "X = 3\ny = X[0]\n", Error(RTE(77), 2) + "X = []\n"},
+        ProgramCase{"reading_element_makes_list", "X = 3\ny = X[0]\n",
+                    Error(RTE(RunErr::UndefinedListElement), 2) + "X = []\n"},
         ProgramCase{"nested_creation", "M[1]{\"k\"}[2] = 5\nv = M[1]{\"k\"}\n",
                     kFinished + "M = [\"\", 1 elements associative array]\nv = [\"\", \"\", 5]\n"},
         ProgramCase{"index_with_call_cannot_dangle",
@@ -182,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kFinished + "x = 1\ny = 1\n"},
         ProgramCase{"else_runs_only_its_body", "If 0\n  a = 1\nElse\n  b = 2\nc = 3\n",
                     kFinished + "b = 2\nc = 3\n"},
-        ProgramCase{"else_alone", "Else\n  x = 1\n", Error(RTE(35), 1)},
+        ProgramCase{"else_alone", "Else\n  x = 1\n", Error(RTE(RunErr::ElseWithoutIf), 1)},
         ProgramCase{"repeat_counts",
                     "n = 0\nRepeat 0\n  n = n + 1\nRepeat -3\n  n = n + 10\nRepeat 2.5\n  n = n + 100\n",
                     kFinished + "n = 200\n"},
@@ -203,10 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kFinished + "n = 3\n"},
         ProgramCase{"while_break", "n = 0\nWhile 1\n  n = n + 1\n  If n > 2\n    Break\n",
                     kFinished + "n = 3\n"},
-        ProgramCase{"break_outside_loop", "Break\n", Error(RTE(78), 1)},
-        ProgramCase{"repeat_step_zero", "Repeat i, 1, 2, 0\n  x = 1\n", Error(RTE(27), 1)},
-        ProgramCase{"repeat_needs_variable", "Repeat 1, 2, 3\n  x = 1\n", Error(RTE(25), 1)},
-        ProgramCase{"pause_must_be_positive", "Pause 0\n", Error(RTE(48), 1)},
+        ProgramCase{"break_outside_loop", "Break\n", Error(RTE(RunErr::BreakOutsideRepeat), 1)},
+        ProgramCase{"repeat_step_zero", "Repeat i, 1, 2, 0\n  x = 1\n",
+                    Error(RTE(RunErr::RepeatZeroStep), 1)},
+        ProgramCase{"repeat_needs_variable", "Repeat 1, 2, 3\n  x = 1\n",
+                    Error(RTE(RunErr::RepeatVariableExpected), 1)},
+        ProgramCase{"pause_must_be_positive", "Pause 0\n", Error(RTE(RunErr::PauseNotPositive), 1)},
         ProgramCase{"pause_waits_on_the_clock", "Pause 0.5\nx = 1\n", kFinished + "x = 1\n"},
         ProgramCase{"halt_with_message", "x = 1\nHalt \"bye\"\ny = 2\n",
                     "outcome: halted\nmessage: bye\nline: 2\nx = 1\n"},
@@ -221,34 +239,47 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     CompileErrors, Programs,
     testing::Values(
-        ProgramCase{"compound_without_body", "If 1\nx = 1\n", CompileError(CE(10), 1)},
-        ProgramCase{"compound_as_last_line", "x = 1\nWhile x\n", CompileError(CE(10), 2)},
+        ProgramCase{"compound_without_body", "If 1\nx = 1\n", CompileError(CE(CompileErr::NoBody), 1)},
+        ProgramCase{"compound_as_last_line", "x = 1\nWhile x\n", CompileError(CE(CompileErr::NoBody), 2)},
         ProgramCase{"compound_after_semicolon", "Forward 10; If x > 0\n  y = 1\n",
-                    CompileError(CE(40, {"If"}), 1)},
-        ProgramCase{"tab_and_blank_same_depth", " If 1\n\tx = 1\n", CompileError(CE(10), 1)},
-        ProgramCase{"argument_count", "x = 1\nForward 1, 2\n", CompileError(CE(20, {"Forward", 2}), 2)},
-        ProgramCase{"ambiguous_keyword", "Els\n", CompileError(CE(18, {"Elsif", "Else"}), 1)},
-        ProgramCase{"unknown_word", "Frobnicate 1\n", CompileError(CE(19, {"Frobnicate"}), 1)},
+                    CompileError(CE(CompileErr::CompoundAfterSemicolon, {"If"}), 1)},
+        ProgramCase{"tab_and_blank_same_depth", " If 1\n\tx = 1\n", CompileError(CE(CompileErr::NoBody), 1)},
+        ProgramCase{"argument_count", "x = 1\nForward 1, 2\n",
+                    CompileError(CE(CompileErr::ArgumentCount, {"Forward", 2}), 2)},
+        ProgramCase{"ambiguous_keyword", "Els\n",
+                    CompileError(CE(CompileErr::Ambiguous, {"Elsif", "Else"}), 1)},
+        ProgramCase{"unknown_word", "Frobnicate 1\n",
+                    CompileError(CE(CompileErr::CannotUnderstand, {"Frobnicate"}), 1)},
         ProgramCase{"long_unknown_word", "Abcdefghijklmnop 1\n",
-                    CompileError(CE(19, {"Abcdefghijklm..."}), 1)},
-        ProgramCase{"local_arguments", "Function f()\n  Local x + 1\n", CompileError(CE(14), 2)},
-        ProgramCase{"local_alone", "Function f()\n  Local\n", CompileError(CE(2), 2)},
-        ProgramCase{"constant_statement", "3 = 3\n", CompileError(CE(25), 1)},
-        ProgramCase{"assign_to_constant", "3 = x\n", CompileError(CE(16), 1)},
-        ProgramCase{"assign_to_expression", "x + 1 = 2\n", CompileError(CE(16), 1)},
-        ProgramCase{"or_is_not_assignment", "x = a | b\n", CompileError(CE(25), 1)},
+                    CompileError(CE(CompileErr::CannotUnderstand, {"Abcdefghijklm..."}), 1)},
+        ProgramCase{"local_arguments", "Function f()\n  Local x + 1\n",
+                    CompileError(CE(CompileErr::LocalArgument), 2)},
+        ProgramCase{"local_alone", "Function f()\n  Local\n", CompileError(CE(CompileErr::LocalEmpty), 2)},
+        ProgramCase{"constant_statement", "3 = 3\n", CompileError(CE(CompileErr::CannotUnderstandLine), 1)},
+        ProgramCase{"assign_to_constant", "3 = x\n", CompileError(CE(CompileErr::NotAnAssignment), 1)},
+        ProgramCase{"assign_to_expression", "x + 1 = 2\n", CompileError(CE(CompileErr::NotAnAssignment), 1)},
+        ProgramCase{"or_is_not_assignment", "x = a | b\n",
+                    CompileError(CE(CompileErr::CannotUnderstandLine), 1)},
         ProgramCase{"keyword_assigned_as_variable", "Forward = 5\n", kFinished + "Forward = 5\n"},
-        ProgramCase{"parse_error_line", "x = 1\n\ny = (2\n", CompileError(CE(28), 3)},
-        ProgramCase{"continuation_lines", "x = 1 + \\\n  2\ny = (\\\n3\n", CompileError(CE(28), 3)},
+        ProgramCase{"parse_error_line", "x = 1\n\ny = (2\n",
+                    CompileError(CE(CompileErr::NoMatchingParen), 3)},
+        ProgramCase{"continuation_lines", "x = 1 + \\\n  2\ny = (\\\n3\n",
+                    CompileError(CE(CompileErr::NoMatchingParen), 3)},
         ProgramCase{"continued_statement_runs", "x = 1 + \\\n  2 +\\\r\n 3\n", kFinished + "x = 6\n"},
-        ProgramCase{"builtin_redefined", "Function sqrt(x)\n  Return 1\n", CompileError(CE(61), 1)},
-        ProgramCase{"function_without_parentheses", "Function f\n  Return 1\n", CompileError(CE(9), 1)},
-        ProgramCase{"function_constant_parameter", "Function f(1)\n  Return 1\n", CompileError(CE(11), 1)},
-        ProgramCase{"library_in_function", "Function f()\n  Library \"x\"\n", CompileError(CE(12), 2)},
+        ProgramCase{"builtin_redefined", "Function sqrt(x)\n  Return 1\n",
+                    CompileError(CE(CompileErr::RedefinedBuiltIn), 1)},
+        ProgramCase{"function_without_parentheses", "Function f\n  Return 1\n",
+                    CompileError(CE(CompileErr::FunctionNoArgList), 1)},
+        ProgramCase{"function_constant_parameter", "Function f(1)\n  Return 1\n",
+                    CompileError(CE(CompileErr::IllegalFunctionArgument), 1)},
+        ProgramCase{"library_in_function", "Function f()\n  Library \"x\"\n",
+                    CompileError(CE(CompileErr::LibraryInsideFunction), 2)},
         ProgramCase{"function_in_function", "Function f()\n  Function g()\n    x = 1\n",
-                    CompileError(CE(13), 2)},
-        ProgramCase{"library_name_in_variable", "n = \"lib\"\nLibrary n\n", CompileError(CE(4), 2)},
-        ProgramCase{"missing_library", "Library \"no_such_library\"\n", CompileError(CE(3), 1)},
+                    CompileError(CE(CompileErr::NestedFunction), 2)},
+        ProgramCase{"library_name_in_variable", "n = \"lib\"\nLibrary n\n",
+                    CompileError(CE(CompileErr::LibraryBadName), 2)},
+        ProgramCase{"missing_library", "Library \"no_such_library\"\n",
+                    CompileError(CE(CompileErr::LibraryMissing), 1)},
         ProgramCase{"comment_only_program", "   // nothing here\n\n// or here\n", kFinished},
         ProgramCase{"strings_keep_separators", "s = \"a;b//c\"\nt = \"q\\\";x\"\n",
                     kFinished + "s = \"a;b//c\"\nt = \"q\\\";x\"\n"}),
@@ -258,7 +289,8 @@ TEST(ProgramsWithPreferences, RepeatLoopLimit) {
     SX_TestSession session;
     session.prefs.repeatLoopLimitOn = true;
     session.prefs.repeatLoopLimit = 5;
-    EXPECT_EQ(session.Run("n = 0\nRepeat\n  n = n + 1\n"), Error(RTE(46, {5}), 2) + "n = 4\n");
+    EXPECT_EQ(session.Run("n = 0\nRepeat\n  n = n + 1\n"),
+              Error(RTE(RunErr::RepeatLimit, {5}), 2) + "n = 4\n");
 }
 
 TEST(ProgramsWithPreferences, CallNestingLimit) {
@@ -266,7 +298,7 @@ TEST(ProgramsWithPreferences, CallNestingLimit) {
     session.prefs.callNestingLimitOn = true;
     session.prefs.callNestingLimit = 100;
     EXPECT_EQ(session.Run("Function f(n)\n  d = n\n  Return f(n + 1)\nx = f(1)\n"),
-              Error(RTE(55, {100, "f"}), 3) + "d = 100\nn = 100\n");
+              Error(RTE(RunErr::CallNestingLimit, {100, "f"}), 3) + "d = 100\nn = 100\n");
 }
 
 TEST(ProgramsWithPreferences, DeepRecursionStopsBeforeTheStackEnds) {
@@ -287,7 +319,9 @@ TEST(ProgramsAcrossRuns, ErrorIsShownOnce) {
     SX_TestSession session;
     session.Run("Function f()\n  Return u\nFunction g()\n  Return f()\nx = g()\n");
     ASSERT_EQ(session.host.shown.size(), 1u);
-    EXPECT_EQ(session.host.shown[0].rfind("run error: " + RunTimeErrorText(36).substr(0, 10), 0), 0u);
+    EXPECT_EQ(session.host.shown[0].rfind(
+                  "run error: " + RunTimeErrorText(RunErr::UndefinedVariable).substr(0, 10), 0),
+              0u);
 }
 
 TEST(ProgramsAcrossRuns, DebugPausesAndShowsItsStatement) {
@@ -296,16 +330,43 @@ TEST(ProgramsAcrossRuns, DebugPausesAndShowsItsStatement) {
     EXPECT_EQ(session.host.shown, (std::vector<std::string>{"source @6", "paused"}));
 }
 
-// Every statement that executes through the drawing table, and every built-in, has its code:
-// none falls back to "not available in this version".
+// A list value is listed as the interpretation writes the same literal: its strings escape a
+// double quote, a backslash and a bar. A string on its own escapes no bar.
+TEST(ValueText, ListsAgreeWithTheInterpretation) {
+    const struct {
+        const char* name;
+        const char* literal;
+    } cases[] = {
+        {"bar", R"(["a\|b"])"},
+        {"quote_backslash_bar", R"(["\"\\\|", 1, [2, "\|"]])"},
+        {"line_break", R"(["x\ny"])"},
+    };
+    for (const auto& c : cases) {
+        SX_ObjNode root;
+        ASSERT_EQ(ParseString(root, c.literal), "") << c.name;
+        SX_TestSession session;
+        const std::string report = session.Run(std::string("L = ") + c.literal + "\n");
+        EXPECT_EQ(report, kFinished + "L = " + RenderExpr(root) + "\n") << c.name;
+    }
+    SX_TestSession session;
+    EXPECT_EQ(session.Run("s = \"a\\|b\"\nL = [s]\n"), kFinished + "L = [\"a\\|b\"]\ns = \"a|b\"\n");
+}
+
+// Every row of the registration list carries its code: a statement its executor, a built-in
+// its handler.
 TEST(Completeness, EveryStatementAndBuiltInHasItsCode) {
-    for (Opcode op :
-         {Opcode::Clear, Opcode::Forward, Opcode::Backward, Opcode::Left, Opcode::Right, Opcode::Curve,
-          Opcode::Goto, Opcode::Up, Opcode::Down, Opcode::Picture, Opcode::Pen, Opcode::Sound, Opcode::Fill,
-          Opcode::Color, Opcode::Pattern, Opcode::Width, Opcode::Straight, Opcode::Circle, Opcode::Print})
-        EXPECT_NE(FindStatementExecutor(op), nullptr) << TheCmdTable().StatementInfo(op).keyword;
-    for (const SX_BuiltIn* builtIn : TheCmdTable().BuiltInsInOrder())
-        EXPECT_NE(builtIn->handler, nullptr) << builtIn->name;
+    struct Recorder : SX_CommandRegistrar {
+        std::vector<std::string> missing;
+        void AddStatement(Opcode, std::string_view, bool, std::string_view keyword, HelpGroup,
+                          std::initializer_list<int>, StatementExecutor executor) override {
+            if (!executor) missing.emplace_back(keyword);
+        }
+        void AddBuiltIn(std::string_view name, BuiltInHandler handler, int, HelpGroup) override {
+            if (!handler) missing.emplace_back(name);
+        }
+    } recorder;
+    RegisterCommands(recorder);
+    EXPECT_EQ(recorder.missing, std::vector<std::string>{});
 }
 
 } // namespace

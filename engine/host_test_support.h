@@ -49,8 +49,11 @@ public:
         if (onPlay) onPlay();
     }
     void StopSound() override { asked.push_back("stop"); }
+    bool SoundAudible() override { return audible && audible(); }
 
     std::function<void()> onPlay;
+    // Whether the sound is still heard; never when unset.
+    std::function<bool()> audible;
 };
 
 // A virtual clock that calls [onSleep] after each sleep, so a test can type a key or post a

@@ -31,8 +31,8 @@ protected:
     SX_TestSession m_session;
 };
 
-std::string CompileError(int index, int line) {
-    return "outcome: compile-error\nmessage: " + CompileErrorText(index) + "\nline: " + std::to_string(line) +
+std::string CompileError(CompileErr e, int line) {
+    return "outcome: compile-error\nmessage: " + CompileErrorText(e) + "\nline: " + std::to_string(line) +
            "\n";
 }
 
@@ -62,9 +62,9 @@ TEST_F(Libraries, LibrariesOfALibraryAreFoundNextToIt) {
 TEST_F(Libraries, BadLibraries) {
     Write("code.SX", "Function f()\n  Return 1\nx = 1\n");
     Write("broken.SX", "Function f(\n  Return 1\n");
-    EXPECT_EQ(Run("y = 0\nLibrary \"code\"\n"), CompileError(6, 2));
-    EXPECT_EQ(Run("Library \"broken\"\n"), CompileError(5, 1));
-    EXPECT_EQ(Run("Library \"absent\"\n"), CompileError(3, 1));
+    EXPECT_EQ(Run("y = 0\nLibrary \"code\"\n"), CompileError(CompileErr::LibraryNotOnlyFunctions, 2));
+    EXPECT_EQ(Run("Library \"broken\"\n"), CompileError(CompileErr::LibraryHasErrors, 1));
+    EXPECT_EQ(Run("Library \"absent\"\n"), CompileError(CompileErr::LibraryMissing, 1));
 }
 
 TEST_F(Libraries, UnreadableLibraryIsACompileError) {
@@ -78,7 +78,7 @@ TEST_F(Libraries, ErrorInALibraryFunctionNamesItsFile) {
     Write("lib1.SX", "Function bad()\n  x = 1\n  Return u\n");
     std::string lib = (m_dir / "lib1.SX").lexically_normal().string();
     EXPECT_EQ(Run("Library \"lib1\"\ny = bad()\n"),
-              "outcome: error\nmessage: " + SX_Format(RunTimeErrorText(36), {"u"}) +
+              "outcome: error\nmessage: " + SX_Format(RunTimeErrorText(RunErr::UndefinedVariable), {"u"}) +
                   "\nline: 3\nsource: " + lib + "\nx = 1\n");
 }
 

@@ -81,7 +81,7 @@ bool ReadComponent(SX_RunState& run, const SX_Statement& s, const SX_ObjNode& no
         *out = TextToNumber(*v.text);
         return true;
     }
-    RaiseDrawingError(run, s, 86);
+    RaiseDrawingError(run, s, RunErr::ColourForm);
     return false;
 }
 
@@ -92,9 +92,9 @@ int EvalFailed(SX_RunState& run, const SX_Statement& s) {
     return kStopList;
 }
 
-int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, int index,
+int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
                       std::initializer_list<SX_FmtArg> args) {
-    RaiseRunError(run, SX_Format(RunTimeErrorText(index), args), &s);
+    RaiseRunError(run, RunText(e, args), &s);
     return kStopList;
 }
 
@@ -113,12 +113,12 @@ bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr
         SX_List* borrowed = nullptr;
         std::unique_ptr<SX_List> owned;
         if (!EvalList(run, *args[0], &borrowed, &owned)) {
-            RaiseDrawingError(run, s, 86);
+            RaiseDrawingError(run, s, RunErr::ColourForm);
             return false;
         }
         const SX_List& list = borrowed ? *borrowed : *owned;
         if (list.Length() != int32_t(kColourComponents)) {
-            RaiseDrawingError(run, s, 87, {list.Length()});
+            RaiseDrawingError(run, s, RunErr::ColourListSize, {list.Length()});
             return false;
         }
         for (size_t i = 0; i < kColourComponents; ++i) {
@@ -128,7 +128,7 @@ bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr
             else if (e && e->IsString())
                 c[i] = TextToNumber(e->text());
             else {
-                RaiseDrawingError(run, s, 89, {int(i)});
+                RaiseDrawingError(run, s, RunErr::ListElementNotNumber, {int(i)});
                 return false;
             }
         }
@@ -140,7 +140,7 @@ bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr
     }
     for (double v : c) {
         if (!(v >= 0 && v <= 1)) {
-            RaiseDrawingError(run, s, 88);
+            RaiseDrawingError(run, s, RunErr::ColourRange);
             return false;
         }
     }
@@ -167,7 +167,7 @@ int DoRight(SX_RunState& run, SX_Statement& s) {
 int DoCircle(SX_RunState& run, SX_Statement& s) {
     double radius;
     if (!EvalNumber(run, *s.args[0], &radius)) return EvalFailed(run, s);
-    if (!(std::abs(radius) >= 1)) return RaiseDrawingError(run, s, 45);
+    if (!(std::abs(radius) >= 1)) return RaiseDrawingError(run, s, RunErr::RadiusTooSmall);
     SX_Pen& pen = Graphics(run).currentPen();
     pen.straight = false;
     pen.arcLeft = radius > 0;

@@ -30,16 +30,16 @@ bool ParsePattern(std::string_view text, SX_Pattern* out, SX_PatternError* error
     const size_t width = lines.front().size();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) {
-            *error = {90, {}};
+            *error = {RunErr::FillPatternEmptyLine, {}};
             return false;
         }
         if (lines[i].size() != width) {
-            *error = {91, {int(width), int(i + 1), int(lines[i].size())}};
+            *error = {RunErr::FillPatternRagged, {int(width), int(i + 1), int(lines[i].size())}};
             return false;
         }
     }
     if (!DividesPatternSize(lines.size()) || !DividesPatternSize(width)) {
-        *error = {92, {int(lines.size()), int(width)}};
+        *error = {RunErr::FillPatternSize, {int(lines.size()), int(width)}};
         return false;
     }
     SX_Pattern pattern;

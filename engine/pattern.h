@@ -2,6 +2,7 @@
 // Fill and line patterns written as text: lines separated by carriage returns, a blank for an
 // empty pixel and any other character for a marked one, repeated to fill 8 x 8 pixels.
 
+#include "core/messages.h"
 #include "core/var.h"
 #include "platform/drawtypes.h"
 
@@ -10,9 +11,9 @@
 
 class SX_AArray;
 
-// A refused pattern text: Run Time Errors [index] with its numbers (unused ones 0).
+// A refused pattern text: the run-time error [message] with its numbers (unused ones 0).
 struct SX_PatternError {
-    int index = 0;
+    RunErr message = RunErr::FillPatternEmptyLine;
     std::array<int, 3> args{};
 };
 

@@ -34,6 +34,9 @@ constexpr double kFillWalkStep = 5;
 constexpr double kPictureWalkStep = 15;
 // A speed below this would take a moving picture ages: the duration governs instead.
 constexpr double kSlowestWalkSpeed = 0.001;
+// Turns this close to half a turn (in radians) are half turns: far above the rounding of
+// degrees to radians and of headings kept within two turns, far below any turn a program means.
+constexpr double kHalfTurnTolerance = 1e-9;
 
 SX_Rect Grown(SX_Rect r, int by) {
     return {r.left - by, r.top - by, r.right + by, r.bottom + by};
@@ -99,8 +102,14 @@ std::pair<double, double> OnCircle(const SX_Pen& pen, double h) {
 
 // ---- the pen record
 
-SX_Pen::SX_Pen(std::string penName, SX_Point home)
-    : name(std::move(penName)), x(home.x), y(home.y), lastPoint(home) {}
+SX_Pen::SX_Pen(std::string penName, SX_Point home) {
+    name = std::move(penName);
+    x = home.x;
+    y = home.y;
+    lastPoint = home;
+}
+
+SX_Pen::~SX_Pen() = default;
 
 void SX_Pen::SetHeading(double radians) {
     heading = std::fmod(radians, 2 * kPi);
@@ -192,7 +201,7 @@ void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX
                  const SX_Rect& box) {
     SX_RunState& run = g.run();
     const double speed = pen.speed, duration = pen.duration, radius = pen.arcRadius;
-    const int endCode = pen.endCode;
+    const PenEnd endCode = pen.endCode;
     if (pen.duration > 0) {
         const double walkSpeed = std::abs(distance) / pen.duration;
         if (walkSpeed >= kSlowestWalkSpeed) {
@@ -203,7 +212,7 @@ void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX
         }
     }
     const bool down = pen.down;
-    pen.endCode = kEndLeave;
+    pen.endCode = PenEnd::Leave;
     pen.RefreshEndInForce();
     if (down) MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
     pen.down = down;
@@ -285,6 +294,12 @@ void TurnTo(SX_Graphics& g, SX_Pen& pen, double heading, TurnKind kind) {
         // The signed turn, brought down to at most half a turn (a large right turn stays large).
         double m = heading + 4 * kPi - pen.heading;
         if (m > kPi) m -= 2 * kPi * std::ceil((m - kPi) / (2 * kPi));
+        // A half turn has no short way: Left and Right go the way they were asked (the sign of
+        // the turn given), Goto goes left. Rounding must not pick the side, hence the tolerance.
+        if (std::abs(std::abs(m) - kPi) <= kHalfTurnTolerance) {
+            const bool right = kind == TurnKind::LeftRight && heading < pen.heading;
+            m = right ? -std::abs(m) : std::abs(m);
+        }
         const bool straight = pen.straight, left = pen.arcLeft;
         const double r = pen.arcRadius, cx = pen.arcCentreX, cy = pen.arcCentreY;
         const double side = m > 0 ? 1 : -1;
@@ -319,7 +334,7 @@ bool CopyPen(SX_Graphics& g, SX_Pen& pen, const SX_Pen& other) {
     const double radius = pen.radius;
     const bool curveRunning = pen.curveRunning; // a statement's state, not an attribute
     SX_ObjectCache cache = std::move(pen.cache);
-    pen = other;
+    pen.CopyAttributes(other);
     pen.name = std::move(name);
     pen.radius = radius;
     pen.curveRunning = curveRunning;
@@ -328,11 +343,10 @@ bool CopyPen(SX_Graphics& g, SX_Pen& pen, const SX_Pen& other) {
     Realize(g, pen);
     pen.lastPoint = PixelPoint(pen.x, pen.y);
     // The pen's own picture pen, for the same picture.
-    pen.picturePen.reset();
     if (pen.pictureName == kArrowPicture) {
         DrawTracerArrow(g, pen);
     } else if (other.picturePen) {
-        pen.picturePen = std::make_shared<SX_PicturePen>(other.picturePen->picture);
+        pen.picturePen = std::make_unique<SX_PicturePen>(other.picturePen->picture);
         PlacePicture(g, pen, pen.lastPoint);
     }
     return true;

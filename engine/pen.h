@@ -51,15 +51,20 @@ struct SX_ObjectCache {
     std::optional<SX_FontSpec> font;
 };
 
-// End codes of picture pens: what a move leaves behind.
-inline constexpr int kEndLeaveCopy = 1;
-inline constexpr int kEndLeave = 2;
-inline constexpr int kEndErase = 3;
+// End codes of picture pens: what a move leaves behind. None is in force while a pen smears
+// (does not erase behind it). The numbers are the stored codes; Pen end= gives Erase - code.
+enum class PenEnd : int { None = 0, LeaveCopy = 1, Leave = 2, Erase = 3 };
 
-class SX_Pen final : public SX_InternalPayload {
-public:
-    SX_Pen(std::string penName, SX_Point home);
+// The end code of Pen end=[argument] (0 erase, 1 leave, 2 leave a copy), and back.
+inline PenEnd PenEndOfArgument(int argument) {
+    return static_cast<PenEnd>(static_cast<int>(PenEnd::Erase) - argument);
+}
+inline int PenEndArgument(PenEnd end) {
+    return static_cast<int>(PenEnd::Erase) - static_cast<int>(end);
+}
 
+// What a pen is made of, all but its picture pen; CopyPen copies these.
+struct SX_PenAttributes {
     std::string name;
 
     std::optional<std::vector<SX_FillElement>> fillList; // present while filling
@@ -87,14 +92,13 @@ public:
     bool arcLeft = true;
 
     // Picture and animation options; moving pictures use them.
-    std::shared_ptr<SX_PicturePen> picturePen; // the pen's own; CopyPen never shares it
     std::string pictureName;
     double speed = 50;
     double duration = -1;
     bool eraseBehind = true;
     bool trailLine = false;
-    int endCode = kEndLeave;
-    int endInForce = kEndErase;
+    PenEnd endCode = PenEnd::Leave;
+    PenEnd endInForce = PenEnd::Erase;
     SX_Point anchor;
     bool above = true;
 
@@ -109,12 +113,25 @@ public:
     bool curveRunning = false;
 
     SX_ObjectCache cache;
+};
+
+class SX_Pen final : public SX_InternalPayload, public SX_PenAttributes {
+public:
+    SX_Pen(std::string penName, SX_Point home);
+    ~SX_Pen() override; // where the picture pen is a complete type
+    SX_Pen(const SX_Pen&) = delete;
+    SX_Pen& operator=(const SX_Pen&) = delete;
+
+    // Copies every attribute of [other]; the picture pen stays this pen's own.
+    void CopyAttributes(const SX_Pen& other) { static_cast<SX_PenAttributes&>(*this) = other; }
+
+    std::unique_ptr<SX_PicturePen> picturePen; // the pen's own, never shared
 
     bool filling() const { return fillList.has_value(); }
     // Sets the heading (reduced by whole turns) with its sine and cosine.
     void SetHeading(double radians);
     // The end code in force: the end code while the pen erases behind it, else 0.
-    void RefreshEndInForce() { endInForce = eraseBehind ? endCode : 0; }
+    void RefreshEndInForce() { endInForce = eraseBehind ? endCode : PenEnd::None; }
     // The heading in whole degrees 0 .. 359, halves rounded up.
     int WholeDegrees() const;
     void Append(SX_FillElement element) {
@@ -146,7 +163,9 @@ void DrawArc(SX_Graphics& g, const SX_Pen& pen, SX_Rect box, SX_Point start, SX_
 void ForwardAlongCircle(SX_Graphics& g, SX_Pen& pen, double distance);
 
 enum class TurnKind { LeftRight, Goto };
-// Turns the pen to [heading]; a pen with a radius moves along an arc of that radius instead.
+// Turns the pen to [heading]; a pen with a radius moves along an arc of that radius instead,
+// the short way round. For Left and Right, [heading] is the pen's heading plus the turn asked,
+// whose sign picks the side of a half turn.
 void TurnTo(SX_Graphics& g, SX_Pen& pen, double heading, TurnKind kind);
 
 // Makes the current pen take every attribute of [other] but its name, radius and drawing

@@ -48,13 +48,13 @@ struct PenStatement {
     bool fontGiven = false;
 
     SX_Pen& pen() { return g.currentPen(); }
-    bool Fail(int index, std::initializer_list<SX_FmtArg> args = {}) {
-        RaiseDrawingError(run, s, index, args);
+    bool Fail(RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+        RaiseDrawingError(run, s, e, args);
         return false;
     }
     // name=, copy= and picture= change which pen or picture is drawn with.
     bool PenSwitchAllowed(bool fillingMatters) {
-        if (g.recording() || (fillingMatters && pen().filling())) return Fail(13);
+        if (g.recording() || (fillingMatters && pen().filling())) return Fail(RunErr::PenOptionWhileDefining);
         return true;
     }
 };
@@ -74,7 +74,7 @@ int PositiveModulo(int32_t v, int m) {
 }
 
 bool ApplyName(PenStatement& p, const Converted& v) {
-    if (!p.first) return p.Fail(47);
+    if (!p.first) return p.Fail(RunErr::NameNotFirst);
     if (!p.PenSwitchAllowed(true)) return false;
     p.g.SelectPen(v.text);
     return true;
@@ -83,26 +83,26 @@ bool ApplyName(PenStatement& p, const Converted& v) {
 bool ApplyCopy(PenStatement& p, const Converted& v) {
     if (!p.PenSwitchAllowed(true)) return false;
     SX_Pen* other = p.g.FindPen(v.text);
-    if (!other) return p.Fail(96, {v.text});
-    if (!CopyPen(p.g, p.pen(), *other)) return p.Fail(97, {v.text});
+    if (!other) return p.Fail(RunErr::NoSuchPen, {v.text});
+    if (!CopyPen(p.g, p.pen(), *other)) return p.Fail(RunErr::CopyNotNow, {v.text});
     return true;
 }
 
 bool ApplyRadius(PenStatement& p, const Converted& v) {
-    if (!(v.number >= 0)) return p.Fail(106);
+    if (!(v.number >= 0)) return p.Fail(RunErr::NegativeRadius);
     p.pen().radius = v.number;
     return true;
 }
 
 bool ApplySpeed(PenStatement& p, const Converted& v) {
-    if (!(v.number > 0)) return p.Fail(12);
+    if (!(v.number > 0)) return p.Fail(RunErr::AnimationSpeed);
     p.pen().speed = v.number;
     p.pen().duration = -1;
     return true;
 }
 
 bool ApplyDuration(PenStatement& p, const Converted& v) {
-    if (!(v.number > 0)) return p.Fail(12);
+    if (!(v.number > 0)) return p.Fail(RunErr::AnimationSpeed);
     p.pen().duration = v.number;
     p.pen().speed = -1;
     return true;
@@ -118,13 +118,13 @@ bool ApplyPicture(PenStatement& p, const Converted& v) {
 }
 
 bool ApplyAbove(PenStatement& p, const Converted& v) {
-    if (v.number != 0 && v.number != 1) return p.Fail(16);
+    if (v.number != 0 && v.number != 1) return p.Fail(RunErr::IllegalAbove);
     p.pen().above = v.number == 1;
     return true;
 }
 
 bool ApplyTrail(PenStatement& p, const Converted& v) {
-    if (!IsWholeInRange(v.number, 0, 2)) return p.Fail(17);
+    if (!IsWholeInRange(v.number, 0, 2)) return p.Fail(RunErr::IllegalTrail);
     SX_Pen& pen = p.pen();
     const int mode = int(v.number);
     pen.eraseBehind = mode != 2;
@@ -139,19 +139,20 @@ bool ApplyTrail(PenStatement& p, const Converted& v) {
 }
 
 bool ApplyEnd(PenStatement& p, const Converted& v) {
-    if (!IsWholeInRange(v.number, 0, 2)) return p.Fail(18);
-    p.pen().endCode = kEndErase - int(v.number);
+    if (!IsWholeInRange(v.number, 0, 2)) return p.Fail(RunErr::IllegalEnd);
+    p.pen().endCode = PenEndOfArgument(int(v.number));
     return true;
 }
 
 bool ApplyFontSize(PenStatement& p, const Converted& v) {
-    if (!(v.number >= kSmallestFontSize)) return p.Fail(19, {v.number});
+    if (!(v.number >= kSmallestFontSize)) return p.Fail(RunErr::IllegalFontSize, {v.number});
     p.pen().fontSize = v.number;
     return true;
 }
 
 bool ApplyFontName(PenStatement& p, const Converted& v) {
-    if (v.text.size() >= kMaxFontName) return p.Fail(23, {v.text.substr(0, kQuotedFontName) + "..."});
+    if (v.text.size() >= kMaxFontName)
+        return p.Fail(RunErr::FontNameError, {v.text.substr(0, kQuotedFontName) + "..."});
     p.pen().fontName = v.text;
     return true;
 }
@@ -239,8 +240,8 @@ bool EvalOptionValue(PenStatement& p, const SX_ObjNode& node, OptionValue* out) 
         out->text = *v.text;
         return true;
     }
-    if (IsList(code)) return p.Fail(70);
-    if (IsAArray(code)) return p.Fail(74);
+    if (IsList(code)) return p.Fail(RunErr::ListInExpression);
+    if (IsAArray(code)) return p.Fail(RunErr::AArrayInExpression);
     if (!p.run.Raised()) RaiseRunError(p.run, "???;", &p.s);
     return false;
 }
@@ -249,12 +250,12 @@ bool EvalOptionValue(PenStatement& p, const SX_ObjNode& node, OptionValue* out) 
 bool Convert(PenStatement& p, ValueKind kind, const OptionValue& value, Converted* out) {
     switch (kind) {
     case ValueKind::FontName:
-        if (!value.isText) return p.Fail(22);
+        if (!value.isText) return p.Fail(RunErr::NumericFontName);
         out->text = value.text;
         return true;
     case ValueKind::Text:
         if (!value.isText) {
-            if (std::abs(value.number) > kLargestNameNumber) return p.Fail(14);
+            if (std::abs(value.number) > kLargestNameNumber) return p.Fail(RunErr::PictureNumberTooHigh);
             out->text = SX_Format("%.0f", {value.number});
         } else {
             out->text = value.text;
@@ -279,11 +280,11 @@ int DoPen(SX_RunState& run, SX_Statement& s) {
     PenStatement p{run, s, Graphics(run)};
     for (const NodePtr& arg : s.args) {
         if (arg->kind != NodeKind::Equal || !arg->left || arg->left->kind != NodeKind::Name || !arg->right)
-            return RaiseDrawingError(run, s, 11);
+            return RaiseDrawingError(run, s, RunErr::PenArgumentForm);
         OptionValue value;
         if (!EvalOptionValue(p, *arg->right, &value)) return kStopList;
         const PenOptionRow* option = FindOption(arg->left->text);
-        if (!option) return RaiseDrawingError(run, s, 24, {arg->left->text});
+        if (!option) return RaiseDrawingError(run, s, RunErr::UnknownPenOption, {arg->left->text});
         Converted converted;
         if (!Convert(p, option->kind, value, &converted) || !option->apply(p, converted)) return kStopList;
         p.pen().RefreshEndInForce();

@@ -42,9 +42,9 @@ constexpr SX_Rgb kArrowColour{255, 0, 0};
 constexpr SX_Rgb kArrowNameColour{0, 0, 255};
 constexpr int kArrowNameTenths = 80;
 
-bool Fail(SX_Graphics& g, int index, std::initializer_list<SX_FmtArg> args = {}) {
+bool Fail(SX_Graphics& g, RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
     SX_RunState& run = g.run();
-    RaiseRunError(run, SX_Format(RunTimeErrorText(index), args), run.currentStatement);
+    RaiseRunError(run, RunText(e, args), run.currentStatement);
     return false;
 }
 
@@ -258,7 +258,7 @@ void Motion::Step(SX_Point position, const SX_Rect& previous) {
     }
     area = Intersect(area, m_pp.clip);
     if (!area.empty()) {
-        if (m_pen.endInForce == 0)
+        if (m_pen.endInForce == PenEnd::None)
             Smear(frame, area, placed);
         else if (m_pen.above)
             ComposeAbove(frame, area, placed, trailBox);
@@ -318,10 +318,10 @@ void Motion::EndTreatment() {
     if (!m_pp.lastAreaValid || m_pp.lastArea.empty()) return;
     const SX_Rect& area = m_pp.lastArea;
     switch (m_pen.endInForce) {
-    case kEndErase:
+    case PenEnd::Erase:
         m_window.Copy(TopLeft(area), m_canvas, area);
         break;
-    case kEndLeave:
+    case PenEnd::Leave:
         break;
     default:
         m_canvas.Copy(TopLeft(area), m_window, area);
@@ -363,7 +363,7 @@ bool ChooseSequence(SX_Graphics& g, SX_Pen& pen, SX_PicturePen& pp) {
     if (pp.picture->kind != SX_Picture::Kind::Multi) return true;
     const int degrees = pen.WholeDegrees();
     const size_t index = pp.picture->NearestSequence(degrees);
-    if (!pp.picture->sequences[index].complete()) return Fail(g, 63, {degrees});
+    if (!pp.picture->sequences[index].complete()) return Fail(g, RunErr::FrameGap, {degrees});
     pp.direction = degrees;
     pp.sequence = index;
     return true;
@@ -385,16 +385,16 @@ bool AttachPicture(SX_Graphics& g, SX_Pen& pen, const std::string& name) {
     pen.pictureName.clear();
     if (name.empty()) return true;
     SX_RunState& run = g.run();
-    if (run.prefs.multipleGraphicsWindows) return Fail(g, 40);
+    if (run.prefs.multipleGraphicsWindows) return Fail(g, RunErr::PenPictureMultiWindow);
     if (name == kArrowPicture) {
         pen.pictureName = name;
         ArmTracer(g, pen);
         return !run.Raised();
     }
     SX_PicturePtr picture = PictureStore(run.env).Find(name);
-    if (!picture) return Fail(g, 15, {name});
+    if (!picture) return Fail(g, RunErr::UndefinedPicture, {name});
     pen.pictureName = name;
-    pen.picturePen = std::make_shared<SX_PicturePen>(std::move(picture));
+    pen.picturePen = std::make_unique<SX_PicturePen>(std::move(picture));
     return true;
 }
 
@@ -413,8 +413,8 @@ void LiftPicture(SX_Graphics& g, SX_Pen& pen) {
     SX_PicturePen* pp = pen.picturePen.get();
     if (!pp || !pp->shown) return;
     // Only a picture that was drawn and stays between moves is on the window to be erased.
-    if (pen.endInForce == kEndLeave && pp->lastAreaValid && CanMove(g) && ChooseSequence(g, pen, *pp)) {
-        pen.endInForce = kEndErase;
+    if (pen.endInForce == PenEnd::Leave && pp->lastAreaValid && CanMove(g) && ChooseSequence(g, pen, *pp)) {
+        pen.endInForce = PenEnd::Erase;
         pp->trail = nullptr;
         MovingStatement moving(g.run());
         Motion(g, pen, *pp).Run(pp->position, pen.speed, pen.duration, nullptr);
@@ -523,7 +523,7 @@ void DrawTracerArrow(SX_Graphics& g, SX_Pen& pen) {
 
     if (pen.picturePen && !pen.picturePen->arrowOwned) RemovePicturePen(g, pen);
     if (!pen.picturePen) {
-        pen.picturePen = std::make_shared<SX_PicturePen>(std::move(arrow), true);
+        pen.picturePen = std::make_unique<SX_PicturePen>(std::move(arrow), true);
         MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
     } else {
         pen.picturePen->picture = std::move(arrow);

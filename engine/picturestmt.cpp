@@ -52,20 +52,21 @@ int DoPicture(SX_RunState& run, SX_Statement& s) {
     if (s.args.size() == 2) {
         double value;
         if (!EvalNumber(run, *s.args[1], &value)) return EvalFailed(run, s);
-        if (value != 0 && value != 1) return RaiseDrawingError(run, s, 7);
+        if (value != 0 && value != 1) return RaiseDrawingError(run, s, RunErr::PictureRedefineOption);
         redefine = value == 1;
     }
     std::string name;
     if (!EvalString(run, *s.args[0], &name)) return EvalFailed(run, s);
     SX_PictureStore& store = PictureStore(run.env);
     if (!redefine && AlreadyDefined(store, name)) return end;
-    if (name.empty()) return RaiseDrawingError(run, s, 51);
+    if (name.empty()) return RaiseDrawingError(run, s, RunErr::NullPictureName);
 
     SX_Graphics& g = Graphics(run);
-    if (g.recording()) return RaiseDrawingError(run, s, 8);
+    if (g.recording()) return RaiseDrawingError(run, s, RunErr::NestedPicture);
     const SX_Pen& current = g.currentPen();
-    if (current.filling()) return RaiseDrawingError(run, s, 9);
-    if (current.picturePen && !current.picturePen->arrowOwned) return RaiseDrawingError(run, s, 10);
+    if (current.filling()) return RaiseDrawingError(run, s, RunErr::PictureInsideFill);
+    if (current.picturePen && !current.picturePen->arrowOwned)
+        return RaiseDrawingError(run, s, RunErr::PictureWhileMoving);
     const std::string previous = current.name;
 
     SX_Recorder recording;
@@ -76,7 +77,7 @@ int DoPicture(SX_RunState& run, SX_Statement& s) {
     const SX_Point anchor = PixelPoint(pen.x, pen.y);
     recording.Finish();
     if (!run.Raised() && !store.StoreFrame(name, FrameFromRecording(recording, anchor)))
-        RaiseDrawingError(run, s, 64, {name});
+        RaiseDrawingError(run, s, RunErr::IllegalPictureName, {name});
     g.EndRecording();
     g.SelectPen(previous);
     return run.Raised() ? kStopList : end;

@@ -64,8 +64,7 @@ SX_RunResult CollectRunResult(SX_RunState& run) {
         r.line = s->firstLine;
         r.sourceName = SourceOf(*s);
     }
-    r.variables = run.scopeSnapshot ? std::move(run.scopeSnapshot) : std::move(run.scope);
-    run.scope = std::make_unique<SX_AArray>();
+    r.variables = run.scopeSnapshot ? std::move(run.scopeSnapshot) : run.TakeOwnScope();
     return r;
 }
 

@@ -13,11 +13,13 @@ class SX_Event;
 class SX_Statement;
 struct SX_InputState;
 
-// What a source range names: the program's source name and a character range.
+// What a source range names: the program's source name, a character range and the line (from 1;
+// 0 when not known) it starts on.
 struct SX_SourceRange {
     std::string sourceName;
     int from = 0;
     int to = 0;
+    int line = 0;
 };
 
 // A pixel of the RUN window's client area.
@@ -77,17 +79,23 @@ public:
                                                    const std::string& /*initialFolder*/) {
         return std::nullopt;
     }
+    // Stop was asked for: a dialog the run waits on closes as if cancelled. Called on any
+    // thread, also when no dialog is open.
+    virtual void CloseDialogs() {}
     // get_char() is about to look at the stored key of [input]: a scripted host types its next
     // key here. The IDE's keys arrive from the RUN window instead.
     virtual void BeforeKeyRead(SX_InputState& /*input*/) {}
 
-    // Sounds play on the user-interface side. Both calls return at once and never wait for the
-    // user-interface thread, which may itself be waiting for the run thread; the run thread
-    // times a waiting Sound on its own clock.
+    // Sounds play on the user-interface side. These calls return at once and never wait for
+    // the user-interface thread, which may itself be waiting for the run thread; the run thread
+    // times a waiting Sound on its own clock, then waits (within a bound) until it is heard.
     // Plays [wave], a whole WAV file borrowed for the call, ending the sound that was playing.
     virtual void PlaySound(std::span<const uint8_t> /*wave*/, SoundRepeat /*repeat*/) {}
     // Ends the sound that is playing, if any.
     virtual void StopSound() {}
+    // The sound asked for last may still be heard: it has not started yet, plays, or its end
+    // is still on its way out. A host that plays nothing answers false.
+    virtual bool SoundAudible() { return false; }
 };
 
 // A host for runs nobody watches (the headless runner, fuzzing): nothing is shown, and a

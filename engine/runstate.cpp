@@ -1,10 +1,15 @@
 #include "engine/runstate.h"
 
+#include "core/budget.h"
+#include "core/messages.h"
 #include "engine/canvas.h"
 #include "engine/sound.h"
 #include "lang/program.h"
+#include "platform/clock.h"
 #include "platform/event.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 bool SX_UiRequestSlot::Post(SX_UiRequest request) {
@@ -12,7 +17,16 @@ bool SX_UiRequestSlot::Post(SX_UiRequest request) {
     if (m_pending.load(std::memory_order_relaxed)) return false;
     m_request = std::move(request);
     m_pending.store(true, std::memory_order_release);
+    ++m_posts;
+    m_posted.notify_all();
     return true;
+}
+
+void SX_UiRequestSlot::WaitForPost(int64_t ms) {
+    std::unique_lock lock(m_mutex);
+    // A new request ends the wait; one left pending (a step served deeper) does not.
+    const uint64_t posts = m_posts;
+    m_posted.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_posts != posts; });
 }
 
 bool SX_UiRequestSlot::Peek(UiRequestKind* kind, bool* step) {
@@ -28,6 +42,8 @@ bool SX_UiRequestSlot::PostOverStep(SX_UiRequest request) {
     if (m_pending.load(std::memory_order_relaxed) && !m_request.step) return false;
     m_request = std::move(request);
     m_pending.store(true, std::memory_order_release);
+    ++m_posts;
+    m_posted.notify_all();
     return true;
 }
 
@@ -93,9 +109,25 @@ void SX_OpenFiles::CloseAll() {
 }
 
 SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX_Preferences& p)
-    : env(e), host(h), clock(c), prefs(p), scope(std::make_unique<SX_AArray>()), penTracer(p.penTracer) {}
+    : env(e), host(h), clock(c), prefs(p), penTracer(p.penTracer), m_ownScope(std::make_unique<SX_AArray>()) {
+    scope = m_ownScope.get();
+}
 
 SX_RunState::~SX_RunState() = default;
+
+void SX_RunState::Sleep(int64_t ms) {
+    if (ms <= 0) return;
+    if (clock.IsVirtual())
+        clock.SleepMs(ms);
+    else
+        requests.WaitForPost(ms);
+}
+
+std::unique_ptr<SX_AArray> SX_RunState::TakeOwnScope() {
+    std::unique_ptr<SX_AArray> taken = std::exchange(m_ownScope, std::make_unique<SX_AArray>());
+    if (scope == taken.get()) scope = m_ownScope.get();
+    return taken;
+}
 
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
     UiRequestKind kind;
@@ -127,13 +159,33 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
     }
 }
 
-void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement) {
+namespace {
+
+enum class Snapshot { Take, Skip };
+
+void RecordRunError(SX_RunState& run, std::string message, const SX_Statement* statement, Snapshot snapshot) {
     if (run.errorRaised) return;
     run.errorMessage = std::move(message);
     run.errorKind = RunErrorKind::RunTime;
     if (!run.errorStatement) run.errorStatement = const_cast<SX_Statement*>(statement);
     run.errorRaised = true;
-    if (!run.scopeSnapshot) run.scopeSnapshot = run.scope->Copy();
+    if (snapshot == Snapshot::Take && !run.scopeSnapshot) run.scopeSnapshot = run.scope->Copy();
+}
+
+} // namespace
+
+int64_t SX_Preferences::MemoryLimitBytes() const {
+    return memoryLimitMB > 0 ? int64_t(memoryLimitMB) << 20 : SX_MemoryBudget::DefaultLimit();
+}
+
+void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement) {
+    RecordRunError(run, std::move(message), statement, Snapshot::Take);
+}
+
+void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes) {
+    const int64_t mb = reachedBytes >> 20;
+    RecordRunError(run, SX_Format(RunTimeErrorText(RunErr::OutOfMemory), {mb}), run.currentStatement,
+                   Snapshot::Skip);
 }
 
 void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement) {
@@ -149,7 +201,10 @@ void SX_HeadlessHost::OnPaused(SX_Event& resume) {
 SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
     SX_SourceRange range;
     if (statement.owner && statement.owner->sourceName) range.sourceName = *statement.owner->sourceName;
-    range.from = statement.sourceOffset;
+    // From the first character after the indentation: typing over the selection keeps the
+    // statement in its block.
+    range.from = std::max(statement.sourceOffset, statement.codeOffset);
     range.to = statement.sourceOffset + statement.sourceLength;
+    range.line = statement.firstLine;
     return range;
 }

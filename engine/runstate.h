@@ -8,6 +8,7 @@
 #include "lang/node.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -36,6 +37,10 @@ struct SX_Preferences {
     int32_t repeatLoopLimit = 1;
     // Every pen made in a run shows the tracer arrow.
     bool penTracer = false;
+    // What a run may grow its values by, in megabytes; 0 gives the default share of the
+    // machine's memory.
+    int32_t memoryLimitMB = 0;
+    int64_t MemoryLimitBytes() const;
 };
 
 // One name bound by a call or a Local, with what it displaced.
@@ -75,9 +80,13 @@ public:
     bool Take(SX_UiRequest* request);
     // Drops a pending request, signalling its pause event so no one waits on it.
     void Discard();
+    // Waits up to [ms] milliseconds of real time; a request posted meanwhile ends the wait.
+    void WaitForPost(int64_t ms);
 
 private:
     std::mutex m_mutex;
+    std::condition_variable m_posted;
+    uint64_t m_posts = 0;
     std::atomic<bool> m_pending{false};
     SX_UiRequest m_request{UiRequestKind::Stop, nullptr};
 };
@@ -143,7 +152,12 @@ public:
     SX_Clock& clock;
     const SX_Preferences& prefs;
 
-    std::unique_ptr<SX_AArray> scope;
+    // The variables: the run's own table, or a table borrowed for an evaluation.
+    SX_AArray* scope = nullptr;
+    // Evaluates over [table] from now on; it stays its owner's and must outlive the run.
+    void BorrowScope(SX_AArray& table) { scope = &table; }
+    // Hands over the run's own table and continues with an empty one.
+    std::unique_ptr<SX_AArray> TakeOwnScope();
 
     // The error record.
     bool errorRaised = false;
@@ -193,17 +207,28 @@ public:
     uintptr_t stackLimit = 0;
 
     bool Raised() const { return errorRaised; }
+    // The timed waits of statements and built-ins (Pause, a waiting Sound, get_char()): [ms] on
+    // the run's clock, cut short when the user interface posts a request, so a Stop or a Pause
+    // is served at once.
+    void Sleep(int64_t ms);
     // Serves the pending user-interface request, if any, before [statement]; a Single Step
     // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement);
     void CloseOpenFiles() { openFiles.CloseAll(); }
+
+private:
+    std::unique_ptr<SX_AArray> m_ownScope;
 };
 
 // Records a run-time error unless one is recorded: the message, the statement (when none is
 // recorded yet) and a snapshot of the scope.
 void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement);
+// Records that the run's values outgrew its memory budget, having reached [reachedBytes]: a
+// run-time error without a scope snapshot, which would take as much again.
+void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes);
 // Records Halt (kind 1) or Stop (kind 2) with an empty message.
 void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement);
 
-// The source range a statement names, for dialogs and highlight requests.
+// The source range a statement names, for dialogs and highlight requests: from its first
+// character after the indentation to its end, and its first line.
 SX_SourceRange SourceRangeOf(const SX_Statement& statement);

@@ -113,7 +113,7 @@ bool CurvePoint(SX_RunState& run, const SX_Statement& s, double value, double* x
 // A picture pen that is down follows the curve in time: the variable runs from [from] to [to]
 // at the pen's speed (in units of the variable), or in the pen's duration.
 int FollowCurve(SX_RunState& run, const SX_Statement& s, SX_Pen& pen, double from, double to) {
-    if (pen.trailLine) return RaiseDrawingError(run, s, 95);
+    if (pen.trailLine) return RaiseDrawingError(run, s, RunErr::CurveTrail);
     SX_Graphics& g = Graphics(run);
     const double speed = pen.duration > 0 ? std::abs(to - from) / pen.duration : pen.speed;
     double value = from;
@@ -146,7 +146,7 @@ int DoFill(SX_RunState& run, SX_Statement& s) {
     SX_Graphics& g = Graphics(run);
     // The body cannot change the current pen: name= and copy= are refused while it fills.
     SX_Pen& pen = g.currentPen();
-    if (pen.filling()) return RaiseDrawingError(run, s, 30);
+    if (pen.filling()) return RaiseDrawingError(run, s, RunErr::NestedFill);
     SX_Rgb fillColour = pen.colour;
     if (!s.args.empty() && !ReadColour(run, s, s.args, &fillColour)) return kStopList;
     pen.fillList.emplace();
@@ -155,10 +155,10 @@ int DoFill(SX_RunState& run, SX_Statement& s) {
     const SX_Rgb colour = pen.colour;
     const std::optional<SX_Pattern> linePattern = pen.linePattern;
     // The body draws the outline: a picture the pen carries waits until the fill is done.
-    std::shared_ptr<SX_PicturePen> picturePen = std::move(pen.picturePen);
+    std::unique_ptr<SX_PicturePen> picturePen = std::move(pen.picturePen);
 
     const int stopped = RunBlock(run, *s.owner, s.index + 1, end, BreakRule::Ignore);
-    if (run.returnedValue && !run.Raised()) RaiseDrawingError(run, s, 32);
+    if (run.returnedValue && !run.Raised()) RaiseDrawingError(run, s, RunErr::ReturnInsideFill);
     if (!run.Raised()) FillAndReplay(g, pen, fillColour, width, colour, linePattern);
     pen.fillList.reset();
     pen.picturePen = std::move(picturePen);
@@ -185,7 +185,7 @@ int DoPattern(SX_RunState& run, SX_Statement& s) {
         SX_Pattern bitmap;
         SX_PatternError error;
         if (!CachedPattern(g.set().patterns(), text, &bitmap, &error))
-            return RaiseDrawingError(run, s, error.index, {error.args[0], error.args[1], error.args[2]});
+            return RaiseDrawingError(run, s, error.message, {error.args[0], error.args[1], error.args[2]});
         pattern = bitmap;
     }
     SX_Pen& pen = g.currentPen();
@@ -206,8 +206,9 @@ int DoClear(SX_RunState& run, SX_Statement& s) {
         std::string name;
         if (!EvalString(run, *args[0]->right, &name)) return EvalFailed(run, s);
         background = PictureStore(run.env).Find(name);
-        if (!background) return RaiseDrawingError(run, s, 15, {name});
-        if (background->kind != SX_Picture::Kind::Single) return RaiseDrawingError(run, s, 61, {name});
+        if (!background) return RaiseDrawingError(run, s, RunErr::UndefinedPicture, {name});
+        if (background->kind != SX_Picture::Kind::Single)
+            return RaiseDrawingError(run, s, RunErr::MultiFrameBackground, {name});
         args = args.subspan(1);
     }
     SX_Graphics& g = Graphics(run);
@@ -237,10 +238,10 @@ int DoCurve(SX_RunState& run, SX_Statement& s) {
     SX_Pen& owner = g.currentPen();
     if (owner.curveRunning) {
         owner.curveRunning = false;
-        return RaiseDrawingError(run, s, 53);
+        return RaiseDrawingError(run, s, RunErr::CurveRunning);
     }
     owner.curveRunning = true;
-    const int endInForce = owner.endInForce;
+    const PenEnd endInForce = owner.endInForce;
     auto finish = [&](int next) {
         owner.curveRunning = false;
         owner.endInForce = endInForce;
@@ -248,13 +249,15 @@ int DoCurve(SX_RunState& run, SX_Statement& s) {
     };
 
     const SX_ObjNode& variable = *s.args[2];
-    if (variable.kind != NodeKind::Name) return finish(RaiseDrawingError(run, s, 25));
+    if (variable.kind != NodeKind::Name)
+        return finish(RaiseDrawingError(run, s, RunErr::RepeatVariableExpected));
     double from, to, step = 1;
     if (!EvalNumber(run, *s.args[3], &from) || !EvalNumber(run, *s.args[4], &to))
         return finish(EvalFailed(run, s));
     if (s.args.size() == 6 && !EvalNumber(run, *s.args[5], &step)) return finish(EvalFailed(run, s));
-    if (step == 0) return finish(RaiseDrawingError(run, s, 27));
-    if ((step > 0 && from > to) || (step < 0 && from < to)) return finish(RaiseDrawingError(run, s, 28));
+    if (step == 0) return finish(RaiseDrawingError(run, s, RunErr::RepeatZeroStep));
+    if ((step > 0 && from > to) || (step < 0 && from < to))
+        return finish(RaiseDrawingError(run, s, RunErr::Obsolete));
 
     SX_Pen& pen = g.currentPen();
     if (pen.picturePen && pen.down) return finish(FollowCurve(run, s, pen, from, to));

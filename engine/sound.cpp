@@ -14,10 +14,6 @@
 
 namespace {
 
-// Run Time Errors of the Sound statement.
-constexpr int kErrWaitOption = 33;
-constexpr int kErrNoSuchSound = 34;
-
 // The halt message of a waiting Sound without a name.
 constexpr std::string_view kBetaLimitMessage =
     "BETA LIMIT\n\nThis version of Scribbix cannot wait for a sound to finish playing.  Please refer to the "
@@ -25,6 +21,11 @@ constexpr std::string_view kBetaLimitMessage =
 
 // Longest sleep of a sound wait, so requests are served within about 10 ms.
 constexpr int64_t kWaitStepMs = 10;
+// Past its length, a waiting sound asks this often whether it is still heard.
+constexpr int64_t kHeardPollMs = 5;
+// ... and waits at most this much longer: starting the output and its buffer take a fraction
+// of it, and a stuck device cannot hold the run longer.
+constexpr int64_t kHeardBoundMs = 2000;
 
 enum class WaitOption { NoWait = 0, Wait = 1, Repeat = 2 };
 
@@ -88,13 +89,14 @@ void StopChannel(SX_RunState& run) {
 }
 
 void WaitForSound(SX_RunState& run, const SX_Statement* s, int64_t ms) {
-    int64_t end = run.clock.NowMs() + ms;
-    for (int64_t now = run.clock.NowMs(); now < end; now = run.clock.NowMs()) {
+    const int64_t end = run.clock.NowMs() + ms, bound = end + kHeardBoundMs;
+    for (int64_t now = run.clock.NowMs(); now < bound; now = run.clock.NowMs()) {
+        if (now >= end && !run.host.SoundAudible()) return;
         if (s && run.requests.Pending()) {
             run.ServeRequest(*s);
             if (run.Raised()) return;
         }
-        run.clock.SleepMs(std::min(kWaitStepMs, end - now));
+        run.Sleep(now < end ? std::min(kWaitStepMs, end - now) : std::min(kHeardPollMs, bound - now));
     }
 }
 
@@ -107,7 +109,7 @@ int DoSound(SX_RunState& run, SX_Statement& s) {
         double value;
         if (!EvalNumber(run, *s.args[1], &value)) return next;
         if (value != 0 && value != 1 && value != 2) {
-            RaiseRunError(run, RunTimeErrorText(kErrWaitOption), &s);
+            RaiseRunError(run, RunTimeErrorText(RunErr::WaitOption), &s);
             return next;
         }
         option = WaitOption(int(value));
@@ -122,7 +124,7 @@ int DoSound(SX_RunState& run, SX_Statement& s) {
     }
     const std::vector<uint8_t>* wave = FindSound(run.env.sounds, name);
     if (!wave) {
-        RaiseRunError(run, SX_Format(RunTimeErrorText(kErrNoSuchSound), {name}), &s);
+        RaiseRunError(run, RunText(RunErr::NoSuchSound, {name}), &s);
         return next;
     }
     SoundRepeat repeat = option == WaitOption::Repeat ? SoundRepeat::Forever : SoundRepeat::Once;

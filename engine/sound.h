@@ -2,10 +2,11 @@
 // Sounds: the records of the sound store, the Sound statement, and the run's one sound
 // channel, which the Sound statement and mci() share.
 //
-// Playback happens on the user-interface side through the run host and never reports back.
-// What a run knows of a sound (playing or not, its position) it works out from the WAV header
-// and its own clock, so a waiting sound waits exactly the sound's length, on a machine without
-// a sound device too, and serves the user interface's requests while it waits.
+// Playback happens on the user-interface side through the run host. What a run knows of a
+// sound (playing or not, its position) it works out from the WAV header and its own clock. A
+// waiting sound waits the sound's length on that clock, then until the host no longer hears it
+// (its output still plays the end), within a bound; without a sound device it waits exactly
+// the length. It serves the user interface's requests while it waits.
 
 #include "core/aarray.h"
 #include "engine/runhost_iface.h"
@@ -66,8 +67,9 @@ int64_t StartSound(SX_RunState& run, std::span<const uint8_t> wave, SoundRepeat 
 // Ends the channel's sound, if any.
 void StopChannel(SX_RunState& run);
 
-// Waits [ms] on the run's clock while a sound plays, serving the user interface's requests
-// before [statement] (none in an evaluation); returns early when one of them ends the run.
+// Waits for the sound just started, of [ms] on the run's clock, to be heard, serving the user
+// interface's requests before [statement] (none in an evaluation); returns early when one of
+// them ends the run.
 void WaitForSound(SX_RunState& run, const SX_Statement* statement, int64_t ms);
 
 // Sound sndName [, waitOption] (opcode 18).

@@ -1,9 +1,14 @@
 #pragma once
 // CmdTable: the vocabulary of the language. Statement keywords with opcodes, syntax lines,
-// compound flags and allowed argument counts; built-in functions with arity and handler.
+// compound flags, allowed argument counts and executors; built-in functions with arity and
+// handler.
 //
-// One registration list (RegisterCommands) feeds both the table and, later, the help menus:
-// it calls a SX_CommandRegistrar for each statement and built-in, in the order of the menus.
+// One registration list (RegisterCommands) feeds both the table and the help menus: it calls
+// a SX_CommandRegistrar for each statement and built-in, in the order of the menus. Each row
+// carries its code, so a statement or built-in is one row. The language only declares the
+// list: the layers that own the code supply it (engine/statements.cpp registers the
+// statements with their executors, builtins/handlers.cpp the built-ins with their handlers and
+// defines RegisterCommands), so nothing in lang/ names an executor or a handler.
 
 #include "lang/node.h"
 
@@ -16,6 +21,7 @@
 #include <vector>
 
 class SX_RunState;
+class SX_Statement;
 
 // Statement opcodes; fixed numbers, never renumbered.
 enum class Opcode : int32_t {
@@ -75,6 +81,10 @@ enum class HelpGroup : int32_t {
 };
 inline constexpr int kHelpGroupCount = 12;
 
+// A statement's executor: runs [statement] and answers the index of the next statement of its
+// list, or kStopList.
+using StatementExecutor = int (*)(SX_RunState& run, SX_Statement& statement);
+
 // A built-in's handler: unevaluated argument nodes in; a new result node out (number, string,
 // list value or associative-array value), or null after recording a run-time error.
 using BuiltInHandler = NodePtr (*)(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args);
@@ -94,15 +104,14 @@ class SX_CommandRegistrar {
 public:
     virtual ~SX_CommandRegistrar() = default;
     virtual void AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
-                              HelpGroup menu, std::initializer_list<int> allowedCounts) = 0;
+                              HelpGroup menu, std::initializer_list<int> allowedCounts,
+                              StatementExecutor executor) = 0;
     virtual void AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) = 0;
 };
 
-// Runs the registration list: 32 statements, then 82 built-ins, in menu order.
+// Runs the registration list: 32 statements, then 82 built-ins, in menu order. Supplied by
+// builtins/handlers.cpp (see the top of this header).
 void RegisterCommands(SX_CommandRegistrar& registrar);
-
-// The handler of a built-in by name, from the built-in groups; null while a group is absent.
-BuiltInHandler FindBuiltInHandler(std::string_view name);
 
 struct SX_StatementEntry {
     std::string keyword; // capital first letter, the rest lower case
@@ -135,15 +144,21 @@ public:
     CmdTable();
 
     SX_KeywordLookup FindKeyword(std::string_view word) const;
+    // The keyword [word] was most likely meant as: the one keyword nearest to it (letter case
+    // aside) within two edits, fewer for short words. Empty when none or several are that near.
+    std::string SuggestKeyword(std::string_view word) const;
     SX_StatementInfo StatementInfo(Opcode opcode) const;
     // The built-in with exactly this name (case matters), or null.
     const SX_BuiltIn* FindBuiltIn(std::string_view name) const;
+    // The executor registered for [opcode]; null for the statements without a keyword.
+    StatementExecutor Executor(Opcode opcode) const;
 
     const std::vector<const SX_BuiltIn*>& BuiltInsInOrder() const { return m_builtInOrder; }
 
 private:
     void AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
-                      HelpGroup menu, std::initializer_list<int> allowedCounts) override;
+                      HelpGroup menu, std::initializer_list<int> allowedCounts,
+                      StatementExecutor executor) override;
     void AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) override;
 
     // Per first letter, newest registration first: ambiguity reports the two last in order.
@@ -151,6 +166,7 @@ private:
     std::array<std::string, kOpcodeCount> m_keywordByOpcode;
     std::array<std::string, kOpcodeCount> m_syntaxByOpcode;
     std::array<bool, kOpcodeCount> m_compoundByOpcode{};
+    std::array<StatementExecutor, kOpcodeCount> m_executorByOpcode{};
     std::unordered_map<std::string, SX_BuiltIn> m_builtIns;
     std::vector<const SX_BuiltIn*> m_builtInOrder;
 };

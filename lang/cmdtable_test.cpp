@@ -43,6 +43,28 @@ TEST(CmdTable, FindsKeywordsByPrefixAnyCase) {
     }
 }
 
+TEST(CmdTable, SuggestsTheOneNearKeyword) {
+    const struct {
+        const char* word;
+        const char* suggestion;
+    } cases[] = {
+        {"Foward", "Forward"},  // a letter left out
+        {"fowrard", "Forward"}, // two letters swapped, lower case
+        {"Rigth", "Right"},
+        {"Colour", "Color"},
+        {"Forwrad", "Forward"},
+        {"Fward", "Forward"}, // two edits
+        {"Fwrd", ""},         // three
+        {"Pne", "Pen"},       // one edit for a three-letter word
+        {"Pn", ""},           // none for two letters
+        {"Xyzzy", ""},
+        {"Clr", ""}, // Clear and Color are both two edits away
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TheCmdTable().SuggestKeyword(c.word), c.suggestion) << c.word;
+}
+
 TEST(CmdTable, ArgumentCounts) {
     const CmdTable& table = TheCmdTable();
     auto go = table.FindKeyword("Goto");
@@ -86,7 +108,7 @@ TEST(CmdTable, RegistrationListIsReplayable) {
     struct Recorder : SX_CommandRegistrar {
         std::vector<std::string> names;
         void AddStatement(Opcode, std::string_view, bool, std::string_view keyword, HelpGroup,
-                          std::initializer_list<int>) override {
+                          std::initializer_list<int>, StatementExecutor) override {
             names.emplace_back(keyword);
         }
         void AddBuiltIn(std::string_view name, BuiltInHandler, int, HelpGroup) override {

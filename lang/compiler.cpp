@@ -9,20 +9,6 @@
 
 namespace {
 
-enum CompileError {
-    kErrLocalEmpty = 2,
-    kErrNoBody = 10,
-    kErrLocalArgument = 14,
-    kErrLongLine = 15,
-    kErrNotAnAssignment = 16,
-    kErrAmbiguous = 18,
-    kErrUnknownWord = 19,
-    kErrArgumentCount = 20,
-    kErrCannotUnderstandLine = 25,
-    kErrCompoundAfterSemicolon = 40,
-    kErrContinuations = 41,
-};
-
 // Longest keyword text quoted in "cannot understand" before it is cut with "...".
 constexpr size_t kQuotedWordLength = 13;
 
@@ -59,17 +45,15 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
         errorText = std::move(message);
         return kCompileFailed;
     };
-    auto ce = [](int index, std::initializer_list<SX_FmtArg> args = {}) {
-        return SX_Format(CompileErrorText(index), args);
-    };
-    if (size_t(sourceLength) > kMaxLength) return fail(ce(kErrLongLine));
+    if (size_t(sourceLength) > kMaxLength) return fail(CompileText(CompileErr::LongLine));
     std::string line(text.substr(size_t(sourceOffset), size_t(sourceLength)));
 
     // A backslash before a line end continues the statement: the mark becomes blanks.
     int marks = 0;
     for (size_t i = 0; i + 1 < line.size(); ++i) {
         if (line[i] != '\\' || !IsLineEnd(line[i + 1])) continue;
-        if (++marks > kMaxContinuations) return fail(ce(kErrContinuations, {kMaxContinuations + 1}));
+        if (++marks > kMaxContinuations)
+            return fail(CompileText(CompileErr::Continuations, {kMaxContinuations + 1}));
         size_t n = 1 + LineEndLength(line, i + 1);
         for (size_t k = 0; k < n; ++k)
             line[i + k] = ' ';
@@ -79,6 +63,7 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
     while (first < line.size() && IsBlank(line[first]))
         ++first;
     indentation = givenIndentation ? *givenIndentation : int(first);
+    codeOffset = sourceOffset + int(first);
     if (first == line.size()) {
         opcode = Opcode::Blank;
         return kCompileOk;
@@ -97,7 +82,7 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
         std::string_view word(line.data() + first, wordEnd - first);
         SX_KeywordLookup found = TheCmdTable().FindKeyword(word);
         if (found.status == SX_KeywordLookup::Status::Ambiguous)
-            return fail(ce(kErrAmbiguous, {found.first, found.second}));
+            return fail(CompileText(CompileErr::Ambiguous, {found.first, found.second}));
         if (found.status == SX_KeywordLookup::Status::NotFound) {
             // Not a keyword, but the line may still be an assignment or a call: "x + 1 = 2"
             // is a bad assignment rather than an unknown word.
@@ -107,11 +92,12 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
             std::string shown = word.size() >= kQuotedWordLength
                                     ? std::string(word.substr(0, kQuotedWordLength)) + "..."
                                     : std::string(word);
-            return fail(ce(kErrUnknownWord, {shown}));
+            suggestion = TheCmdTable().SuggestKeyword(word);
+            return fail(CompileText(CompileErr::CannotUnderstand, {shown}));
         }
         opcode = found.opcode();
         if (afterSemicolon && found.entry->compound)
-            return fail(ce(kErrCompoundAfterSemicolon, {found.first}));
+            return fail(CompileText(CompileErr::CompoundAfterSemicolon, {found.first}));
         args.clear();
         if (after < line.size()) {
             auto root = std::make_unique<SX_ObjNode>();
@@ -123,9 +109,9 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
                 args.push_back(std::move(root));
         }
         if (opcode == Opcode::Local) {
-            if (args.empty()) return fail(ce(kErrLocalEmpty));
+            if (args.empty()) return fail(CompileText(CompileErr::LocalEmpty));
             for (const NodePtr& a : args)
-                if (!IsPlainParameter(*a)) return fail(ce(kErrLocalArgument));
+                if (!IsPlainParameter(*a)) return fail(CompileText(CompileErr::LocalArgument));
             auto declarations = std::make_unique<SX_ObjNode>();
             declarations->kind = NodeKind::LocalDecl;
             declarations->items = std::move(args);
@@ -136,7 +122,7 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
             return kCompileOk;
         }
         if (!found.ArgCountAllowed(int(args.size())))
-            return fail(ce(kErrArgumentCount, {found.first, int(args.size())}));
+            return fail(CompileText(CompileErr::ArgumentCount, {found.first, int(args.size())}));
         return kCompileOk;
     }
 
@@ -149,7 +135,7 @@ int SX_Statement::CompileExpression(NodePtr root) {
     if (root->kind == NodeKind::Equal) {
         NodeKind left = root->left->kind;
         if (left != NodeKind::Name && left != NodeKind::AArrayElement && left != NodeKind::ListElement) {
-            errorText = CompileErrorText(kErrNotAnAssignment);
+            errorText = CompileErrorText(CompileErr::NotAnAssignment);
             return kCompileFailed;
         }
         opcode = Opcode::Assign;
@@ -164,7 +150,7 @@ int SX_Statement::CompileExpression(NodePtr root) {
         args.push_back(std::move(root));
         return kCompileOk;
     }
-    errorText = CompileErrorText(kErrCannotUnderstandLine);
+    errorText = CompileErrorText(CompileErr::CannotUnderstandLine);
     return kCompileFailed;
 }
 
@@ -240,7 +226,7 @@ void SetError(SX_Program& program, SX_Statement& statement, std::string message)
 }
 
 std::string NoBodyText() {
-    return CompileErrorText(kErrNoBody);
+    return CompileErrorText(CompileErr::NoBody);
 }
 
 void ProcessDefinitions(SX_Environment& env, SX_Program& program);
@@ -304,7 +290,7 @@ namespace {
 
 bool ReadLibrary(SX_Environment& env, SX_Program& program, SX_Statement& statement) {
     if (statement.args.size() != 1 || statement.args[0]->kind != NodeKind::String) {
-        SetError(program, statement, CompileErrorText(4));
+        SetError(program, statement, CompileErrorText(CompileErr::LibraryBadName));
         return false;
     }
     LibraryStatus status = LoadLibraryFile(env, statement.args[0]->text, SourceFolder(program.sourceName));
@@ -312,16 +298,16 @@ bool ReadLibrary(SX_Environment& env, SX_Program& program, SX_Statement& stateme
     case LibraryStatus::Loaded:
         return true;
     case LibraryStatus::Missing:
-        SetError(program, statement, CompileErrorText(3));
+        SetError(program, statement, CompileErrorText(CompileErr::LibraryMissing));
         return false;
     case LibraryStatus::Unreadable:
         SetError(program, statement, "The Library file exists, but it could not be read.");
         return false;
     case LibraryStatus::HasErrors:
-        SetError(program, statement, CompileErrorText(5));
+        SetError(program, statement, CompileErrorText(CompileErr::LibraryHasErrors));
         return false;
     case LibraryStatus::NotOnlyFunctions:
-        SetError(program, statement, CompileErrorText(6));
+        SetError(program, statement, CompileErrorText(CompileErr::LibraryNotOnlyFunctions));
         return false;
     }
     ShowInternalError("SX_Program::ReadLibrary: Unexpected status %ld", {int(status)});
@@ -331,16 +317,16 @@ bool ReadLibrary(SX_Environment& env, SX_Program& program, SX_Statement& stateme
 bool CheckDeclaration(SX_Program& program, SX_Statement& statement) {
     const SX_ObjNode* decl = statement.args.size() == 1 ? statement.args[0].get() : nullptr;
     if (decl && decl->kind == NodeKind::BuiltInCall) {
-        SetError(program, statement, CompileErrorText(61));
+        SetError(program, statement, CompileErrorText(CompileErr::RedefinedBuiltIn));
         return false;
     }
     if (!decl || decl->kind != NodeKind::UserCall) {
-        SetError(program, statement, CompileErrorText(9));
+        SetError(program, statement, CompileErrorText(CompileErr::FunctionNoArgList));
         return false;
     }
     for (const NodePtr& p : decl->items) {
         if (!IsPlainParameter(*p) && p->kind != NodeKind::Indirect) {
-            SetError(program, statement, CompileErrorText(11));
+            SetError(program, statement, CompileErrorText(CompileErr::IllegalFunctionArgument));
             return false;
         }
     }
@@ -372,11 +358,11 @@ void ProcessDefinitions(SX_Environment& env, SX_Program& program) {
         for (int k = i + 1; k < end; ++k) {
             SX_Statement& inner = program.At(k);
             if (inner.opcode == Opcode::Library) {
-                SetError(program, inner, CompileErrorText(12));
+                SetError(program, inner, CompileErrorText(CompileErr::LibraryInsideFunction));
                 return;
             }
             if (inner.opcode == Opcode::Function) {
-                SetError(program, inner, CompileErrorText(13));
+                SetError(program, inner, CompileErrorText(CompileErr::NestedFunction));
                 return;
             }
         }

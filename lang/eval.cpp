@@ -2,11 +2,13 @@
 
 #include "lang/eval.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
 #include "lang/cmdtable.h"
 #include "lang/operators.h"
+#include "lang/parser.h"
 #include "lang/program.h"
 
 #include <utility>
@@ -17,10 +19,6 @@ namespace {
 // Names quoted inside a call's error message are cut to this many bytes, so a message stays
 // within the 300 characters the dialogs expect.
 constexpr size_t kMaxNameInMessage = 96;
-
-std::string RunText(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return SX_Format(RunTimeErrorText(index), args);
-}
 
 void RecordCode(SX_RunState& run, int code, std::string_view text) {
     if (!run.Raised()) doEvalErr(run, code, run.currentStatement, text);
@@ -227,11 +225,15 @@ int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& lef
                 const SX_Value& right, SX_Value& out) {
     switch (op) {
     case NodeKind::Concat: {
-        std::string text = leftCode == kEvNumber ? ShortNumberText(left.number) : *left.text;
-        if (rightCode == kEvNumber)
-            text += ShortNumberText(right.number);
-        else
-            text += *right.text;
+        std::string leftNumber, rightNumber;
+        if (leftCode == kEvNumber) leftNumber = ShortNumberText(left.number);
+        if (rightCode == kEvNumber) rightNumber = ShortNumberText(right.number);
+        const std::string& l = leftCode == kEvNumber ? leftNumber : *left.text;
+        const std::string& r = rightCode == kEvNumber ? rightNumber : *right.text;
+        std::string text;
+        if (!ReserveText(text, l.size() + r.size())) return kEvFailed; // over the budget
+        text += l;
+        text += r;
         out.SetOwnedText(std::move(text));
         return kEvStringOwned;
     }
@@ -324,10 +326,16 @@ int EvalListLiteral(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
 
 } // namespace
 
+// A copy of a borrowed text, as the budget allows: refused, it stays empty (the run is ending
+// with that error).
+std::string CopyText(const std::string& text) {
+    return ChargeGrowth(text.size()) ? text : std::string();
+}
+
 int SX_Value::MakeOwned(int code) {
     switch (code) {
     case kEvStringBorrowed:
-        SetOwnedText(*text);
+        SetOwnedText(CopyText(*text));
         return kEvStringOwned;
     case kEvListBorrowed:
         ownedList = list->Copy();
@@ -428,9 +436,9 @@ bool EvalNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
         return true;
     }
     if (IsList(code))
-        RaiseRunError(run, RunText(70), run.currentStatement);
+        RaiseRunError(run, RunText(RunErr::ListInExpression), run.currentStatement);
     else if (IsAArray(code))
-        RaiseRunError(run, RunText(74), run.currentStatement);
+        RaiseRunError(run, RunText(RunErr::AArrayInExpression), run.currentStatement);
     return false;
 }
 
@@ -451,9 +459,9 @@ bool EvalText(SX_RunState& run, const SX_ObjNode& node, const std::string** out,
         return true;
     default:
         if (IsList(code))
-            RaiseRunError(run, RunText(70), run.currentStatement);
+            RaiseRunError(run, RunText(RunErr::ListInExpression), run.currentStatement);
         else if (IsAArray(code))
-            RaiseRunError(run, RunText(74), run.currentStatement);
+            RaiseRunError(run, RunText(RunErr::AArrayInExpression), run.currentStatement);
         return false;
     }
 }
@@ -462,7 +470,7 @@ bool EvalString(SX_RunState& run, const SX_ObjNode& node, std::string* out) {
     const std::string* text = nullptr;
     std::string owned;
     if (!EvalText(run, node, &text, &owned)) return false;
-    *out = text == &owned ? std::move(owned) : *text;
+    *out = text == &owned ? std::move(owned) : CopyText(*text);
     return true;
 }
 
@@ -485,7 +493,7 @@ SX_VarPtr VarFromValue(int code, SX_Value& v) {
     case kEvNumber:
         return SX_Var::MakeNumber(v.number);
     case kEvStringBorrowed:
-        return SX_Var::MakeString(*v.text);
+        return SX_Var::MakeString(CopyText(*v.text));
     case kEvStringOwned:
         return SX_Var::MakeString(std::move(v.ownedText));
     case kEvListBorrowed:
@@ -507,7 +515,7 @@ void AssignInPlace(SX_Var& target, int code, SX_Value& v) {
         target.SetNumber(v.number);
         break;
     case kEvStringBorrowed:
-        target.SetString(std::string(*v.text));
+        target.SetString(CopyText(*v.text));
         break;
     case kEvStringOwned:
         target.SetString(std::move(v.ownedText));
@@ -538,9 +546,23 @@ SX_VarPtr EvalToVar(SX_RunState& run, const SX_ObjNode& node) {
 void doEvalErr(SX_RunState& run, int code, const SX_Statement* statement, std::string_view text) {
     static constexpr struct {
         int code;
-        int message;
-    } kMessages[] = {{11, 36}, {12, 80}, {13, 49}, {14, 74}, {15, 38}, {16, 37}, {17, 66}, {18, 5},
-                     {19, 79}, {20, 70}, {21, 77}, {22, 69}, {23, 71}, {24, 72}, {25, 73}, {26, 75}};
+        RunErr message;
+    } kMessages[] = {{kEvUndefinedVariable, RunErr::UndefinedVariable},
+                     {kEvNotAnAArray, RunErr::NotAnAArray},
+                     {kEvUndefinedKey, RunErr::UndefinedAArrayElement},
+                     {kEvAArrayInExpression, RunErr::AArrayInExpression},
+                     {kEvDivisionByZero, RunErr::DivisionByZero},
+                     {kEvCallFailed, RunErr::CallFailed},
+                     {kEvIndirectName, RunErr::IndirectOutsideFunction},
+                     {kEvComma, RunErr::IllegalComma},
+                     {kEvNotAList, RunErr::NotAList},
+                     {kEvListInExpression, RunErr::ListInExpression},
+                     {kEvUndefinedElement, RunErr::UndefinedListElement},
+                     {kEvAArrayListKey, RunErr::AArrayListIndex},
+                     {kEvListListIndex, RunErr::ListListIndex},
+                     {kEvIndexRange, RunErr::ListIndexRange},
+                     {kEvAArrayAArrayKey, RunErr::AArrayAArrayIndex},
+                     {kEvListAArrayIndex, RunErr::ListAArrayIndex}};
     for (const auto& m : kMessages) {
         if (m.code != code) continue;
         RaiseRunError(run, RunText(m.message, {CutText(text, kMaxNameInMessage)}), statement);
@@ -603,12 +625,14 @@ bool peekElement(SX_RunState& run, const SX_ObjNode& element, SX_Var** value) {
 
 // ---------------------------------------------------------------- calls
 
-namespace {
-
-bool StackExhausted(const SX_RunState& run) {
+bool StackAvailable(SX_RunState& run) {
     auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    return run.stackLimit != 0 && here < run.stackLimit;
+    if (run.stackLimit == 0 || here >= run.stackLimit) return true;
+    if (!run.Raised()) RaiseRunError(run, RunText(RunErr::OutOfStack, {run.callDepth}), run.currentStatement);
+    return false;
 }
+
+namespace {
 
 void FailCall(SX_RunState& run, std::string message) {
     if (!run.Raised()) RaiseRunError(run, std::move(message), run.currentStatement);
@@ -709,24 +733,21 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
     SX_AArray::Entry* fnEntry = run.env.functions.FindEntry(name, call.hash);
     SX_Var* fnVar = fnEntry ? fnEntry->value : nullptr;
     if (!fnVar) {
-        FailCall(run, SX_Format(CompileErrorText(37), {CutText(name, kMaxNameInMessage)}));
+        FailCall(run, CompileText(CompileErr::UndefinedFunction, {CutText(name, kMaxNameInMessage)}));
         return nullptr;
     }
     if (run.prefs.callNestingLimitOn && run.callDepth >= run.prefs.callNestingLimit) {
-        FailCall(run, RunText(55, {run.callDepth, CutText(name, kMaxNameInMessage)}));
+        FailCall(run, RunText(RunErr::CallNestingLimit, {run.callDepth, CutText(name, kMaxNameInMessage)}));
         return nullptr;
     }
-    if (StackExhausted(run)) {
-        FailCall(run, RunText(68, {run.callDepth}));
-        return nullptr;
-    }
+    if (!StackAvailable(run)) return nullptr;
     // A redefinition during the call (exec) must not free the statements being run.
     PinGuard keepFunction(fnVar);
     auto& program = *static_cast<SX_Program*>(fnVar->internal());
     const SX_ObjNode& declaration = *program.At(0).args[0];
     const auto& params = declaration.items;
     if (call.items.size() > params.size()) {
-        FailCall(run, RunText(54, {CutText(name, kMaxNameInMessage)}));
+        FailCall(run, RunText(RunErr::TooManyParameters, {CutText(name, kMaxNameInMessage)}));
         return nullptr;
     }
 
@@ -739,10 +760,10 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
         if (d.indirect) {
             std::string param = CutText(d.nameNode->text, kMaxNameInMessage);
             if (!arg) {
-                FailCall(run, RunText(76, {param, CutText(name, kMaxNameInMessage)}));
+                FailCall(run, RunText(RunErr::IndirectMissing, {param, CutText(name, kMaxNameInMessage)}));
             } else if (arg->kind != NodeKind::Name && arg->kind != NodeKind::ListElement &&
                        arg->kind != NodeKind::AArrayElement) {
-                FailCall(run, RunText(67, {param}));
+                FailCall(run, RunText(RunErr::IndirectUnbound, {param}));
             } else if ((value = IndirectTarget(run, *arg))) {
                 value->Pin();
             }
@@ -784,7 +805,7 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
 
 void DeclareLocals(SX_RunState& run, const SX_ObjNode& node) {
     if (run.callDepth < 1 || !run.currentBindings) {
-        FailCall(run, RunText(60));
+        FailCall(run, RunText(RunErr::LocalOutsideFunction));
         return;
     }
     std::vector<SX_SavedBinding>& records = *run.currentBindings;
@@ -831,56 +852,24 @@ NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node) {
 
 // ---------------------------------------------------------------- display
 
-namespace {
-
-void AppendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        if (c == '\r') {
-            out += "\\n";
-            continue;
-        }
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    out += '"';
-}
-
-void AppendDisplay(std::string& out, const SX_Var* v) {
-    if (!v) {
-        out += "\"\"";
-        return;
-    }
-    switch (v->tag()) {
+std::string ValueDisplayText(const SX_Var& value) {
+    std::string out;
+    switch (value.tag()) {
     case VarTag::Number:
-        out += ShortNumberText(v->number());
+        out += ShortNumberText(value.number());
         break;
     case VarTag::String:
-        AppendQuoted(out, v->text());
+        RenderQuoted(out, value.text(), BarRule::Keep);
         break;
-    case VarTag::List: {
-        out += '[';
-        SX_List& list = *v->list();
-        for (int32_t i = 0; i < list.Length(); ++i) {
-            if (i) out += ", ";
-            AppendDisplay(out, list.Peek(i));
-        }
-        out += ']';
+    case VarTag::List:
+        RenderListValue(out, *value.list(), AArrayRule::Plain);
         break;
-    }
     case VarTag::AArray:
-        out += SX_Format(STRnResource(kSectionMisc, 7), {v->aarray()->Count()});
+        out += SX_Format(MiscText(MiscMsg::AArrayElements), {value.aarray()->Count()});
         break;
     default:
         out += "?internal_err?";
         break;
     }
-}
-
-} // namespace
-
-std::string ValueDisplayText(const SX_Var& value) {
-    std::string out;
-    AppendDisplay(out, &value);
     return out;
 }

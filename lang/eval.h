@@ -102,6 +102,10 @@ SX_VarPtr EvalToVar(SX_RunState& run, const SX_ObjNode& node);
 // Records the message of a failure code with [text] in its "%s".
 void doEvalErr(SX_RunState& run, int code, const SX_Statement* statement, std::string_view text);
 
+// False, with the "out of stack space" error raised unless one is, when the current thread's
+// calls have reached the run's stack limit; every way into deeper recursion checks it.
+[[nodiscard]] bool StackAvailable(SX_RunState& run);
+
 // A call (user or built-in): the result node (owned by the caller), or null on failure. With a
 // Local declaration node: binds the names in the running function and returns null.
 NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node);
@@ -131,6 +135,9 @@ struct SX_ElementSlot {
 [[nodiscard]] bool ResolveElementSlot(SX_RunState& run, const SX_ObjNode& element, SX_ElementSlot* slot,
                                       const char* who);
 
+// A copy of [text] for a value of the program, charged to the run's memory budget; empty
+// when the budget refuses it (the run then ends with that error).
+std::string CopyText(const std::string& text);
 // Gives [target] the value of an evaluation result in place (aliases see it); borrowed
 // values are copied first, so a value may be assigned from a part of itself.
 void AssignInPlace(SX_Var& target, int code, SX_Value& value);

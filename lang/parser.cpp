@@ -16,44 +16,6 @@ namespace {
 
 using Slots = std::vector<NodePtr>;
 
-// Catalogue indices of the parser's compile errors.
-enum ParseError {
-    kErrNumberTooLong = 23,
-    kErrCannotMakeSense = 24,
-    kErrCannotUnderstandLine = 25,
-    kErrNoMatchingParen = 28,
-    kErrNoOpeningParen = 29,
-    kErrNoMatchingBracket = 31,
-    kErrNoOpeningBracket = 33,
-    kErrCannotUnderstandExpression = 34,
-    kErrTooManyTokens = 35,
-    kErrOperatorMissing = 38,
-    kErrOperandMissing = 39,
-    kErrTwoPoints = 42,
-    kErrPointInExponent = 43,
-    kErrTwoExponents = 44,
-    kErrNumberEndsWithLetter = 45,
-    kErrNoOpeningBrace = 46,
-    kErrNoMatchingBrace = 48,
-    kErrOddBars = 50,
-    kErrTooManyBars = 51,
-    kErrMissingBetweenCommas = 52,
-    kErrEmptyListIndex = 53,
-    kErrEmptyKey = 54,
-    kErrCommaInKey = 56,
-    kErrBraces = 57,
-    kErrComma = 58,
-    kErrParensAfterElement = 59,
-    kErrNoExponent = 60,
-    kErrDivisionByZero = 62,
-    kErrUnclosedString = 22,
-    kErrBuiltInArity = 21,
-};
-
-std::string Error(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return SX_Format(CompileErrorText(index), args);
-}
-
 std::string Quoted(std::string_view text) {
     return CutText(text, kMaxInsertedText);
 }
@@ -85,7 +47,7 @@ bool LexNumber(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
         bool continues = IsDigit(c) || c == '.' || c == 'e' || c == 'E' || IsNameStart(c);
         if (kept.size() == kMaxNumberChars) {
             if (continues) {
-                error = Error(kErrNumberTooLong);
+                error = CompileText(CompileErr::NumberTooLong);
                 return false;
             }
             break;
@@ -95,12 +57,12 @@ bool LexNumber(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
             waitingForDigits = false;
         } else if (c == '.') {
             kept.push_back('.');
-            if (exponent) return error = Error(kErrPointInExponent, {Quoted(kept)}), false;
-            if (point) return error = Error(kErrTwoPoints, {Quoted(kept)}), false;
+            if (exponent) return error = CompileText(CompileErr::PointInExponent, {Quoted(kept)}), false;
+            if (point) return error = CompileText(CompileErr::TwoPoints, {Quoted(kept)}), false;
             point = true;
         } else if (c == 'e' || c == 'E') {
             kept.push_back(char(c));
-            if (exponent) return error = Error(kErrTwoExponents, {Quoted(kept)}), false;
+            if (exponent) return error = CompileText(CompileErr::TwoExponents, {Quoted(kept)}), false;
             exponent = waitingForDigits = true;
             if (pos + 1 < text.size() && text[pos + 1] == '-' && kept.size() < kMaxNumberChars) {
                 kept.push_back('-');
@@ -108,7 +70,7 @@ bool LexNumber(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
             }
         } else if (IsNameStart(c)) {
             kept.push_back(char(c));
-            error = Error(kErrNumberEndsWithLetter, {Quoted(kept)});
+            error = CompileText(CompileErr::NumberEndsWithLetter, {Quoted(kept)});
             return false;
         } else {
             break;
@@ -116,7 +78,7 @@ bool LexNumber(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
         ++pos;
     }
     if (waitingForDigits) {
-        error = Error(kErrNoExponent, {Quoted(kept)});
+        error = CompileText(CompileErr::NoExponent, {Quoted(kept)});
         return false;
     }
     token.kind = NodeKind::Number;
@@ -158,14 +120,14 @@ bool LexString(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
     std::vector<size_t> bars;
     for (;;) {
         if (pos >= text.size() || text[pos] == 0) {
-            error = Error(kErrUnclosedString);
+            error = CompileText(CompileErr::UnclosedString);
             return false;
         }
         char c = text[pos];
         if (c == '"') break;
         if (c == '\\') {
             if (pos + 1 >= text.size() || text[pos + 1] == 0) {
-                error = Error(kErrUnclosedString);
+                error = CompileText(CompileErr::UnclosedString);
                 return false;
             }
             char escaped = text[pos + 1];
@@ -175,7 +137,7 @@ bool LexString(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
         }
         if (c == '|') {
             if (int(bars.size()) == kMaxEvaluatorBars) {
-                error = Error(kErrTooManyBars);
+                error = CompileText(CompileErr::TooManyBars);
                 return false;
             }
             bars.push_back(pos - rawStart);
@@ -192,7 +154,7 @@ bool LexString(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
         return true;
     }
     if (bars.size() % 2 != 0) {
-        error = Error(kErrOddBars);
+        error = CompileText(CompileErr::OddBars);
         return false;
     }
     error = ParseString(token, RewriteEvaluators(raw, bars));
@@ -289,7 +251,7 @@ bool NextToken(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
         token.hash = SX_AArray::Hash(token.text);
         return true;
     }
-    error = Error(kErrCannotMakeSense);
+    error = CompileText(CompileErr::CannotMakeSense);
     return false;
 }
 
@@ -341,14 +303,14 @@ std::string Reduce(SX_ObjNode& out, NodePtr left, NodePtr right, NodeKind op) {
     if (op != NodeKind::Concat && leftNumber && rightNumber) {
         double value = 0;
         if (ApplyNumberOperator(op, left->number, right->number, &value) != ArithStatus::Ok)
-            return Error(kErrDivisionByZero);
+            return CompileText(CompileErr::DivisionByZero);
         out.kind = NodeKind::Number;
         out.number = value;
         return {};
     }
     if (rightNumber && ((op == NodeKind::Divide && right->number == 0) ||
                         (op == NodeKind::Remainder && RoundHalfAway(right->number) == 0)))
-        return Error(kErrDivisionByZero);
+        return CompileText(CompileErr::DivisionByZero);
     out.kind = op;
     out.left = std::move(left);
     out.right = std::move(right);
@@ -359,21 +321,21 @@ std::string Reduce(SX_ObjNode& out, NodePtr left, NodePtr right, NodeKind op) {
 std::string BuildGroups(Slots& slots) {
     struct Pair {
         NodeKind open, close, group;
-        int errNoMatch, errNoOpen;
+        CompileErr errNoMatch, errNoOpen;
     };
     static constexpr Pair kPairs[] = {
-        {NodeKind::OpenParen, NodeKind::CloseParen, NodeKind::ParenGroup, kErrNoMatchingParen,
-         kErrNoOpeningParen},
-        {NodeKind::OpenBracket, NodeKind::CloseBracket, NodeKind::BracketGroup, kErrNoMatchingBracket,
-         kErrNoOpeningBracket},
-        {NodeKind::OpenBrace, NodeKind::CloseBrace, NodeKind::BraceGroup, kErrNoMatchingBrace,
-         kErrNoOpeningBrace},
+        {NodeKind::OpenParen, NodeKind::CloseParen, NodeKind::ParenGroup, CompileErr::NoMatchingParen,
+         CompileErr::NoOpeningParen},
+        {NodeKind::OpenBracket, NodeKind::CloseBracket, NodeKind::BracketGroup, CompileErr::NoMatchingBracket,
+         CompileErr::NoOpeningBracket},
+        {NodeKind::OpenBrace, NodeKind::CloseBrace, NodeKind::BraceGroup, CompileErr::NoMatchingBrace,
+         CompileErr::NoOpeningBrace},
     };
     for (int i = 0; i < int(slots.size()); ++i) {
         if (!slots[size_t(i)]) continue;
         NodeKind kind = slots[size_t(i)]->kind;
         for (const Pair& p : kPairs) {
-            if (kind == p.close) return Error(p.errNoOpen);
+            if (kind == p.close) return CompileText(p.errNoOpen);
             if (kind != p.open) continue;
             int depth = 0, match = -1;
             for (int j = i; j < int(slots.size()); ++j) {
@@ -384,7 +346,7 @@ std::string BuildGroups(Slots& slots) {
                     break;
                 }
             }
-            if (match < 0) return Error(p.errNoMatch);
+            if (match < 0) return CompileText(p.errNoMatch);
             SX_ObjNode& group = *slots[size_t(i)];
             group.kind = p.group;
             if (std::string error = ParseRange(group.left, slots, i + 1, match); !error.empty()) return error;
@@ -416,7 +378,7 @@ std::string BuildPostfix(Slots& slots) {
             bool childIsList = child && child->kind == NodeKind::CommaList;
             switch (group->kind) {
             case NodeKind::ParenGroup: {
-                if (kind != NodeKind::Name) return Error(kErrParensAfterElement);
+                if (kind != NodeKind::Name) return CompileText(CompileErr::ParensAfterElement);
                 std::vector<NodePtr> args;
                 if (childIsList)
                     args = std::move(child->items);
@@ -426,7 +388,9 @@ std::string BuildPostfix(Slots& slots) {
                     int count = int(args.size());
                     bool ok = builtIn->arity == kVariadicArity ? count >= 1 : count == builtIn->arity;
                     int shownArity = builtIn->arity == kVariadicArity ? 1 : builtIn->arity;
-                    if (!ok) return Error(kErrBuiltInArity, {Quoted(target->text), shownArity, count});
+                    if (!ok)
+                        return CompileText(CompileErr::BuiltInArity,
+                                           {Quoted(target->text), shownArity, count});
                     target->kind = NodeKind::BuiltInCall;
                     target->builtin = builtIn;
                 } else {
@@ -436,7 +400,7 @@ std::string BuildPostfix(Slots& slots) {
                 break;
             }
             case NodeKind::BracketGroup: {
-                if (!child) return Error(kErrEmptyListIndex);
+                if (!child) return CompileText(CompileErr::EmptyListIndex);
                 std::vector<NodePtr> indices;
                 if (childIsList)
                     indices = std::move(child->items);
@@ -452,8 +416,8 @@ std::string BuildPostfix(Slots& slots) {
                 break;
             }
             case NodeKind::BraceGroup: {
-                if (!child) return Error(kErrEmptyKey);
-                if (childIsList) return Error(kErrCommaInKey);
+                if (!child) return CompileText(CompileErr::EmptyKey);
+                if (childIsList) return CompileText(CompileErr::CommaInKey);
                 auto element = std::make_unique<SX_ObjNode>();
                 element->kind = NodeKind::AArrayElement;
                 element->left = std::move(target);
@@ -489,9 +453,9 @@ std::string ResolveBareGroups(Slots& slots) {
             break;
         }
         case NodeKind::BraceGroup:
-            return Error(kErrBraces);
+            return CompileText(CompileErr::Braces);
         case NodeKind::CommaList:
-            return Error(kErrComma);
+            return CompileText(CompileErr::Comma);
         default:
             break;
         }
@@ -517,7 +481,7 @@ void BuildUnary(Slots& slots) {
 std::string BuildBinary(SX_ObjNode& node, Slots& slots) {
     std::vector<NodePtr> operands, operators;
     auto reduce = [&]() -> std::string {
-        if (operands.size() < 2) return Error(kErrCannotUnderstandLine);
+        if (operands.size() < 2) return CompileText(CompileErr::CannotUnderstandLine);
         NodePtr right = std::move(operands.back());
         operands.pop_back();
         NodePtr left = std::move(operands.back());
@@ -537,7 +501,7 @@ std::string BuildBinary(SX_ObjNode& node, Slots& slots) {
             continue;
         }
         // A "!" that found no operand to negate has no binary meaning.
-        if (!IsBinaryOperator(slot->kind)) return Error(kErrCannotUnderstandExpression);
+        if (!IsBinaryOperator(slot->kind)) return CompileText(CompileErr::CannotUnderstandExpression);
         while (!operators.empty() && Level(operators.back()->kind) >= Level(slot->kind))
             if (std::string error = reduce(); !error.empty()) return error;
         operators.push_back(std::move(slot));
@@ -548,19 +512,19 @@ std::string BuildBinary(SX_ObjNode& node, Slots& slots) {
         node = std::move(*operands.back());
         return {};
     }
-    return Error(operators.empty() ? kErrOperatorMissing : kErrOperandMissing);
+    return CompileText(operators.empty() ? CompileErr::OperatorMissing : CompileErr::OperandMissing);
 }
 
 std::string ParseTokens(SX_ObjNode& node, Slots& slots) {
     int count = 0, first = -1;
     for (int i = 0; i < int(slots.size()); ++i)
         if (slots[size_t(i)]) count++, first = first < 0 ? i : first;
-    if (count == 0) return Error(kErrCannotUnderstandLine);
+    if (count == 0) return CompileText(CompileErr::CannotUnderstandLine);
     if (count == 1) {
         NodePtr& only = slots[size_t(first)];
         NodeKind kind = only->kind;
         if (!IsGroupOrBracket(kind) && kind != NodeKind::CommaList && kind != NodeKind::Comma) {
-            if (!IsOperandToken(*only)) return Error(kErrOperandMissing);
+            if (!IsOperandToken(*only)) return CompileText(CompileErr::OperandMissing);
             node = std::move(*only);
             only.reset();
             return {};
@@ -586,7 +550,7 @@ std::string ParseTokens(SX_ObjNode& node, Slots& slots) {
         list.kind = NodeKind::CommaList;
         Slots run;
         auto closeRun = [&]() -> std::string {
-            if (run.empty()) return Error(kErrMissingBetweenCommas);
+            if (run.empty()) return CompileText(CompileErr::MissingBetweenCommas);
             auto part = std::make_unique<SX_ObjNode>();
             if (std::string error = ParseTokens(*part, run); !error.empty()) return error;
             list.items.push_back(std::move(part));
@@ -633,9 +597,9 @@ std::string ParseString(SX_ObjNode& root, std::string_view text) {
         if (!NextToken(*token, text, pos, error)) return error;
         if (token->kind == NodeKind::End) break;
         // ".." has no meaning anywhere in the language.
-        if (token->kind == NodeKind::DotDot) return Error(kErrCannotUnderstandExpression);
+        if (token->kind == NodeKind::DotDot) return CompileText(CompileErr::CannotUnderstandExpression);
         tokens.push_back(std::move(token));
-        if (int(tokens.size()) == kMaxTokens) return Error(kErrTooManyTokens);
+        if (int(tokens.size()) == kMaxTokens) return CompileText(CompileErr::TooManyTokens);
     }
     std::string error = ParseTokens(root, tokens);
     if (error.empty()) MarkCalls(root);
@@ -644,21 +608,49 @@ std::string ParseString(SX_ObjNode& root, std::string_view text) {
 
 // ---------------------------------------------------------------- rendering
 
-namespace {
-
-void RenderInto(std::string& out, const SX_ObjNode& node);
-
-void RenderStringLiteral(std::string& out, std::string_view text) {
+void RenderQuoted(std::string& out, std::string_view text, BarRule bars) {
     out += '"';
     for (char c : text) {
         if (c == '\r') {
             out += "\\n";
             continue;
         }
-        if (c == '"' || c == '\\' || c == '|') out += '\\';
+        if (c == '"' || c == '\\' || (c == '|' && bars == BarRule::Escape)) out += '\\';
         out += c;
     }
     out += '"';
+}
+
+void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays) {
+    out += '[';
+    for (int32_t i = 0; i < list.Length(); ++i) {
+        if (i) out += ", ";
+        const SX_Var* v = list.Peek(i);
+        if (!v)
+            RenderQuoted(out, "", BarRule::Escape);
+        else if (v->IsNumber())
+            out += ShortNumberText(v->number());
+        else if (v->IsString())
+            RenderQuoted(out, v->text(), BarRule::Escape);
+        else if (v->IsList())
+            RenderListValue(out, *v->list(), aarrays);
+        else if (v->IsAArray() && aarrays == AArrayRule::Plain)
+            out += SX_Format(MiscText(MiscMsg::AArrayElements), {v->aarray()->Count()});
+        else if (v->IsAArray())
+            RenderQuoted(out, SX_Format(MiscText(MiscMsg::AArrayElements), {v->aarray()->Count()}),
+                         BarRule::Escape);
+        else
+            RenderQuoted(out, "?internal_err?", BarRule::Escape);
+    }
+    out += ']';
+}
+
+namespace {
+
+void RenderInto(std::string& out, const SX_ObjNode& node);
+
+void RenderStringLiteral(std::string& out, std::string_view text) {
+    RenderQuoted(out, text, BarRule::Escape);
 }
 
 void RenderJoined(std::string& out, const std::vector<NodePtr>& items) {
@@ -666,27 +658,6 @@ void RenderJoined(std::string& out, const std::vector<NodePtr>& items) {
         if (i) out += ", ";
         RenderInto(out, *items[i]);
     }
-}
-
-void RenderListValue(std::string& out, SX_List& list) {
-    out += '[';
-    for (int32_t i = 0; i < list.Length(); ++i) {
-        if (i) out += ", ";
-        const SX_Var* v = list.Peek(i);
-        if (!v)
-            RenderStringLiteral(out, "");
-        else if (v->IsNumber())
-            out += ShortNumberText(v->number());
-        else if (v->IsString())
-            RenderStringLiteral(out, v->text());
-        else if (v->IsList())
-            RenderListValue(out, *v->list());
-        else if (v->IsAArray())
-            RenderStringLiteral(out, SX_Format(STRnResource(kSectionMisc, 7), {v->aarray()->Count()}));
-        else
-            RenderStringLiteral(out, "?internal_err?");
-    }
-    out += ']';
 }
 
 void RenderInto(std::string& out, const SX_ObjNode& node) {
@@ -752,7 +723,7 @@ void RenderInto(std::string& out, const SX_ObjNode& node) {
         return;
     case NodeKind::ListValue:
         if (node.list)
-            RenderListValue(out, *node.list);
+            RenderListValue(out, *node.list, AArrayRule::Literal);
         else
             out += "[]";
         return;

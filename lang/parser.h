@@ -26,3 +26,14 @@ bool NextToken(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
 
 // The canonical text of a tree, as the Expression Evaluator shows it (raw bytes).
 std::string RenderExpr(const SX_ObjNode& node);
+
+// The value renderer. [text] between double quotes, byte 13 written as "\n" and each double
+// quote and backslash preceded by a backslash; a bar too with BarRule::Escape, as a string
+// literal is written.
+enum class BarRule { Keep, Escape };
+void RenderQuoted(std::string& out, std::string_view text, BarRule bars);
+// A list value in list notation: each element as a number, a string literal or a list; an
+// empty slot as an empty string literal. An associative array element shows its element count,
+// as a string literal in the interpretation and plain in a value's text.
+enum class AArrayRule { Literal, Plain };
+void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays);

@@ -12,8 +12,8 @@ std::string Parse(std::string_view text) {
     return error.empty() ? RenderExpr(root) : "error: " + error;
 }
 
-std::string Err(int index, std::initializer_list<SX_FmtArg> args = {}) {
-    return "error: " + SX_Format(CompileErrorText(index), args);
+std::string Err(CompileErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return "error: " + SX_Format(CompileErrorText(e), args);
 }
 
 struct Case {
@@ -60,58 +60,80 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     CallsAndElements, ParserTable,
-    testing::Values(
-        Case{"user_call", "f(1, 2)", "f(1, 2)"}, Case{"user_call_empty", "g()", "g()"},
-        Case{"builtin_call", "sqrt(4)", "BUILT_IN(4)"},
-        Case{"builtin_arity", "sqrt(1, 2)", Err(21, {"sqrt", 1, 2})},
-        Case{"format_needs_one", "format()", Err(21, {"format", 1, 0})},
-        Case{"format_variadic", "format(\"%d %d\", 1, 2)", "BUILT_IN(\"%d %d\", 1, 2)"},
-        Case{"builtin_names_exact", "Sqrt(1, 2)", "Sqrt(1, 2)"}, Case{"list_chain", "L[1, 2]", "L[1][2]"},
-        Case{"nested_elements", "M[1]{\"k\"}[x+1]", "M[1]{\"k\"}[(x + 1)]"},
-        Case{"call_in_index", "L[f(1)]", "L[f(1)]"}, Case{"key_comma", "A{1, 2}", Err(56)},
-        Case{"empty_key", "A{}", Err(54)}, Case{"empty_index", "L[]", Err(53)},
-        Case{"empty_list", "[]", "[]"}, Case{"list_literal", "[1, \"a\", [2]]", "[1, \"a\", [2]]"},
-        Case{"bare_braces", "{1}", Err(57)}, Case{"comma_list", "1,2", "(**INTERNAL ERR 0xCA**)"},
-        Case{"extra_comma", "f(1,,2)", Err(52)}, Case{"leading_comma", ",2,3", Err(52)},
-        Case{"parens_after_element", "L[1](2)", Err(59)}, Case{"call_of_call", "f(1)(2)", Err(38)},
-        Case{"indirect", "*X", "(**INTERNAL ERR 0xA2**)"},
-        Case{"indirect_in_call", "f(*X)", "f((**INTERNAL ERR 0xA2**))"}),
+    testing::Values(Case{"user_call", "f(1, 2)", "f(1, 2)"}, Case{"user_call_empty", "g()", "g()"},
+                    Case{"builtin_call", "sqrt(4)", "BUILT_IN(4)"},
+                    Case{"builtin_arity", "sqrt(1, 2)", Err(CompileErr::BuiltInArity, {"sqrt", 1, 2})},
+                    Case{"format_needs_one", "format()", Err(CompileErr::BuiltInArity, {"format", 1, 0})},
+                    Case{"format_variadic", "format(\"%d %d\", 1, 2)", "BUILT_IN(\"%d %d\", 1, 2)"},
+                    Case{"builtin_names_exact", "Sqrt(1, 2)", "Sqrt(1, 2)"},
+                    Case{"list_chain", "L[1, 2]", "L[1][2]"},
+                    Case{"nested_elements", "M[1]{\"k\"}[x+1]", "M[1]{\"k\"}[(x + 1)]"},
+                    Case{"call_in_index", "L[f(1)]", "L[f(1)]"},
+                    Case{"key_comma", "A{1, 2}", Err(CompileErr::CommaInKey)},
+                    Case{"empty_key", "A{}", Err(CompileErr::EmptyKey)},
+                    Case{"empty_index", "L[]", Err(CompileErr::EmptyListIndex)},
+                    Case{"empty_list", "[]", "[]"},
+                    Case{"list_literal", "[1, \"a\", [2]]", "[1, \"a\", [2]]"},
+                    Case{"bare_braces", "{1}", Err(CompileErr::Braces)},
+                    Case{"comma_list", "1,2", "(**INTERNAL ERR 0xCA**)"},
+                    Case{"extra_comma", "f(1,,2)", Err(CompileErr::MissingBetweenCommas)},
+                    Case{"leading_comma", ",2,3", Err(CompileErr::MissingBetweenCommas)},
+                    Case{"parens_after_element", "L[1](2)", Err(CompileErr::ParensAfterElement)},
+                    Case{"call_of_call", "f(1)(2)", Err(CompileErr::OperatorMissing)},
+                    Case{"indirect", "*X", "(**INTERNAL ERR 0xA2**)"},
+                    Case{"indirect_in_call", "f(*X)", "f((**INTERNAL ERR 0xA2**))"}),
     PrintName);
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ParserTable,
-    testing::Values(Case{"lone_paren", "(", Err(28)}, Case{"close_without_open", "a)", Err(29)},
-                    Case{"unbalanced", "((a)", Err(28)}, Case{"bracket_paren", "[a)", Err(31)},
-                    Case{"close_bracket", "a]", Err(33)}, Case{"close_brace", "a}", Err(46)},
-                    Case{"open_brace", "A{1", Err(48)}, Case{"div_zero", "A/0", Err(62)},
-                    Case{"div_folded_zero", "A/(6-2*3)", Err(62)}, Case{"rem_zero", "A%0.4", Err(62)},
-                    Case{"fold_div_zero", "1/0", Err(62)}, Case{"two_points", "1.2.3", Err(42, {"1.2."})},
-                    Case{"two_exponents", "1e2e3", Err(44, {"1e2e"})},
-                    Case{"point_in_exponent", "1e2.5", Err(43, {"1e2."})},
-                    Case{"letter_after_number", "12ab", Err(45, {"12a"})},
-                    Case{"no_exponent", "1e", Err(60, {"1e"})},
-                    Case{"plus_exponent", "1e+5", Err(60, {"1e"})}, Case{"operator_missing", "1 2", Err(38)},
-                    Case{"operand_missing", "1 *", Err(39)}, Case{"empty_parens", "()", Err(38)},
-                    Case{"lone_operator", "+", Err(39)}, Case{"lone_not", "!", Err(39)},
-                    Case{"dotdot", "a..b", Err(34)}, Case{"number_then_dots", "1..2", Err(42, {"1.."})},
-                    Case{"stray_not", "a ! b", Err(34)}, Case{"double_minus", "--x", Err(39)},
-                    Case{"empty", "", Err(25)}, Case{"comment_only", "  // nothing", Err(25)},
-                    Case{"bad_char", "a # b", Err(24)}, Case{"backslash", "\\", Err(24)},
-                    Case{"unclosed_string", "\"abc", Err(22)}, Case{"escape_at_end", "\"abc\\", Err(22)},
-                    Case{"reduce_short", "* 1 + 2", Err(25)}),
+    testing::Values(Case{"lone_paren", "(", Err(CompileErr::NoMatchingParen)},
+                    Case{"close_without_open", "a)", Err(CompileErr::NoOpeningParen)},
+                    Case{"unbalanced", "((a)", Err(CompileErr::NoMatchingParen)},
+                    Case{"bracket_paren", "[a)", Err(CompileErr::NoMatchingBracket)},
+                    Case{"close_bracket", "a]", Err(CompileErr::NoOpeningBracket)},
+                    Case{"close_brace", "a}", Err(CompileErr::NoOpeningBrace)},
+                    Case{"open_brace", "A{1", Err(CompileErr::NoMatchingBrace)},
+                    Case{"div_zero", "A/0", Err(CompileErr::DivisionByZero)},
+                    Case{"div_folded_zero", "A/(6-2*3)", Err(CompileErr::DivisionByZero)},
+                    Case{"rem_zero", "A%0.4", Err(CompileErr::DivisionByZero)},
+                    Case{"fold_div_zero", "1/0", Err(CompileErr::DivisionByZero)},
+                    Case{"two_points", "1.2.3", Err(CompileErr::TwoPoints, {"1.2."})},
+                    Case{"two_exponents", "1e2e3", Err(CompileErr::TwoExponents, {"1e2e"})},
+                    Case{"point_in_exponent", "1e2.5", Err(CompileErr::PointInExponent, {"1e2."})},
+                    Case{"letter_after_number", "12ab", Err(CompileErr::NumberEndsWithLetter, {"12a"})},
+                    Case{"no_exponent", "1e", Err(CompileErr::NoExponent, {"1e"})},
+                    Case{"plus_exponent", "1e+5", Err(CompileErr::NoExponent, {"1e"})},
+                    Case{"operator_missing", "1 2", Err(CompileErr::OperatorMissing)},
+                    Case{"operand_missing", "1 *", Err(CompileErr::OperandMissing)},
+                    Case{"empty_parens", "()", Err(CompileErr::OperatorMissing)},
+                    Case{"lone_operator", "+", Err(CompileErr::OperandMissing)},
+                    Case{"lone_not", "!", Err(CompileErr::OperandMissing)},
+                    Case{"dotdot", "a..b", Err(CompileErr::CannotUnderstandExpression)},
+                    Case{"number_then_dots", "1..2", Err(CompileErr::TwoPoints, {"1.."})},
+                    Case{"stray_not", "a ! b", Err(CompileErr::CannotUnderstandExpression)},
+                    Case{"double_minus", "--x", Err(CompileErr::OperandMissing)},
+                    Case{"empty", "", Err(CompileErr::CannotUnderstandLine)},
+                    Case{"comment_only", "  // nothing", Err(CompileErr::CannotUnderstandLine)},
+                    Case{"bad_char", "a # b", Err(CompileErr::CannotMakeSense)},
+                    Case{"backslash", "\\", Err(CompileErr::CannotMakeSense)},
+                    Case{"unclosed_string", "\"abc", Err(CompileErr::UnclosedString)},
+                    Case{"escape_at_end", "\"abc\\", Err(CompileErr::UnclosedString)},
+                    Case{"reduce_short", "* 1 + 2", Err(CompileErr::CannotUnderstandLine)}),
     PrintName);
 
 INSTANTIATE_TEST_SUITE_P(
     NumbersAndStrings, ParserTable,
-    testing::Values(
-        Case{"exponent", "1e5", "100000"}, Case{"negative_exponent", "1.5e-3", "0.0015"},
-        Case{"point_exponent", "3.e2", "300"}, Case{"capital_e", "12E4", "120000"},
-        Case{"leading_point", ".5", Err(39)},
-        Case{"escapes_round_trip", "\"say \\\"hi\\\" \\\\ \\| x\"", "\"say \\\"hi\\\" \\\\ \\| x\""},
-        Case{"newline_escape", "\"a\\nb\"", "\"a\\nb\""}, Case{"evaluator_becomes_number", "\"|3+4|\"", "7"},
-        Case{"evaluators", "\"x=|x|, y=|y+1|\"", "(((\"x=\" . x) . \", y=\") . (y + 1))"},
-        Case{"evaluator_odd", "\"a|b\"", Err(50)}, Case{"escaped_bar_is_text", "\"a\\|b\"", "\"a\\|b\""},
-        Case{"empty_evaluator", "\"||\"", Err(38)}),
+    testing::Values(Case{"exponent", "1e5", "100000"}, Case{"negative_exponent", "1.5e-3", "0.0015"},
+                    Case{"point_exponent", "3.e2", "300"}, Case{"capital_e", "12E4", "120000"},
+                    Case{"leading_point", ".5", Err(CompileErr::OperandMissing)},
+                    Case{"escapes_round_trip", "\"say \\\"hi\\\" \\\\ \\| x\"",
+                         "\"say \\\"hi\\\" \\\\ \\| x\""},
+                    Case{"newline_escape", "\"a\\nb\"", "\"a\\nb\""},
+                    Case{"evaluator_becomes_number", "\"|3+4|\"", "7"},
+                    Case{"evaluators", "\"x=|x|, y=|y+1|\"", "(((\"x=\" . x) . \", y=\") . (y + 1))"},
+                    Case{"evaluator_odd", "\"a|b\"", Err(CompileErr::OddBars)},
+                    Case{"escaped_bar_is_text", "\"a\\|b\"", "\"a\\|b\""},
+                    Case{"empty_evaluator", "\"||\"", Err(CompileErr::OperatorMissing)}),
     PrintName);
 
 TEST(Parser, BarLimits) {
@@ -122,8 +144,8 @@ TEST(Parser, BarLimits) {
         return s + "\"";
     };
     EXPECT_EQ(Parse(withBars(28)).rfind("error", 0), std::string::npos) << "14 evaluators are accepted";
-    EXPECT_EQ(Parse(withBars(29)), Err(50));
-    EXPECT_EQ(Parse(withBars(30)), Err(51));
+    EXPECT_EQ(Parse(withBars(29)), Err(CompileErr::OddBars));
+    EXPECT_EQ(Parse(withBars(30)), Err(CompileErr::TooManyBars));
 }
 
 TEST(Parser, TokenLimit) {
@@ -134,16 +156,17 @@ TEST(Parser, TokenLimit) {
         return s;
     };
     EXPECT_EQ(Parse(tokens(199)), "100");
-    EXPECT_EQ(Parse(tokens(201)), Err(35));
+    EXPECT_EQ(Parse(tokens(201)), Err(CompileErr::TooManyTokens));
     std::string names = "a";
     for (int i = 1; i < 200; ++i)
         names += " a";
-    EXPECT_EQ(Parse(names), Err(35)) << "the 200th token is refused before any other check";
+    EXPECT_EQ(Parse(names), Err(CompileErr::TooManyTokens))
+        << "the 200th token is refused before any other check";
 }
 
 TEST(Parser, NumberLengthLimit) {
     EXPECT_EQ(Parse(std::string(95, '1')).rfind("error", 0), std::string::npos);
-    EXPECT_EQ(Parse(std::string(96, '1')), Err(23));
+    EXPECT_EQ(Parse(std::string(96, '1')), Err(CompileErr::NumberTooLong));
 }
 
 TEST(Parser, TreeShapes) {

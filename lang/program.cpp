@@ -3,15 +3,25 @@
 
 #include "lang/program.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "engine/exec.h"
 #include "engine/runstate.h"
+#include "lang/eval.h"
 
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// About what a byte of exec()'s text becomes once compiled: short statements take 50 to 80
+// bytes of statements and trees for each byte of text.
+constexpr size_t kCompiledBytesPerTextByte = 64;
+
+} // namespace
 
 SX_Program::SX_Program(std::optional<std::string> name) : sourceName(std::move(name)) {}
 
@@ -133,7 +143,7 @@ NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index) {
                 }
                 // Code made by exec(): the error is shown at the statement that called exec().
                 if (run.errorKind == RunErrorKind::RunTime && !run.execErrorRewrapped) {
-                    run.errorMessage = SX_Format(RunTimeErrorText(1), {run.errorMessage});
+                    run.errorMessage = RunText(RunErr::InExec, {run.errorMessage});
                     run.execErrorRewrapped = true;
                 }
                 if (run.errorStatement && run.errorStatement->owner == &program) run.errorStatement = nullptr;
@@ -148,10 +158,9 @@ NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index) {
 
 std::string ExecText(SX_RunState& run, std::string_view text) {
     if (run.Raised()) return {};
-    if (run.stackLimit && reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < run.stackLimit) {
-        RaiseRunError(run, SX_Format(RunTimeErrorText(68), {run.callDepth}), run.currentStatement);
-        return {};
-    }
+    if (!StackAvailable(run)) return {};
+    // Charged before compiling: the statements and trees of a text take several times its size.
+    if (!ChargeGrowth(text.size() * kCompiledBytesPerTextByte)) return {};
     auto program = MakeProgram(run.env, std::nullopt, text, true);
     if (program->status == ProgramStatus::CompileError) {
         SX_Statement* s = program->ErrorStatement();

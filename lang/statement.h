@@ -28,11 +28,13 @@ public:
     int lineNumber = 0;   // line ends before the statement's last physical line
     int firstLine = 1;    // 1-based line of the statement's first physical line
     int sourceOffset = 0; // first character, indentation included
+    int codeOffset = 0;   // first character after the indentation (0 until compiled)
     int sourceLength = 0; // without a trailing comment
     int indentation = -1;
     Opcode opcode = Opcode::Unset;
     std::vector<NodePtr> args;
     std::string errorText;
+    std::string suggestion;  // for an unknown word: the one keyword it was likely meant as, or empty
     int bodyEnd = -1;        // cached by the executor: first index after the body
     int chainEnd = -1;       // If/ElsIf: first index after the whole Else/ElsIf chain, or -1
     bool chainKnown = false; // chainEnd has been computed

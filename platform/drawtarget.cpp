@@ -8,6 +8,7 @@
 
 #include "platform/drawtarget.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "platform/mask.h"
 #include "platform/qtconvert.h"
@@ -17,10 +18,13 @@
 #include "platform/textcodec.h"
 
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QPicture>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 // Holds the shared image's lock (when there is one) for one primitive and marks it changed.
@@ -55,7 +59,7 @@ QRect BoxAround(SX_Point a, SX_Point b, int margin) {
 
 } // namespace
 
-SX_DrawTarget::SX_DrawTarget(QPaintDevice& device) {
+SX_DrawTarget::SX_DrawTarget(QPaintDevice& device, SX_LineRendering lines) : m_lines(lines) {
     Begin(device, SX_TextQuality::Smooth);
 }
 
@@ -177,7 +181,12 @@ void SX_DrawTarget::RefreshBrush() {
 }
 
 void SX_DrawTarget::NoteInk(const QRect& box) {
-    if (m_trackInk) m_inkHint |= box;
+    if (!m_trackInk) return;
+    m_inkHint |= box;
+    // A recording grows with every primitive (a one-pixel line by a point per pixel); a refusal
+    // ends the run, whose Picture block then stops drawing.
+    constexpr int kPrimitiveBytes = 64, kPointBytes = 8;
+    (void)ChargeGrowth(size_t(kPrimitiveBytes + kPointBytes * std::max(box.width(), box.height())));
 }
 
 // ---- lines, arcs and fills
@@ -205,7 +214,19 @@ void SX_DrawTarget::DrawPatternedPoints() {
 void SX_DrawTarget::LineTo(SX_Point p) {
     Scope scope(*this);
     if (m_lineStale) RefreshLineObjects();
-    if (m_linePen.width < kWideLine) {
+    if (m_linePen.width < kWideLine && m_lines == SX_LineRendering::Strokes) {
+        // The stroke covers the walked pixels: from the first pixel's near edge to the last
+        // one's far edge, the end point left out as the walk leaves it out.
+        const double dx = p.x - m_position.x, dy = p.y - m_position.y;
+        const double length = std::hypot(dx, dy);
+        if (length > 0) {
+            const double ux = dx / length / 2, uy = dy / length / 2;
+            m_painter.setPen(m_strokePen);
+            m_painter.drawLine(QPointF(m_position.x + 0.5 - ux, m_position.y + 0.5 - uy),
+                               QPointF(p.x + 0.5 - ux, p.y + 0.5 - uy));
+        }
+        NoteInk(BoxAround(m_position, p, 1));
+    } else if (m_linePen.width < kWideLine) {
         m_points.clear();
         WalkLine(m_position, p, m_points);
         if (m_linePen.pattern) {
@@ -245,7 +266,17 @@ void SX_DrawTarget::FillPolygon(std::span<const SX_Point> points) {
         m_points.push_back(ToQPoint(p));
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(m_fillBrush);
-    m_painter.drawPolygon(m_points.data(), int(m_points.size()), Qt::OddEvenFill);
+    if (m_lines == SX_LineRendering::Strokes) {
+        // Pen paths out and back along a line enclose nothing, so on pixels they fill nothing;
+        // a vector renderer would show them as hairlines. Only the area they enclose is kept.
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(m_points.begin(), m_points.end()))));
+        path.closeSubpath();
+        FillArea(path.simplified());
+    } else {
+        m_painter.drawPolygon(m_points.data(), int(m_points.size()), Qt::OddEvenFill);
+    }
     if (m_trackInk) {
         QRect box(m_points.front(), m_points.front());
         for (QPoint p : m_points)
@@ -258,8 +289,37 @@ void SX_DrawTarget::FillRect(SX_Rect rect) {
     Scope scope(*this);
     if (m_brushStale) RefreshBrush();
     if (rect.empty() || m_fillBrush.style() == Qt::NoBrush) return;
-    m_painter.fillRect(ToQRect(rect), m_fillBrush);
+    if (m_lines == SX_LineRendering::Strokes) {
+        QPainterPath path;
+        path.addRect(ToQRect(rect));
+        FillArea(path);
+    } else {
+        m_painter.fillRect(ToQRect(rect), m_fillBrush);
+    }
     NoteInk(ToQRect(rect));
+}
+
+void SX_DrawTarget::FillArea(const QPainterPath& area) {
+    const QPaintEngine* engine = m_painter.paintEngine();
+    if (m_brushKind != BrushKind::Pattern || !engine || engine->type() != QPaintEngine::SVG) {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_fillBrush);
+        m_painter.drawPath(area);
+        return;
+    }
+    const QRect box = area.boundingRect().toAlignedRect();
+    if (box.isEmpty()) return;
+    QImage pixels(box.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    {
+        // The pattern stays aligned to the target's pixels: the brush origin follows the shift.
+        QPainter p(&pixels);
+        p.translate(-box.topLeft());
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_fillBrush);
+        p.drawPath(area);
+    }
+    m_painter.drawImage(box.topLeft(), pixels);
 }
 
 void SX_DrawTarget::FillRect(SX_Rect rect, SX_Rgb colour) {

@@ -40,10 +40,15 @@ struct SX_TextMetrics {
     int externalLeading = 0;
 };
 
+// How one-pixel lines reach the device: as the walked pixels (exact on images and recordings
+// replayed onto them), or as strokes one pixel wide, which stay lines in vector files and on
+// printers whose pixels are too many to paint one by one.
+enum class SX_LineRendering { Pixels, Strokes };
+
 class SX_DrawTarget {
 public:
-    // Draws on the borrowed [device] (a printer) until destroyed; text is smooth.
-    explicit SX_DrawTarget(QPaintDevice& device);
+    // Draws on the borrowed [device] (a printer, a vector file) until destroyed; text is smooth.
+    explicit SX_DrawTarget(QPaintDevice& device, SX_LineRendering lines = SX_LineRendering::Pixels);
     virtual ~SX_DrawTarget();
     SX_DrawTarget(const SX_DrawTarget&) = delete;
     SX_DrawTarget& operator=(const SX_DrawTarget&) = delete;
@@ -133,10 +138,14 @@ private:
     void RefreshLineObjects();
     void RefreshBrush();
     void DrawPatternedPoints();
+    // Fills [area] with the brush; a pattern goes to an SVG file as an image of its pixels,
+    // because SVG generators drop texture brushes.
+    void FillArea(const class QPainterPath& area);
     QBrush PatternTexture(const SX_Pattern& pattern) const;
 
     QPainter m_painter;
     SX_SharedImage* m_shared = nullptr;
+    SX_LineRendering m_lines = SX_LineRendering::Pixels;
     SX_TextQuality m_quality = SX_TextQuality::Smooth;
 
     SX_LinePen m_linePen;

@@ -420,3 +420,50 @@ TEST(BorrowedDevice, DrawsOnItAndLetsGoWhenDestroyed) {
 }
 
 } // namespace
+
+namespace {
+
+// Strokes stand in for the walked pixels on vector devices: straight lines cover exactly the
+// same pixels, slanted ones stay within a pixel of them.
+TEST(BorrowedDevice, StrokedOnePixelLinesCoverTheWalkedPixels) {
+    struct Row {
+        const char* name;
+        SX_Point from, to;
+        bool exact;
+    };
+    const Row rows[] = {
+        {"right", {3, 5}, {30, 5}, true},      {"left", {30, 7}, {3, 7}, true},
+        {"down", {9, 2}, {9, 28}, true},       {"up", {11, 28}, {11, 2}, true},
+        {"diagonal", {2, 2}, {27, 27}, false}, {"shallow", {1, 20}, {33, 11}, false},
+    };
+    for (const Row& row : rows) {
+        std::vector<QPoint> walked;
+        WalkLine(row.from, row.to, walked);
+        QImage image = NewSurfaceImage({40, 32}, kRgbWhite);
+        {
+            SX_DrawTarget target(image, SX_LineRendering::Strokes);
+            target.MoveTo(row.from);
+            target.LineTo(row.to);
+        }
+        std::set<std::pair<int, int>> inked;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) inked.insert({x, y});
+        if (row.exact) {
+            EXPECT_EQ(inked, AsSet(walked)) << row.name;
+            continue;
+        }
+        const std::set<std::pair<int, int>> walkedSet = AsSet(walked);
+        for (auto [x, y] : inked) {
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    near = near || walkedSet.count({x + dx, y + dy});
+            EXPECT_TRUE(near) << row.name << " " << x << "," << y;
+        }
+        EXPECT_NEAR(double(inked.size()), double(walked.size()), walked.size() * 0.5) << row.name;
+        EXPECT_FALSE(inked.count({row.to.x, row.to.y})) << row.name << ": the end point is left out";
+    }
+}
+
+} // namespace

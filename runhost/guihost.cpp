@@ -2,11 +2,14 @@
 
 #include "runhost/guihost.h"
 
-#include "editor/messagebox.h"
+#include "lang/program.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
+#include "platform/threadcall.h"
 #include "runhost/askdialog.h"
 #include "runhost/errdialog.h"
+#include "runhost/messagebox.h"
+#include "runhost/rundoc.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"
@@ -14,26 +17,42 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QThread>
 
 SX_GuiRunHost::SX_GuiRunHost(SX_RunView& view, SX_RunWindowHost& host, SX_SoundPlayer* player)
     : m_view(&view), m_host(host), m_player(player) {}
 
 template <typename Work> void SX_GuiRunHost::RunOnGuiThread(Work&& work) {
-    if (QThread::currentThread() == qApp->thread()) {
-        work();
-        return;
-    }
-    QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::BlockingQueuedConnection);
+    CallAndWait(qApp, std::forward<Work>(work));
 }
 
 template <typename Work> void SX_GuiRunHost::Queue(Work&& work) {
     QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::QueuedConnection);
 }
 
+int SX_GuiRunHost::ExecDialog(QDialog& dialog) {
+    m_dialog = &dialog;
+    const int result = dialog.exec();
+    m_dialog = nullptr;
+    return result;
+}
+
+void SX_GuiRunHost::CloseDialogs() {
+    Queue([this, view = m_view] {
+        if (view && m_dialog) m_dialog->reject();
+    });
+}
+
+std::string SX_GuiRunHost::MainSourceName() const {
+    const SX_Program* program = m_view ? m_view->doc().program() : nullptr;
+    return program && program->sourceName ? *program->sourceName : std::string();
+}
+
 void SX_GuiRunHost::ShowCompileError(const std::string& message, const SX_SourceRange& where) {
-    RunOnGuiThread([&] { ShowMessage(TextToQString(message)); });
-    ShowSource(where);
+    RunOnGuiThread([&] {
+        ShowCompileErrorBox(TextToQString(message), {ErrorPlaceText(where, MainSourceName())});
+        if (m_view) m_host.ReturnFocus(*m_view);
+    });
+    if (!where.sourceName.empty()) Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
 }
 
 void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) {
@@ -41,8 +60,11 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
     int result = SX_ERR_Dlg::kOk;
     RunOnGuiThread([&] {
         // A dialog without a parent: it belongs to the run, not to a window.
-        SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message));
-        result = dialog.exec();
+        SX_ERR_Dlg dialog(kind == RunErrorKind::RunTime ? 0 : 1, TextToQString(message),
+                          ErrorPlaceText(where, MainSourceName()));
+        result = ExecDialog(dialog);
+        // Nothing else takes the keyboard back when a window without a parent closes.
+        if (m_view) m_host.ReturnFocus(*m_view);
     });
     // Selected once the RUN window has taken the finished run.
     if (result == SX_ERR_Dlg::kHighlight && !where.sourceName.empty())
@@ -51,7 +73,7 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
 
 void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {
     if (where.sourceName.empty()) return;
-    Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
+    Queue([host = &m_host, where] { host->ShowRunLocation(where); });
 }
 
 void SX_GuiRunHost::OnPaused(SX_Event&) {
@@ -94,7 +116,7 @@ std::optional<std::vector<std::string>> SX_GuiRunHost::AskForm(const std::string
             const QPoint frameOffset = dialog.geometry().topLeft() - dialog.pos();
             dialog.move(QPoint(place.x, place.y) - frameOffset);
         }
-        const int result = dialog.exec();
+        const int result = ExecDialog(dialog);
         const QPoint client = dialog.geometry().topLeft();
         place.x = client.x();
         place.y = client.y();
@@ -115,9 +137,13 @@ std::optional<std::string> SX_GuiRunHost::AskFileName(const std::string& title, 
         const QString folder = QFile::decodeName(QByteArray::fromStdString(initialFolder));
         // Every file: "*.*" would leave out names without a dot here.
         const QString filter = QStringLiteral("All Files (*)");
-        const QString path = kind == FileDialogKind::Open
-                                 ? QFileDialog::getOpenFileName(owner, caption, folder, filter)
-                                 : QFileDialog::getSaveFileName(owner, caption, folder, filter);
+        // A dialog of our own rather than the static calls, so Stop can close it.
+        QFileDialog dialog(owner, caption, folder, filter);
+        dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
+                                                          : QFileDialog::AcceptSave);
+        dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        const QString path = dialog.selectedFiles().constFirst();
         if (!path.isEmpty()) answer = QFile::encodeName(path).toStdString();
     });
     return answer;
@@ -131,4 +157,8 @@ void SX_GuiRunHost::PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat)
 
 void SX_GuiRunHost::StopSound() {
     if (m_player) m_player->Stop();
+}
+
+bool SX_GuiRunHost::SoundAudible() {
+    return m_player && m_player->Audible();
 }

@@ -3,9 +3,8 @@
 #include "runhost/rundoc.h"
 
 #include "core/aarray.h"
-#include "editor/doc.h"
-#include "editor/editview.h"
 #include "lang/program.h"
+#include "runhost/runsource.h"
 #include "runhost/runthread.h"
 
 #include <QDir>
@@ -14,21 +13,18 @@ SX_RunDoc::SX_RunDoc(QObject* parent) : QObject(parent), m_variables(std::make_u
 
 SX_RunDoc::~SX_RunDoc() = default;
 
-void SX_RunDoc::Attach(SX_EditView& editView, std::unique_ptr<SX_Program> program) {
-    m_editView = &editView;
-    m_programDoc = &editView.doc();
+void SX_RunDoc::Attach(SX_RunSource& source, std::unique_ptr<SX_Program> program) {
+    m_source = &source;
+    m_sourceObject = source.runSourceObject();
     m_program = std::move(program);
-    if (m_programDoc->hasPath()) QDir::setCurrent(m_programDoc->folder());
+    if (source.hasPath()) QDir::setCurrent(source.folder());
 }
 
-SX_EditView* SX_RunDoc::editView() const {
-    return m_editView;
-}
-
-SX_Doc* SX_RunDoc::programDoc() const {
-    return m_programDoc;
+SX_RunSource* SX_RunDoc::source() const {
+    return m_sourceObject ? m_source : nullptr;
 }
 
 QString SX_RunDoc::programName() const {
-    return m_programDoc ? m_programDoc->title() : QString();
+    const SX_RunSource* program = source();
+    return program ? program->title() : QString();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// SX_RunDoc: the document of a RUN window. It knows the edit view whose program it runs, owns
+// SX_RunDoc: the document of a RUN window. It knows the program document it runs, owns
 // the program compiled at that Go (Go (Rerun) runs it again), the request of the run in
 // progress and the global variables of the last run.
 
@@ -9,9 +9,8 @@
 #include <memory>
 
 class SX_AArray;
-class SX_Doc;
-class SX_EditView;
 class SX_Program;
+class SX_RunSource;
 struct SX_RunRequest;
 
 class SX_RunDoc : public QObject {
@@ -20,12 +19,12 @@ public:
     explicit SX_RunDoc(QObject* parent = nullptr);
     ~SX_RunDoc() override;
 
-    // Go: the edit view and the program it compiled. The program's folder becomes the current
-    // directory.
-    void Attach(SX_EditView& editView, std::unique_ptr<SX_Program> program);
+    // Go: the program document and the program compiled from it. The document's folder becomes
+    // the current directory.
+    void Attach(SX_RunSource& source, std::unique_ptr<SX_Program> program);
 
-    SX_EditView* editView() const;
-    SX_Doc* programDoc() const;
+    // The program document; null once it has closed.
+    SX_RunSource* source() const;
     SX_Program* program() const { return m_program.get(); }
     // The file name of the program document, or its title when it has no file.
     QString programName() const;
@@ -38,8 +37,9 @@ public:
 private:
     friend class SX_RunView;
 
-    QPointer<SX_EditView> m_editView;
-    QPointer<SX_Doc> m_programDoc;
+    // m_source is valid while m_sourceObject lives.
+    SX_RunSource* m_source = nullptr;
+    QPointer<QObject> m_sourceObject;
     std::unique_ptr<SX_Program> m_program;
     std::unique_ptr<SX_RunRequest> m_request;
     std::unique_ptr<SX_AArray> m_variables;

@@ -53,11 +53,13 @@ public:
                                            const std::string& initialFolder) override {
         return m_host.AskFileName(title, kind, initialFolder);
     }
+    void CloseDialogs() override { m_host.CloseDialogs(); }
     void BeforeKeyRead(SX_InputState& input) override { m_host.BeforeKeyRead(input); }
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
         m_host.PlaySound(wave, repeat);
     }
     void StopSound() override { m_host.StopSound(); }
+    bool SoundAudible() override { return m_host.SoundAudible(); }
 
 private:
     SX_RunThread& m_thread;
@@ -89,7 +91,7 @@ bool SX_RunThread::RunInProgress() const {
     return s == RunThreadState::Running || s == RunThreadState::Paused;
 }
 
-void SX_RunThread::Post(RunThreadMessage code, void* record) {
+void SX_RunThread::Post(RunThreadMessage code, Record record) {
     {
         std::lock_guard lock(m_queueMutex);
         m_queue.push_back({code, record});
@@ -111,7 +113,7 @@ void SX_RunThread::Loop() {
         switch (message.code) {
         case RunThreadMessage::DefinePicture:
         case RunThreadMessage::DeletePictures: {
-            auto& task = *static_cast<SX_PictureTask*>(message.record);
+            auto& task = *std::get<SX_PictureTask*>(message.record);
             m_state.store(message.code == RunThreadMessage::DefinePicture ? RunThreadState::DefiningPicture
                                                                           : RunThreadState::DeletingPictures);
             task.result = task.work();
@@ -119,7 +121,7 @@ void SX_RunThread::Loop() {
             break;
         }
         case RunThreadMessage::Run: {
-            auto& request = *static_cast<SX_RunRequest*>(message.record);
+            auto& request = *std::get<SX_RunRequest*>(message.record);
             m_state.store(RunThreadState::Running, std::memory_order_release);
             request.outcome = RunProgram(request); // signals [started] once the run state exists
             request.done = true;
@@ -133,11 +135,13 @@ void SX_RunThread::Loop() {
                     std::this_thread::sleep_for(kRunPoll);
                 }
             }
+            // Idle before the request is let go: its owner may post the next run at once.
+            m_state.store(RunThreadState::Idle, std::memory_order_release);
             request.released.Set();
             break;
         }
         case RunThreadMessage::Evaluate:
-            Evaluate(*static_cast<SX_EvaluateRequest*>(message.record));
+            Evaluate(*std::get<SX_EvaluateRequest*>(message.record));
             break;
         case RunThreadMessage::Exit:
             m_surfaces.reset();
@@ -152,7 +156,7 @@ void SX_RunThread::Loop() {
     }
 }
 
-int SX_RunThread::RunProgram(SX_RunRequest& request) {
+RunOutcome SX_RunThread::RunProgram(SX_RunRequest& request) {
     HostAdapter host(*this, *request.host);
     auto run = std::make_unique<SX_RunState>(m_env, host, m_clock, m_prefs);
     run->noDelay = request.printRun;
@@ -181,9 +185,10 @@ int SX_RunThread::RunProgram(SX_RunRequest& request) {
     } catch (const SX_Exception& e) {
         ShowExceptionError(e);
     }
-    int outcome = !run->Raised() || run->errorKind == RunErrorKind::RunTime ? 0
-                  : run->errorKind == RunErrorKind::Stopped                 ? 2
-                                                                            : 1;
+    const RunOutcome outcome = !run->Raised() || run->errorKind == RunErrorKind::RunTime
+                                   ? RunOutcome::Finished
+                               : run->errorKind == RunErrorKind::Stopped ? RunOutcome::Stopped
+                                                                         : RunOutcome::Halted;
     if (onRunEnd) onRunEnd(*run, request);
     run->CloseOpenFiles();
     EndRunGraphics(*run);
@@ -206,11 +211,10 @@ void SX_RunThread::Evaluate(SX_EvaluateRequest& request) {
     m_state.store(RunThreadState::Evaluating, std::memory_order_release);
     auto run = std::make_unique<SX_RunState>(m_env, *request.host, m_clock, m_prefs);
     // The evaluation works on the RUN document's variables, which stay the document's.
-    if (request.variables) run->scope.reset(request.variables);
+    if (request.variables) run->BorrowScope(*request.variables);
     request.run = run.get();
     request.ready.Set();
     request.done.Wait();
-    if (request.variables) (void)run->scope.release();
 }
 
 void SX_RunThread::PostRun(SX_RunRequest& request) {
@@ -225,11 +229,15 @@ void SX_RunThread::ReleaseRun(SX_RunRequest& request) {
     request.released.Wait();
 }
 
-bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
+bool SX_RunThread::PostPictureTask(RunThreadMessage code, std::function<bool()> work) {
     SX_PictureTask task{std::move(work), {}, false};
-    Post(RunThreadMessage::DefinePicture, &task);
+    Post(code, &task);
     task.completed.Wait();
     return task.result;
+}
+
+bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
+    return PostPictureTask(RunThreadMessage::DefinePicture, std::move(work));
 }
 
 bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
@@ -243,10 +251,7 @@ bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
 }
 
 bool SX_RunThread::RequestDeletePictures(std::function<bool()> work) {
-    SX_PictureTask task{std::move(work), {}, false};
-    Post(RunThreadMessage::DeletePictures, &task);
-    task.completed.Wait();
-    return task.result;
+    return PostPictureTask(RunThreadMessage::DeletePictures, std::move(work));
 }
 
 void SX_RunThread::PostEvaluate(SX_EvaluateRequest& request) {
@@ -333,7 +338,11 @@ bool SX_RunThread::StopRun() {
     // The stop goes in before a paused program wakes, so it cannot run past the next statement.
     {
         std::lock_guard lock(m_runMutex);
-        if (m_run) (void)m_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+        if (m_run) {
+            (void)m_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+            // A run waiting for a dialog's answer gets Cancel and meets the stop after it.
+            m_run->host.CloseDialogs();
+        }
     }
     ContinueRun();
     WaitForSlot(true);
@@ -375,6 +384,6 @@ bool SX_RunThread::TakeHighlight(SX_SourceRange* where) {
 
 void SX_RunThread::StopRunThread() {
     if (!m_started || state() == RunThreadState::Exited) return;
-    Post(RunThreadMessage::Exit, nullptr);
+    Post(RunThreadMessage::Exit, std::monostate{});
     pthread_join(m_thread, nullptr);
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <variant>
 #include <vector>
 
 class SX_CanvasSet;
@@ -48,6 +49,9 @@ enum class RunThreadMessage : int {
     Exit = 1129,
 };
 
+// How a run ended: finished (with or without a run-time error), halted or stopped.
+enum class RunOutcome : int { Finished = 0, Halted = 1, Stopped = 2 };
+
 // RTM_RUN. Owned by the RUN document; it lives until the user interface has seen [done] and
 // taken the result (then it sets [resultTaken]).
 struct SX_RunRequest {
@@ -71,7 +75,7 @@ struct SX_RunRequest {
     SX_Event released; // the thread no longer uses the request
     std::atomic<bool> done{false};
     std::atomic<bool> resultTaken{false};
-    int outcome = 0; // 0 finished or run-time error, 1 halted, 2 stopped
+    RunOutcome outcome = RunOutcome::Finished;
     bool usedAnimation = false;
     bool usedInput = false;
     SX_RunResult result;
@@ -150,14 +154,18 @@ public:
     std::function<void(SX_RunState&, SX_RunRequest&)> onRunEnd;
 
 private:
+    // A message and its record; Exit carries none.
+    using Record = std::variant<std::monostate, SX_PictureTask*, SX_RunRequest*, SX_EvaluateRequest*>;
     struct Message {
         RunThreadMessage code;
-        void* record;
+        Record record;
     };
 
-    void Post(RunThreadMessage code, void* record);
+    void Post(RunThreadMessage code, Record record);
+    // Posts a picture task with [code] and waits for its answer.
+    bool PostPictureTask(RunThreadMessage code, std::function<bool()> work);
     void Loop();
-    int RunProgram(SX_RunRequest& request);
+    RunOutcome RunProgram(SX_RunRequest& request);
     void Evaluate(SX_EvaluateRequest& request);
     // Waits until the slot is empty or the run is gone, polling as the protocol does.
     void WaitForSlot(bool stopOnly);

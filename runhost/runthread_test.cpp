@@ -44,7 +44,7 @@ protected:
         m_request->host = &m_host;
         m_thread.PostRun(*m_request);
     }
-    std::string Finish(int* outcome = nullptr) {
+    std::string Finish(RunOutcome* outcome = nullptr) {
         EXPECT_TRUE(WaitFor([&] { return m_request->done.load(); }));
         int status = 0;
         std::string report = RunReport(m_request->result, "/virtual/prog.SX", ReportVariables::Yes, &status);
@@ -52,7 +52,7 @@ protected:
         m_thread.ReleaseRun(*m_request);
         return report;
     }
-    std::string Run(const std::string& text, int* outcome = nullptr) {
+    std::string Run(const std::string& text, RunOutcome* outcome = nullptr) {
         Start(text);
         return Finish(outcome);
     }
@@ -76,17 +76,17 @@ protected:
 };
 
 TEST_F(RunThread, Outcomes) {
-    int outcome = -1;
+    RunOutcome outcome = RunOutcome::Stopped;
     EXPECT_EQ(Run("x = 1\n", &outcome), "outcome: finished\nx = 1\n");
-    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(outcome, RunOutcome::Finished);
     Run("Halt\n", &outcome);
-    EXPECT_EQ(outcome, 1);
+    EXPECT_EQ(outcome, RunOutcome::Halted);
     Run("x = u\n", &outcome);
-    EXPECT_EQ(outcome, 0) << "a run-time error gives 0 as well";
+    EXPECT_EQ(outcome, RunOutcome::Finished) << "a run-time error counts as finished";
     Start("n = 0\nWhile 1\n  n = n + 1\n");
     EXPECT_TRUE(m_thread.StopRun());
     EXPECT_EQ(Finish(&outcome).substr(0, 17), "outcome: stopped\n");
-    EXPECT_EQ(outcome, 2);
+    EXPECT_EQ(outcome, RunOutcome::Stopped);
 }
 
 TEST_F(RunThread, StopWhilePausedRunsThePausedStatementOnly) {
@@ -122,9 +122,9 @@ TEST_F(RunThread, PauseAndStopReachAPictureInTheMiddleOfItsMotion) {
     ASSERT_TRUE(WaitUntilPaused());
     EXPECT_EQ(PausedLine(), 54);
     EXPECT_TRUE(m_thread.StopRun());
-    int outcome = -1;
+    RunOutcome outcome = RunOutcome::Finished;
     EXPECT_EQ(Finish(&outcome), "outcome: stopped\n");
-    EXPECT_EQ(outcome, 2);
+    EXPECT_EQ(outcome, RunOutcome::Stopped);
 }
 
 TEST_F(RunThread, StopDuringASteppedLoop) {

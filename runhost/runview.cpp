@@ -4,13 +4,13 @@
 
 #include "core/aarray.h"
 #include "core/messages.h"
-#include "editor/doc.h"
-#include "editor/messagebox.h"
 #include "platform/sharedimage.h"
 #include "platform/textcodec.h"
 #include "runhost/guihost.h"
+#include "runhost/messagebox.h"
 #include "runhost/runcontrol.h"
 #include "runhost/rundoc.h"
+#include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runwindowhost.h"
 
@@ -20,8 +20,10 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -33,19 +35,19 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
     return nullptr;
 }
 
-// Titles of the catalogue's "Misc" section.
-constexpr int kTitleRunning = 10;
-constexpr int kTitleStopped = 11;
-constexpr int kTitleHalted = 12;
-constexpr int kTitleRan = 13;
-constexpr int kTitleResizing = 14;
-
 // About 60 looks a second at what the run has drawn.
 constexpr int kFrameMs = 16;
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
-// The margin around a drawing smaller than the window.
+// The margin around a drawing smaller than the window: the hatch over its ground, which is
+// also what a window grown beyond its drawing shows until the new run draws.
 const QColor kMarginColour(100, 100, 200);
+const QColor kMarginGround(255, 255, 255);
+
+// The scales Zoom In and Zoom Out step through.
+constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+// Scales closer than this count as the same step.
+constexpr double kZoomSlack = 1e-6;
 
 } // namespace
 
@@ -57,13 +59,15 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
     setMouseTracking(true);
     m_frameTimer.setInterval(kFrameMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &SX_RunView::OnFrameTimer);
+    m_surfaceTimer.setInterval(kFrameMs);
+    connect(&m_surfaceTimer, &QTimer::timeout, this, &SX_RunView::TakeFinishedSurfaceRun);
 }
 
 SX_RunView::~SX_RunView() {
     // Frames refuse to close while a run is in progress; this only happens when the
     // application goes down with one. The run is stopped and its end taken here, letting the
     // event loop run queued work the run thread may wait for meanwhile.
-    SX_RunRequest* request = m_doc.m_request.get();
+    SX_RunRequest* request = m_doc.m_request ? m_doc.m_request.get() : m_surfaceRequest.get();
     if (!request) return;
     SX_RunThread& thread = m_host.runThread();
     m_host.runControl().Post([&thread] { thread.StopRun(); });
@@ -75,17 +79,27 @@ SX_RunView::~SX_RunView() {
     while (!m_host.runControl().Idle())
         std::this_thread::sleep_for(kPoll);
     m_doc.m_request.reset();
-    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
+    m_surfaceRequest.reset();
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
 }
 
 bool SX_RunView::RunInProgress() const {
-    return m_doc.request() != nullptr;
+    return m_doc.request() != nullptr || m_surfaceRequest != nullptr;
 }
 
-void SX_RunView::SetTitle(int miscIndex, int percent) {
+void SX_RunView::SetTitle(MiscMsg title, int percent) {
     const std::string name = m_doc.programName().toStdString();
-    emit titleChanged(miscIndex == kTitleResizing ? CatalogueText(kSectionMisc, miscIndex, {name, percent})
-                                                  : CatalogueText(kSectionMisc, miscIndex, {name}));
+    const bool resizing = title == MiscMsg::TitleResizing;
+    const QString text = resizing ? CatalogueText(title, {name, percent}) : CatalogueText(title, {name});
+    // The run's own title comes back once the window no longer shows a resizing.
+    if (!resizing) m_runTitle = text;
+    m_showsResizing = resizing;
+    ShowTitle(text);
+}
+
+void SX_RunView::ShowTitle(const QString& title) {
+    m_title = title;
+    emit titleChanged(title);
 }
 
 void SX_RunView::CloseWindow() {
@@ -130,8 +144,8 @@ void SX_RunView::StartRun() {
     m_canvas = std::make_unique<SX_SharedImage>(size);
     m_canvasUpToDate = false;
     m_resizing = false;
-    SetTitle(kTitleRunning);
-    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(true);
+    SetTitle(MiscMsg::TitleRunning);
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(true);
 
     m_doc.m_request = std::make_unique<SX_RunRequest>();
     SX_RunRequest& request = *m_doc.m_request;
@@ -159,30 +173,77 @@ void SX_RunView::OnFrameTimer() {
 void SX_RunView::TakeFinishedRun() {
     SX_RunRequest* request = m_doc.request();
     if (!request || !request->done) return;
-    if (SX_Doc* program = m_doc.programDoc()) program->setRunning(false);
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
     switch (request->outcome) {
-    case 0:
-        SetTitle(kTitleRan);
+    case RunOutcome::Finished:
+        SetTitle(MiscMsg::TitleRan);
         break;
-    case 1:
-        SetTitle(kTitleHalted);
+    case RunOutcome::Halted:
+        SetTitle(MiscMsg::TitleHalted);
         break;
-    case 2:
-        SetTitle(kTitleStopped);
+    case RunOutcome::Stopped:
+        SetTitle(MiscMsg::TitleStopped);
         break;
     default:
-        ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {request->outcome});
+        ShowInternalError("SX_RunView::OnDraw: illegal state %ld", {static_cast<int>(request->outcome)});
     }
     if (request->result.variables) m_doc.m_variables = std::move(request->result.variables);
+    m_usedInteraction = request->usedAnimation || request->usedInput;
     SX_RunThread& thread = m_host.runThread();
     thread.ReleaseRun(*request);
     m_doc.m_request.reset();
     m_resizing = false;
     m_frameTimer.stop();
+    // The pause's highlight goes; the one the error dialog asked for comes after it.
+    m_host.ClearRunLocation();
     SX_SourceRange where;
     if (thread.TakeHighlight(&where)) m_host.ShowSourceLocation(where);
     m_host.RunStateChanged();
     update();
+}
+
+// ---- runs on other surfaces
+
+bool SX_RunView::StartSurfaceRun(SX_DrawTarget& target, SX_Rect rect,
+                                 std::function<void(RunOutcome)> finished) {
+    SX_RunThread& thread = m_host.runThread();
+    if (RunInProgress() || thread.state() != RunThreadState::Idle || !m_doc.program()) {
+        QApplication::beep();
+        return false;
+    }
+    m_titleBeforeSurfaceRun = m_title;
+    ShowTitle(CatalogueText(MiscMsg::TitlePrinting, {m_doc.programName().toStdString()}));
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(true);
+    m_surfaceRect = rect;
+    m_surfaceFinished = std::move(finished);
+    m_surfaceRequest = std::make_unique<SX_RunRequest>();
+    SX_RunRequest& request = *m_surfaceRequest;
+    request.program = m_doc.program();
+    request.host = m_runHost.get();
+    request.printRun = true;
+    request.printTarget = &target;
+    request.printRect = &m_surfaceRect;
+    thread.PostRun(request);
+    m_surfaceTimer.start();
+    m_host.RunStateChanged();
+    return true;
+}
+
+void SX_RunView::TakeFinishedSurfaceRun() {
+    SX_RunRequest* request = m_surfaceRequest.get();
+    if (!request || !request->done) return;
+    m_surfaceTimer.stop();
+    if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
+    const RunOutcome outcome = request->outcome;
+    m_usedInteraction = request->usedAnimation || request->usedInput;
+    SX_RunThread& thread = m_host.runThread();
+    thread.ReleaseRun(*request);
+    m_surfaceRequest.reset();
+    ShowTitle(m_titleBeforeSurfaceRun);
+    SX_SourceRange where;
+    if (thread.TakeHighlight(&where)) m_host.ShowSourceLocation(where);
+    m_host.RunStateChanged();
+    if (auto finished = std::move(m_surfaceFinished)) finished(outcome);
 }
 
 // ---- Debug commands
@@ -220,7 +281,9 @@ void SX_RunView::Pause() {
 }
 
 void SX_RunView::Continue() {
-    if (CanContinue()) m_host.runThread().ContinueRun();
+    if (!CanContinue()) return;
+    m_host.ClearRunLocation();
+    m_host.runThread().ContinueRun();
 }
 
 void SX_RunView::SingleStep() {
@@ -242,34 +305,73 @@ void SX_RunView::Rerun() {
 
 // ---- painting
 
+QSize SX_RunView::sizeHint() const {
+    if (m_canvas) return QSize(m_canvas->size().width, m_canvas->size().height);
+    return kFirstClientSize;
+}
+
+QSize SX_RunView::minimumSizeHint() const {
+    return kLeastClientSize;
+}
+
+const SX_SharedImage* SX_RunView::shownImage() const {
+    return m_canvasUpToDate ? m_canvas.get() : m_windowImage.get();
+}
+
+double SX_RunView::zoom() const {
+    const SX_SharedImage* shown = shownImage();
+    if (!m_fit || !shown) return m_zoom;
+    const SX_Size size = shown->size();
+    return std::min(double(width()) / std::max(size.width, 1), double(height()) / std::max(size.height, 1));
+}
+
+QRect SX_RunView::DrawingPlace(QSize imageSize) const {
+    QSize size = imageSize;
+    if (Zoomed()) {
+        const double scale = zoom();
+        size = QSize(std::max(1, int(std::lround(imageSize.width() * scale))),
+                     std::max(1, int(std::lround(imageSize.height() * scale))));
+    }
+    // Centred; the halves are truncated toward zero on either side.
+    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
 void SX_RunView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const SX_SharedImage* shown = m_canvasUpToDate ? m_canvas.get() : m_windowImage.get();
+    const SX_SharedImage* shown = shownImage();
     if (!shown) {
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    const int w = width();
-    const int h = height();
+    const bool margin = m_resizing || Zoomed();
+    bool grown = false;
     shown->Read([&](const QImage& image) {
-        const int imageW = image.width();
-        const int imageH = image.height();
-        if (imageW >= w && imageH >= h) {
-            // The centre part of a drawing at least as large as the window.
-            painter.drawImage(QPoint(0, 0), image, QRect((imageW - w) / 2, (imageH - h) / 2, w, h));
-            return;
+        const QRect place = DrawingPlace(image.size());
+        if (!place.contains(rect())) {
+            // The ground first: the hatch leaves gaps, and nothing shown before may stay in them.
+            painter.fillRect(rect(), kMarginGround);
+            if (margin) painter.fillRect(rect(), QBrush(kMarginColour, Qt::DiagCrossPattern));
+            grown = !margin;
         }
-        painter.fillRect(rect(),
-                         m_resizing ? QBrush(kMarginColour, Qt::DiagCrossPattern) : QBrush(Qt::white));
-        painter.drawImage(QPoint((w - imageW) / 2, (h - imageH) / 2), image);
-        // Grown beyond the drawing other than by dragging (maximised): the program runs again
-        // at the new size.
-        if (!m_resizing && !RunInProgress()) RunAtNewSizeLater();
+        if (place.size() == image.size()) {
+            painter.drawImage(place.topLeft(), image);
+        } else {
+            // Shrunk drawings are smoothed; enlarged ones keep their pixels sharp.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, place.width() < image.width());
+            painter.drawImage(place, image);
+        }
     });
-    if (m_resizing) {
+    // Grown beyond the drawing other than by dragging (maximised): the program runs again at
+    // the new size.
+    if (grown && !RunInProgress()) RunAtNewSizeLater();
+    if (m_resizing && !Zoomed()) {
         const SX_Size size = shown->size();
-        const double percent = double(w) * h * 100 / (double(size.width) * size.height);
-        SetTitle(kTitleResizing, int(std::lround(percent)));
+        const QSize base = m_resizeBase.isEmpty() ? QSize(size.width, size.height) : m_resizeBase;
+        const double percent = double(width()) * height() * 100 / (double(base.width()) * base.height());
+        SetTitle(MiscMsg::TitleResizing, int(std::lround(percent)));
+    } else if (m_showsResizing) {
+        m_showsResizing = false;
+        ShowTitle(m_runTitle);
     }
 }
 
@@ -287,7 +389,49 @@ void SX_RunView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     const QWidget* frame = window() == this ? this : parentWidget();
     const bool normalSize = frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
-    m_resizing = normalSize && !RunInProgress() && m_canvas != nullptr;
+    const bool resizing = normalSize && !RunInProgress() && m_canvas != nullptr;
+    if (resizing && !m_resizing) {
+        // The percentage is measured against the part of the drawing the window showed: before
+        // a drag, or at the normal size the window came back to from maximised or minimised.
+        const QSize shown = m_normalSize && e->oldSize().isValid() ? e->oldSize() : e->size();
+        m_resizeBase = shown.boundedTo(QSize(m_canvas->size().width, m_canvas->size().height));
+    }
+    m_resizing = resizing;
+    m_normalSize = normalSize;
+}
+
+// ---- zoom
+
+bool SX_RunView::CanZoom() const {
+    return shownImage() != nullptr;
+}
+
+void SX_RunView::SetZoom(double zoom, bool fit) {
+    m_zoom = zoom;
+    m_fit = fit;
+    update();
+}
+
+void SX_RunView::ZoomIn() {
+    const double now = zoom();
+    for (double step : kZoomSteps)
+        if (step > now + kZoomSlack) return SetZoom(step, false);
+    SetZoom(std::max(now, kZoomSteps[std::size(kZoomSteps) - 1]), false);
+}
+
+void SX_RunView::ZoomOut() {
+    const double now = zoom();
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < now - kZoomSlack) return SetZoom(*it, false);
+    SetZoom(std::min(now, kZoomSteps[0]), false);
+}
+
+void SX_RunView::ZoomReset() {
+    SetZoom(1.0, false);
+}
+
+void SX_RunView::setFitToWindow(bool fit) {
+    SetZoom(m_zoom, fit);
 }
 
 // ---- input for the running program
@@ -302,8 +446,20 @@ void SX_RunView::keyPressEvent(QKeyEvent* e) {
 void SX_RunView::StoreMouseButtons(QMouseEvent* e) {
     // Bit 0 the left button, bit 1 the right one.
     if (RunInProgress()) m_host.runThread().input().mouseButtons = int(e->buttons()) & 3;
-    m_pointerX = int(e->position().x());
-    m_pointerY = int(e->position().y());
+    StorePointer(e->position());
+}
+
+void SX_RunView::StorePointer(QPointF at) {
+    // A zoomed window still gives the program the pixel of its drawing.
+    const SX_SharedImage* shown = shownImage();
+    if (Zoomed() && shown) {
+        const SX_Size size = shown->size();
+        const QRect place = DrawingPlace(QSize(size.width, size.height));
+        at = QPointF((at.x() - place.x()) * size.width / place.width(),
+                     (at.y() - place.y()) * size.height / place.height());
+    }
+    m_pointerX = int(std::floor(at.x()));
+    m_pointerY = int(std::floor(at.y()));
 }
 
 void SX_RunView::mousePressEvent(QMouseEvent* e) {
@@ -317,8 +473,7 @@ void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void SX_RunView::mouseMoveEvent(QMouseEvent* e) {
-    m_pointerX = int(e->position().x());
-    m_pointerY = int(e->position().y());
+    StorePointer(e->position());
 }
 
 SX_Point SX_RunView::pointerPosition() const {

@@ -5,6 +5,7 @@
 
 class SX_RunControl;
 class SX_RunThread;
+class SX_RunView;
 class SX_SoundPlayer;
 struct SX_SourceRange;
 
@@ -16,6 +17,15 @@ public:
     virtual SX_RunControl& runControl() = 0;
     // Asks for [where] to be selected in its edit window once the application is idle.
     virtual void ShowSourceLocation(const SX_SourceRange& where) = 0;
+    // The run's own highlight (a pause, a single step, a Debug statement): selected as
+    // ShowSourceLocation does, and taken away again by ClearRunLocation.
+    virtual void ShowRunLocation(const SX_SourceRange& where) { ShowSourceLocation(where); }
+    // The program went on or ended: the run's highlight goes, unless the user has moved the
+    // selection meanwhile. An error's selection is not the run's and stays.
+    virtual void ClearRunLocation() {}
+    // A dialog of the run in [view] closed: the keyboard goes back to the edit view whose
+    // program it runs, so the next Go works without a click.
+    virtual void ReturnFocus(SX_RunView& /*view*/) {}
     // A run started, paused, went on or ended: commands follow.
     virtual void RunStateChanged() = 0;
     // Where programs' sounds play; null plays nothing.

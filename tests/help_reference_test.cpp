@@ -95,7 +95,7 @@ struct Registered final : SX_CommandRegistrar {
     std::vector<Statement> statements;
     std::vector<std::pair<std::string, HelpGroup>> builtIns;
     void AddStatement(Opcode, std::string_view syntax, bool, std::string_view keyword, HelpGroup menu,
-                      std::initializer_list<int>) override {
+                      std::initializer_list<int>, StatementExecutor) override {
         statements.push_back({std::string(keyword), std::string(syntax), menu});
     }
     void AddBuiltIn(std::string_view name, BuiltInHandler, int, HelpGroup menu) override {

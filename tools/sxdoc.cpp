@@ -7,12 +7,16 @@
 #include "core/messages.h"
 #include "docs/bitmap.h"
 #include "docs/docfile.h"
+#include "docs/mediastores.h"
 #include "docs/scan.h"
 #include "docs/storeops.h"
+#include "lang/program.h"
+#include "tools/toolargs.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,21 +27,16 @@ constexpr int kExitOk = 0;
 constexpr int kExitDamaged = 1;
 constexpr int kExitUsage = 64;
 
-// Catalogue indices (section "Windows") the tool shows.
-constexpr int kMsgUnreadableBitmap = 2;
-constexpr int kMsgNullPictureName = 3;
-constexpr int kMsgWriteError = 36;
-// Run Time Errors: the picture store's refusal of a name.
-constexpr int kMsgIllegalPictureName = 64;
-
 constexpr std::string_view kProgramFile = "program.txt";
 
+constexpr const char* kUsage =
+    "usage: sxdoc list FILE.SX\n"
+    "       sxdoc extract FILE.SX DIR\n"
+    "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n"
+    "       sxdoc --help | --version\n";
+
 void PrintUsage() {
-    std::fputs(
-        "usage: sxdoc list FILE.SX\n"
-        "       sxdoc extract FILE.SX DIR\n"
-        "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n",
-        stderr);
+    std::fputs(kUsage, stderr);
 }
 
 void Error(std::string_view text) {
@@ -55,7 +54,7 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
 
 // The load's messages go to standard error, as the IDE would show them in boxes.
 SX_DocReporter StderrReporter() {
-    return {[](int, const std::string& text) { Error(text); }, {}};
+    return {[](WindowsMsg, const std::string& text) { Error(text); }, {}};
 }
 
 // Loads [path]; false when the file could not be read at all.
@@ -150,8 +149,7 @@ bool WriteInto(const std::string& dir, std::string_view name, const std::string&
     }
     std::string path = dir + "/" + file;
     SX_FileResult r = WriteFileBytes(path, bytes);
-    if (!r.ok)
-        Error(SX_Format("%s: %s (%s)", {path, STRnResource(kSectionWindows, kMsgWriteError), r.error}));
+    if (!r.ok) Error(SX_Format("%s: %s (%s)", {path, WindowsText(WindowsMsg::WriteError), r.error}));
     return r.ok;
 }
 
@@ -204,21 +202,6 @@ bool SplitItem(std::string_view arg, PackItem& item, bool withAnchor) {
     return !item.file.empty();
 }
 
-// Keeps one entry per name, as the stores do: a later one replaces an earlier one in place.
-template <typename Record> void PutRecord(std::vector<Record>& records, Record record) {
-    for (Record& r : records) {
-        if (r.name == record.name) {
-            r = std::move(record);
-            return;
-        }
-    }
-    records.push_back(std::move(record));
-}
-
-std::vector<uint8_t> AsBytes(const std::string& s) {
-    return std::vector<uint8_t>(s.begin(), s.end());
-}
-
 int Pack(const std::string& out, const std::string& textFile, const std::vector<std::string_view>& options) {
     std::vector<PackItem> pictures, sounds;
     for (size_t i = 0; i < options.size(); ++i) {
@@ -234,11 +217,11 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
             return kExitUsage;
         }
         if (picture && item.name.empty()) {
-            Error(STRnResource(kSectionWindows, kMsgNullPictureName));
+            Error(WindowsText(WindowsMsg::NullPictureName));
             return kExitUsage;
         }
         if (picture && (!ParsePictureName(item.name) || item.name.find('\n') != std::string::npos)) {
-            Error(SX_Format(RunTimeErrorText(kMsgIllegalPictureName), {item.name}));
+            Error(RunText(RunErr::IllegalPictureName, {item.name}));
             return kExitUsage;
         }
         if (sound && (item.name.empty() || item.name.find('\n') != std::string::npos)) {
@@ -248,33 +231,56 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
         (picture ? pictures : sounds).push_back(std::move(item));
     }
 
-    SX_DocContents doc;
-    SX_FileResult read = ReadWholeFile(textFile, doc.text);
+    std::string text;
+    SX_FileResult read = ReadWholeFile(textFile, text);
     if (!read.ok) {
         Error(textFile + ": " + read.error);
         return kExitDamaged;
     }
+    // Through the stores, as the IDE saves: a later item replaces an earlier one of its name,
+    // and the document holds the stores' content in the stores' own order.
+    SX_Environment env;
+    SX_MediaStores stores(env);
+    std::vector<std::string> pictureBytes;
     for (const PackItem& item : pictures) {
-        std::string bytes;
+        std::string& bytes = pictureBytes.emplace_back();
         std::optional<SX_Bitmap> bitmap;
-        if (ReadWholeFile(item.file, bytes).ok) bitmap = ReadBitmap(AsBytes(bytes));
+        if (ReadWholeFile(item.file, bytes).ok)
+            bitmap = ReadBitmap(std::vector<uint8_t>(bytes.begin(), bytes.end()));
         if (!bitmap) {
-            Error(item.file + ": " + STRnResource(kSectionWindows, kMsgUnreadableBitmap));
+            Error(item.file + ": " + WindowsText(WindowsMsg::UnreadableBitmap));
             return kExitDamaged;
         }
         SX_Anchor anchor = item.anchor.value_or(ProposeAnchor(bitmap->width, bitmap->height));
-        PutRecord(doc.pictures,
-                  SX_PictureRecord{
-                      item.name, anchor.x, anchor.y, {0, 0, bitmap->width, bitmap->height}, AsBytes(bytes)});
-    }
-    for (const PackItem& item : sounds) {
-        std::string bytes;
-        SX_FileResult r = ReadWholeFile(item.file, bytes);
-        if (!r.ok) {
-            Error(item.file + ": " + r.error);
+        SX_StoreResult stored = stores.ImportPicture(item.file, item.name, {anchor.x, anchor.y});
+        if (stored.status == SX_StoreStatus::UnreadableBitmap) {
+            Error(item.file + ": " + WindowsText(WindowsMsg::UnreadableBitmap));
             return kExitDamaged;
         }
-        PutRecord(doc.sounds, SX_SoundRecord{item.name, AsBytes(bytes)});
+        if (!stored.ok()) {
+            Error(RunText(RunErr::IllegalPictureName, {item.name}));
+            return kExitUsage;
+        }
+    }
+    for (const PackItem& item : sounds) {
+        SX_StoreResult stored = stores.ImportSound(item.file, item.name);
+        if (!stored.ok()) {
+            Error(item.file + ": " + stored.detail);
+            return kExitDamaged;
+        }
+    }
+    SX_DocContents doc;
+    doc.text = std::move(text);
+    stores.Give(doc);
+    // Each picture keeps the bytes of its file (the stores hold decoded frames); the last file
+    // given for a name is the one the stores kept.
+    for (SX_PictureRecord& record : doc.pictures) {
+        const std::optional<SX_PictureName> stored = ParsePictureName(record.name);
+        for (size_t i = pictures.size(); i-- > 0;) {
+            if (ParsePictureName(pictures[i].name) != stored) continue;
+            record.image.assign(pictureBytes[i].begin(), pictureBytes[i].end());
+            break;
+        }
     }
 
     SX_SaveResult saved = SaveDocument(out, doc);
@@ -285,7 +291,7 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
         Error(SX_Format("%s: \"%s\" is too large for a document", {out, saved.detail}));
         return kExitDamaged;
     default:
-        Error(SX_Format("%s: %s (%s)", {out, STRnResource(kSectionWindows, kMsgWriteError), saved.detail}));
+        Error(SX_Format("%s: %s (%s)", {out, WindowsText(WindowsMsg::WriteError), saved.detail}));
         return kExitDamaged;
     }
 }
@@ -296,6 +302,7 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
 
 int main(int argc, char** argv) {
     SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+    if (std::optional<int> status = AnswerInfoOption(argc, argv, "sxdoc", kUsage)) return *status;
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "list") return List(std::string(args[1]));
     if (args.size() == 3 && args[0] == "extract") return Extract(std::string(args[1]), std::string(args[2]));

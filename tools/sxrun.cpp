@@ -10,9 +10,11 @@
 #include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/clock.h"
+#include "platform/drawingfile.h"
 #include "platform/event.h"
 #include "runhost/runthread.h"
 #include "tools/runwindow.h"
+#include "tools/toolargs.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -46,9 +48,12 @@ constexpr int kExitCannotWrite = 73;
 constexpr const char* kUsage =
     "usage: sxrun [options] PROGRAM.SX [PROGRAM2.SX ...]   run programs headlessly and report\n"
     "       sxrun --eval 'EXPRESSION'                      parse and evaluate one expression\n"
+    "       sxrun --help | --version\n"
     "\n"
     "  --size WxH          client size of the RUN window; default 640x480\n"
     "  --png FILE          after the (last) run, write what the RUN window shows as a PNG\n"
+    "  --svg FILE          after the (last) run, run it again on an SVG drawing of the --size\n"
+    "  --pdf FILE          the same on a PDF page of the --size\n"
     "  --vars              after each run, print the global variables, sorted by name\n"
     "  --timeout SEC       after SEC seconds of wall time, request Stop\n"
     "  --keys TEXT         characters that get_char() receives, one per call\n"
@@ -57,11 +62,15 @@ constexpr const char* kUsage =
     "                      PATH is taken from the program's folder\n"
     "  --virtual-time      timed waits take no real time; the clock advances as if they had\n"
     "  --repeat-limit N    turn the repeat-loop limit on with limit N\n"
-    "  --call-limit N      turn the call-nesting limit on with limit N\n";
+    "  --call-limit N      turn the call-nesting limit on with limit N\n"
+    "  --memory-limit MB   what each run's values may grow by, in megabytes; default half the\n"
+    "                      physical memory, at most 8192\n";
 
 struct Options {
     int width = 640, height = 480;
     std::string png;
+    std::string svg;
+    std::string pdf;
     bool vars = false;
     double timeoutSeconds = 0;
     std::string keys;
@@ -103,6 +112,10 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             const char* v = value();
             if (!v) return false;
             o->png = v;
+        } else if (a == "--svg" || a == "--pdf") {
+            const char* v = value();
+            if (!v) return false;
+            (a == "--svg" ? o->svg : o->pdf) = v;
         } else if (a == "--vars") {
             o->vars = true;
         } else if (a == "--timeout") {
@@ -131,6 +144,9 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             const char* v = value();
             if (!v || !ParseInt(v, &o->prefs.callNestingLimit)) return false;
             o->prefs.callNestingLimitOn = true;
+        } else if (a == "--memory-limit") {
+            const char* v = value();
+            if (!v || !ParseInt(v, &o->prefs.memoryLimitMB) || o->prefs.memoryLimitMB == 0) return false;
         } else if (a.size() > 1 && a[0] == '-') {
             return false;
         } else {
@@ -205,6 +221,9 @@ public:
         return path.lexically_normal().string();
     }
 
+    // The next run gets the same answers again, from the first.
+    void Rewind() { m_nextKey = m_nextForm = m_nextFile = 0; }
+
     // Each get_char() finds the next key typed, as if it came while the program ran.
     void BeforeKeyRead(SX_InputState& input) override {
         if (m_nextKey < m_keys.size() && input.lastKey == 0)
@@ -230,7 +249,9 @@ public:
         // Programs and libraries are documents: their headers are loaded, their messages
         // reported on standard error.
         SX_DocReporter reporter;
-        reporter.message = [](int, const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+        reporter.message = [](WindowsMsg, const std::string& text) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+        };
         // Their pictures and sounds go into the stores, replacing those of the same names. The
         // run thread is idle while a program compiles, or is the thread that compiles (exec()).
         m_env.readProgramFile = [this, reporter](const fs::path& path, std::string* text) {
@@ -245,9 +266,9 @@ public:
         std::error_code ec;
         LibraryStatus status = LoadLibraryFile(m_env, "_SX_startup.SX", fs::current_path(ec));
         if (status == LibraryStatus::HasErrors)
-            std::fprintf(stderr, "%s\n", STRnResource(kSectionWindows, 9).c_str());
+            std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupErrors).c_str());
         if (status == LibraryStatus::NotOnlyFunctions)
-            std::fprintf(stderr, "%s\n", STRnResource(kSectionWindows, 10).c_str());
+            std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupCode).c_str());
     }
 
     int RunFile(const std::string& file) {
@@ -272,19 +293,44 @@ public:
         request.host = &m_host;
         m_window = std::make_unique<SX_HeadlessWindow>(m_options.width, m_options.height);
         m_window->Bind(request);
-        m_thread.PostRun(request);
-        {
-            StopTimer timer(m_thread, m_options.timeoutSeconds);
-            while (!request.done)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        WaitForRun(request);
         int status = kExitFinished;
         std::string report = RunReport(request.result, source,
                                        m_options.vars ? ReportVariables::Yes : ReportVariables::No, &status);
         m_thread.ReleaseRun(request);
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
+        m_lastProgram = std::move(program);
         return status;
+    }
+
+    // Runs the last program again on a drawing file of the --size, with the same answers to
+    // what it asks, and writes the file. Errors were reported by the first run.
+    bool WriteDrawing(SX_DrawingFormat format, const fs::path& file) {
+        if (!m_lastProgram) {
+            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n",
+                         file.string().c_str());
+            return false;
+        }
+        SX_DrawingFile drawing(format, QString::fromStdString(file.string()),
+                               {m_options.width, m_options.height});
+        if (!drawing.ok()) {
+            std::fprintf(stderr, "sxrun: cannot write %s\n", file.string().c_str());
+            return false;
+        }
+        const SX_Rect whole{0, 0, m_options.width, m_options.height};
+        m_host.Rewind();
+        SX_RunRequest request;
+        request.program = m_lastProgram.get();
+        request.host = &m_host;
+        request.printRun = true;
+        request.printTarget = &drawing.target();
+        request.printRect = &whole;
+        WaitForRun(request);
+        m_thread.ReleaseRun(request);
+        if (drawing.Finish()) return true;
+        std::fprintf(stderr, "sxrun: cannot write %s\n", file.string().c_str());
+        return false;
     }
 
     // Writes what the RUN window of the last run shows (its canvas) to [file].
@@ -297,6 +343,14 @@ public:
         if (m_window->SavePng(file)) return true;
         std::fprintf(stderr, "sxrun: cannot write %s\n", file.string().c_str());
         return false;
+    }
+
+    // Posts [request] and waits for its end; --timeout stops it.
+    void WaitForRun(SX_RunRequest& request) {
+        m_thread.PostRun(request);
+        StopTimer timer(m_thread, m_options.timeoutSeconds);
+        while (!request.done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
     int Evaluate(const std::string& expression) {
@@ -320,6 +374,7 @@ private:
     SX_Environment m_env;
     ScriptedHost m_host;                         // errors are reported from the result after each run
     std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
+    std::unique_ptr<SX_Program> m_lastProgram;   // compiled, for --svg and --pdf
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
     SX_MediaStores m_media{m_env};
@@ -329,6 +384,7 @@ private:
 
 int main(int argc, char** argv) {
     SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+    if (std::optional<int> status = AnswerInfoOption(argc, argv, "sxrun", kUsage)) return *status;
     Options options;
     if (!ParseArgs(argc, argv, &options)) {
         std::fputs(kUsage, stderr);
@@ -348,7 +404,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, qtArgv);
     // Runs change the current directory to the program's folder.
     std::error_code ec;
-    if (!options.png.empty()) options.png = fs::absolute(options.png, ec).string();
+    for (std::string* file : {&options.png, &options.svg, &options.pdf})
+        if (!file->empty()) *file = fs::absolute(*file, ec).string();
     int status = kExitFinished;
     Runner runner(options);
     if (options.eval) {
@@ -361,6 +418,11 @@ int main(int argc, char** argv) {
         }
         if (!options.png.empty() && status != kExitUsage && !runner.WritePng(options.png))
             status = kExitCannotWrite;
+        const std::pair<const std::string*, SX_DrawingFormat> drawings[] = {
+            {&options.svg, SX_DrawingFormat::Svg}, {&options.pdf, SX_DrawingFormat::Pdf}};
+        for (const auto& [file, format] : drawings)
+            if (!file->empty() && status != kExitUsage && !runner.WriteDrawing(format, *file))
+                status = kExitCannotWrite;
     }
     std::fflush(stdout);
     return status;

@@ -1,13 +1,13 @@
 // Message boxes for refusals and warnings.
 
-#include "editor/messagebox.h"
+#include "runhost/messagebox.h"
 
 #include "core/messages.h"
 #include "platform/textcodec.h"
+#include "platform/threadcall.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QThread>
 
 namespace {
 
@@ -30,12 +30,7 @@ void ShowOnGuiThread(const QString& text, SX_MessageKind kind) {
 } // namespace
 
 void ShowMessage(const QString& text, SX_MessageKind kind) {
-    if (QThread::currentThread() == qApp->thread()) {
-        ShowOnGuiThread(text, kind);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        qApp, [&] { ShowOnGuiThread(text, kind); }, Qt::BlockingQueuedConnection);
+    CallAndWait(qApp, [&] { ShowOnGuiThread(text, kind); });
 }
 
 QString CatalogueText(std::string_view section, int index, std::initializer_list<SX_FmtArg> args) {
@@ -43,8 +38,8 @@ QString CatalogueText(std::string_view section, int index, std::initializer_list
     return QString::fromStdString(SX_Format(pattern, args));
 }
 
-void ShowWindowsMessage(int index, std::initializer_list<SX_FmtArg> args, SX_MessageKind kind) {
-    ShowMessage(CatalogueText(kSectionWindows, index, args), kind);
+void ShowWindowsMessage(WindowsMsg m, std::initializer_list<SX_FmtArg> args, SX_MessageKind kind) {
+    ShowMessage(CatalogueText(m, args), kind);
 }
 
 bool AskMessage(const QString& text) {
@@ -52,6 +47,6 @@ bool AskMessage(const QString& text) {
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-bool AskWindowsMessage(int index, std::initializer_list<SX_FmtArg> args) {
-    return AskMessage(CatalogueText(kSectionWindows, index, args));
+bool AskWindowsMessage(WindowsMsg m, std::initializer_list<SX_FmtArg> args) {
+    return AskMessage(CatalogueText(m, args));
 }

@@ -3,6 +3,7 @@
 // name as caption. Either thread may ask; the box always opens on the user-interface thread.
 
 #include "core/format.h"
+#include "core/messages.h"
 
 #include <QString>
 
@@ -17,13 +18,22 @@ void ShowMessage(const QString& text, SX_MessageKind kind = SX_MessageKind::Warn
 // Catalogue text [index] of [section] filled with [args]. The catalogue is in the Western code
 // page; text arguments are UTF-8 (QString::toStdString), as names of files are.
 QString CatalogueText(std::string_view section, int index, std::initializer_list<SX_FmtArg> args = {});
+inline QString CatalogueText(MiscMsg m, std::initializer_list<SX_FmtArg> args = {}) {
+    return CatalogueText(kSectionMisc, static_cast<int>(m), args);
+}
+inline QString CatalogueText(WindowsMsg m, std::initializer_list<SX_FmtArg> args = {}) {
+    return CatalogueText(kSectionWindows, static_cast<int>(m), args);
+}
+inline QString CatalogueText(RunErr e, std::initializer_list<SX_FmtArg> args = {}) {
+    return CatalogueText(kSectionRunTimeErrors, static_cast<int>(e), args);
+}
 
-// Shows catalogue text [index] of section "Windows" filled with [args] (text arguments in UTF-8).
-void ShowWindowsMessage(int index, std::initializer_list<SX_FmtArg> args = {},
+// Shows catalogue text [m] of section "Windows" filled with [args] (text arguments in UTF-8).
+void ShowWindowsMessage(WindowsMsg m, std::initializer_list<SX_FmtArg> args = {},
                         SX_MessageKind kind = SX_MessageKind::Warning);
 
 // Asks with [text] and the buttons OK (the default) and Cancel; true for OK. User-interface
 // thread only.
 bool AskMessage(const QString& text);
-// Asks with catalogue text [index] of section "Windows" filled with [args].
-bool AskWindowsMessage(int index, std::initializer_list<SX_FmtArg> args = {});
+// Asks with catalogue text [m] of section "Windows" filled with [args].
+bool AskWindowsMessage(WindowsMsg m, std::initializer_list<SX_FmtArg> args = {});

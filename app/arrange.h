@@ -1,0 +1,20 @@
+#pragma once
+// Cascade and Tile as plain functions on rectangles. A window may want a size of its own (a RUN
+// window its drawing's frame): it gets at least that where the area has room, and is moved back
+// into the area when it would stick out.
+
+#include <QRect>
+#include <QSize>
+
+#include <span>
+#include <vector>
+
+// Cascade: the windows from back to front, each [step] pixels lower and further right than the
+// one behind it (starting again at the top left when the area runs out). A window wanting a
+// size gets it; the others are as large as the area leaves after the offsets, but never less
+// than half of it. [wanted] holds an invalid size for a window without a wish.
+std::vector<QRect> CascadeRects(const QRect& area, int step, std::span<const QSize> wanted);
+
+// Tile: the windows in a grid of about as many columns as rows that fills the area, the last
+// row's windows sharing its whole width. A window wanting a size gets at least that.
+std::vector<QRect> TileRects(const QRect& area, std::span<const QSize> wanted);

@@ -1,0 +1,115 @@
+#include "core/budget.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SX_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SX_SANITIZER_HEAP 1
+#endif
+#endif
+
+#if defined(SX_SANITIZER_HEAP)
+// The sanitizers' allocator replaces the C library's; it answers this itself.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+constinit thread_local SX_GrowthMeter t_growthMeter;
+
+namespace {
+
+constexpr int64_t kMB = int64_t(1) << 20;
+// What a run gets by default: half of the physical memory, never more than this.
+constexpr int64_t kMaxDefaultLimit = int64_t(8) << 30;
+// Used when the system does not say how much memory it has.
+constexpr int64_t kFallbackLimit = int64_t(2) << 30;
+// The heap is measured after about 1/64 of the limit has been charged, so a run overshoots by
+// a small share at most; within these bounds, so measuring stays rare and small limits work.
+constexpr int64_t kMinCheckEvery = int64_t(256) << 10;
+constexpr int64_t kMaxCheckEvery = 64 * kMB;
+
+// The bytes the allocator has handed out and not taken back, over all threads.
+int64_t HeapInUse() {
+#if defined(SX_SANITIZER_HEAP)
+    return int64_t(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    struct mallinfo2 info = mallinfo2();
+    return int64_t(info.uordblks + info.hblkhd);
+#else
+    return 0; // only the charges themselves count
+#endif
+}
+
+} // namespace
+
+SX_MemoryBudget::SX_MemoryBudget(int64_t limitBytes, ExceededHandler onExceeded)
+    : m_limit(limitBytes), m_baseline(HeapInUse()), m_onExceeded(std::move(onExceeded)),
+      m_previous(t_growthMeter) {
+    t_growthMeter = {0, size_t(std::clamp(m_limit / 64, kMinCheckEvery, kMaxCheckEvery)), this};
+}
+
+SX_MemoryBudget::~SX_MemoryBudget() {
+    t_growthMeter = m_previous;
+}
+
+int64_t SX_MemoryBudget::DefaultLimit() {
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return kFallbackLimit;
+    return std::min(int64_t(pages) * pageSize / 2, kMaxDefaultLimit);
+}
+
+void SX_MemoryBudget::Refuse(int64_t reachedBytes) {
+    t_growthMeter.checkEvery = 0;
+    if (m_exceeded) return;
+    m_exceeded = true;
+    if (m_onExceeded) m_onExceeded(reachedBytes);
+}
+
+bool ChargeGrowthSlow(size_t bytes) {
+    SX_GrowthMeter& m = t_growthMeter;
+    SX_MemoryBudget* budget = m.budget;
+    if (!budget) {
+        m.sinceCheck = 0;
+        return true;
+    }
+    if (budget->m_exceeded) return false;
+    const int64_t used = std::max<int64_t>(0, HeapInUse() - budget->m_baseline);
+    const int64_t reached = used + int64_t(std::min<size_t>(bytes, INT64_MAX - used));
+    if (reached > budget->m_limit) {
+        budget->Refuse(reached);
+        return false;
+    }
+    m.sinceCheck = 0;
+    return true;
+}
+
+void GrowthFailed(size_t bytes) {
+    SX_MemoryBudget* budget = t_growthMeter.budget;
+    if (!budget) return;
+    const int64_t used = std::max<int64_t>(0, HeapInUse() - budget->m_baseline);
+    budget->Refuse(used + int64_t(std::min<size_t>(bytes, INT64_MAX - used)));
+}
+
+bool ReserveText(std::string& text, size_t size) {
+    if (size <= text.capacity()) return !GrowthRefused();
+    // The string library at least doubles what it holds.
+    const size_t allocated = std::max(size, 2 * text.capacity());
+    if (!ChargeGrowth(allocated)) return false;
+    try {
+        text.reserve(size);
+    } catch (const std::bad_alloc&) {
+        GrowthFailed(allocated);
+        return false;
+    } catch (const std::length_error&) {
+        GrowthFailed(allocated);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,106 @@
+// Programs that grow without end meet the memory budget: each ends with the out-of-memory
+// error at its growing statement, and the next program of the same sxrun runs normally.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GrowingProgram {
+    const char* name;
+    const char* text;
+    int line; // of the statement that grows
+};
+
+const GrowingProgram kGrowing[] = {
+    {"doubling", "s = \"ab\"\nRepeat 40\n  s = s . s\n", 3},
+    {"concat_copy", "s = \"ab\"\nRepeat 40\n  t = s . s\n  s = t\n", 3},
+    {"endless_push", "L[0] = 0\nRepeat\n  push(L, 1)\n", 3},
+    {"endless_table", "i = 0\nRepeat\n  i = i + 1\n  A{i} = i\n", 4},
+    {"nested_copies", "L[0] = \"x\"\nRepeat\n  L[0] = L . L\n", 3},
+    {"exec_longer_text", "t = \"x = 1\\n\"\nRepeat\n  t = t . t\n  r = exec(t)\n", 0},
+};
+
+// After each growing program: it computes and halts with what it found.
+constexpr const char* kNormal = "x = 0\nRepeat i, 1, 1000\n  x = x + i\nHalt \"sum \" . x\n";
+constexpr const char* kNormalReport = "outcome: halted\nmessage: sum 500500\nline: 4\n";
+
+constexpr const char* kOutOfMemory = "message: Scribbix ran out of memory.  This typically happens when "
+                                     "a string, a list or an associative array grows without end (it "
+                                     "reached ";
+
+std::string RunCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return "popen failed";
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    pclose(pipe);
+    return output;
+}
+
+TEST(MemoryBudget, GrowingProgramsEndWithTheErrorAndTheNextRunsNormally) {
+    const fs::path dir = fs::temp_directory_path() / ("sx_memory_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string command = (fs::path(SX_TEST_BIN_DIR) / "sxrun").string() + " --memory-limit 64";
+    auto write = [&](const std::string& name, const char* text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        command += " '" + (dir / name).string() + "'";
+    };
+    write("normal.SX", kNormal);
+    for (const GrowingProgram& p : kGrowing) {
+        write(std::string(p.name) + ".SX", p.text);
+        write("normal.SX", kNormal);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string output = RunCommand(command + " 2>&1");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fs::remove_all(dir);
+
+    // The reports one after the other: the normal program first and after each growing one.
+    size_t at = 0;
+    auto expectNormal = [&](const char* after) {
+        EXPECT_EQ(output.compare(at, std::string(kNormalReport).size(), kNormalReport), 0)
+            << "after " << after << ":\n"
+            << output.substr(at);
+        at += std::string(kNormalReport).size();
+    };
+    expectNormal("start");
+    for (const GrowingProgram& p : kGrowing) {
+        const std::string head = std::string("outcome: error\n") + kOutOfMemory;
+        ASSERT_EQ(output.compare(at, head.size(), head), 0) << p.name << ":\n" << output.substr(at);
+        const size_t end = output.find(" MB)\n", at);
+        ASSERT_NE(end, std::string::npos);
+        const long reached = std::stol(output.substr(at + head.size(), end - at - head.size()));
+        EXPECT_GE(reached, 64) << p.name;
+        EXPECT_LE(reached, 256) << p.name;
+        at = end + 5;
+        const std::string line = "line: " + std::to_string(p.line) + "\n";
+        if (p.line > 0) {
+            EXPECT_EQ(output.compare(at, line.size(), line), 0) << p.name << ":\n" << output.substr(at);
+            at += line.size();
+        } else {
+            // Reported at the exec() call, or inside the exec'd text when it ran out there.
+            at = output.find('\n', at) + 1;
+        }
+        expectNormal(p.name);
+    }
+    EXPECT_EQ(at, output.size()) << output.substr(at);
+    // A guard against growing on and on; the figure is seconds (minutes for a sanitizer build
+    // on a loaded machine).
+    EXPECT_LT(seconds, 600.0);
+}
+
+} // namespace
