@@ -32,12 +32,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QUrl>
 
@@ -79,6 +81,10 @@ private slots:
     void haltMessageShowsTheHaltDialog();
     void refusalsWhileAProgramRuns();
     void debugStatementPausesUntilContinue();
+    void evaluateFollowsTheRun();
+    void lineNumbersAndCaretPosition();
+    void examplesOpenAsUntitledDocuments();
+    void windowMenuListsTheOpenWindows();
     void formAnswersComeFromItsDialog();
     void getFileNameCancelledGivesEmptyText();
     void stopClosesTheDialogTheRunWaitsOn();
@@ -512,6 +518,124 @@ void AppTest::debugStatementPausesUntilContinue() {
     run.Continue();
     QTRY_COMPARE_WITH_TIMEOUT(RunFrame(s.frame())->windowTitle(),
                               QStringLiteral("<Untitled2> RUN Window - Ran"), kRunTimeoutMs);
+}
+
+// Opens the Expression Evaluator with [source]; answers the value it shows.
+QString EvaluateWith(Started& s, const QString& source) {
+    QString value;
+    AnswerModals([&] { s.frame().action(SX_Command::Evaluate)->trigger(); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) {
+                     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("source"));
+                     if (!edit) return;
+                     edit->setText(source);
+                     value = dialog.findChild<QLabel*>(QStringLiteral("value"))->text();
+                     dialog.accept();
+                 });
+    return value;
+}
+
+void AppTest::evaluateFollowsTheRun() {
+    Started s;
+    QVERIFY(s.frame().action(SX_Command::Evaluate)->isEnabled());
+    QCOMPARE(EvaluateWith(s, QStringLiteral("1+2*3")), QStringLiteral("7"));
+    SX_EditView& view =
+        NewProgram(s.app,
+                   "Function f(n)\r\n  Debug\r\n  While 1\r\n    n = n\r\nx = [1, 2]\r\nf(x[1] + 1)\r\n")
+            ->view();
+    view.Go();
+    SX_RunView& run = RunFrame(s.frame())->view();
+    QTRY_VERIFY_WITH_TIMEOUT(run.CanContinue(), kRunTimeoutMs);
+    s.frame().mdiArea()->setActiveSubWindow(s.frame().editFrames().back());
+    s.frame().UpdateCommands();
+    QVERIFY2(s.frame().action(SX_Command::Evaluate)->isEnabled(), "a paused program can be inspected");
+    QCOMPARE(EvaluateWith(s, QStringLiteral("[n, x]")), QStringLiteral("[3, [1, 2]]"));
+    run.Continue();
+    QTRY_VERIFY(!run.CanContinue());
+    s.frame().UpdateCommands();
+    QVERIFY2(!s.frame().action(SX_Command::Evaluate)->isEnabled(), "not while the program runs");
+    run.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    s.frame().mdiArea()->setActiveSubWindow(s.frame().editFrames().back());
+    s.frame().UpdateCommands();
+    QTRY_VERIFY(s.frame().action(SX_Command::Evaluate)->isEnabled());
+    QCOMPARE(EvaluateWith(s, QStringLiteral("x")), QStringLiteral("[1, 2]"));
+}
+
+void AppTest::lineNumbersAndCaretPosition() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "x = 1\r\ny = 22\r\n")->view();
+    auto* gutter = view.findChild<QWidget*>(QStringLiteral("lineNumbers"));
+    QVERIFY(gutter);
+    QVERIFY(gutter->isVisible());
+    QVERIFY(gutter->width() > 0);
+    QVERIFY(view.viewport()->x() >= gutter->width());
+    QTextCursor cursor(view.document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
+    view.setTextCursor(cursor);
+    s.frame().UpdateCommands();
+    QCOMPARE(s.frame().findChild<QLabel*>(QStringLiteral("caret"))->text(), QStringLiteral("Ln 2, Col 5"));
+    QVERIFY(!view.extraSelections().isEmpty());
+    QCOMPARE(view.extraSelections().front().cursor.blockNumber(), 1);
+    QVERIFY(view.extraSelections().front().format.property(QTextFormat::FullWidthSelection).toBool());
+
+    QAction* lineNumbers = s.frame().action(SX_Command::LineNumbers);
+    QVERIFY(lineNumbers->isChecked());
+    lineNumbers->trigger();
+    QVERIFY(!lineNumbers->isChecked());
+    QVERIFY(!gutter->isVisible());
+    QCOMPARE(view.viewport()->x(), view.frameWidth());
+    QVERIFY2(!NewProgram(s.app, "")->view().findChild<QWidget*>(QStringLiteral("lineNumbers"))->isVisible(),
+             "new windows follow the setting");
+    lineNumbers->trigger();
+    QVERIFY(gutter->isVisible());
+    QVERIFY2(view.document()->isUndoAvailable() == false, "the text and its undo steps are untouched");
+}
+
+void AppTest::examplesOpenAsUntitledDocuments() {
+    Started s;
+    auto* examples = s.frame().findChild<QMenu*>(QStringLiteral("examples"));
+    QVERIFY(examples);
+    emit examples->aboutToShow();
+    QStringList names;
+    for (QAction* a : examples->actions())
+        names.append(a->text());
+    QVERIFY2(names.contains(QStringLiteral("hello")), qPrintable(names.join(u',')));
+    QVERIFY(names.contains(QStringLiteral("bouncing_ball")));
+    const QString path =
+        QDir(QStringLiteral(SX_TEST_SOURCE_DIR "/examples")).filePath(QStringLiteral("hello.SX"));
+    const QByteArray before = ReadBytes(path);
+    examples->actions()[names.indexOf(QStringLiteral("hello"))]->trigger();
+    SX_ChildFrameEdit* frame = s.frame().activeEditFrame();
+    QVERIFY(frame);
+    QVERIFY(!frame->doc().hasPath());
+    QVERIFY(frame->doc().title().startsWith(QStringLiteral("Untitled")));
+    QVERIFY(frame->doc().Text().find("Hello from Scribbix!") != std::string::npos);
+    QVERIFY(!frame->doc().isModified());
+    QVERIFY(!frame->doc().readOnly());
+    QCOMPARE(ReadBytes(path), before);
+}
+
+void AppTest::windowMenuListsTheOpenWindows() {
+    Started s;
+    NewProgram(s.app, "x = 1\r\n");
+    QMenu* window = nullptr;
+    for (QAction* a : s.frame().menuBar()->actions())
+        if (a->text() == u"&Window") window = a->menu();
+    QVERIFY(window);
+    // The entries, as the menu shows them when it opens; the checked one is marked "*".
+    auto entries = [&] {
+        emit window->aboutToShow();
+        QStringList texts;
+        for (QAction* a : window->actions())
+            if (a->objectName() == u"window" && !a->isSeparator())
+                texts.append(a->text() + (a->isChecked() ? QStringLiteral("*") : QString()));
+        return texts;
+    };
+    QCOMPARE(entries(), (QStringList{"&1 Untitled1", "&2 Untitled2*"}));
+    for (QAction* a : window->actions())
+        if (a->text() == u"&1 Untitled1") a->trigger();
+    QCOMPARE(s.frame().activeEditFrame()->doc().title(), QStringLiteral("Untitled1"));
+    QCOMPARE(entries(), (QStringList{"&1 Untitled1*", "&2 Untitled2"}));
 }
 
 // Runs [program] in a new window, answering its own dialogs with [answer]; the Halt message the

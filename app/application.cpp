@@ -284,6 +284,26 @@ SX_ChildFrameEdit* SX_App::FileNew(const QString& title) {
     return frame;
 }
 
+SX_ChildFrameEdit* SX_App::OpenExample(const QString& path) {
+    if (RunInProgress()) {
+        ShowWindowsMessage(kMsgOpenWhileRunning);
+        return nullptr;
+    }
+    m_started = true;
+    auto doc = std::make_unique<SX_Doc>();
+    doc->setMediaStores(m_media.get());
+    QString error;
+    if (!doc->Load(path, &error)) {
+        ShowMessage(QString::fromLatin1(kTextFailedToOpen) + (error.isEmpty() ? QString() : u'\n' + error));
+        return nullptr;
+    }
+    doc->MakeUntitled(QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
+    auto* frame = new SX_ChildFrameEdit(*this, doc.release());
+    AddEditFrame(frame);
+    frame->view().OnInitialUpdate();
+    return frame;
+}
+
 void SX_App::AddEditFrame(SX_ChildFrameEdit* frame) {
     // New frames cascade from the top left, one caption lower each, as the framework placed them.
     const QRect area = m_frame->usableArea();

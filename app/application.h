@@ -78,6 +78,9 @@ public:
     SX_ChildFrameEdit* OpenDocumentFile(const QString& path);
     // New: an empty program document, titled [title] (the next "Untitled" when empty).
     SX_ChildFrameEdit* FileNew(const QString& title = {});
+    // File > Examples: the program at [path] in a new untitled document, so changes never
+    // overwrite the example; refused while a program runs, as opening files is.
+    SX_ChildFrameEdit* OpenExample(const QString& path);
     // The Open command's file dialog.
     void FileOpen();
     // Save and Save As of an edit frame; false when nothing was saved.

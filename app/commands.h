@@ -59,4 +59,5 @@ enum class SX_Command : int {
     ZoomReset = 40007,
     ZoomFit = 40008,
     MemoryLimit = 40009,
+    LineNumbers = 40010,
 };

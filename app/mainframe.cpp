@@ -10,8 +10,11 @@
 #include "app/texts.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "editor/evaldialog.h"
 #include "editor/mediacommands.h"
 #include "editor/sourceprint.h"
+#include "editor/toolpickers.h"
+#include "platform/datapaths.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
 #include "runhost/runexport.h"
@@ -29,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
@@ -87,8 +91,10 @@ const CommandRow kCommands[] = {
     {SX_Command::IndentRight, "Indent &Right", "Ctrl+]", "Indent the selected lines one more tab"},
     {SX_Command::IndentLeft, "Indent &Left", "Ctrl+[", "Indent the selected lines one tab less"},
     {SX_Command::CommentUncomment, "&Comment/Uncomment", "Ctrl+U", "Comment or uncomment the selected lines"},
-    {SX_Command::PenFont, "Select the Pen's &Font...", "", "Choose a font for the pen"},
-    {SX_Command::Color, "Select a C&olor...", "", "Choose a colour"},
+    {SX_Command::PenFont, "Select the Pen's &Font...", "",
+     "Type a PEN command with font selection arguments\nSelect the pen's font"},
+    {SX_Command::Color, "Select a C&olor...", "",
+     "Type a selected color as R, G, B numbers\nSelect color R,G,B"},
     {SX_Command::ImportPicture, "Import a &Picture...", "", "Import a picture from a .BMP file"},
     {SX_Command::ImportSound, "Import a &Sound...", "", "Import a sound from a .WAV file"},
     {SX_Command::SoundsPictures, "Sounds && Pictures...", "", "Look at the sounds and pictures"},
@@ -96,7 +102,7 @@ const CommandRow kCommands[] = {
     {SX_Command::SingleStep, "Single &Step", "Ctrl+Right", "Run one statement"},
     {SX_Command::Continue, "&Continue", "", "Continue the paused program"},
     {SX_Command::Stop, "&Stop", "Ctrl+Pause", "Stop the running program"},
-    {SX_Command::InsertPi, "Insert Pi", "Ctrl+Shift+P", "Insert the symbol of pi"},
+    {SX_Command::InsertPi, "Insert Pi", "Ctrl+Shift+P", "Insert the Greek letter \"Pi\" into the text"},
     {SX_Command::WindowCascade, "&Cascade", "", "Arrange windows so they overlap"},
     {SX_Command::WindowTile, "&Tile", "", "Arrange windows as non-overlapping tiles"},
     {SX_Command::WindowArrange, "&Arrange Icons", "", "Arrange minimised windows at the bottom"},
@@ -104,6 +110,7 @@ const CommandRow kCommands[] = {
     {SX_Command::ToolsToolBar, "&Tools ToolBar", "", "Show or hide the Tools toolbar", true},
     {SX_Command::GoDebugToolBar, "&Go/Debug ToolBar", "", "Show or hide the Go/Debug toolbar", true},
     {SX_Command::StatusBar, "&Status Bar", "", "Show or hide the status bar", true},
+    {SX_Command::LineNumbers, "&Line Numbers", "", "Show or hide the line numbers of the edit windows", true},
     {SX_Command::HelpContents, "&Contents", "Shift+F1", "Open the contents of the language reference"},
     {SX_Command::HelpOnWord, "&Help on the Word", "F1",
      "Open the reference page of the keyword or function at the caret"},
@@ -121,6 +128,8 @@ constexpr const char* kLockNames[SX_LockKeys::kLocks] = {"CAP", "NUM", "SCRL"};
 // Menu items: a command, a separator, or the recent-file entries.
 constexpr int kSeparator = 0;
 constexpr int kRecent = -1;
+constexpr int kExamples = -2;   // the Examples submenu
+constexpr int kWindowList = -3; // the open windows, at the end of the menu
 
 constexpr int C(SX_Command c) {
     return int(c);
@@ -160,10 +169,15 @@ namespace {
 
 using Items = std::initializer_list<int>;
 
-const Items kWindowItems = {C(SX_Command::WindowCascade),   C(SX_Command::WindowTile),
-                            C(SX_Command::WindowArrange),   kSeparator,
-                            C(SX_Command::FileEditToolBar), C(SX_Command::ToolsToolBar),
-                            C(SX_Command::GoDebugToolBar),  C(SX_Command::StatusBar)};
+const Items kWindowItems = {C(SX_Command::WindowCascade),
+                            C(SX_Command::WindowTile),
+                            C(SX_Command::WindowArrange),
+                            kSeparator,
+                            C(SX_Command::FileEditToolBar),
+                            C(SX_Command::ToolsToolBar),
+                            C(SX_Command::GoDebugToolBar),
+                            C(SX_Command::StatusBar),
+                            kWindowList};
 
 } // namespace
 
@@ -181,6 +195,10 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     // The message pane, and the three indicators of the keyboard's lock keys. An indicator
     // shows its name while its lock is on and stays blank, at the same width, while it is off.
     statusBar()->addWidget(m_message, 1);
+    // Where the caret of the active edit window is.
+    m_caretPane = new QLabel(this);
+    m_caretPane->setObjectName(QStringLiteral("caret"));
+    statusBar()->addPermanentWidget(m_caretPane);
     for (int i = 0; i < SX_LockKeys::kLocks; ++i) {
         auto* pane = new QLabel(this);
         pane->setObjectName(QString::fromLatin1(kLockNames[i]));
@@ -227,7 +245,10 @@ void SX_MainFrame::CreateActions() {
         action->setShortcuts(keys);
         // Accelerators work whichever menu bar is shown.
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setStatusTip(QString::fromLatin1(row.tip));
+        // A tip may add the button's tooltip after a line break.
+        const QStringList tip = QString::fromLatin1(row.tip).split(u'\n');
+        action->setStatusTip(tip.front());
+        if (tip.size() > 1) action->setToolTip(tip.back());
         action->setCheckable(row.checkable);
         action->setIcon(CommandIcon(row.id));
         action->setIconVisibleInMenu(false);
@@ -268,6 +289,12 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
             anchor->setObjectName(QStringLiteral("recent"));
             m_recentMenus.push_back(menu);
             connect(menu, &QMenu::aboutToShow, this, &SX_MainFrame::UpdateRecentFiles);
+        } else if (item == kExamples) {
+            QMenu* examples = menu->addMenu(QStringLiteral("E&xamples"));
+            examples->setObjectName(QStringLiteral("examples"));
+            connect(examples, &QMenu::aboutToShow, this, [this, examples] { UpdateExamples(examples); });
+        } else if (item == kWindowList) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateWindowList(menu); });
         } else {
             menu->addAction(m_actions.value(item));
         }
@@ -279,18 +306,21 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
 void SX_MainFrame::CreateMenus() {
     using enum SX_Command;
     const MenuRow noDocument[] = {
-        {"&File", {C(FileNew), C(FileOpen), kSeparator, C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
-        {"&View", {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar)}},
+        {"&File",
+         {C(FileNew), C(FileOpen), kExamples, kSeparator, C(FilePrintSetup), kSeparator, kRecent,
+          C(AppExit)}},
+        {"&View",
+         {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers)}},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
         {"&File",
-         {C(FileNew), C(FileOpen), C(FileClose), C(FileSave), C(FileSaveAs), kSeparator, C(FilePrint),
-          C(FilePrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
+         {C(FileNew), C(FileOpen), kExamples, C(FileClose), C(FileSave), C(FileSaveAs), kSeparator,
+          C(FilePrint), C(FilePrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
         {"&Edit",
          {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
-        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset)}},
+        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers)}},
         {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
@@ -302,7 +332,7 @@ void SX_MainFrame::CreateMenus() {
     };
     const MenuRow run[] = {
         {"&File",
-         {C(FileNew), C(FileOpen), C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview),
+         {C(FileNew), C(FileOpen), kExamples, C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview),
           C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, C(ExportDrawing),
           kSeparator, kRecent, C(AppExit)}},
         {"&Edit", {C(EditCopy)}},
@@ -357,6 +387,38 @@ void SX_MainFrame::UpdateRecentFiles() {
             entry->setObjectName(QStringLiteral("recentFile"));
         menu->insertActions(anchor, entries);
     }
+}
+
+void SX_MainFrame::UpdateWindowList(QMenu* menu) {
+    for (QAction* old : menu->findChildren<QAction*>(QStringLiteral("window"), Qt::FindDirectChildrenOnly)) {
+        menu->removeAction(old);
+        old->deleteLater();
+    }
+    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
+    if (frames.isEmpty()) return;
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QStringLiteral("window"));
+    for (int i = 0; i < frames.size(); ++i) {
+        QMdiSubWindow* frame = frames[i];
+        const QString title = frame->windowTitle().replace(u'&', QStringLiteral("&&"));
+        auto* entry = new QAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title, menu);
+        entry->setObjectName(QStringLiteral("window"));
+        entry->setCheckable(true);
+        entry->setChecked(frame == m_mdi->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, frame] { m_mdi->setActiveSubWindow(frame); });
+        menu->addAction(entry);
+    }
+}
+
+void SX_MainFrame::UpdateExamples(QMenu* menu) {
+    menu->clear();
+    const QStringList examples = ExamplePrograms();
+    for (const QString& path : examples) {
+        QAction* entry = menu->addAction(QFileInfo(path).completeBaseName());
+        connect(entry, &QAction::triggered, this, [this, path] { m_app.OpenExample(path); });
+        entry->setEnabled(!m_app.RunInProgress());
+    }
+    if (examples.isEmpty()) menu->addAction(QStringLiteral("(none installed)"))->setEnabled(false);
 }
 
 QToolBar* SX_MainFrame::toolBar(SX_Command viewCommand) const {
@@ -518,11 +580,10 @@ void SX_MainFrame::UpdateCommands() {
     set(PenTracer, !running);
     set(MemoryLimit, !running);
     m_actions.value(int(PenTracer))->setChecked(m_app.penTracer());
-    for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi})
+    for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi, PenFont, Color})
         set(c, editable);
-    // The expression evaluator, fonts and colours are not built yet.
-    for (SX_Command c : {Evaluate, PenFont, Color})
-        set(c, false);
+    // A paused program can be inspected; a running one cannot.
+    set(Evaluate, edit && (!running || m_app.runThread().pausedRun()));
     // The picture store changes on the run thread, which is busy while a program runs or pauses.
     set(ImportPicture, editable);
     set(ImportSound, editable);
@@ -545,6 +606,13 @@ void SX_MainFrame::UpdateCommands() {
     for (SX_Command c : {FileEditToolBar, ToolsToolBar, GoDebugToolBar})
         m_actions.value(int(c))->setChecked(m_toolBars.value(int(c))->isVisible());
     m_actions.value(int(StatusBar))->setChecked(statusBar()->isVisible());
+    set(LineNumbers, true);
+    m_actions.value(int(LineNumbers))->setChecked(SX_EditView::lineNumbersShown());
+    if (edit) {
+        const QPoint caret = edit->caretLineColumn();
+        m_caretPane->setText(QStringLiteral("Ln %1, Col %2").arg(caret.x()).arg(caret.y()));
+    }
+    m_caretPane->setVisible(edit != nullptr);
     set(AppAbout, true);
 }
 
@@ -654,6 +722,9 @@ void SX_MainFrame::Execute(SX_Command command) {
     case Go:
         if (edit) edit->Go();
         break;
+    case Evaluate:
+        if (edit) OpenExpressionEvaluator(*edit, m_app.runThread());
+        break;
     case Rerun:
         if (SX_ChildFrameRun* run = activeRunFrame()) run->view().Rerun();
         break;
@@ -671,6 +742,12 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case InsertPi:
         if (edit) edit->InsertPi();
+        break;
+    case PenFont:
+        if (edit) ChoosePenFont(*edit);
+        break;
+    case Color:
+        if (edit) ChooseColor(*edit);
         break;
     case ImportPicture:
         m_app.mediaCommands().ChoosePicture();
@@ -728,6 +805,9 @@ void SX_MainFrame::Execute(SX_Command command) {
     }
     case StatusBar:
         statusBar()->setVisible(!statusBar()->isVisible());
+        break;
+    case LineNumbers:
+        SX_EditView::SetLineNumbersShown(!SX_EditView::lineNumbersShown());
         break;
     default:
         break;

@@ -65,6 +65,10 @@ public:
     void UpdateCommands();
     // Rebuilds the recent-file entries of the File menus.
     void UpdateRecentFiles();
+    // Rebuilds the list of open windows at the end of [menu].
+    void UpdateWindowList(QMenu* menu);
+    // Fills [menu] with the example programs, each opened as a new untitled document.
+    void UpdateExamples(QMenu* menu);
     // Files dropped on the main window: each goes through the open dispatch.
     void OpenDroppedFiles(const QMimeData& data);
 
@@ -107,6 +111,7 @@ private:
     QMap<int, QToolBar*> m_toolBars;
     std::vector<QMenu*> m_menus[3];
     std::vector<QMenu*> m_recentMenus;
+    QLabel* m_caretPane = nullptr;
     MenuSet m_menuSet = MenuSet::NoDocument;
     bool m_menuShown = false;
     QTimer m_updateTimer;

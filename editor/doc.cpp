@@ -123,6 +123,12 @@ bool SX_Doc::Load(const QString& path, QString* error) {
     return true;
 }
 
+void SX_Doc::MakeUntitled(const QString& title) {
+    m_untitled = title;
+    m_path.clear();
+    m_readOnly = false;
+}
+
 SX_DocSaveOutcome SX_Doc::Save(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     SX_DocContents contents = *m_contents;

@@ -45,6 +45,9 @@ public:
     // Loads the document file [path], showing the loader's messages. False when the file
     // cannot be read (the system's text in [error]).
     bool Load(const QString& path, QString* error);
+    // Forgets the file the document came from: it becomes the untitled [title], so a Save
+    // asks for a name and never overwrites that file.
+    void MakeUntitled(const QString& title);
     // Saves to [path], which becomes the document's path when it worked.
     SX_DocSaveOutcome Save(const QString& path);
     // The stores that loading fills and saving writes; without them the document keeps the

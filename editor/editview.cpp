@@ -125,6 +125,7 @@ SX_EditView::SX_EditView(SX_Doc& doc, SX_EditHost& host, QWidget* parent)
       m_highlighter(new SX_Highlighter(doc.textDocument())) {
     setDocument(doc.textDocument());
     connect(&m_doc, &SX_Doc::modifiedChanged, this, [this] { emit titleChanged(frameTitle()); });
+    SetUpGutter();
 }
 
 SX_EditView::~SX_EditView() {
@@ -400,6 +401,17 @@ void SX_EditView::contextMenuEvent(QContextMenuEvent* e) {
     }
     menu->exec(e->globalPos());
     delete menu;
+}
+
+void SX_EditView::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    PlaceGutter();
+}
+
+void SX_EditView::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    // The numbers are in the text's font: a new font changes the gutter's width.
+    if (e->type() == QEvent::FontChange) UpdateGutter();
 }
 
 void SX_EditView::dropEvent(QDropEvent* e) {

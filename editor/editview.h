@@ -22,6 +22,7 @@
 class SX_Doc;
 class SX_EditHost;
 class SX_Highlighter;
+class SX_LineNumberArea;
 class SX_Program;
 class SX_RunView;
 
@@ -83,6 +84,12 @@ public:
     // The RUN window of this view's last Go, or null.
     SX_RunView* runView() const;
 
+    // The gutter of line numbers, in every edit view (shown unless turned off).
+    static void SetLineNumbersShown(bool shown);
+    static bool lineNumbersShown();
+    // The caret's line and column, counted from 1.
+    QPoint caretLineColumn() const;
+
 signals:
     void titleChanged(const QString& title);
 
@@ -94,8 +101,11 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    friend class SX_LineNumberArea;
     struct KeywordScan {
         bool found = false;
         Opcode first = Opcode::Unset;
@@ -122,8 +132,17 @@ private:
     bool TrySmartIndent(SX_IndentKey key);
     void HandleEnter();
 
+    // The gutter and the caret line's highlight (linenumbers.cpp).
+    void SetUpGutter();
+    int LineNumberAreaWidth() const;
+    void UpdateGutter();
+    void PlaceGutter();
+    void PaintLineNumbers(QPaintEvent& e);
+    void HighlightCaretLine();
+
     SX_Doc& m_doc;
     SX_EditHost& m_host;
     SX_Highlighter* m_highlighter;
     QPointer<SX_RunView> m_runView;
+    SX_LineNumberArea* m_lineNumbers = nullptr;
 };

@@ -40,6 +40,16 @@ public:
     std::optional<SX_ClientPoint> PointerPosition() override { return pointer; }
 };
 
+// A host whose pauses wait for the test, as the environment's do for the user.
+class SX_WaitingHost final : public SX_RunHost {
+public:
+    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
+    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
+    void ShowSource(const SX_SourceRange&) override {}
+    void OnPaused(SX_Event&) override {}
+    void OnResumed() override {}
+};
+
 // An environment, a host and a virtual clock that several runs share, as in one session.
 struct SX_TestSession {
     SX_Environment env;

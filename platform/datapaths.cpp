@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -19,4 +20,24 @@ QString ExamplesFolderFor(const QString& programFolder) {
 
 QString ExamplesFolder() {
     return ExamplesFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QStringList ExamplePrograms() {
+    QStringList folders{ExamplesFolder()};
+    folders +=
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("scribbix/examples"),
+                                  QStandardPaths::LocateDirectory);
+    QStringList programs;
+    QStringList names;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty()) continue;
+        const QFileInfoList files = QDir(folder).entryInfoList(
+            {QStringLiteral("*.SX"), QStringLiteral("*.sx")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& file : files) {
+            if (names.contains(file.fileName(), Qt::CaseInsensitive)) continue;
+            names.append(file.fileName());
+            programs.append(file.absoluteFilePath());
+        }
+    }
+    return programs;
 }

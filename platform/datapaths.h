@@ -5,9 +5,15 @@
 // relative path serves a program run from the build and one installed anywhere.
 
 #include <QString>
+#include <QStringList>
 
 // The examples folder that belongs to programs in [programFolder], or "" when there is none.
 QString ExamplesFolderFor(const QString& programFolder);
 
 // The examples folder of the running program; QCoreApplication must exist.
 QString ExamplesFolder();
+
+// The example programs: those of the running program's examples folder, then those installed
+// in the data folders of the system and the user that the first did not have (by file name),
+// sorted by name within each folder.
+QStringList ExamplePrograms();

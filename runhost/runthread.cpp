@@ -243,6 +243,10 @@ bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
 bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
     if (m_started && pthread_equal(pthread_self(), m_thread)) return work();
     if (!m_started) return work();
+    // An evaluation (an open one, or inside a paused program) runs on the user-interface
+    // thread while the run thread waits for it: a message posted now would never be served.
+    const RunThreadState s = state();
+    if (s == RunThreadState::Evaluating || s == RunThreadState::Paused) return work();
     return RequestDefinePicture(work);
 }
 
@@ -278,6 +282,10 @@ bool SX_RunThread::CanContinue() {
     if (state() != RunThreadState::Paused) return false;
     std::lock_guard lock(m_runMutex);
     return m_run && m_run->pauseEvent.Current();
+}
+
+SX_RunState* SX_RunThread::pausedRun() {
+    return CanContinue() ? m_run : nullptr;
 }
 
 bool SX_RunThread::PauseRun() {

@@ -116,7 +116,8 @@ public:
     // After [done]: hands the result back and waits until the thread lets go of the request.
     void ReleaseRun(SX_RunRequest& request);
     bool RequestDefinePicture(std::function<bool()> work);
-    // Runs [work] on the run thread and waits for its answer; at once when called from there.
+    // Runs [work] on the run thread and waits for its answer; at once when called from there,
+    // or while the thread waits for an evaluation or a paused program (the caller evaluates).
     bool OnRunThread(const std::function<bool()>& work);
     bool RequestDeletePictures(std::function<bool()> work);
     // Opens an evaluation; the caller evaluates with request.run, then signals request.done.
@@ -131,6 +132,9 @@ public:
     // A request is waiting in the run's slot (a Single Step waits there until it is served).
     bool RequestPending();
     void RequestShowDrawing();
+    // The run state of the paused program, which the user-interface thread may evaluate in
+    // until it lets the program go on; null unless a program waits paused.
+    SX_RunState* pausedRun();
     // The statement before which the run is paused, as a source range; false when none.
     bool PausedAt(SX_SourceRange* where);
 

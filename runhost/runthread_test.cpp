@@ -5,6 +5,7 @@
 
 #include "engine/report.h"
 #include "engine/sound.h"
+#include "engine/test_support.h"
 #include "lang/eval.h"
 #include "lang/parser.h"
 #include "lang/program.h"
@@ -20,16 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A host whose pauses wait for the test, as the IDE's do for the user.
-class WaitingHost final : public SX_RunHost {
-public:
-    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
-    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
-    void ShowSource(const SX_SourceRange&) override {}
-    void OnPaused(SX_Event&) override {}
-    void OnResumed() override {}
-};
 
 template <typename Condition> bool WaitFor(Condition condition) {
     for (int i = 0; i < 2000; ++i) {
@@ -78,7 +69,7 @@ protected:
     SX_Environment m_env;
     SX_VirtualClock m_clock;
     SX_Preferences m_prefs;
-    WaitingHost m_host;
+    SX_WaitingHost m_host;
     SX_RunThread m_thread;
     std::unique_ptr<SX_Program> m_program;
     std::unique_ptr<SX_RunRequest> m_request;
@@ -230,6 +221,28 @@ TEST_F(RunThread, EvaluationUsesTheGivenVariables) {
     EXPECT_EQ(value->number(), 42);
     EXPECT_TRUE(WaitFor([&] { return m_thread.state() == RunThreadState::Idle; }));
     EXPECT_EQ(variables.Find("a")->number(), 41) << "the table stays the caller's";
+}
+
+TEST_F(RunThread, PictureWorkDuringAnEvaluationIsDoneByTheEvaluator) {
+    // An evaluated exec() may load a library with pictures: the run thread, parked in the
+    // evaluation, could never serve a posted request.
+    SX_EvaluateRequest request;
+    request.host = &m_host;
+    m_thread.PostEvaluate(request);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id worker;
+    EXPECT_TRUE(m_thread.OnRunThread([&] {
+        worker = std::this_thread::get_id();
+        return true;
+    }));
+    EXPECT_EQ(worker, caller);
+    request.done.Set();
+    ASSERT_TRUE(WaitFor([&] { return m_thread.state() == RunThreadState::Idle; }));
+    EXPECT_TRUE(m_thread.OnRunThread([&] {
+        worker = std::this_thread::get_id();
+        return true;
+    }));
+    EXPECT_NE(worker, caller) << "an idle thread does the work itself";
 }
 
 // Records the dialogs, keys and sounds that reach the run request's host.

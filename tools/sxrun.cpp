@@ -4,12 +4,10 @@
 #include "core/messages.h"
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
+#include "engine/evaluation.h"
 #include "engine/report.h"
 #include "engine/runstate.h"
 #include "engine/sound.h"
-#include "engine/stack.h"
-#include "lang/eval.h"
-#include "lang/parser.h"
 #include "lang/program.h"
 #include "platform/clock.h"
 #include "platform/drawingfile.h"
@@ -356,26 +354,19 @@ public:
     }
 
     int Evaluate(const std::string& expression) {
-        SX_ObjNode root;
-        std::string error = ParseString(root, expression);
-        if (!error.empty()) {
-            WriteLine("error: ", OneLine(error));
-            return kExitCompileError;
-        }
-        WriteLine("interpretation: ", RenderExpr(root));
         // As the Expression Evaluator: an evaluation opened on the run thread, done here.
         SX_EvaluateRequest request;
         request.host = &m_host;
         m_thread.PostEvaluate(request);
-        SX_RunState& run = *request.run;
-        run.stackLimit = CurrentStackLimit();
-        SX_VarPtr value = EvalToVar(run, root);
-        bool failed = !value || run.Raised();
-        std::string text = failed ? OneLine(run.errorMessage) : ValueDisplayText(*value);
-        value.reset();
+        SX_EvalDisplay shown = EvaluateForDisplay(*request.run, expression);
         request.done.Set();
-        WriteLine(failed ? "error: " : "value: ", text);
-        return failed ? kExitRunError : kExitFinished;
+        if (!shown.parsed) {
+            WriteLine("error: ", OneLine(shown.text));
+            return kExitCompileError;
+        }
+        WriteLine("interpretation: ", shown.interpretation);
+        WriteLine(shown.error ? "error: " : "value: ", shown.error ? OneLine(shown.text) : shown.text);
+        return shown.error ? kExitRunError : kExitFinished;
     }
 
 private:

@@ -1,0 +1,111 @@
+#include "editor/evaldialog.h"
+
+#include "editor/editview.h"
+#include "platform/textcodec.h"
+#include "runhost/evalcontext.h"
+#include "runhost/rundoc.h"
+#include "runhost/runview.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMinimumWidth = 420;
+
+QLabel* ValueLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    label->setMinimumHeight(label->fontMetrics().height() + 6);
+    return label;
+}
+
+} // namespace
+
+SX_EvalDialog::SX_EvalDialog(Evaluator evaluate, const std::string& source, QWidget* parent)
+    : QDialog(parent), m_evaluate(std::move(evaluate)), m_source(new QLineEdit(this)),
+      m_interpretation(ValueLabel(this, "interpretation")), m_value(ValueLabel(this, "value")),
+      m_evaluateButton(new QPushButton(QStringLiteral("Evaluate"), this)),
+      m_continuous(new QCheckBox(QStringLiteral("continuous\nevaluation"), this)) {
+    setWindowTitle(QStringLiteral("Scribbix Expression Evaluator"));
+    setMinimumWidth(kMinimumWidth);
+    m_source->setObjectName(QStringLiteral("source"));
+    m_evaluateButton->setObjectName(QStringLiteral("evaluate"));
+    m_continuous->setObjectName(QStringLiteral("continuous"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    auto* insert = new QPushButton(QStringLiteral("Insert"), this);
+    insert->setObjectName(QStringLiteral("insert"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("the source expression:"), this), 0, 0);
+    grid->addWidget(m_source, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Scribbix's interpretation:"), this), 2, 0);
+    grid->addWidget(m_interpretation, 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("computed value:"), this), 4, 0);
+    grid->addWidget(m_value, 5, 0);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(m_evaluateButton);
+    buttons->addWidget(insert);
+    buttons->addWidget(m_continuous);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 0, 1, 6, 1);
+    grid->setColumnStretch(0, 1);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(insert, &QPushButton::clicked, this, [this] {
+        m_insert = true;
+        accept();
+    });
+    connect(m_evaluateButton, &QPushButton::clicked, this, &SX_EvalDialog::Evaluate);
+    connect(m_continuous, &QCheckBox::toggled, this, &SX_EvalDialog::ContinuousToggled);
+    connect(m_source, &QLineEdit::textChanged, this, [this] {
+        if (m_continuous->isChecked()) Evaluate();
+    });
+
+    m_continuous->setChecked(true);
+    m_evaluateButton->setEnabled(false);
+    m_source->setText(TextToQString(source));
+    // Setting the text evaluates it; an empty one shows nothing.
+    if (source.empty()) Evaluate();
+    m_source->setFocus();
+}
+
+void SX_EvalDialog::ContinuousToggled(bool on) {
+    m_evaluateButton->setEnabled(!on);
+}
+
+void SX_EvalDialog::Evaluate() {
+    m_interpretation->clear();
+    m_value->clear();
+    m_valueText.clear();
+    const SX_EvalDisplay shown = m_evaluate(TextFromQString(m_source->text()));
+    if (shown.parsed) m_interpretation->setText(TextToQString(shown.interpretation));
+    m_value->setText(TextToQString(shown.text));
+    m_value->setEnabled(!shown.error);
+    if (!shown.error) m_valueText = shown.text;
+}
+
+void OpenExpressionEvaluator(SX_EditView& view, SX_RunThread& thread) {
+    SX_RunView* runView = view.runView();
+    SX_EvalContext context(thread, runView ? &runView->doc().variables() : nullptr);
+    if (!context.run()) return;
+    QString selected = view.textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, u'\n');
+    SX_RunState& run = *context.run();
+    SX_EvalDialog dialog([&run](const std::string& source) { return EvaluateForDisplay(run, source); },
+                         TextFromQString(selected), &view);
+    dialog.exec();
+    // The insertion is refused as typing is (read-only document, a program in progress).
+    if (dialog.insertRequested()) view.InsertToolText(TextToQString(dialog.valueText()));
+}
