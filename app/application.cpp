@@ -286,7 +286,7 @@ SX_ChildFrameEdit* SX_App::FileNew(const QString& title) {
 
 SX_ChildFrameEdit* SX_App::OpenExample(const QString& path) {
     if (RunInProgress()) {
-        ShowWindowsMessage(kMsgOpenWhileRunning);
+        ShowWindowsMessage(WindowsMsg::OpenWhileRunning);
         return nullptr;
     }
     m_started = true;
