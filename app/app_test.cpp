@@ -1101,76 +1101,78 @@ void AppTest::savedAndClosedDocumentsLeaveNoCopies() {
     }
     // A normal end leaves no session behind.
     QVERIFY(QDir(SX_Recovery::Folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-    void AppTest::zoomKeysResizeEveryEditWindowAndAreKept() {
-        const QString key = QStringLiteral("Settings/sourcePoints");
-        {
-            Started s;
-            s.app.settings().remove(key);
-            s.app.setSourceFontPoints(SX_App::kSourceFontPoints);
-            SX_EditView& first = NewProgram(s.app, "Right 9\r\n")->view();
-            SX_EditView& second = NewProgram(s.app, "Left 9\r\n")->view();
-            s.frame().UpdateCommands();
-            s.frame().activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
-            second.setFocus();
-            const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
-                QTest::keyClick(&second, Qt::Key(key), modifiers);
-                return std::pair(first.font().pointSize(), second.font().pointSize());
-            };
-            QCOMPARE(press(Qt::Key_Equal, Qt::ControlModifier), std::pair(11, 11));
-            QCOMPARE(press(Qt::Key_Plus, Qt::ControlModifier), std::pair(12, 12));
-            QCOMPARE(press(Qt::Key_Minus, Qt::ControlModifier), std::pair(11, 11));
-            // The keys are commands: nothing is typed.
-            QCOMPARE(second.doc().Text(), std::string("Left 9\r\n"));
-            QCOMPARE(s.app.settings().value(key).toInt(), 11);
-        }
-        {
-            // Kept for the next start; Actual Size goes back to 10 points.
-            Started s;
-            QCOMPARE(s.view().font().pointSize(), 11);
-            s.frame().activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
-            QTest::keyClick(&s.view(), Qt::Key_0, Qt::ControlModifier);
-            QCOMPARE(s.view().font().pointSize(), SX_App::kSourceFontPoints);
-            s.app.settings().remove(key);
-        }
-    }
+}
 
-    void AppTest::redoStandsNextToUndo() {
+void AppTest::zoomKeysResizeEveryEditWindowAndAreKept() {
+    const QString key = QStringLiteral("Settings/sourcePoints");
+    {
         Started s;
-        SX_EditView& view = NewProgram(s.app, "Right 9")->view();
-        view.moveCursor(QTextCursor::End);
+        s.app.settings().remove(key);
+        s.app.setSourceFontPoints(SX_App::kSourceFontPoints);
+        SX_EditView& first = NewProgram(s.app, "Right 9\r\n")->view();
+        SX_EditView& second = NewProgram(s.app, "Left 9\r\n")->view();
+        s.frame().UpdateCommands();
         s.frame().activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
-        view.setFocus();
-        QTest::keyClicks(&view, QStringLiteral("0"));
-        s.frame().UpdateCommands();
-        QAction* undo = s.frame().action(SX_Command::EditUndo);
-        QAction* redo = s.frame().action(SX_Command::EditRedo);
-        QVERIFY(!redo->isEnabled());
-        undo->trigger();
-        QCOMPARE(view.doc().Text(), std::string("Right 9"));
-        QVERIFY(redo->isEnabled());
-        // In the Edit menu right after Undo, and on the File/Edit toolbar.
-        const QList<QAction*> edit = s.frame().menuBar()->actions().value(1)->menu()->actions();
-        QCOMPARE(edit.indexOf(redo), edit.indexOf(undo) + 1);
-        QVERIFY(s.frame().toolBar(SX_Command::FileEditToolBar)->actions().contains(redo));
-        for (const QKeySequence& keys :
-             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-            QVERIFY(redo->shortcuts().contains(keys));
-            undo->trigger();
-            QTest::keySequence(&view, keys);
-            QCOMPARE(view.doc().Text(), std::string("Right 90"));
-            s.frame().UpdateCommands();
-        }
+        second.setFocus();
+        const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(&second, Qt::Key(key), modifiers);
+            return std::pair(first.font().pointSize(), second.font().pointSize());
+        };
+        QCOMPARE(press(Qt::Key_Equal, Qt::ControlModifier), std::pair(11, 11));
+        QCOMPARE(press(Qt::Key_Plus, Qt::ControlModifier), std::pair(12, 12));
+        QCOMPARE(press(Qt::Key_Minus, Qt::ControlModifier), std::pair(11, 11));
+        // The keys are commands: nothing is typed.
+        QCOMPARE(second.doc().Text(), std::string("Left 9\r\n"));
+        QCOMPARE(s.app.settings().value(key).toInt(), 11);
     }
-
-    void AppTest::rerunSaysItRunsTheSameProgram() {
+    {
+        // Kept for the next start; Actual Size goes back to 10 points.
         Started s;
-        QAction* rerun = s.frame().action(SX_Command::Rerun);
-        QCOMPARE(rerun->statusTip(), QStringLiteral("Run the same program again"));
-        QCOMPARE(rerun->toolTip(), QStringLiteral("Run the same program again"));
+        QCOMPARE(s.view().font().pointSize(), 11);
+        s.frame().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+        QTest::keyClick(&s.view(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(s.view().font().pointSize(), SX_App::kSourceFontPoints);
+        s.app.settings().remove(key);
     }
+}
 
-    QTEST_MAIN(AppTest)
+void AppTest::redoStandsNextToUndo() {
+    Started s;
+    SX_EditView& view = NewProgram(s.app, "Right 9")->view();
+    view.moveCursor(QTextCursor::End);
+    s.frame().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &s.frame());
+    view.setFocus();
+    QTest::keyClicks(&view, QStringLiteral("0"));
+    s.frame().UpdateCommands();
+    QAction* undo = s.frame().action(SX_Command::EditUndo);
+    QAction* redo = s.frame().action(SX_Command::EditRedo);
+    QVERIFY(!redo->isEnabled());
+    undo->trigger();
+    QCOMPARE(view.doc().Text(), std::string("Right 9"));
+    QVERIFY(redo->isEnabled());
+    // In the Edit menu right after Undo, and on the File/Edit toolbar.
+    const QList<QAction*> edit = s.frame().menuBar()->actions().value(1)->menu()->actions();
+    QCOMPARE(edit.indexOf(redo), edit.indexOf(undo) + 1);
+    QVERIFY(s.frame().toolBar(SX_Command::FileEditToolBar)->actions().contains(redo));
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        QVERIFY(redo->shortcuts().contains(keys));
+        undo->trigger();
+        QTest::keySequence(&view, keys);
+        QCOMPARE(view.doc().Text(), std::string("Right 90"));
+        s.frame().UpdateCommands();
+    }
+}
+
+void AppTest::rerunSaysItRunsTheSameProgram() {
+    Started s;
+    QAction* rerun = s.frame().action(SX_Command::Rerun);
+    QCOMPARE(rerun->statusTip(), QStringLiteral("Run the same program again"));
+    QCOMPARE(rerun->toolTip(), QStringLiteral("Run the same program again"));
+}
+
+QTEST_MAIN(AppTest)
 #include "app_test.moc"

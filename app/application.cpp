@@ -559,9 +559,12 @@ void SX_App::ClearRunLocation() {
 }
 
 void SX_App::ReturnFocus(SX_RunView& view) {
-    SX_EditView* edit = view.doc().editView();
+    const SX_RunSource* program = view.doc().source();
     for (SX_ChildFrameEdit* frame : m_frame ? m_frame->editFrames() : std::vector<SX_ChildFrameEdit*>())
-        if (&frame->view() == edit) FocusEditFrame(*frame);
+        if (static_cast<const SX_RunSource*>(&frame->doc()) == program) {
+            FocusEditFrame(*frame);
+            return;
+        }
 }
 
 void SX_App::FocusEditFrame(SX_ChildFrameEdit& frame) {

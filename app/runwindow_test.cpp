@@ -132,7 +132,7 @@ void RunWindowTest::cascadeAndTileKeepTheRunWindowUsable() {
     Roomy s;
     NewProgram(s.app, "x = 1\r\n");
     SX_ChildFrameRun* run = RunToEnd(s, "Forward 10\r\n");
-    SX_Doc& program = *run->doc().programDoc();
+    SX_Doc& program = *dynamic_cast<SX_Doc*>(run->doc().source());
     const QSize drawn = DrawingSize(run->view());
     s.frame().UpdateCommands();
     s.frame().action(SX_Command(command))->trigger();
