@@ -227,6 +227,8 @@ void PrintTest::printScreenPutsThePictureAndItsFrames() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("screen.pdf"));
     auto printer = PdfPrinter(pdf);
+    // Landscape: a RUN window of 640 pixels, at the screen's size, is wider than A4 upright.
+    printer->setPageOrientation(QPageLayout::Landscape);
     QVERIFY(PrintCanvas(*view, *printer, SX_PrintScale(scale)));
     const QList<QImage> pages = RenderPages(pdf);
     QCOMPARE(pages.size(), 1);
