@@ -425,20 +425,7 @@ void AppTest::runTitlesFollowTheOutcome() {
 void AppTest::runtimeErrorDialogHighlightsTheStatement() {
     Started s;
     SX_EditView& view = NewProgram(s.app, "x = 1\r\ny = nothing + 1\r\nz = 2\r\n")->view();
-    QString message;
-    AnswerModals(
-        [&] {
-            view.Go();
-            QTRY_VERIFY_WITH_TIMEOUT(message.size() > 0, kRunTimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-        },
-        QMessageBox::NoButton,
-        [&](QDialog& dialog) {
-            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
-            if (!error) return;
-            message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
-            error->highlightButton()->click();
-        });
+    const QString message = RunWithErrorDialog(s, view, SX_ERR_Dlg::kHighlight).message;
     QVERIFY2(message.contains(QLatin1String("nothing")), qPrintable(message));
     QCOMPARE(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - Ran"));
     QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("y = nothing + 1"));
@@ -447,19 +434,7 @@ void AppTest::runtimeErrorDialogHighlightsTheStatement() {
 void AppTest::haltMessageShowsTheHaltDialog() {
     Started s;
     SX_EditView& view = NewProgram(s.app, "Halt \"done\"\r\n")->view();
-    QString message;
-    AnswerModals(
-        [&] {
-            view.Go();
-            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-        },
-        QMessageBox::NoButton,
-        [&](QDialog& dialog) {
-            auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog);
-            if (!halt) return;
-            message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
-            halt->okButton()->click();
-        });
+    const QString message = RunWithErrorDialog(s, view, SX_ERR_Dlg::kOk).message;
     QCOMPARE(message, QStringLiteral("done"));
     // "OK" asks for no highlight: the caret stays where it was.
     QVERIFY(!view.textCursor().hasSelection());
@@ -695,20 +670,7 @@ void AppTest::outOfMemoryEndsTheRunAndTheNextRunsNormally() {
     s.app.setMemoryLimitMB(64);
     QCOMPARE(s.app.settings().value(QStringLiteral("Settings/memMB")).toInt(), 64);
     SX_EditView& view = NewProgram(s.app, "s = \"ab\"\r\nRepeat 40\r\n  s = s . s\r\n")->view();
-    QString message;
-    AnswerModals(
-        [&] {
-            view.Go();
-            QTRY_VERIFY_WITH_TIMEOUT(message.size() > 0, kRunTimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-        },
-        QMessageBox::NoButton,
-        [&](QDialog& dialog) {
-            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
-            if (!error) return;
-            message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
-            error->highlightButton()->click();
-        });
+    const QString message = RunWithErrorDialog(s, view, SX_ERR_Dlg::kHighlight).message;
     QVERIFY2(message.startsWith(QLatin1String("Scribbix ran out of memory.")), qPrintable(message));
     QTRY_COMPARE(view.textCursor().selectedText().trimmed(), QStringLiteral("s = s . s"));
     // The next run, in the same environment, is not affected.

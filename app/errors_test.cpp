@@ -14,34 +14,6 @@
 
 namespace {
 
-// What an error dialog showed.
-struct Shown {
-    QString title;
-    QString message;
-    QString place;
-};
-
-// Goes with [view] until the run has ended, pressing [button] of the error dialog (1 highlight,
-// 2 OK); answers what the dialog showed.
-Shown RunWithErrorDialog(Started& s, SX_EditView& view, int button) {
-    Shown shown;
-    AnswerModals(
-        [&] {
-            view.Go();
-            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-        },
-        QMessageBox::NoButton,
-        [&](QDialog& dialog) {
-            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
-            if (!error) return;
-            shown.title = error->windowTitle();
-            shown.message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
-            if (auto* place = error->findChild<QLabel*>(QStringLiteral("place"))) shown.place = place->text();
-            (button == SX_ERR_Dlg::kHighlight ? error->highlightButton() : error->okButton())->click();
-        });
-    return shown;
-}
-
 // The keyboard goes to [view] in the active main window, where the accelerators work.
 bool KeyboardIn(Started& s, SX_EditView& view) {
     return QApplication::activeWindow() == &s.frame() && QApplication::focusWidget() == &view;

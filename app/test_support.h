@@ -6,10 +6,15 @@
 #include "app/childframes.h"
 #include "app/mainframe.h"
 #include "editor/doc.h"
+#include "editor/editview.h"
 #include "editor/test_support.h"
+#include "runhost/errdialog.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
 
 #include <string_view>
 
@@ -48,4 +53,32 @@ inline bool RunEnded(SX_MainFrame& frame) {
     SX_ChildFrameRun* run = RunFrame(frame);
     return run && (run->windowTitle().endsWith(QLatin1String("Ran")) ||
                    run->windowTitle().endsWith(QLatin1String("Stopped")));
+}
+
+// What an error dialog showed.
+struct Shown {
+    QString title;
+    QString message;
+    QString place;
+};
+
+// Goes with [view] until the run has ended, pressing [button] of the error dialog (1 highlight,
+// 2 OK); answers what the dialog showed.
+inline Shown RunWithErrorDialog(Started& s, SX_EditView& view, int button) {
+    Shown shown;
+    AnswerModals(
+        [&] {
+            view.Go();
+            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+        },
+        QMessageBox::NoButton,
+        [&](QDialog& dialog) {
+            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
+            if (!error) return;
+            shown.title = error->windowTitle();
+            shown.message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
+            if (auto* place = error->findChild<QLabel*>(QStringLiteral("place"))) shown.place = place->text();
+            (button == SX_ERR_Dlg::kHighlight ? error->highlightButton() : error->okButton())->click();
+        });
+    return shown;
 }
