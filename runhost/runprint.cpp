@@ -4,6 +4,7 @@
 #include "runhost/runprint.h"
 
 #include "core/messages.h"
+#include "core/numtext.h"
 #include "platform/drawtarget.h"
 #include "platform/sharedimage.h"
 #include "runhost/runview.h"
@@ -36,10 +37,6 @@ constexpr int kHeightMarginMm = 15;
 // The frames around the picture: how many, and how much further out each one lies.
 constexpr int kFrames = 3;
 constexpr int kFrameStep = 2;
-
-int RoundHalfAway(double v) {
-    return int(std::lround(v));
-}
 
 // A divisor of the placement arithmetic; a device that reports less than one unit counts as one
 // instead of dividing by zero.

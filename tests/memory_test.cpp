@@ -1,6 +1,8 @@
 // Programs that grow without end meet the memory budget: each ends with the out-of-memory
 // error at its growing statement, and the next program of the same sxrun runs normally.
 
+#include "tests/run_command.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,18 +40,6 @@ constexpr const char* kNormalReport = "outcome: halted\nmessage: sum 500500\nlin
 constexpr const char* kOutOfMemory = "message: Scribbix ran out of memory.  This typically happens when "
                                      "a string, a list or an associative array grows without end (it "
                                      "reached ";
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "popen failed";
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    pclose(pipe);
-    return output;
-}
 
 TEST(MemoryBudget, GrowingProgramsEndWithTheErrorAndTheNextRunsNormally) {
     const fs::path dir = fs::temp_directory_path() / ("sx_memory_" + std::to_string(getpid()));

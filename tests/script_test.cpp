@@ -5,6 +5,8 @@
 // Every example program of the language reference runs the same way and must end as its topic
 // says: finished, halted, or with the error message the topic quotes.
 
+#include "tests/run_command.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,19 +45,6 @@ std::string Quote(const std::string& s) {
             out += c;
     }
     return out + "'";
-}
-
-std::string RunCommand(const std::string& command, int* status) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "popen failed";
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    int rc = pclose(pipe);
-    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return output;
 }
 
 class Script : public testing::TestWithParam<std::string> {};
