@@ -53,6 +53,14 @@ struct SX_SavedBinding {
     bool indirect = false; // newValue is the caller's value, pinned for the call
 };
 
+// One active call of a user function: what the inspector and the drawing record show of the
+// call chain. The bindings are those the call made (its parameters, then its Locals).
+struct SX_CallFrame {
+    const std::string* function = nullptr; // the called name, owned by the calling node
+    const SX_Statement* caller = nullptr;  // the statement that made the call
+    std::vector<SX_SavedBinding>* bindings = nullptr;
+};
+
 // A request of the user interface, served at statement boundaries.
 enum class UiRequestKind { Stop = 0, ShowDrawing = 1, Pause = 2 };
 
@@ -176,6 +184,8 @@ public:
     bool breakRequested = false;
     bool noDelay = false; // a print run: Pause does not wait
     std::vector<SX_SavedBinding>* currentBindings = nullptr;
+    // The active calls, outermost first; callDepth equals its size.
+    std::vector<SX_CallFrame> calls;
 
     const SX_Statement* currentStatement = nullptr;
     // The statement before which the run waits; the user interface reads it while paused.

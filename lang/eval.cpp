@@ -790,9 +790,11 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
     bool inLoop = std::exchange(run.inLoop, false);
     bool breakRequested = std::exchange(run.breakRequested, false);
     const SX_Statement* caller = run.currentStatement;
+    run.calls.push_back({&name, caller, &records});
     ++run.callDepth;
     NodePtr result = RunFrom(run, program, 1);
     --run.callDepth;
+    run.calls.pop_back();
     // Later errors of the calling expression belong to the calling statement.
     run.currentStatement = caller;
     run.inLoop = inLoop;
