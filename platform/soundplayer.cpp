@@ -114,13 +114,11 @@ void SX_SoundPlayer::Play(std::span<const uint8_t> wave, Repeat repeat) {
     QByteArray copy(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
     const uint64_t ticket = m_asked.fetch_add(1) + 1;
     // Queued even on the player's own thread, so the order of Play and Stop is kept.
-    QMetaObject::invokeMethod(
-        this, [this, copy, repeat, ticket] { PlayNow(copy, repeat, ticket); }, Qt::QueuedConnection);
+    m_calls.Post([this, copy, repeat, ticket] { PlayNow(copy, repeat, ticket); });
 }
 
 void SX_SoundPlayer::Stop() {
-    QMetaObject::invokeMethod(
-        this, [this] { StopNow(); }, Qt::QueuedConnection);
+    m_calls.Post([this] { StopNow(); });
 }
 
 bool SX_SoundPlayer::Audible() const {
@@ -159,16 +157,13 @@ bool SX_SoundPlayer::StartSink(const QByteArray& wave, Repeat repeat) {
         // Idle: the sink has run out of samples. Stopped on its own: the device failed. Handled
         // once the signal has returned, as either may delete the sink.
         if (state != QAudio::IdleState && state != QAudio::StoppedState) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, sink, state] {
-                if (m_sink.get() != sink) return;
-                if (state == QAudio::IdleState)
-                    BeginDrain();
-                else
-                    StopNow();
-            },
-            Qt::QueuedConnection);
+        m_calls.Post([this, sink, state] {
+            if (m_sink.get() != sink) return;
+            if (state == QAudio::IdleState)
+                BeginDrain();
+            else
+                StopNow();
+        });
     });
     m_sink->start(m_source.get());
     if (m_sink->state() != QAudio::StoppedState) return true;

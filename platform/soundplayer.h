@@ -11,6 +11,8 @@
 // the player keeps it open until what it still buffers has been heard, within a bound, so a
 // stuck device cannot keep a sound alive. Only a new sound or Stop ends one early.
 
+#include "platform/postqueue.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -63,4 +65,6 @@ private:
     // Plays asked for and plays over, counted from the first; Audible compares them.
     std::atomic<uint64_t> m_asked{0};
     std::atomic<uint64_t> m_done{0};
+    // Play and Stop from any thread, in order; last, so that what is queued goes first.
+    SX_PostQueue m_calls{this};
 };

@@ -3,6 +3,7 @@
 #include "runhost/guihost.h"
 
 #include "lang/program.h"
+#include "platform/postqueue.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
 #include "platform/threadcall.h"
@@ -22,11 +23,11 @@ SX_GuiRunHost::SX_GuiRunHost(SX_RunView& view, SX_RunWindowHost& host, SX_SoundP
     : m_view(&view), m_host(host), m_player(player) {}
 
 template <typename Work> void SX_GuiRunHost::RunOnGuiThread(Work&& work) {
-    CallAndWait(qApp, std::forward<Work>(work));
+    CallAndWait(ApplicationQueue(), std::forward<Work>(work));
 }
 
 template <typename Work> void SX_GuiRunHost::Queue(Work&& work) {
-    QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::QueuedConnection);
+    ApplicationQueue().Post(std::forward<Work>(work));
 }
 
 int SX_GuiRunHost::ExecDialog(QDialog& dialog) {

@@ -30,7 +30,7 @@ void ShowOnGuiThread(const QString& text, SX_MessageKind kind) {
 } // namespace
 
 void ShowMessage(const QString& text, SX_MessageKind kind) {
-    CallAndWait(qApp, [&] { ShowOnGuiThread(text, kind); });
+    CallAndWait(ApplicationQueue(), [&] { ShowOnGuiThread(text, kind); });
 }
 
 QString CatalogueText(std::string_view section, int index, std::initializer_list<SX_FmtArg> args) {

@@ -4,6 +4,7 @@
 
 #include "core/aarray.h"
 #include "core/messages.h"
+#include "platform/postqueue.h"
 #include "platform/sharedimage.h"
 #include "platform/textcodec.h"
 #include "runhost/guihost.h"
@@ -268,8 +269,7 @@ void SX_RunView::HighlightPausedStatementLater() {
             std::this_thread::sleep_for(kPoll);
         SX_SourceRange where;
         if (!thread.PausedAt(&where)) return;
-        QMetaObject::invokeMethod(
-            qApp, [host, where] { host->ShowSourceLocation(where); }, Qt::QueuedConnection);
+        ApplicationQueue().Post([host, where] { host->ShowSourceLocation(where); });
     });
 }
 
