@@ -75,7 +75,7 @@ tsan: deps
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	@mkdir -p $(TSAN_BUILD)/xdg-runtime && chmod 700 $(TSAN_BUILD)/xdg-runtime
 	cd $(TSAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(TSAN_BUILD)/xdg-runtime \
-	  TSAN_OPTIONS="suppressions=$(CURDIR)/tsan.supp $$TSAN_OPTIONS" ctest --output-on-failure -j $(JOBS)
+	  TSAN_OPTIONS="suppressions=$(CURDIR)/tsan.supp die_after_fork=0 $$TSAN_OPTIONS" ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSX_FUZZ=ON

@@ -31,5 +31,6 @@ private:
     std::deque<std::function<void()>> m_pending;
 };
 
-// The queue of the application's thread: it lives as long as the process.
+// The queue of the application's thread: it lives as long as the process. Make it first on that
+// thread, before another thread posts to it.
 SX_PostQueue& ApplicationQueue();

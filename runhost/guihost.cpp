@@ -20,7 +20,11 @@
 #include <QFileDialog>
 
 SX_GuiRunHost::SX_GuiRunHost(SX_RunView& view, SX_RunWindowHost& host, SX_SoundPlayer* player)
-    : m_view(&view), m_host(host), m_player(player) {}
+    : m_view(&view), m_host(host), m_player(player) {
+    // Made here, on the user-interface thread, so that thread has seen the queue before the run
+    // thread first posts to it.
+    ApplicationQueue();
+}
 
 template <typename Work> void SX_GuiRunHost::RunOnGuiThread(Work&& work) {
     CallAndWait(ApplicationQueue(), std::forward<Work>(work));
