@@ -79,6 +79,14 @@ void SX_DrawTarget::Begin(QPaintDevice& device, SX_TextQuality quality, SX_Share
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         m_painter.setRenderHint(QPainter::TextAntialiasing, quality == SX_TextQuality::Smooth);
     }
+    m_pixelImage = nullptr;
+    if (device.devType() == QInternal::Image) {
+        auto* image = static_cast<QImage*>(&device);
+        const QImage::Format format = image->format();
+        const bool argb = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                          format == QImage::Format_ARGB32_Premultiplied;
+        if (argb && image->devicePixelRatio() == 1) m_pixelImage = image;
+    }
     SetFont(m_font);
 }
 
@@ -86,6 +94,7 @@ void SX_DrawTarget::End() {
     std::unique_lock<std::mutex> lock;
     if (m_shared) lock = std::unique_lock(m_shared->m_mutex);
     m_painter.end();
+    m_pixelImage = nullptr;
 }
 
 // ---- state
@@ -211,6 +220,35 @@ void SX_DrawTarget::DrawPatternedPoints() {
     }
 }
 
+// Whether a plain one-pixel line may skip the painter: it would put each walked point on exactly
+// its pixel in the pen's opaque colour, with no transform, clip or blend in between.
+bool SX_DrawTarget::WritesLinePixels() const {
+    return m_pixelImage && !m_linePen.pattern && m_lines == SX_LineRendering::Pixels &&
+           m_painter.worldTransform().type() == QTransform::TxNone && !m_painter.viewTransformEnabled() &&
+           !m_painter.hasClipping() && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           m_painter.opacity() == 1.0;
+}
+
+// The walked pixels straight into the image's rows, those outside it left out as the painter
+// leaves them. An image being painted never shares its pixels (Qt copies it deeply instead), so
+// bits() hands out the very rows the painter draws on.
+void SX_DrawTarget::WriteLinePixels(SX_Point from, SX_Point to) {
+    QImage& image = *m_pixelImage;
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb ink = ToQRgb(m_linePen.colour);
+    const auto width = unsigned(image.width()), height = unsigned(image.height());
+    auto inside = [&](SX_Point q) { return unsigned(q.x) < width && unsigned(q.y) < height; };
+    if (inside(from) && inside(to)) {
+        // The image is convex: every pixel between two inside it is inside too.
+        ForEachLinePixel(from, to, [&](int x, int y) { pixels[y * stride + x] = ink; });
+    } else {
+        ForEachLinePixel(from, to, [&](int x, int y) {
+            if (unsigned(x) < width && unsigned(y) < height) pixels[y * stride + x] = ink;
+        });
+    }
+}
+
 void SX_DrawTarget::LineTo(SX_Point p) {
     Scope scope(*this);
     if (m_lineStale) RefreshLineObjects();
@@ -227,13 +265,17 @@ void SX_DrawTarget::LineTo(SX_Point p) {
         }
         NoteInk(BoxAround(m_position, p, 1));
     } else if (m_linePen.width < kWideLine) {
-        m_points.clear();
-        WalkLine(m_position, p, m_points);
-        if (m_linePen.pattern) {
-            DrawPatternedPoints();
+        if (WritesLinePixels()) {
+            WriteLinePixels(m_position, p);
         } else {
-            m_painter.setPen(m_pointPen);
-            m_painter.drawPoints(m_points.data(), int(m_points.size()));
+            m_points.clear();
+            WalkLine(m_position, p, m_points);
+            if (m_linePen.pattern) {
+                DrawPatternedPoints();
+            } else {
+                m_painter.setPen(m_pointPen);
+                m_painter.drawPoints(m_points.data(), int(m_points.size()));
+            }
         }
         NoteInk(BoxAround(m_position, p, 0));
     } else {

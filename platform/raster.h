@@ -7,11 +7,49 @@
 #include <QPoint>
 #include <QRectF>
 
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
-// Appends to [out] the pixels of the one-pixel line from [from] towards [to]: [from] is drawn, [to]
-// is left out, and each pixel is the nearest to the true line, an exact tie going to the smaller
-// coordinate.
+// Calls [plot](x, y) for each pixel of the one-pixel line from [from] towards [to]: [from] is
+// drawn, [to] is left out, and each pixel is the nearest to the true line, an exact tie going to
+// the smaller coordinate.
+//
+// The walk steps along the major axis and tracks the minor offset with an integer error term, so
+// ties are decided exactly: the offset o at step k is ceil(k*d/D - 1/2), which rounds an exact half
+// towards the smaller coordinate for both signs of the slope.
+template <typename Plot> void ForEachLinePixel(SX_Point from, SX_Point to, Plot&& plot) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int major = xMajor ? dx : dy;
+    const int minor = xMajor ? dy : dx;
+    const int steps = std::abs(major);
+    const int majorStep = major > 0 ? 1 : -1;
+    const int minorStep = minor > 0 ? 1 : -1;
+    const int64_t twiceMinor = 2 * int64_t(std::abs(minor));
+    const int64_t twiceSteps = 2 * int64_t(steps);
+    // Going towards smaller coordinates, a tie (error exactly 0) already takes the step.
+    const int64_t tieTakes = minor < 0 ? 1 : 0;
+    int64_t error = -steps;
+    int m = xMajor ? from.x : from.y;
+    int n = xMajor ? from.y : from.x;
+    for (int k = 0; k < steps; ++k) {
+        if (xMajor)
+            plot(m, n);
+        else
+            plot(n, m);
+        m += majorStep;
+        error += twiceMinor;
+        if (error + tieTakes > 0) {
+            n += minorStep;
+            error -= twiceSteps;
+        }
+    }
+}
+
+// Appends to [out] the pixels of the one-pixel line from [from] towards [to], as ForEachLinePixel
+// visits them.
 void WalkLine(SX_Point from, SX_Point to, std::vector<QPoint>& out);
 
 // An arc as QPainter::drawArc takes it.
