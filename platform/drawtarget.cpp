@@ -240,11 +240,13 @@ void SX_DrawTarget::WriteLinePixels(SX_Point from, SX_Point to) {
     const auto width = unsigned(image.width()), height = unsigned(image.height());
     auto inside = [&](SX_Point q) { return unsigned(q.x) < width && unsigned(q.y) < height; };
     if (inside(from) && inside(to)) {
-        // The image is convex: every pixel between two inside it is inside too.
-        ForEachLinePixel(from, to, [&](int x, int y) { pixels[y * stride + x] = ink; });
+        // The image is convex: every pixel between two inside it is inside too, so the walk moves
+        // an offset into the rows.
+        ForEachLinePixel(from, to, from.y * stride + from.x, qsizetype(1), stride,
+                         [&](qsizetype at) { pixels[at] = ink; });
     } else {
-        ForEachLinePixel(from, to, [&](int x, int y) {
-            if (unsigned(x) < width && unsigned(y) < height) pixels[y * stride + x] = ink;
+        ForEachLinePixel(from, to, QPoint(from.x, from.y), QPoint(1, 0), QPoint(0, 1), [&](QPoint at) {
+            if (inside({at.x(), at.y()})) pixels[at.y() * stride + at.x()] = ink;
         });
     }
 }

@@ -9,7 +9,8 @@
 
 void WalkLine(SX_Point from, SX_Point to, std::vector<QPoint>& out) {
     out.reserve(out.size() + size_t(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y))));
-    ForEachLinePixel(from, to, [&](int x, int y) { out.emplace_back(x, y); });
+    ForEachLinePixel(from, to, QPoint(from.x, from.y), QPoint(1, 0), QPoint(0, 1),
+                     [&](QPoint p) { out.push_back(p); });
 }
 
 SX_QtArc MapArc(SX_Rect box, SX_Point start, SX_Point end) {
