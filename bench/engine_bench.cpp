@@ -25,125 +25,93 @@
 
 namespace {
 
-constexpr int kSegments = 100000;
-constexpr double kGrowth = 0.000115;             // segment i is i x this long
-constexpr double kTurnDegrees = 2.8647889756541; // 0.05 radians
-constexpr SX_Size kClient{640, 480};
+// A spiral: segment i is i x growth long, each followed by a right turn.
+struct Spiral {
+    int segments;
+    double growth;
+    double turnDegrees;
+    SX_Size client;
+};
 
-const std::string& SpiralProgram() {
-    static const std::string text = "Repeat i, 1, " + std::to_string(kSegments) + "\n  Forward i * " +
-                                    std::to_string(kGrowth) + "\n  Right " + std::to_string(kTurnDegrees) +
-                                    "\n";
-    return text;
+constexpr Spiral kRound{100000, 0.000115, 2.8647889756541, {640, 480}}; // turns of 0.05 radians
+constexpr Spiral kSquare{100000, 0.004, 91, {800, 600}};
+
+std::string SpiralProgram(const Spiral& spiral) {
+    return "Repeat i, 1, " + std::to_string(spiral.segments) + "\n  Forward i * " +
+           std::to_string(spiral.growth) + "\n  Right " + std::to_string(spiral.turnDegrees) + "\n";
+}
+
+void CountSegments(benchmark::State& state, const Spiral& spiral) {
+    state.SetItemsProcessed(state.iterations() * spiral.segments);
+    state.counters["per_segment"] =
+        benchmark::Counter(double(state.iterations()) * spiral.segments,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 enum class Mirror { Off, On };
 
-void RunSpiral(benchmark::State& state, Mirror mirror) {
+void RunSpiral(benchmark::State& state, const Spiral& spiral, Mirror mirror) {
+    const std::string program = SpiralProgram(spiral);
+    const std::string expected = "outcome: finished\ni = " + std::to_string(spiral.segments) + "\n";
     SX_TestSession session;
-    session.clientSize = kClient;
+    session.clientSize = spiral.client;
     if (mirror == Mirror::On) session.beforeRun = [](SX_RunState& run) { run.startMirroring(); };
-    for (auto _ : state) {
-        const std::string report = session.Run(SpiralProgram());
-        if (report != "outcome: finished\ni = 100000\n") state.SkipWithError(report.c_str());
-    }
-    state.SetItemsProcessed(state.iterations() * kSegments);
-}
-
-void BM_EngineSpiralWindowOnly(benchmark::State& state) {
-    RunSpiral(state, Mirror::Off);
-}
-BENCHMARK(BM_EngineSpiralWindowOnly)->Unit(benchmark::kMillisecond);
-
-void BM_EngineSpiralMirrored(benchmark::State& state) {
-    RunSpiral(state, Mirror::On);
-}
-BENCHMARK(BM_EngineSpiralMirrored)->Unit(benchmark::kMillisecond);
-
-// The same turtle path, computed in C++ and drawn with QPainter::drawLine.
-void BM_QPainterSpiral(benchmark::State& state) {
-    std::vector<QPoint> points;
-    double x = kClient.width / 2, y = kClient.height / 2, heading = 0;
-    points.push_back({int(x), int(y)});
-    for (int i = 1; i <= kSegments; ++i) {
-        x += i * kGrowth * std::cos(heading);
-        y -= i * kGrowth * std::sin(heading);
-        heading -= kTurnDegrees * M_PI / 180;
-        points.push_back({int(std::lround(x)), int(std::lround(y))});
-    }
-    QImage image(kClient.width, kClient.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 1));
-    for (auto _ : state)
-        for (int i = 1; i <= kSegments; ++i)
-            painter.drawLine(points[size_t(i - 1)], points[size_t(i)]);
-    state.SetItemsProcessed(state.iterations() * kSegments);
-}
-BENCHMARK(BM_QPainterSpiral)->Unit(benchmark::kMillisecond);
-
-constexpr int kSquareSegments = 100000;
-constexpr double kSquareGrowth = 0.004;
-constexpr double kSquareTurnDegrees = 91;
-constexpr SX_Size kSquareClient{800, 600};
-
-void SetPerSegment(benchmark::State& state) {
-    state.SetItemsProcessed(state.iterations() * kSquareSegments);
-    state.counters["per_segment"] =
-        benchmark::Counter(double(state.iterations()) * kSquareSegments,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void RunSquareSpiral(benchmark::State& state, Mirror mirror) {
-    const std::string program = "Repeat i, 1, " + std::to_string(kSquareSegments) + "\n  Forward i * " +
-                                std::to_string(kSquareGrowth) + "\n  Right " +
-                                std::to_string(kSquareTurnDegrees) + "\n";
-    SX_TestSession session;
-    session.clientSize = kSquareClient;
-    if (mirror == Mirror::On) session.beforeRun = [](SX_RunState& run) { run.startMirroring(); };
-    const std::string expected = "outcome: finished\ni = " + std::to_string(kSquareSegments) + "\n";
     for (auto _ : state) {
         const std::string report = session.Run(program);
         if (report != expected) state.SkipWithError(report.c_str());
     }
-    SetPerSegment(state);
+    CountSegments(state, spiral);
 }
 
-void BM_SquareSpiralEngine(benchmark::State& state) {
-    RunSquareSpiral(state, Mirror::Off);
-}
-BENCHMARK(BM_SquareSpiralEngine)->Unit(benchmark::kMillisecond);
-
-void BM_SquareSpiralEngineMirrored(benchmark::State& state) {
-    RunSquareSpiral(state, Mirror::On);
-}
-BENCHMARK(BM_SquareSpiralEngineMirrored)->Unit(benchmark::kMillisecond);
-
-// The pixels of the turtle path, as the engine rounds them (halves away from zero).
-std::vector<QPoint> SquareSpiralPoints() {
+// The same turtle path computed in C++, rounded as the engine rounds (halves away from zero), and
+// drawn with QPainter::drawLine on one image of the surfaces' format: the drawing only.
+void DrawWithQPainter(benchmark::State& state, const Spiral& spiral) {
     std::vector<QPoint> points;
-    double x = kSquareClient.width / 2, y = kSquareClient.height / 2, heading = 0;
+    double x = spiral.client.width / 2, y = spiral.client.height / 2, heading = 0;
     points.push_back({int(x), int(y)});
-    for (int i = 1; i <= kSquareSegments; ++i) {
-        x += i * kSquareGrowth * std::cos(heading);
-        y -= i * kSquareGrowth * std::sin(heading);
-        heading -= kSquareTurnDegrees * M_PI / 180;
+    for (int i = 1; i <= spiral.segments; ++i) {
+        x += i * spiral.growth * std::cos(heading);
+        y -= i * spiral.growth * std::sin(heading);
+        heading -= spiral.turnDegrees * M_PI / 180;
         points.push_back({int(std::lround(x)), int(std::lround(y))});
     }
-    return points;
-}
-
-// Bare QPainter::drawLine of the same segments on one image, the drawing only.
-void BM_SquareSpiralQPainter(benchmark::State& state) {
-    const std::vector<QPoint> points = SquareSpiralPoints();
-    QImage image(kSquareClient.width, kSquareClient.height, QImage::Format_RGB32);
+    QImage image(spiral.client.width, spiral.client.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(QPen(Qt::black, 1));
     for (auto _ : state)
         for (size_t i = 1; i < points.size(); ++i)
             painter.drawLine(points[i - 1], points[i]);
-    SetPerSegment(state);
+    CountSegments(state, spiral);
+}
+
+void BM_EngineSpiralWindowOnly(benchmark::State& state) {
+    RunSpiral(state, kRound, Mirror::Off);
+}
+BENCHMARK(BM_EngineSpiralWindowOnly)->Unit(benchmark::kMillisecond);
+
+void BM_EngineSpiralMirrored(benchmark::State& state) {
+    RunSpiral(state, kRound, Mirror::On);
+}
+BENCHMARK(BM_EngineSpiralMirrored)->Unit(benchmark::kMillisecond);
+
+void BM_QPainterSpiral(benchmark::State& state) {
+    DrawWithQPainter(state, kRound);
+}
+BENCHMARK(BM_QPainterSpiral)->Unit(benchmark::kMillisecond);
+
+void BM_SquareSpiralEngine(benchmark::State& state) {
+    RunSpiral(state, kSquare, Mirror::Off);
+}
+BENCHMARK(BM_SquareSpiralEngine)->Unit(benchmark::kMillisecond);
+
+void BM_SquareSpiralEngineMirrored(benchmark::State& state) {
+    RunSpiral(state, kSquare, Mirror::On);
+}
+BENCHMARK(BM_SquareSpiralEngineMirrored)->Unit(benchmark::kMillisecond);
+
+void BM_SquareSpiralQPainter(benchmark::State& state) {
+    DrawWithQPainter(state, kSquare);
 }
 BENCHMARK(BM_SquareSpiralQPainter)->Unit(benchmark::kMillisecond);
 
