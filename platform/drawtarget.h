@@ -148,8 +148,16 @@ private:
 
     QPainter m_painter;
     SX_SharedImage* m_shared = nullptr;
-    // The painter's device when it is an image whose pixels lines may write themselves.
-    QImage* m_pixelImage = nullptr;
+    // The rows of the painter's device when it is an image of 32-bit pixels, which plain one-pixel
+    // lines write themselves. The painter holds a transform only within TextOut and PlayPicture,
+    // and never a clip or another blend, so a pixel written here is the one it would paint.
+    struct PixelRows {
+        QRgb* pixels = nullptr;
+        qsizetype stride = 0; // in pixels
+        unsigned width = 0;
+        unsigned height = 0;
+    };
+    PixelRows m_rows;
     SX_LineRendering m_lines = SX_LineRendering::Pixels;
     SX_TextQuality m_quality = SX_TextQuality::Smooth;
 
