@@ -235,17 +235,24 @@ TEST(Lines, EveryLineLeavesThePixelsThePainterLeft) {
         {"patterned", {.width = 1, .colour = kRed, .pattern = kLopsided}},
         {"wide", {.width = 3, .colour = kRed}},
     };
-    const std::pair<const char*, QImage::Format> formats[] = {
-        {"RGB32", QImage::Format_RGB32},
-        {"ARGB32", QImage::Format_ARGB32},
-        {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied},
-        {"RGB888", QImage::Format_RGB888},
+    struct Device {
+        const char* name;
+        QImage::Format format;
+        double pixelRatio;
     };
-    for (auto [formatName, format] : formats)
+    const Device devices[] = {
+        {"RGB32", QImage::Format_RGB32, 1},
+        {"ARGB32", QImage::Format_ARGB32, 1},
+        {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied, 1},
+        {"RGB888", QImage::Format_RGB888, 1},
+        {"RGB32 at pixel ratio 2", QImage::Format_RGB32, 2},
+    };
+    for (const Device& device : devices)
         for (auto [penName, pen] : pens)
             for (auto mode : {SX_BackgroundMode::Opaque, SX_BackgroundMode::Transparent})
                 for (const Segment& segment : segments) {
-                    QImage want(40, 30, format);
+                    QImage want(40, 30, device.format);
+                    want.setDevicePixelRatio(device.pixelRatio);
                     want.fill(QColor(128, 128, 128));
                     QImage got = want.copy();
                     PaintLineThroughQPainter(want, pen, mode, segment.from, segment.to);
@@ -259,7 +266,7 @@ TEST(Lines, EveryLineLeavesThePixelsThePainterLeft) {
                         target.LineTo(segment.to);
                     }
                     ASSERT_EQ(got, want)
-                        << formatName << ", " << penName << ", mode " << int(mode) << ", " << segment.name
+                        << device.name << ", " << penName << ", mode " << int(mode) << ", " << segment.name
                         << ": first difference at " << FirstDifference(got, want);
                 }
 }
