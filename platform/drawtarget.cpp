@@ -79,6 +79,20 @@ void SX_DrawTarget::Begin(QPaintDevice& device, SX_TextQuality quality, SX_Share
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         m_painter.setRenderHint(QPainter::TextAntialiasing, quality == SX_TextQuality::Smooth);
     }
+    m_rows = {};
+    if (device.devType() == QInternal::Image) {
+        // An image being painted never shares its pixels (Qt copies it deeply instead), so these
+        // are the very rows the painter draws on, as long as it is open.
+        auto& image = static_cast<QImage&>(device);
+        const QImage::Format format = image.format();
+        const bool argb = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                          format == QImage::Format_ARGB32_Premultiplied;
+        if (argb && image.devicePixelRatio() == 1)
+            m_rows = {.pixels = reinterpret_cast<QRgb*>(image.bits()),
+                      .stride = image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                      .width = unsigned(image.width()),
+                      .height = unsigned(image.height())};
+    }
     SetFont(m_font);
 }
 
@@ -86,6 +100,7 @@ void SX_DrawTarget::End() {
     std::unique_lock<std::mutex> lock;
     if (m_shared) lock = std::unique_lock(m_shared->m_mutex);
     m_painter.end();
+    m_rows = {};
 }
 
 // ---- state
@@ -211,9 +226,34 @@ void SX_DrawTarget::DrawPatternedPoints() {
     }
 }
 
+// Whether a plain one-pixel line may skip the painter, which would put each walked point on
+// exactly its pixel in the pen's opaque colour.
+bool SX_DrawTarget::WritesLinePixels() const {
+    return m_rows.pixels && !m_linePen.pattern && m_lines == SX_LineRendering::Pixels;
+}
+
+// The walked pixels straight into the image's rows, those outside it left out as the painter
+// leaves them.
+void SX_DrawTarget::WriteLinePixels(SX_Point from, SX_Point to) {
+    const PixelRows rows = m_rows;
+    const QRgb ink = ToQRgb(m_linePen.colour);
+    auto inside = [&](int x, int y) { return unsigned(x) < rows.width && unsigned(y) < rows.height; };
+    if (inside(from.x, from.y) && inside(to.x, to.y)) {
+        // The image is convex: every pixel between two inside it is inside too, so the walk moves
+        // an offset into the rows.
+        ForEachLinePixel(from, to, from.y * rows.stride + from.x, qsizetype(1), rows.stride,
+                         [&](qsizetype at) { rows.pixels[at] = ink; });
+    } else {
+        ForEachLinePixel(from, to, QPoint(from.x, from.y), QPoint(1, 0), QPoint(0, 1), [&](QPoint at) {
+            if (inside(at.x(), at.y())) rows.pixels[at.y() * rows.stride + at.x()] = ink;
+        });
+    }
+}
+
 void SX_DrawTarget::LineTo(SX_Point p) {
     Scope scope(*this);
     if (m_lineStale) RefreshLineObjects();
+    int inkMargin = 0;
     if (m_linePen.width < kWideLine && m_lines == SX_LineRendering::Strokes) {
         // The stroke covers the walked pixels: from the first pixel's near edge to the last
         // one's far edge, the end point left out as the walk leaves it out.
@@ -225,23 +265,27 @@ void SX_DrawTarget::LineTo(SX_Point p) {
             m_painter.drawLine(QPointF(m_position.x + 0.5 - ux, m_position.y + 0.5 - uy),
                                QPointF(p.x + 0.5 - ux, p.y + 0.5 - uy));
         }
-        NoteInk(BoxAround(m_position, p, 1));
+        inkMargin = 1;
     } else if (m_linePen.width < kWideLine) {
-        m_points.clear();
-        WalkLine(m_position, p, m_points);
-        if (m_linePen.pattern) {
-            DrawPatternedPoints();
+        if (WritesLinePixels()) {
+            WriteLinePixels(m_position, p);
         } else {
-            m_painter.setPen(m_pointPen);
-            m_painter.drawPoints(m_points.data(), int(m_points.size()));
+            m_points.clear();
+            WalkLine(m_position, p, m_points);
+            if (m_linePen.pattern) {
+                DrawPatternedPoints();
+            } else {
+                m_painter.setPen(m_pointPen);
+                m_painter.drawPoints(m_points.data(), int(m_points.size()));
+            }
         }
-        NoteInk(BoxAround(m_position, p, 0));
     } else {
         // Through pixel centres, so that odd widths lie evenly about the one-pixel line.
         m_painter.setPen(m_strokePen);
         m_painter.drawLine(QPointF(m_position.x + 0.5, m_position.y + 0.5), QPointF(p.x + 0.5, p.y + 0.5));
-        NoteInk(BoxAround(m_position, p, m_linePen.width + 1));
+        inkMargin = m_linePen.width + 1;
     }
+    if (m_trackInk) NoteInk(BoxAround(m_position, p, inkMargin));
     m_position = p;
 }
 

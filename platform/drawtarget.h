@@ -4,8 +4,9 @@
 // position) and the primitives the turtle engine draws with. Surfaces (images) and recorders
 // (pictures) are draw targets, so the engine draws without knowing which one it holds.
 //
-// Lines, arcs and fills are aliased. One-pixel lines are walked here (raster.h) and painted as
-// points; wider lines are stroked by Qt with round caps and joins. Patterns are aligned to the
+// Lines, arcs and fills are aliased. One-pixel lines are walked here (raster.h): on an image of
+// 32-bit pixels a plain one is written straight into its rows, anywhere else its pixels are
+// painted as points; wider lines are stroked by Qt with round caps and joins. Patterns are aligned to the
 // device: pixel (x, y) takes pattern bit (x % 8, y % 8). Colours of pattern pixels come from the
 // text colour (marked) and the background colour (blank); in transparent mode blank pixels are
 // left untouched.
@@ -136,6 +137,8 @@ private:
     void NoteInk(const QRect& box);
     void PlayPicture(const QPicture& picture, SX_Point offset, const QRect& inkHint);
     void RefreshLineObjects();
+    bool WritesLinePixels() const;
+    void WriteLinePixels(SX_Point from, SX_Point to);
     void RefreshBrush();
     void DrawPatternedPoints();
     // Fills [area] with the brush; a pattern goes to an SVG file as an image of its pixels,
@@ -145,6 +148,16 @@ private:
 
     QPainter m_painter;
     SX_SharedImage* m_shared = nullptr;
+    // The rows of the painter's device when it is an image of 32-bit pixels, which plain one-pixel
+    // lines write themselves. The painter holds a transform only within TextOut and PlayPicture,
+    // and never a clip or another blend, so a pixel written here is the one it would paint.
+    struct PixelRows {
+        QRgb* pixels = nullptr;
+        qsizetype stride = 0; // in pixels
+        unsigned width = 0;
+        unsigned height = 0;
+    };
+    PixelRows m_rows;
     SX_LineRendering m_lines = SX_LineRendering::Pixels;
     SX_TextQuality m_quality = SX_TextQuality::Smooth;
 

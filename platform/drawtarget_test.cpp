@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -156,6 +159,116 @@ TEST(Lines, WideLinesMeetTheOnePixelLineAtTheirCentre) {
                   (SX_Rect{20 - half, 10 - half, 70 + half + 1, 70 + half + 1}))
             << "width " << width;
     }
+}
+
+// Lines as the painter drew all of them before plain one-pixel lines wrote their pixels
+// themselves: the walked points painted one by one (a pattern's in its colours, blank ones in
+// opaque mode only), wide lines stroked through the pixel centres.
+void PaintLineThroughQPainter(QImage& image, const SX_LinePen& pen, SX_BackgroundMode mode, SX_Point from,
+                              SX_Point to) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (pen.width >= 2) {
+        painter.setPen(QPen(QColor(pen.colour.r, pen.colour.g, pen.colour.b), pen.width, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+        return;
+    }
+    std::vector<QPoint> walk;
+    WalkLine(from, to, walk);
+    for (QPoint p : walk) {
+        SX_Rgb colour = pen.colour;
+        if (pen.pattern) {
+            const bool marked = pen.pattern->marked(p.x(), p.y());
+            if (!marked && mode == SX_BackgroundMode::Transparent) continue;
+            colour = marked ? kBlue : kYellow;
+        }
+        painter.setPen(QPen(QColor(colour.r, colour.g, colour.b), 1));
+        painter.drawPoint(p);
+    }
+}
+
+std::string FirstDifference(const QImage& got, const QImage& want) {
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            if (got.pixel(x, y) != want.pixel(x, y))
+                return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(got.pixel(x, y)) +
+                       " instead of " + std::to_string(want.pixel(x, y));
+    return "none";
+}
+
+// Plain one-pixel lines on images of 32-bit pixels skip the painter; every pixel must stay as the
+// painter put it, and lines it cannot draw (patterns, wide pens, other formats) keep the painter.
+TEST(Lines, EveryLineLeavesThePixelsThePainterLeft) {
+    struct Segment {
+        const char* name;
+        SX_Point from, to;
+    };
+    const Segment segments[] = {
+        {"length 0", {5, 5}, {5, 5}},
+        {"length 1 right", {5, 5}, {6, 5}},
+        {"length 1 up-left", {5, 5}, {4, 4}},
+        {"octant ENE", {20, 15}, {37, 21}},
+        {"octant SSE", {20, 15}, {26, 28}},
+        {"octant SSW", {20, 15}, {14, 29}},
+        {"octant WSW", {20, 15}, {2, 20}},
+        {"octant WNW", {20, 15}, {3, 9}},
+        {"octant NNW", {20, 15}, {15, 1}},
+        {"octant NNE", {20, 15}, {25, 0}},
+        {"octant ESE", {38, 8}, {20, 15}},
+        {"ties both ways", {10, 10}, {16, 13}},
+        {"ties back", {16, 13}, {10, 10}},
+        {"diagonal", {0, 0}, {30, 30}},
+        {"last column", {39, 0}, {39, 29}},
+        {"last row backwards", {39, 29}, {0, 29}},
+        {"through two corners", {-5, -3}, {45, 33}},
+        {"out at the right", {30, -10}, {50, 20}},
+        {"in from the right", {45, 5}, {20, 5}},
+        {"steep across", {12, -30}, {17, 40}},
+        {"far off both sides", {-2000, 7}, {2000, 8}},
+        {"outside only", {-10, -10}, {-1, -1}},
+        {"beyond the bottom", {0, 30}, {39, 30}},
+    };
+    const std::pair<const char*, SX_LinePen> pens[] = {
+        {"plain", {.width = 1, .colour = {200, 30, 90}}},
+        {"width 0", {.width = 0, .colour = {0, 0, 0}}},
+        {"patterned", {.width = 1, .colour = kRed, .pattern = kLopsided}},
+        {"wide", {.width = 3, .colour = kRed}},
+    };
+    struct Device {
+        const char* name;
+        QImage::Format format;
+        double pixelRatio;
+    };
+    const Device devices[] = {
+        {"RGB32", QImage::Format_RGB32, 1},
+        {"ARGB32", QImage::Format_ARGB32, 1},
+        {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied, 1},
+        {"RGB888", QImage::Format_RGB888, 1},
+        {"RGB32 at pixel ratio 2", QImage::Format_RGB32, 2},
+    };
+    for (const Device& device : devices)
+        for (auto [penName, pen] : pens)
+            for (auto mode : {SX_BackgroundMode::Opaque, SX_BackgroundMode::Transparent})
+                for (const Segment& segment : segments) {
+                    QImage want(40, 30, device.format);
+                    want.setDevicePixelRatio(device.pixelRatio);
+                    want.fill(QColor(128, 128, 128));
+                    QImage got = want.copy();
+                    PaintLineThroughQPainter(want, pen, mode, segment.from, segment.to);
+                    {
+                        SX_DrawTarget target(got);
+                        target.SetLinePen(pen);
+                        target.SetTextColour(kBlue);
+                        target.SetBackgroundColour(kYellow);
+                        target.SetBackgroundMode(mode);
+                        target.MoveTo(segment.from);
+                        target.LineTo(segment.to);
+                    }
+                    ASSERT_EQ(got, want)
+                        << device.name << ", " << penName << ", mode " << int(mode) << ", " << segment.name
+                        << ": first difference at " << FirstDifference(got, want);
+                }
 }
 
 // ---- arcs

@@ -1,42 +1,16 @@
-// The one-pixel line walk and the arc mapping.
-//
-// The walk steps along the major axis and tracks the minor offset with an integer error term, so
-// ties are decided exactly: the offset o at step k is ceil(k*d/D - 1/2), which rounds an exact half
-// towards the smaller coordinate for both signs of the slope.
+// The one-pixel line walk into a list of points, and the arc mapping.
 
 #include "platform/raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
 void WalkLine(SX_Point from, SX_Point to, std::vector<QPoint>& out) {
-    const int dx = to.x - from.x;
-    const int dy = to.y - from.y;
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const int major = xMajor ? dx : dy;
-    const int minor = xMajor ? dy : dx;
-    const int steps = std::abs(major);
-    if (steps == 0) return;
-    const int majorStep = major > 0 ? 1 : -1;
-    const int minorStep = minor > 0 ? 1 : -1;
-    const int64_t twiceMinor = 2 * int64_t(std::abs(minor));
-    const int64_t twiceSteps = 2 * int64_t(steps);
-    // Going towards smaller coordinates, a tie (error exactly 0) already takes the step.
-    const bool stepOnTie = minor < 0;
-    int64_t error = -steps;
-    int m = xMajor ? from.x : from.y;
-    int n = xMajor ? from.y : from.x;
-    out.reserve(out.size() + size_t(steps));
-    for (int k = 0; k < steps; ++k) {
-        out.push_back(xMajor ? QPoint(m, n) : QPoint(n, m));
-        m += majorStep;
-        error += twiceMinor;
-        if (error > 0 || (stepOnTie && error == 0)) {
-            n += minorStep;
-            error -= twiceSteps;
-        }
-    }
+    out.reserve(out.size() + size_t(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y))));
+    ForEachLinePixel(from, to, QPoint(from.x, from.y), QPoint(1, 0), QPoint(0, 1),
+                     [&](QPoint p) { out.push_back(p); });
 }
 
 SX_QtArc MapArc(SX_Rect box, SX_Point start, SX_Point end) {

@@ -7,11 +7,51 @@
 #include <QPoint>
 #include <QRectF>
 
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
-// Appends to [out] the pixels of the one-pixel line from [from] towards [to]: [from] is drawn, [to]
-// is left out, and each pixel is the nearest to the true line, an exact tie going to the smaller
-// coordinate.
+// Walks the one-pixel line from [from] towards [to]: [from] is drawn, [to] is left out, and each
+// pixel is the nearest to the true line, an exact tie going to the smaller coordinate. [plot] is
+// called with the position of each pixel: [start] for [from], then moved by [xUnit] or [yUnit]
+// (one pixel right or down) and their negatives, so a position may be a point or an offset into
+// an image's rows.
+//
+// The walk steps along the major axis and tracks the minor offset with an integer error term, so
+// ties are decided exactly: the offset o at step k is ceil(k*d/D - 1/2), which rounds an exact half
+// towards the smaller coordinate for both signs of the slope.
+template <typename Position, typename Plot>
+void ForEachLinePixel(SX_Point from, SX_Point to, Position start, Position xUnit, Position yUnit,
+                      Plot&& plot) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int major = xMajor ? dx : dy;
+    const int minor = xMajor ? dy : dx;
+    const int steps = std::abs(major);
+    const Position majorUnit = xMajor ? xUnit : yUnit;
+    const Position minorUnit = xMajor ? yUnit : xUnit;
+    const Position majorMove = major > 0 ? majorUnit : -majorUnit;
+    const Position minorMove = minor > 0 ? minorUnit : -minorUnit;
+    const int64_t twiceMinor = 2 * int64_t(std::abs(minor));
+    const int64_t twiceSteps = 2 * int64_t(steps);
+    // Going towards smaller coordinates, a tie (error exactly 0) already takes the step.
+    const int64_t tieTakes = minor < 0 ? 1 : 0;
+    int64_t error = -steps;
+    Position at = start;
+    for (int k = 0; k < steps; ++k) {
+        plot(at);
+        at += majorMove;
+        error += twiceMinor;
+        if (error + tieTakes > 0) {
+            at += minorMove;
+            error -= twiceSteps;
+        }
+    }
+}
+
+// Appends to [out] the pixels of the one-pixel line from [from] towards [to], in the order of the
+// walk.
 void WalkLine(SX_Point from, SX_Point to, std::vector<QPoint>& out);
 
 // An arc as QPainter::drawArc takes it.
