@@ -2,4 +2,6 @@ def fib(n):
     if n < 2:
         return n
     return fib(n - 1) + fib(n - 2)
-x = fib(25)
+
+
+x = fib(35)

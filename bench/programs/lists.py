@@ -1,11 +1,7 @@
-# Inside a function, as idiomatic Python would be (locals are faster than globals).
-def main():
-    L = []
-    for i in range(0, 300000):
-        L.append(i)
-    total = 0
-    for i in range(0, 300000):
-        total = total + L[i]
-
-
-main()
+# At the top level, as the other languages' programs: every variable is a global.
+L = []
+for i in range(0, 5000000):
+    L.append(i)
+total = 0
+for i in range(0, 5000000):
+    total = total + L[i]

@@ -1,10 +1,7 @@
-# Inside a function, as idiomatic Python would be (locals are faster than globals).
-def main():
-    total = 0
-    for i in range(1, 3000001):
-        x = i * 2 + 1
-        if x % 3 == 0:
-            total = total + x
-
-
-main()
+# At the top level, as the other languages' programs: every variable is a global.
+s = 0
+for i in range(1, 20000001):
+    if i % 3 == 0:
+        s = s + i
+    else:
+        s = s - 1

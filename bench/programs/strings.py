@@ -1,11 +1,9 @@
-# Inside a function, as idiomatic Python would be (locals are faster than globals).
-def main():
+# At the top level, as the other languages' programs: every variable is a global.
+n = 0
+for r in range(1, 100001):
     s = ""
-    for i in range(1, 1000001):
-        s = s + "ab"
-    n = 0
-    for i in range(1, 200001):
-        t = "item " + str(i) + ";"
-
-
-main()
+    for i in range(1, 101):
+        s = s + str(i) + " "
+    L = s.split(" ")
+    t = ",".join(L)
+    n = n + len(t) + len(L)
