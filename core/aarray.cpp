@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -13,6 +14,18 @@ constexpr int32_t kHashWeights[16] = {61, 59, 53, 47, 43, 41, 37, 31, 29, 23, 17
 
 uint8_t FirstByte(std::string_view key) {
     return key.empty() ? 0 : uint8_t(key[0]);
+}
+
+// Keys are mostly short names: lengths first, then the bytes inline, without a library call.
+inline bool SameKey(const std::string& stored, std::string_view key) {
+    const size_t n = key.size();
+    if (stored.size() != n) return false;
+    const char* a = stored.data();
+    const char* b = key.data();
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 void DestroyEntry(SX_AArray::Entry* e) {
@@ -46,9 +59,9 @@ uint32_t SX_AArray::Hash(std::string_view key) {
 
 SX_AArray::Entry* SX_AArray::FindEntry(std::string_view key, uint32_t hash) {
     Entry*& cached = m_firstByteCache[FirstByte(key)];
-    if (cached && cached->hash == hash && cached->key == key) return cached;
+    if (cached && cached->hash == hash && SameKey(cached->key, key)) return cached;
     for (Entry* e = m_buckets[Bucket(hash)]; e; e = e->next) {
-        if (e->hash == hash && e->key == key) {
+        if (e->hash == hash && SameKey(e->key, key)) {
             cached = e;
             return e;
         }

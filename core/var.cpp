@@ -64,6 +64,12 @@ SX_VarPtr SX_Var::MakeInternal(VarTag tag, std::unique_ptr<SX_InternalPayload> p
 // Each setter moves the old payload out first, so destroying it (which may reach values
 // that alias this one) happens after this value is consistent again.
 void SX_Var::SetNumber(double number) {
+    // A number over a number has nothing to destroy: the hot path of counters and sums.
+    if (double* d = std::get_if<double>(&m_payload)) {
+        *d = number;
+        m_tag = VarTag::Number;
+        return;
+    }
     Payload old = std::exchange(m_payload, number);
     m_tag = VarTag::Number;
 }
