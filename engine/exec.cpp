@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
+#include "lang/callresult.h"
 #include "lang/eval.h"
 #include "lang/program.h"
 #include "platform/clock.h"
@@ -254,7 +255,7 @@ int DoReturn(SX_RunState& run, SX_Statement& s) {
     int code = EvalExpr(run, *s.args[0], value);
     switch (code) {
     case kEvNumber:
-        run.returnedValue = SX_ObjNode::MakeNumber(value.number);
+        run.returnedValue = NumberResult(value.number);
         break;
     case kEvStringBorrowed:
         run.returnedValue = SX_ObjNode::MakeString(*value.text);

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
+#include "lang/callresult.h"
 #include "lang/cmdtable.h"
 #include "lang/operators.h"
 #include "lang/parser.h"
@@ -377,6 +378,7 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
         switch (result->kind) {
         case NodeKind::Number:
             out.number = result->number;
+            RecycleResult(std::move(result));
             return kEvNumber;
         case NodeKind::String:
             out.SetOwnedText(std::move(result->text));
@@ -537,6 +539,28 @@ void AssignInPlace(SX_Var& target, int code, SX_Value& v) {
     }
 }
 
+namespace {
+
+// Spares of the current thread: one number node, and emptied binding lists for calls.
+thread_local NodePtr t_spareResult;
+thread_local std::vector<std::unique_ptr<std::vector<SX_SavedBinding>>> t_spareBindings;
+
+} // namespace
+
+NodePtr NumberResult(double number) {
+    NodePtr node = std::move(t_spareResult);
+    if (!node) return SX_ObjNode::MakeNumber(number);
+    node->number = number;
+    return node;
+}
+
+void RecycleResult(NodePtr node) {
+    // Only a bare number node, as MakeNumber makes it, is fit to be handed out again.
+    if (node->kind == NodeKind::Number && !node->left && !node->right && node->items.empty() &&
+        node->text.empty() && !node->list && !node->aarray)
+        t_spareResult = std::move(node);
+}
+
 SX_VarPtr EvalToVar(SX_RunState& run, const SX_ObjNode& node) {
     SX_Value v;
     int code = EvalExpr(run, node, v);
@@ -642,12 +666,16 @@ void FailCall(SX_RunState& run, std::string message) {
 void Bind(SX_RunState& run, std::vector<SX_SavedBinding>& records, size_t from) {
     for (size_t i = from; i < records.size(); ++i) {
         SX_SavedBinding& r = records[i];
+        Ownership owned = r.indirect ? Ownership::Alias : Ownership::Owned;
         if (SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash)) {
             r.previous = e->value;
             r.previousWasAlias = e->owned == Ownership::Alias;
+            // Rebound in place: the displaced value stays alive in the record.
+            e->value = r.newValue;
+            e->owned = owned;
+        } else {
+            run.scope->Put(r.name, r.hash, r.newValue, owned, Replace::Keep);
         }
-        run.scope->Put(r.name, r.hash, r.newValue, r.indirect ? Ownership::Alias : Ownership::Owned,
-                       Replace::Keep);
     }
 }
 
@@ -659,8 +687,13 @@ void Unwind(SX_RunState& run, std::vector<SX_SavedBinding>& records) {
         if (r.previous) {
             SX_Var* current = e ? e->value : nullptr;
             bool currentOwned = e && e->owned == Ownership::Owned;
-            run.scope->Put(r.name, r.hash, r.previous,
-                           r.previousWasAlias ? Ownership::Alias : Ownership::Owned, Replace::Keep);
+            Ownership owned = r.previousWasAlias ? Ownership::Alias : Ownership::Owned;
+            if (e) {
+                e->value = r.previous;
+                e->owned = owned;
+            } else {
+                run.scope->Put(r.name, r.hash, r.previous, owned, Replace::Keep);
+            }
             if (currentOwned && current != r.previous) DestroyVar(current);
         } else if (e) {
             run.scope->Remove(r.name);
@@ -728,6 +761,29 @@ SX_Var* IndirectTarget(SX_RunState& run, const SX_ObjNode& arg) {
     return v;
 }
 
+// A call's binding records, in a list taken from the thread's spares and given back empty.
+class BindingList {
+public:
+    BindingList() {
+        if (t_spareBindings.empty()) {
+            m_list = std::make_unique<std::vector<SX_SavedBinding>>();
+        } else {
+            m_list = std::move(t_spareBindings.back());
+            t_spareBindings.pop_back();
+        }
+    }
+    ~BindingList() {
+        m_list->clear();
+        t_spareBindings.push_back(std::move(m_list));
+    }
+    BindingList(const BindingList&) = delete;
+    BindingList& operator=(const BindingList&) = delete;
+    std::vector<SX_SavedBinding>& records() { return *m_list; }
+
+private:
+    std::unique_ptr<std::vector<SX_SavedBinding>> m_list;
+};
+
 NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
     const std::string& name = call.text;
     SX_AArray::Entry* fnEntry = run.env.functions.FindEntry(name, call.hash);
@@ -751,8 +807,8 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
         return nullptr;
     }
 
-    std::vector<SX_SavedBinding> records;
-    records.reserve(params.size());
+    BindingList bindingList;
+    std::vector<SX_SavedBinding>& records = bindingList.records();
     for (size_t i = 0; i < params.size(); ++i) {
         Declaration d = ReadDeclaration(*params[i]);
         const SX_ObjNode* arg = i < call.items.size() ? call.items[i].get() : nullptr;
