@@ -276,7 +276,56 @@ int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& lef
     }
 }
 
+// The value of a purely numeric subtree (number literals, variables holding numbers and the
+// numeric operators over them), computed without side effects; false sends the caller down the
+// general path, which gives the same value or reports what is wrong.
+bool QuickNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    switch (node.kind) {
+    case NodeKind::Number:
+        *out = node.number;
+        return true;
+    case NodeKind::Name: {
+        SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash);
+        if (!entry || !entry->value || !entry->value->IsNumber()) return false;
+        *out = entry->value->number();
+        return true;
+    }
+    case NodeKind::ListElement: {
+        // A number element of a list variable at a number index in range; holes, other kinds
+        // and errors take the general path.
+        double index;
+        if (node.left->kind != NodeKind::Name || !QuickNumber(run, *node.right, &index) ||
+            !(index >= 0 && index <= double(SX_List::kMaxIndex)))
+            return false;
+        SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash);
+        if (!entry || !entry->value || !entry->value->IsList()) return false;
+        const SX_Var* element = entry->value->list()->Peek(RoundHalfAway(index));
+        if (!element || !element->IsNumber()) return false;
+        *out = element->number();
+        return true;
+    }
+    case NodeKind::Negate:
+    case NodeKind::Not: {
+        double operand;
+        if (node.left || !node.right || !QuickNumber(run, *node.right, &operand)) return false;
+        *out = node.kind == NodeKind::Negate ? -operand : (TruthValue(operand) ? 0 : 1);
+        return true;
+    }
+    case NodeKind::Concat:
+    case NodeKind::CommaList:
+        return false;
+    default: {
+        double l, r;
+        if (!IsBinaryOperator(node.kind) || !node.left || !node.right || !QuickNumber(run, *node.left, &l) ||
+            !QuickNumber(run, *node.right, &r))
+            return false;
+        return ApplyNumberOperator(node.kind, l, r, out) == ArithStatus::Ok;
+    }
+    }
+}
+
 int EvalOperator(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
+    if (QuickNumber(run, node, &out.number)) return kEvNumber;
     SX_Value left, right;
     int leftCode = 0;
     if (node.left) {
