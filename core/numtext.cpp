@@ -47,6 +47,13 @@ int32_t TruncateToInt32(double number) {
 
 std::string ShortNumberText(double number) {
     if (!std::isfinite(number)) return NonFiniteText(number);
+    // Whole numbers, the common case, print as integers: the same digits without the fraction
+    // that would be stripped. Negative zero keeps its sign through the general path.
+    if (std::fabs(number) < 1e15 && number == std::trunc(number) && !(number == 0 && std::signbit(number))) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, int64_t(number)).ptr;
+        return std::string(digits, end);
+    }
     char buffer[400]; // the largest double has 309 integer digits
     auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, 5);
     std::string text(buffer, result.ptr);

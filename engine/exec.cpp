@@ -166,26 +166,42 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
 
 namespace {
 
-// "s = s . piece" appends in place when s holds a string, instead of copying s each time:
-// the same result, but building a long string costs linear time.
+// "s = s . a . b ..." appends in place when s holds a string, instead of copying s each time:
+// the same result, but building a long string costs linear time. The pieces are evaluated
+// before s changes, so a piece that reads s sees its old value.
 bool AppendInPlace(SX_RunState& run, const SX_ObjNode& target, const SX_ObjNode& expr) {
-    if (expr.kind != NodeKind::Concat || expr.left->kind != NodeKind::Name || expr.right->hasCall ||
-        expr.left->text != target.text)
-        return false;
+    constexpr int kMaxPieces = 8;
+    const SX_ObjNode* pieces[kMaxPieces];
+    int count = 0;
+    const SX_ObjNode* root = &expr;
+    for (; root->kind == NodeKind::Concat; root = root->left.get()) {
+        if (count == kMaxPieces || root->right->hasCall) return false;
+        pieces[count++] = root->right.get();
+    }
+    if (count == 0 || root->kind != NodeKind::Name || root->text != target.text) return false;
     SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash);
     if (!e || !e->value || !e->value->IsString()) return false;
+    // One piece is appended straight from where it is; several are gathered first.
     SX_Value piece;
-    int code = EvalExpr(run, *expr.right, piece);
-    std::string& text = e->value->text();
-    if (code == kEvNumber) {
-        piece.SetOwnedText(ShortNumberText(piece.number));
-    } else if (!IsString(code)) {
-        return false; // the general path reports what is wrong with the piece
+    std::string gathered;
+    for (int k = count - 1; k >= 0; --k) {
+        piece = SX_Value();
+        int code = EvalExpr(run, *pieces[k], piece);
+        if (code == kEvNumber) {
+            piece.SetOwnedText(ShortNumberText(piece.number));
+        } else if (!IsString(code)) {
+            return false; // the general path reports what is wrong with the piece
+        }
+        if (count == 1) break;
+        if (!ReserveText(gathered, gathered.size() + piece.text->size())) return true; // over the budget
+        gathered += *piece.text;
     }
+    const std::string& tail = count == 1 ? *piece.text : gathered;
     // Over the budget the string stays as it is and the run ends with that error. Once room is
     // made, appending the string to itself reads from what stays in place.
-    const size_t length = piece.text->size();
-    if (ReserveText(text, text.size() + length)) text.append(*piece.text, 0, length);
+    std::string& text = e->value->text();
+    const size_t length = tail.size();
+    if (ReserveText(text, text.size() + length)) text.append(tail, 0, length);
     return true;
 }
 
