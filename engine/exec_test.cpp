@@ -104,6 +104,97 @@ INSTANTIATE_TEST_SUITE_P(
                     kFinished + "n = 1\n"}),
     CaseName);
 
+// The evaluator's shortcuts (numbers computed without intermediate values, list elements read
+// in arithmetic, several pieces appended in place) must give what the general path gives,
+// errors included.
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, Programs,
+    testing::Values(
+        ProgramCase{"numeric_string_operand", "a = \"3\"\nb = a * 2 + 1\nc = -a + 1\nd = !a\n",
+                    kFinished + "a = \"3\"\nb = 7\nc = -2\nd = 0\n"},
+        ProgramCase{"undefined_in_numeric_tree", "x = 1 + (2 * u)\n",
+                    Error(RTE(RunErr::UndefinedVariable, {"u"}), 1)},
+        ProgramCase{"remainder_by_zero_deep", "z = 0.2\nx = 1 + (3 % z)\n",
+                    Error(RTE(RunErr::DivisionByZero), 2) + "z = 0.2\n"},
+        ProgramCase{"list_elements_in_arithmetic",
+                    "L = [1, 2]\nL[4] = 3\nx = L[1] + L[4.4]\ny = L[2] + 1\nz = L[0.5] * 10\n",
+                    kFinished + "L = [1, 2, \"\", \"\", 3]\nx = 5\ny = 1\nz = 20\n"},
+        ProgramCase{"list_index_range_in_arithmetic", "L = [1]\nx = 1 + L[-1]\n",
+                    Error(RTE(RunErr::ListIndexRange, {"L"}), 2) + "L = [1]\n"},
+        ProgramCase{"element_of_number_in_arithmetic", "X = 3\ny = 1 + X[0]\n",
+                    Error(RTE(RunErr::UndefinedListElement), 2) + "X = []\n"},
+        ProgramCase{"string_element_in_arithmetic", "L = [\"4\", 5]\nx = L[0] + L[1]\ny = L[0] . L[1]\n",
+                    kFinished + "L = [\"4\", 5]\nx = 9\ny = \"45\"\n"},
+        ProgramCase{
+            "number_texts",
+            "a = -0\ns = a . \";\" . 0 . \";\" . 123456789012 . \";\" . 1e15 . \";\" . -7 . \";\" . 2.5 . "
+            "\";\" . 1/3 . \";\" . 0.000001\n",
+            kFinished + "a = -0\ns = \"-0;0;123456789012;1000000000000000;-7;2.5;0.33333;0\"\n"},
+        ProgramCase{"append_several_pieces", "s = \"a\"\ns = s . 1 . \"b\" . 2.5 . \"c\"\n",
+                    kFinished + "s = \"a1b2.5c\"\n"},
+        ProgramCase{"append_more_pieces_than_gathered",
+                    "s = \"\"\ns = s . 1 . 2 . 3 . 4 . 5 . 6 . 7 . 8 . 9 . 10\n",
+                    kFinished + "s = \"12345678910\"\n"},
+        ProgramCase{"append_piece_reads_old_value", "s = \"ab\"\ns = s . \"-\" . s\n",
+                    kFinished + "s = \"ab-ab\"\n"},
+        ProgramCase{"append_to_number", "s = 5\ns = s . 1 . 2\n", kFinished + "s = \"512\"\n"},
+        ProgramCase{"append_list_piece_fails", "s = \"a\"\nL = [1]\ns = s . \"b\" . L\n",
+                    Error(RTE(RunErr::ListInExpression), 3) + "L = [1]\ns = \"a\"\n"},
+        ProgramCase{"append_through_alias", "Function f(*p)\n  p = p . \"x\" . p\ns = \"ab\"\nf(s)\n",
+                    kFinished + "s = \"abxab\"\n"},
+        ProgramCase{"append_with_call_piece",
+                    "Function g()\n  s = \"changed\"\n  Return \"!\"\ns = \"t\"\ns = s . \"-\" . g()\n",
+                    kFinished + "s = \"t-!\"\n"}),
+    CaseName);
+
+// Calls rebind names in place and reuse their binding lists: what a call displaced must come
+// back however it ends, and the error snapshot shows the innermost bindings.
+INSTANTIATE_TEST_SUITE_P(
+    CallBindings, Programs,
+    testing::Values(
+        ProgramCase{"error_in_nested_call_shows_inner_bindings",
+                    "n = \"outer\"\nz = 0\nFunction f(n)\n  Return g(n + 1)\nFunction g(n)\n  Local k = n\n  "
+                    "Return 1 / z\nx = f(1)\n",
+                    Error(RTE(RunErr::DivisionByZero), 7) + "k = 2\nn = 2\nz = 0\n"},
+        ProgramCase{"bindings_back_after_nested_calls",
+                    "n = \"outer\"\nk = \"k\"\nFunction f(n)\n  Local k = n * 2\n  Return g(k) + n\nFunction "
+                    "g(n)\n  Return n + 1\nx = f(1)\n",
+                    kFinished + "k = \"k\"\nn = \"outer\"\nx = 4\n"},
+        ProgramCase{"error_in_argument_of_nested_call",
+                    "Function f(a, b)\n  Return a + b\nx = f(1, f(2, u))\ny = 1\n",
+                    Error(RTE(RunErr::UndefinedVariable, {"u"}), 3)},
+        ProgramCase{"calls_in_arguments", "Function f(a, b)\n  Return a * 10 + b\nx = f(f(1, 2), f(3, 4))\n",
+                    kFinished + "x = 154\n"},
+        ProgramCase{"locals_through_recursion",
+                    "Function f(n)\n  Local t = n\n  If n > 0\n    f(n - 1)\n  s = s . t\ns = \"\"\nf(3)\n",
+                    kFinished + "s = \"0123\"\n"},
+        ProgramCase{
+            "return_out_of_nested_loops",
+            "Function f(k)\n  Repeat i, 1, 10\n    Repeat j, 1, 10\n      If i * j = k\n        Return i . "
+            "\"x\" . j\n  Return \"none\"\na = f(6)\nb = f(97)\n",
+            kFinished + "a = \"1x6\"\nb = \"none\"\ni = 10\nj = 10\n"},
+        ProgramCase{
+            "break_after_call_returns_in_loop",
+            "Function f(k)\n  Repeat i, 1, 10\n    If i = k\n      Return i\n  Return 0\nn = 0\nRepeat j, 1, "
+            "5\n  n = n + f(j)\n  If j = 3\n    Break\n",
+            kFinished + "i = 3\nj = 3\nn = 6\n"},
+        ProgramCase{
+            "break_inside_called_loop_stays_there",
+            "Function f()\n  Repeat i, 1, 10\n    If i = 2\n      Break\n  Return i\nn = 0\nRepeat j, 1, "
+            "3\n  n = n + f()\n",
+            kFinished + "i = 2\nj = 3\nn = 6\n"},
+        ProgramCase{
+            "indirect_through_two_calls",
+            "Function inc(*v)\n  v = v + 1\nFunction twice(*w)\n  inc(w)\n  inc(w)\nc = 1\ntwice(c)\nL = "
+            "[5]\ntwice(L[0])\n",
+            kFinished + "L = [7]\nc = 3\n"},
+        ProgramCase{
+            "exec_redefines_running_function",
+            "Function f(n)\n  r = exec(\"Function f(n)\\n  Return n * 100\")\n  Return n + 1\na = f(1)\nb = "
+            "f(2)\n",
+            kFinished + "a = 2\nb = 200\nr = \"\"\n"}),
+    CaseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Expressions, Programs,
     testing::Values(
