@@ -37,11 +37,7 @@ void StripTrailingZeros(std::string& digits) {
 
 } // namespace
 
-int32_t RoundHalfAway(double number) {
-    return Low32(std::trunc(number > 0 ? number + 0.5 : number - 0.5));
-}
-
-int32_t TruncateToInt32(double number) {
+int32_t WrapToInt32(double number) {
     return Low32(std::trunc(number));
 }
 

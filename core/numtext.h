@@ -5,12 +5,21 @@
 #include <string>
 #include <string_view>
 
-// Rounds half away from zero and takes the low 32 bits of the 64-bit truncation, so numbers
-// outside the 32-bit range wrap; NaN gives 0.
-int32_t RoundHalfAway(double number);
+// The low 32 bits of the 64-bit truncation of [number]; NaN gives 0.
+int32_t WrapToInt32(double number);
 
-// Truncates toward zero to 32 bits with the same wrap-around (truth values, int()).
-int32_t TruncateToInt32(double number);
+// Truncates toward zero to 32 bits with the wrap-around of WrapToInt32 (truth values, int()).
+// Inside the 32-bit range, the common case, the conversion itself is that truncation.
+inline int32_t TruncateToInt32(double number) {
+    if (number > -2147483649.0 && number < 2147483648.0) return int32_t(number);
+    return WrapToInt32(number);
+}
+
+// Rounds half away from zero and truncates as TruncateToInt32, so numbers outside the 32-bit
+// range wrap; NaN gives 0.
+inline int32_t RoundHalfAway(double number) {
+    return TruncateToInt32(number > 0 ? number + 0.5 : number - 0.5);
+}
 
 // "%.5f" with trailing zeros and a trailing point removed: the '.' operator's form.
 std::string ShortNumberText(double number);

@@ -87,9 +87,31 @@ TEST(NumberText, RoundHalfAwayFromZero) {
                  {NAN, 0},
                  // outside 32 bits: the low 32 bits of the 64-bit truncation
                  {4294967296.0, 0},
-                 {3e9, int32_t(3000000000u)}};
+                 {3e9, int32_t(3000000000u)},
+                 // at the edges of the 32-bit range
+                 {2147483647.4, INT32_MAX},
+                 {2147483647.5, INT32_MIN},
+                 {-2147483648.4, INT32_MIN},
+                 {-2147483648.5, INT32_MAX}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfAway(c.number), c.rounded) << c.number;
+}
+
+TEST(NumberText, TruncationWrapsOutsideThe32BitRange) {
+    const struct {
+        double number;
+        int32_t truncated;
+    } cases[] = {{2147483647.9, INT32_MAX},
+                 {2147483648.0, INT32_MIN},
+                 {-2147483648.9, INT32_MIN},
+                 {-2147483649.0, INT32_MAX},
+                 {-0.9, 0},
+                 {4294967297.5, 1},
+                 {NAN, 0},
+                 {INFINITY, -1},
+                 {-INFINITY, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncateToInt32(c.number), c.truncated) << c.number;
 }
 
 TEST(NumberText, TruthTruncatesTowardZero) {
