@@ -96,6 +96,8 @@ bool EvalAArrayKey(SX_RunState& run, const SX_ObjNode& keyNode, std::string_view
     int code = EvalExpr(run, keyNode, v);
     if (code == kEvNumber) {
         *key = std::to_string(RoundHalfAway(v.number));
+    } else if (code == kEvStringOwned) {
+        *key = std::move(v.ownedText);
     } else if (IsString(code)) {
         *key = *v.text;
     } else if (IsList(code)) {
