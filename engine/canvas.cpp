@@ -9,6 +9,7 @@
 
 #include "core/aarray.h"
 #include "core/messages.h"
+#include "engine/inkrecord.h"
 #include "engine/pen.h"
 #include "engine/picture.h"
 #include "engine/picturepen.h"
@@ -71,6 +72,7 @@ SX_Graphics::SX_Graphics(SX_RunState& run, SX_Size client) : SX_Graphics(run, *n
 // Pens go before the surfaces, the surfaces before the images they paint.
 SX_Graphics::~SX_Graphics() {
     PictureStore(m_run.env).onReplaced = std::move(m_outerRepoint);
+    if (m_run.ink && m_window) m_run.ink->End();
     m_current = nullptr;
     m_pens.reset();
     m_canvas.reset();
@@ -162,6 +164,7 @@ void SX_Graphics::Open() {
             canvas = m_ownCanvasImage.get();
         }
         m_canvas = std::make_unique<SX_Surface>(*canvas);
+        if (m_run.ink) m_run.ink->Begin(m_run, *m_window);
         m_set->EnsureTrail(SizeOf(m_binding.canvasRect));
     }
     m_set->EnsureWorkSurfaces();

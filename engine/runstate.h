@@ -22,6 +22,7 @@ class SX_Clock;
 class SX_Environment;
 class SX_Event;
 class SX_Graphics;
+class SX_InkRecord;
 class SX_Program;
 class SX_SoundSession;
 class SX_Statement;
@@ -212,6 +213,8 @@ public:
     // The run's canvas, surfaces and pens (engine/canvas.h); bound by the run thread, or made on
     // first use for runs nobody watches.
     std::unique_ptr<SX_Graphics> graphics;
+    // The drawing history this run writes (engine/inkrecord.h); null records nothing.
+    SX_InkRecord* ink = nullptr;
 
     // Lowest stack address the run may reach before calls fail with "out of stack space".
     uintptr_t stackLimit = 0;

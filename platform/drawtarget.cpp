@@ -109,27 +109,32 @@ void SX_DrawTarget::SetLinePen(const SX_LinePen& pen) {
     if (pen == m_linePen) return;
     m_linePen = pen;
     m_lineStale = true;
+    ++m_stateVersion;
 }
 
 void SX_DrawTarget::SetSolidBrush(SX_Rgb colour) {
     m_brushKind = BrushKind::Solid;
     m_brushColour = colour;
     m_brushStale = true;
+    ++m_stateVersion;
 }
 
 void SX_DrawTarget::SetPatternBrush(const SX_Pattern& pattern) {
     m_brushKind = BrushKind::Pattern;
     m_brushPattern = pattern;
     m_brushStale = true;
+    ++m_stateVersion;
 }
 
 void SX_DrawTarget::SetNoBrush() {
     m_brushKind = BrushKind::None;
     m_brushStale = true;
+    ++m_stateVersion;
 }
 
 void SX_DrawTarget::SetFont(const SX_FontSpec& font) {
     m_font = font;
+    ++m_stateVersion;
     m_qfont = MakeQFont(font, m_quality);
     m_metrics = QFontMetrics(m_qfont, m_painter.device());
 }
@@ -138,18 +143,21 @@ void SX_DrawTarget::SetTextColour(SX_Rgb colour) {
     if (colour == m_textColour) return;
     m_textColour = colour;
     m_lineStale = m_brushStale = true;
+    ++m_stateVersion;
 }
 
 void SX_DrawTarget::SetBackgroundColour(SX_Rgb colour) {
     if (colour == m_backgroundColour) return;
     m_backgroundColour = colour;
     m_lineStale = m_brushStale = true;
+    ++m_stateVersion;
 }
 
 void SX_DrawTarget::SetBackgroundMode(SX_BackgroundMode mode) {
     if (mode == m_backgroundMode) return;
     m_backgroundMode = mode;
     m_lineStale = m_brushStale = true;
+    ++m_stateVersion;
 }
 
 // A texture made of the pattern in the current colours. Blank pixels are painted in opaque mode
@@ -286,6 +294,7 @@ void SX_DrawTarget::LineTo(SX_Point p) {
         inkMargin = m_linePen.width + 1;
     }
     if (m_trackInk) NoteInk(BoxAround(m_position, p, inkMargin));
+    Tap({.op = SX_InkOp::Line, .a = m_position, .b = p});
     m_position = p;
 }
 
@@ -299,6 +308,7 @@ void SX_DrawTarget::Arc(SX_Rect box, SX_Point start, SX_Point end) {
     m_painter.drawArc(arc.rect, arc.startAngle16, arc.spanAngle16);
     const int margin = std::max(1, m_linePen.width) + 1;
     NoteInk(ToQRect(box).adjusted(-margin, -margin, margin, margin));
+    Tap({.op = SX_InkOp::Arc, .a = start, .b = end, .box = box});
 }
 
 void SX_DrawTarget::FillPolygon(std::span<const SX_Point> points) {
@@ -327,6 +337,7 @@ void SX_DrawTarget::FillPolygon(std::span<const SX_Point> points) {
             box |= QRect(p, p);
         NoteInk(box);
     }
+    Tap({.op = SX_InkOp::Polygon, .points = points});
 }
 
 void SX_DrawTarget::FillRect(SX_Rect rect) {
@@ -341,6 +352,7 @@ void SX_DrawTarget::FillRect(SX_Rect rect) {
         m_painter.fillRect(ToQRect(rect), m_fillBrush);
     }
     NoteInk(ToQRect(rect));
+    Tap({.op = SX_InkOp::Rect, .box = rect});
 }
 
 void SX_DrawTarget::FillArea(const QPainterPath& area) {
@@ -371,6 +383,7 @@ void SX_DrawTarget::FillRect(SX_Rect rect, SX_Rgb colour) {
     if (rect.empty()) return;
     m_painter.fillRect(ToQRect(rect), ToQColor(colour));
     NoteInk(ToQRect(rect));
+    Tap({.op = SX_InkOp::RectColour, .box = rect, .colour = colour});
 }
 
 // ---- text
@@ -396,6 +409,7 @@ void SX_DrawTarget::TextOut(SX_Point topLeft, std::string_view text) {
     // overhangs included).
     const int reach = advance + 2 * m_metrics.height();
     NoteInk(QRect(topLeft.x - reach, topLeft.y - reach, 2 * reach + 1, 2 * reach + 1));
+    Tap({.op = SX_InkOp::Text, .a = topLeft, .b = {advance, m_metrics.height()}, .text = text});
 }
 
 SX_TextMetrics SX_DrawTarget::TextMetrics() const {
@@ -423,6 +437,7 @@ void SX_DrawTarget::Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect)
         m_painter.drawImage(ToQRect(dst), image, ToQRect(srcRect));
     }
     NoteInk(ToQRect(dst));
+    Tap({.op = SX_InkOp::Pixels, .box = dst});
 }
 
 void SX_DrawTarget::MaskedCopy(SX_Point dst, const SX_Surface& src, SX_Rect srcRect, const SX_Mask& mask,
@@ -451,6 +466,7 @@ void SX_DrawTarget::DrawImage(SX_Point dst, const QImage& image) {
     Scope scope(*this);
     m_painter.drawImage(ToQPoint(dst), image);
     NoteInk(QRect(ToQPoint(dst), image.size()));
+    Tap({.op = SX_InkOp::Pixels, .box = {dst.x, dst.y, dst.x + image.width(), dst.y + image.height()}});
 }
 
 void SX_DrawTarget::PlayPicture(const QPicture& picture, SX_Point offset, const QRect& inkHint) {
@@ -459,6 +475,8 @@ void SX_DrawTarget::PlayPicture(const QPicture& picture, SX_Point offset, const 
     m_painter.drawPicture(0, 0, picture);
     m_painter.resetTransform();
     NoteInk(inkHint.translated(offset.x, offset.y));
+    const QRect at = inkHint.translated(offset.x, offset.y);
+    Tap({.op = SX_InkOp::Pixels, .box = {at.left(), at.top(), at.right() + 1, at.bottom() + 1}});
 }
 
 // Primitives reach the pixels before they return; what is left is to mark a shared image changed.

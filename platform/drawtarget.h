@@ -21,6 +21,7 @@
 #include <QPen>
 #include <QRect>
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,27 @@ struct SX_TextMetrics {
     int descent = 0;
     int height = 0;
     int externalLeading = 0;
+};
+
+// What one primitive put on a target, as a watcher sees it once its pixels are there. Points
+// and rectangles are the primitive's own arguments.
+enum class SX_InkOp : std::uint8_t { Line, Arc, Polygon, Rect, RectColour, Text, Pixels };
+
+struct SX_InkEvent {
+    SX_InkOp op = SX_InkOp::Line;
+    SX_Point a{}; // Line: from; Arc: start; Text: top-left corner
+    SX_Point b{}; // Line: to; Arc: end; Text: advance and height
+    SX_Rect box{}; // Arc: the ellipse's box; Rect, RectColour: the rectangle; Pixels: where
+    std::span<const SX_Point> points{}; // Polygon
+    std::string_view text{};            // Text
+    SX_Rgb colour{};                    // RectColour
+};
+
+// Watches the primitives of one target (the drawing history of a run).
+class SX_InkTap {
+public:
+    virtual ~SX_InkTap() = default;
+    virtual void OnInk(const SX_InkEvent& event) = 0;
 };
 
 // How one-pixel lines reach the device: as the walked pixels (exact on images and recordings
@@ -71,7 +93,17 @@ public:
     // Sets whether blank pattern pixels and the box behind text are painted.
     void SetBackgroundMode(SX_BackgroundMode mode);
 
+    // Reports every primitive to [tap] (null for none), which must outlive the target or be
+    // taken away first.
+    void SetInkTap(SX_InkTap* tap) { m_tap = tap; }
+    // Grows whenever the state below may have changed, so a watcher compares a number.
+    std::uint32_t stateVersion() const { return m_stateVersion; }
+
+    enum class BrushKind { None, Solid, Pattern };
     // The state as last set.
+    BrushKind brushKind() const { return m_brushKind; }
+    SX_Rgb brushColour() const { return m_brushColour; }
+    const SX_Pattern& brushPattern() const { return m_brushPattern; }
     const SX_LinePen& linePen() const { return m_linePen; }
     const SX_FontSpec& font() const { return m_font; }
     SX_Rgb textColour() const { return m_textColour; }
@@ -168,7 +200,6 @@ private:
     SX_BackgroundMode m_backgroundMode = SX_BackgroundMode::Transparent;
     SX_Point m_position;
 
-    enum class BrushKind { None, Solid, Pattern };
     BrushKind m_brushKind = BrushKind::Solid;
     SX_Rgb m_brushColour = kRgbWhite;
     SX_Pattern m_brushPattern;
@@ -183,6 +214,12 @@ private:
     QBrush m_fillBrush; // Qt::NoBrush when filling draws nothing
     QFont m_qfont;
     QFontMetrics m_metrics{QFont()};
+
+    SX_InkTap* m_tap = nullptr;
+    std::uint32_t m_stateVersion = 0;
+    void Tap(const SX_InkEvent& event) {
+        if (m_tap) m_tap->OnInk(event);
+    }
 
     bool m_trackInk = false;
     QRect m_inkHint;

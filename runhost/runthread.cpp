@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "engine/canvas.h"
+#include "engine/inkrecord.h"
 #include "engine/run.h"
 #include "engine/stack.h"
 #include "lang/program.h"
@@ -176,6 +177,8 @@ RunOutcome SX_RunThread::RunProgram(SX_RunRequest& request) {
         binding.window = request.windowImage;
         binding.canvas = request.canvas;
         binding.canvasUpToDate = request.canvasUpToDate;
+        run->ink = request.ink;
+        if (request.ink) request.ink->Clear({request.clientWidth, request.clientHeight});
     }
     BeginRunGraphics(*run, *m_surfaces, binding);
     request.started.Set();

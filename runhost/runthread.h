@@ -25,6 +25,7 @@ class SX_CanvasSet;
 class SX_Clock;
 class SX_DrawTarget;
 class SX_Environment;
+class SX_InkRecord;
 class SX_Program;
 class SX_SharedImage;
 struct SX_Rect;
@@ -70,6 +71,8 @@ struct SX_RunRequest {
     std::atomic<bool>* canvasUpToDate = nullptr;
     SX_DrawTarget* printTarget = nullptr;
     const SX_Rect* printRect = nullptr;
+    // Where the run writes its drawing history (not in print runs); null records nothing.
+    SX_InkRecord* ink = nullptr;
     SX_Event started;
     SX_Event finished; // print runs
     SX_Event released; // the thread no longer uses the request

@@ -5,6 +5,7 @@
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
 #include "engine/evaluation.h"
+#include "engine/inkrecord.h"
 #include "engine/report.h"
 #include "engine/runstate.h"
 #include "engine/sound.h"
@@ -52,6 +53,8 @@ constexpr const char* kUsage =
     "\n"
     "  --size WxH          client size of the RUN window; default 640x480\n"
     "  --png FILE          after the (last) run, write what the RUN window shows as a PNG\n"
+    "  --ink FILE          after the (last) run, write what it drew, primitive by primitive with\n"
+    "                      the statement and calls behind each, as JSON\n"
     "  --svg FILE          after the (last) run, run it again on an SVG drawing of the --size\n"
     "  --pdf FILE          the same on a PDF page of the --size\n"
     "  --vars              after each run, print the global variables, sorted by name\n"
@@ -71,6 +74,7 @@ struct Options {
     std::string png;
     std::string svg;
     std::string pdf;
+    std::string ink;
     bool vars = false;
     double timeoutSeconds = 0;
     std::string keys;
@@ -112,6 +116,10 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             const char* v = value();
             if (!v) return false;
             o->png = v;
+        } else if (a == "--ink") {
+            const char* v = value();
+            if (!v) return false;
+            o->ink = v;
         } else if (a == "--svg" || a == "--pdf") {
             const char* v = value();
             if (!v) return false;
@@ -293,6 +301,14 @@ public:
         request.host = &m_host;
         m_window = std::make_unique<SX_HeadlessWindow>(m_options.width, m_options.height);
         m_window->Bind(request);
+        if (!m_options.ink.empty()) {
+            m_ink = std::make_unique<SX_InkRecord>([this](const std::string& name) -> std::optional<std::string> {
+                std::string text;
+                if (name.starts_with('>') || !m_env.readProgramFile(name, &text)) return std::nullopt;
+                return text;
+            });
+            request.ink = m_ink.get();
+        }
         WaitForRun(request);
         int status = kExitFinished;
         std::string report = RunReport(request.result, source,
@@ -345,6 +361,20 @@ public:
         return false;
     }
 
+    // Writes the drawing history of the last run to [file].
+    bool WriteInk(const fs::path& file) {
+        if (!m_ink) {
+            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n", file.string().c_str());
+            return false;
+        }
+        const std::string json = m_ink->ToJson();
+        std::FILE* out = std::fopen(file.string().c_str(), "wb");
+        const bool written = out && std::fwrite(json.data(), 1, json.size(), out) == json.size();
+        if (out && std::fclose(out) == 0 && written) return true;
+        std::fprintf(stderr, "sxrun: cannot write %s\n", file.string().c_str());
+        return false;
+    }
+
     // Posts [request] and waits for its end; --timeout stops it.
     void WaitForRun(SX_RunRequest& request) {
         m_thread.PostRun(request);
@@ -375,6 +405,7 @@ private:
     ScriptedHost m_host;                         // errors are reported from the result after each run
     std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
     std::unique_ptr<SX_Program> m_lastProgram;   // compiled, for --svg and --pdf
+    std::unique_ptr<SX_InkRecord> m_ink;         // of the last run, for --ink
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
     SX_MediaStores m_media{m_env};
@@ -404,7 +435,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, qtArgv);
     // Runs change the current directory to the program's folder.
     std::error_code ec;
-    for (std::string* file : {&options.png, &options.svg, &options.pdf})
+    for (std::string* file : {&options.png, &options.svg, &options.pdf, &options.ink})
         if (!file->empty()) *file = fs::absolute(*file, ec).string();
     int status = kExitFinished;
     Runner runner(options);
@@ -417,6 +448,8 @@ int main(int argc, char** argv) {
             if (status == kExitUsage) break;
         }
         if (!options.png.empty() && status != kExitUsage && !runner.WritePng(options.png))
+            status = kExitCannotWrite;
+        if (!options.ink.empty() && status != kExitUsage && !runner.WriteInk(options.ink))
             status = kExitCannotWrite;
         const std::pair<const std::string*, SX_DrawingFormat> drawings[] = {
             {&options.svg, SX_DrawingFormat::Svg}, {&options.pdf, SX_DrawingFormat::Pdf}};

@@ -1,0 +1,552 @@
+// The drawing history of a run: recording, lookup and the file of sxrun --ink.
+//
+// Recording costs one call per primitive. The context of the primitive is found from the run's
+// current statement and its chain of calls; both change rarely between primitives, so the last
+// answer and the callers' contexts are cached, and only a changed chain is interned again.
+
+#include "engine/inkrecord.h"
+
+#include "engine/runstate.h"
+#include "lang/statement.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+constexpr std::uint32_t kNoStatement = 0xFFFFFFFFu;
+
+SX_Rect BoxOf(SX_Point a, SX_Point b, int margin) {
+    return {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + 1 + margin,
+            std::max(a.y, b.y) + 1 + margin};
+}
+
+SX_Rect Clipped(SX_Rect r, SX_Size size) {
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, size.width),
+            std::min(r.bottom, size.height)};
+}
+
+SX_Rect Union(SX_Rect a, SX_Rect b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+bool Inside(SX_Rect r, SX_Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+double DistanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// The visual angle (counter-clockwise, y up) of [p] about ([cx], [cy]), in [0, 2 pi).
+double AngleAbout(double cx, double cy, double px, double py) {
+    double a = std::atan2(-(py - cy), px - cx);
+    if (a < 0) a += 2 * std::numbers::pi;
+    return a;
+}
+
+// The text's frame: its corner, its turn (tenths of a degree counter-clockwise) and size.
+struct TextFrame {
+    double x, y, cosA, sinA, width, height;
+    // [p] in the text's own coordinates.
+    std::pair<double, double> Local(double px, double py) const {
+        const double dx = px - x, dy = py - y;
+        return {dx * cosA - dy * sinA, dx * sinA + dy * cosA};
+    }
+    std::pair<double, double> Device(double u, double v) const {
+        return {x + u * cosA + v * sinA, y - u * sinA + v * cosA};
+    }
+};
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c >= 0x80) {
+                // Program text is 8-bit (Latin-1): each byte is its own code point.
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+const char* InkKindName(SX_InkKind kind) {
+    static constexpr const char* kNames[] = {"line", "arc", "fill", "text", "clear", "picture"};
+    static_assert(std::size(kNames) == size_t(SX_InkKind::Picture) + 1);
+    return kNames[size_t(kind)];
+}
+
+SX_InkRecord::SX_InkRecord(std::function<std::optional<std::string>(const std::string&)> readSource)
+    : m_readSource(std::move(readSource)) {}
+
+SX_InkRecord::~SX_InkRecord() {
+    End();
+}
+
+// ---- recording
+
+void SX_InkRecord::Clear(SX_Size size) {
+    End();
+    m_size = size;
+    m_start = QImage();
+    m_coarse = 0;
+    m_prims.clear();
+    m_states.clear();
+    m_stateVersion = 0xFFFFFFFFu;
+    m_statements.clear();
+    m_statementIds.clear();
+    m_contexts.clear();
+    m_contextIds.clear();
+    m_callCache.clear();
+    m_lastStatement = nullptr;
+    m_lastCaller = m_lastContext = kNoContext;
+    m_points.clear();
+    m_texts.clear();
+    m_boxes.clear();
+    m_colours.clear();
+    m_images.clear();
+}
+
+void SX_InkRecord::Begin(SX_RunState& run, SX_Surface& window) {
+    Clear(window.size());
+    m_run = &run;
+    m_window = &window;
+    // A window that is not white at the start (it never is, today) is kept as the start.
+    const QImage& image = window.image();
+    bool white = true;
+    for (int y = 0; y < image.height() && white; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) {
+                white = false;
+                break;
+            }
+    }
+    m_start = white ? QImage() : image.copy();
+    window.SetInkTap(this);
+}
+
+void SX_InkRecord::End() {
+    if (m_window) m_window->SetInkTap(nullptr);
+    m_window = nullptr;
+    m_run = nullptr;
+    m_pixelsOpen = false;
+}
+
+std::uint32_t SX_InkRecord::InternStatement(const SX_Statement& s) {
+    const SX_SourceRange range = SourceRangeOf(s);
+    auto found = m_statementIds.find(&s);
+    // A statement of a program made and freed within the run (exec()) may share an address
+    // with a later one.
+    if (found != m_statementIds.end()) {
+        const SX_InkStatement& known = m_statements[found->second];
+        if (known.from == range.from && known.line == range.line && known.sourceName == range.sourceName)
+            return found->second;
+    }
+    SX_InkStatement kept{range.sourceName, range.line, range.from, range.to, {}};
+    if (m_readSource && !range.sourceName.empty()) {
+        auto source = m_sources.find(range.sourceName);
+        if (source == m_sources.end())
+            source = m_sources.emplace(range.sourceName, m_readSource(range.sourceName)).first;
+        const std::optional<std::string>& text = source->second;
+        if (text && range.from >= 0 && range.to <= int(text->size()) && range.from <= range.to)
+            kept.text = text->substr(size_t(range.from), size_t(range.to - range.from));
+    }
+    const auto id = std::uint32_t(m_statements.size());
+    m_statements.push_back(std::move(kept));
+    m_statementIds[&s] = id;
+    return id;
+}
+
+std::uint32_t SX_InkRecord::InternContext(std::uint32_t statement, std::uint32_t caller,
+                                          const std::string* function) {
+    const std::uint64_t key = (std::uint64_t(statement) << 32) | caller;
+    auto [it, added] = m_contextIds.try_emplace(key, std::uint32_t(m_contexts.size()));
+    if (added) m_contexts.push_back({statement, caller, function ? *function : std::string()});
+    return it->second;
+}
+
+std::uint32_t SX_InkRecord::CurrentContext() {
+    const std::vector<SX_CallFrame>& calls = m_run->calls;
+    size_t same = 0;
+    while (same < m_callCache.size() && same < calls.size() && m_callCache[same].first == calls[same].caller)
+        ++same;
+    m_callCache.resize(same);
+    for (size_t i = same; i < calls.size(); ++i) {
+        const std::uint32_t outer = i == 0 ? kNoContext : m_callCache[i - 1].second;
+        std::uint32_t id = outer;
+        if (calls[i].caller)
+            id = InternContext(InternStatement(*calls[i].caller), outer, i == 0 ? nullptr : calls[i - 1].function);
+        m_callCache.emplace_back(calls[i].caller, id);
+    }
+    const std::uint32_t caller = calls.empty() ? kNoContext : m_callCache.back().second;
+    const SX_Statement* s = m_run->currentStatement;
+    if (s == m_lastStatement && caller == m_lastCaller && m_lastContext != kNoContext) return m_lastContext;
+    const std::uint32_t statement = s ? InternStatement(*s) : kNoStatement;
+    m_lastStatement = s;
+    m_lastCaller = caller;
+    m_lastContext = InternContext(statement, caller, calls.empty() ? nullptr : calls.back().function);
+    return m_lastContext;
+}
+
+std::uint32_t SX_InkRecord::CurrentState() {
+    const SX_DrawTarget& t = *m_window;
+    if (t.stateVersion() != m_stateVersion || m_states.empty()) {
+        m_stateVersion = t.stateVersion();
+        SX_InkState now{t.linePen(),     t.brushKind(),        t.brushColour(),   t.brushPattern(),
+                        t.font(),        t.textColour(),       t.backgroundColour(), t.backgroundMode()};
+        if (m_states.empty() || !(m_states.back() == now)) m_states.push_back(std::move(now));
+    }
+    return std::uint32_t(m_states.size() - 1);
+}
+
+void SX_InkRecord::Coarsen() {
+    // The window already shows the primitive that reached the cap: it starts the new record.
+    m_start = m_window->image().copy();
+    m_coarse += m_prims.size() + 1;
+    m_prims.clear();
+    m_points.clear();
+    m_texts.clear();
+    m_boxes.clear();
+    m_colours.clear();
+    m_images.clear();
+    m_pixelsOpen = false;
+}
+
+void SX_InkRecord::Push(SX_InkPrimitive prim) {
+    if (m_prims.size() >= m_limit) {
+        Coarsen();
+        return;
+    }
+    m_prims.push_back(prim);
+}
+
+void SX_InkRecord::OnInk(const SX_InkEvent& e) {
+    if (!m_run) return;
+    const std::uint32_t context = CurrentContext();
+    if (e.op == SX_InkOp::Pixels) {
+        const SX_Rect box = Clipped(e.box, m_size);
+        if (box.empty()) return;
+        // The frames of one moving picture become one primitive: the pixels it leaves.
+        if (m_pixelsOpen && !m_prims.empty() && m_prims.back().context == context) {
+            SX_InkPrimitive& last = m_prims.back();
+            const SX_Rect was{last.ax, last.ay, last.bx, last.by};
+            const SX_Rect grown = Union(was, box);
+            QImage& kept = m_images[last.payload];
+            if (grown == was) {
+                const QImage& from = m_window->image();
+                for (int y = box.top; y < box.bottom; ++y)
+                    std::copy_n(reinterpret_cast<const QRgb*>(from.constScanLine(y)) + box.left, box.width(),
+                                reinterpret_cast<QRgb*>(kept.scanLine(y - was.top)) + (box.left - was.left));
+            } else {
+                // Nothing else drew since the first frame: the window holds the whole union.
+                kept = m_window->image().copy(grown.left, grown.top, grown.width(), grown.height());
+                last.ax = grown.left;
+                last.ay = grown.top;
+                last.bx = grown.right;
+                last.by = grown.bottom;
+            }
+            return;
+        }
+        const auto index = std::uint32_t(m_images.size());
+        m_images.push_back(m_window->image().copy(box.left, box.top, box.width(), box.height()));
+        Push({box.left, box.top, box.right, box.bottom, context, (CurrentState() << 3) | std::uint32_t(e.op), index});
+        m_pixelsOpen = true;
+        return;
+    }
+    m_pixelsOpen = false;
+    const std::uint32_t stateAndKind = (CurrentState() << 3) | std::uint32_t(e.op);
+    switch (e.op) {
+    case SX_InkOp::Line:
+        Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, 0});
+        break;
+    case SX_InkOp::Arc:
+        m_boxes.push_back(e.box);
+        Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, std::uint32_t(m_boxes.size() - 1)});
+        break;
+    case SX_InkOp::Polygon: {
+        SX_Rect box{e.points[0].x, e.points[0].y, e.points[0].x + 1, e.points[0].y + 1};
+        for (SX_Point p : e.points)
+            box = Union(box, {p.x, p.y, p.x + 1, p.y + 1});
+        const auto index = std::uint32_t(m_points.size());
+        m_points.push_back({int(e.points.size()), 0});
+        m_points.insert(m_points.end(), e.points.begin(), e.points.end());
+        Push({box.left, box.top, box.right, box.bottom, context, stateAndKind, index});
+        break;
+    }
+    case SX_InkOp::Rect:
+        Push({e.box.left, e.box.top, e.box.right, e.box.bottom, context, stateAndKind, 0});
+        break;
+    case SX_InkOp::RectColour:
+        m_colours.push_back(e.colour);
+        Push({e.box.left, e.box.top, e.box.right, e.box.bottom, context, stateAndKind,
+              std::uint32_t(m_colours.size() - 1)});
+        break;
+    case SX_InkOp::Text:
+        m_texts.emplace_back(e.text);
+        Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, std::uint32_t(m_texts.size() - 1)});
+        break;
+    case SX_InkOp::Pixels:
+        break;
+    }
+}
+
+// ---- reading
+
+SX_InkKind SX_InkRecord::kind(size_t i) const {
+    switch (at(i).op()) {
+    case SX_InkOp::Line: return SX_InkKind::Line;
+    case SX_InkOp::Arc: return SX_InkKind::Arc;
+    case SX_InkOp::Polygon: return SX_InkKind::Fill;
+    case SX_InkOp::Rect:
+    case SX_InkOp::RectColour: return SX_InkKind::Clear;
+    case SX_InkOp::Text: return SX_InkKind::Text;
+    case SX_InkOp::Pixels: return SX_InkKind::Picture;
+    }
+    return SX_InkKind::Line;
+}
+
+std::span<const SX_Point> SX_InkRecord::polygon(size_t i) const {
+    const size_t at0 = at(i).payload;
+    return {m_points.data() + at0 + 1, size_t(m_points[at0].x)};
+}
+
+std::string_view SX_InkRecord::text(size_t i) const {
+    return m_texts[at(i).payload];
+}
+
+SX_Rect SX_InkRecord::arcBox(size_t i) const {
+    return m_boxes[at(i).payload];
+}
+
+SX_Rgb SX_InkRecord::rectColour(size_t i) const {
+    return m_colours[at(i).payload];
+}
+
+const QImage& SX_InkRecord::pixels(size_t i) const {
+    return m_images[at(i).payload];
+}
+
+static TextFrame FrameOfText(const SX_InkPrimitive& p, const SX_InkState& st) {
+    const double a = (st.font.escapement % 3600) * std::numbers::pi / 1800;
+    return {double(p.ax), double(p.ay), std::cos(a), std::sin(a), double(p.bx), double(p.by)};
+}
+
+SX_Rect SX_InkRecord::bounds(size_t i) const {
+    const SX_InkPrimitive& p = at(i);
+    const int half = std::max(1, state(i).line.width) / 2 + 1;
+    switch (p.op()) {
+    case SX_InkOp::Line: return BoxOf({p.ax, p.ay}, {p.bx, p.by}, half);
+    case SX_InkOp::Arc: {
+        const SX_Rect b = arcBox(i);
+        return {b.left - half, b.top - half, b.right + half, b.bottom + half};
+    }
+    case SX_InkOp::Text: {
+        const TextFrame f = FrameOfText(p, state(i));
+        SX_Rect box{p.ax, p.ay, p.ax + 1, p.ay + 1};
+        for (auto [u, v] : {std::pair{f.width, 0.0}, {0.0, f.height}, {f.width, f.height}}) {
+            auto [x, y] = f.Device(u, v);
+            box = Union(box, {int(std::floor(x)), int(std::floor(y)), int(std::ceil(x)) + 1, int(std::ceil(y)) + 1});
+        }
+        return box;
+    }
+    default: return {p.ax, p.ay, p.bx, p.by};
+    }
+}
+
+std::optional<SX_Rgb> SX_InkRecord::colour(size_t i) const {
+    const SX_InkState& st = state(i);
+    switch (at(i).op()) {
+    case SX_InkOp::Line:
+    case SX_InkOp::Arc: return st.line.pattern ? st.textColour : st.line.colour;
+    case SX_InkOp::Polygon: return st.brushKind == SX_DrawTarget::BrushKind::Solid ? st.brushColour : st.textColour;
+    case SX_InkOp::Rect: return st.textColour;
+    case SX_InkOp::RectColour: return rectColour(i);
+    case SX_InkOp::Text: return st.textColour;
+    case SX_InkOp::Pixels: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> SX_InkRecord::HitTest(SX_Point p, int slack) const {
+    const double px = p.x + 0.5, py = p.y + 0.5;
+    for (size_t n = m_prims.size(); n-- > 0;) {
+        const SX_InkPrimitive& prim = m_prims[n];
+        const size_t i = n + m_coarse;
+        switch (prim.op()) {
+        case SX_InkOp::Line: {
+            const double reach = std::max(1, state(i).line.width) / 2.0 + slack;
+            if (px < std::min(prim.ax, prim.bx) - reach || px > std::max(prim.ax, prim.bx) + 1 + reach ||
+                py < std::min(prim.ay, prim.by) - reach || py > std::max(prim.ay, prim.by) + 1 + reach)
+                continue;
+            if (DistanceToSegment(px, py, prim.ax + 0.5, prim.ay + 0.5, prim.bx + 0.5, prim.by + 0.5) <= reach)
+                return i;
+            break;
+        }
+        case SX_InkOp::Arc: {
+            const SX_Rect b = arcBox(i);
+            const double reach = std::max(1, state(i).line.width) / 2.0 + slack;
+            const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+            const double rx = b.width() / 2.0, ry = b.height() / 2.0;
+            if (rx <= 0 || ry <= 0) continue;
+            const double dx = px - cx, dy = py - cy;
+            const double norm = std::hypot(dx / rx, dy / ry);
+            const double radial = norm > 0 ? std::abs(1 - 1 / norm) * std::hypot(dx, dy) : std::min(rx, ry);
+            if (radial > reach) continue;
+            const double from = AngleAbout(cx, cy, prim.ax + 0.5, prim.ay + 0.5);
+            double span = AngleAbout(cx, cy, prim.bx + 0.5, prim.by + 0.5) - from;
+            if (span <= 0) span += 2 * std::numbers::pi;
+            double at = AngleAbout(cx, cy, px, py) - from;
+            if (at < 0) at += 2 * std::numbers::pi;
+            // Within a pixel's angle of either end counts, as the stroke reaches there.
+            const double endSlack = (reach + 1) / std::max(1.0, std::min(rx, ry));
+            if (at <= span + endSlack || at >= 2 * std::numbers::pi - endSlack) return i;
+            break;
+        }
+        case SX_InkOp::Polygon: {
+            if (!Inside({prim.ax, prim.ay, prim.bx, prim.by}, p)) continue;
+            const std::span<const SX_Point> poly = polygon(i);
+            bool in = false;
+            for (size_t k = 0, j = poly.size() - 1; k < poly.size(); j = k++) {
+                const double xi = poly[k].x, yi = poly[k].y, xj = poly[j].x, yj = poly[j].y;
+                if ((yi > p.y) != (yj > p.y) && p.x < (xj - xi) * (p.y - yi) / (yj - yi) + xi) in = !in;
+            }
+            if (in) return i;
+            break;
+        }
+        case SX_InkOp::Text: {
+            const TextFrame f = FrameOfText(prim, state(i));
+            auto [u, v] = f.Local(px, py);
+            if (u >= 0 && u < f.width && v >= 0 && v < f.height) return i;
+            break;
+        }
+        case SX_InkOp::Rect:
+        case SX_InkOp::RectColour:
+        case SX_InkOp::Pixels:
+            if (Inside({prim.ax, prim.ay, prim.bx, prim.by}, p)) return i;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::uint32_t> SX_InkRecord::Chain(size_t i) const {
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t c = at(i).context; c != kNoContext; c = m_contexts[c].caller)
+        chain.push_back(c);
+    return chain;
+}
+
+std::string SX_InkRecord::Describe(size_t i) const {
+    std::string out;
+    const std::vector<std::uint32_t> chain = Chain(i);
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const SX_InkContext& c = m_contexts[chain[k]];
+        if (c.statement == kNoStatement) continue;
+        const SX_InkStatement& s = m_statements[c.statement];
+        if (k == 0) {
+            out += "line " + std::to_string(s.line);
+            if (!s.text.empty()) out += ": " + s.text;
+        } else {
+            out += ", called from line " + std::to_string(s.line);
+        }
+        if (k == 0 && !c.function.empty()) out += " \u2014 in " + c.function;
+        if (k > 0 && !c.function.empty()) out += " in " + c.function;
+    }
+    return out;
+}
+
+std::vector<size_t> SX_InkRecord::DrawnBy(const std::string& sourceName, int from, int to) const {
+    std::vector<bool> matches(m_contexts.size(), false);
+    for (size_t c = 0; c < m_contexts.size(); ++c) {
+        const std::uint32_t st = m_contexts[c].statement;
+        if (st == kNoStatement) continue;
+        const SX_InkStatement& s = m_statements[st];
+        matches[c] = s.sourceName == sourceName && s.from <= to && from <= s.to;
+    }
+    std::vector<size_t> drawn;
+    for (size_t n = 0; n < m_prims.size(); ++n)
+        if (matches[m_prims[n].context]) drawn.push_back(n + m_coarse);
+    return drawn;
+}
+
+size_t SX_InkRecord::bytes() const {
+    size_t b = m_prims.capacity() * sizeof(SX_InkPrimitive) + m_states.capacity() * sizeof(SX_InkState) +
+               m_contexts.capacity() * sizeof(SX_InkContext) + m_statements.capacity() * sizeof(SX_InkStatement) +
+               m_points.capacity() * sizeof(SX_Point) + m_boxes.capacity() * sizeof(SX_Rect) +
+               m_colours.capacity() * sizeof(SX_Rgb) + m_contextIds.size() * 32 + m_statementIds.size() * 32;
+    for (const std::string& t : m_texts)
+        b += sizeof t + t.capacity();
+    for (const SX_InkStatement& s : m_statements)
+        b += s.text.capacity() + s.sourceName.capacity();
+    for (const QImage& image : m_images)
+        b += sizeof image + size_t(image.sizeInBytes());
+    return b;
+}
+
+std::string SX_InkRecord::ToJson() const {
+    std::string out = "{\n  \"width\": " + std::to_string(m_size.width) +
+                      ",\n  \"height\": " + std::to_string(m_size.height) +
+                      ",\n  \"total\": " + std::to_string(total()) + ",\n  \"coarse\": " + std::to_string(m_coarse) +
+                      ",\n  \"primitives\": [";
+    char buffer[64];
+    for (size_t i = m_coarse; i < total(); ++i) {
+        out += i == m_coarse ? "\n    {" : ",\n    {";
+        out += "\"kind\": \"";
+        out += InkKindName(kind(i));
+        const SX_Rect b = bounds(i);
+        std::snprintf(buffer, sizeof buffer, "\", \"bounds\": [%d, %d, %d, %d], \"colour\": ", b.left, b.top,
+                      b.right, b.bottom);
+        out += buffer;
+        if (const std::optional<SX_Rgb> c = colour(i)) {
+            std::snprintf(buffer, sizeof buffer, "\"#%02x%02x%02x\"", c->r, c->g, c->b);
+            out += buffer;
+        } else {
+            out += "null";
+        }
+        const std::vector<std::uint32_t> chain = Chain(i);
+        bool first = true;
+        for (std::uint32_t id : chain) {
+            const SX_InkContext& c = m_contexts[id];
+            const SX_InkStatement* s = c.statement == kNoStatement ? nullptr : &m_statements[c.statement];
+            std::string place = ", \"source\": ";
+            AppendJsonString(place, s ? s->sourceName : std::string());
+            place += ", \"line\": " + std::to_string(s ? s->line : 0) + ", \"statement\": ";
+            AppendJsonString(place, s ? s->text : std::string());
+            place += ", \"function\": ";
+            AppendJsonString(place, c.function);
+            if (first) {
+                out += place + ", \"calls\": [";
+            } else {
+                out += id == chain[1] ? "{" : ", {";
+                out += place.substr(2) + "}";
+            }
+            first = false;
+        }
+        if (chain.empty()) out += ", \"calls\": [";
+        out += "]}";
+    }
+    out += "\n  ]\n}\n";
+    return out;
+}

@@ -1,0 +1,181 @@
+#pragma once
+// SX_InkRecord: the drawing history of one run. Every primitive that reaches the window image
+// (line, arc, fill, text, Clear, the pixels a picture leaves) is kept in drawing order with the
+// statement that drew it and the chain of calls it was inside, so a point of the drawing can be
+// traced to its statement and the drawing can be played back.
+//
+// A primitive is one fixed record of 28 bytes: its geometry, and indices into tables that are
+// shared by many primitives: the drawing state of the target (pens, brush, font, colours), the
+// call context (statement and calling statements, interned as a tree) and, for the few kinds
+// that need more (polygons, text, arcs, pixels), a payload. Past kMaxPrimitives the record takes
+// a picture of the window as its new start and forgets the older primitives (they are coarse).
+//
+// The run thread writes the record; others read it only once the run has ended.
+
+#include "platform/drawtarget.h"
+#include "platform/drawtypes.h"
+#include "platform/fonts.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class SX_RunState;
+class SX_Statement;
+class SX_Surface;
+
+// What a primitive is, as users name it.
+enum class SX_InkKind : std::uint8_t { Line, Arc, Fill, Text, Clear, Picture };
+
+// The name of [kind] in files and messages: "line", "arc", "fill", "text", "clear", "picture".
+const char* InkKindName(SX_InkKind kind);
+
+// The drawing state of the target when a primitive was drawn.
+struct SX_InkState {
+    SX_LinePen line;
+    SX_DrawTarget::BrushKind brushKind = SX_DrawTarget::BrushKind::None;
+    SX_Rgb brushColour;
+    SX_Pattern brushPattern;
+    SX_FontSpec font;
+    SX_Rgb textColour;
+    SX_Rgb backgroundColour;
+    SX_BackgroundMode backgroundMode = SX_BackgroundMode::Opaque;
+    friend bool operator==(const SX_InkState&, const SX_InkState&) = default;
+};
+
+// A statement as the record keeps it once its program may be gone.
+struct SX_InkStatement {
+    std::string sourceName; // the program's source name (a path, ">" and a title)
+    int line = 0;           // its first line, from 1
+    int from = 0;           // its characters, indentation left out
+    int to = 0;
+    std::string text; // its source text, when the source could be read
+};
+
+// One node of the call-context tree: a statement, inside [function] (empty in the main program),
+// reached from the context [caller] (kNoContext at the outermost level).
+struct SX_InkContext {
+    std::uint32_t statement = 0;
+    std::uint32_t caller = 0;
+    std::string function;
+};
+
+struct SX_InkPrimitive {
+    std::int32_t ax, ay, bx, by; // Line: the ends; Arc: start and end; Text: corner and size;
+                                 // Fill, Clear, Picture: the bounds
+    std::uint32_t context;
+    std::uint32_t stateAndKind; // the state index times 8, plus the op
+    std::uint32_t payload;      // index into the payload of its op
+    SX_InkOp op() const { return SX_InkOp(stateAndKind & 7); }
+    std::uint32_t state() const { return stateAndKind >> 3; }
+};
+
+class SX_InkRecord final : public SX_InkTap {
+public:
+    static constexpr std::uint32_t kNoContext = 0xFFFFFFFFu;
+    // Enough for any drawing a learner looks at, and about 112 MB; past it older steps are coarse.
+    static constexpr size_t kMaxPrimitives = 4'000'000;
+
+    // [readSource] gives a source's text by its name for the statement texts (may be empty).
+    explicit SX_InkRecord(std::function<std::optional<std::string>(const std::string&)> readSource = {});
+    ~SX_InkRecord() override;
+    SX_InkRecord(const SX_InkRecord&) = delete;
+    SX_InkRecord& operator=(const SX_InkRecord&) = delete;
+
+    // ---- recording (the run thread)
+    // Forgets what was recorded: a run of [size] that has drawn nothing.
+    void Clear(SX_Size size);
+    // Starts recording what [window] of [run] draws, from its pixels as they are.
+    void Begin(SX_RunState& run, SX_Surface& window);
+    // Stops watching; the record stays readable.
+    void End();
+    void OnInk(const SX_InkEvent& event) override;
+    // Lowers the cap (tests and benchmarks).
+    void setLimit(size_t limit) { m_limit = limit; }
+
+    // ---- reading (after the run)
+    // Primitives drawn in the whole run, the coarse ones included.
+    size_t total() const { return m_coarse + m_prims.size(); }
+    // Primitives forgotten at the cap: positions below this show the start picture only.
+    size_t coarse() const { return m_coarse; }
+    // The kept primitive at position [i] (coarse() <= i < total()).
+    const SX_InkPrimitive& at(size_t i) const { return m_prims[i - m_coarse]; }
+    SX_InkKind kind(size_t i) const;
+    // The pixels a primitive may touch (for outlines and the file).
+    SX_Rect bounds(size_t i) const;
+    // The colour it drew in; none for pictures.
+    std::optional<SX_Rgb> colour(size_t i) const;
+    const SX_InkState& state(size_t i) const { return m_states[at(i).state()]; }
+    const SX_InkContext& context(std::uint32_t id) const { return m_contexts[id]; }
+    const SX_InkStatement& statement(std::uint32_t id) const { return m_statements[id]; }
+    // The statement of primitive [i] and the calling statements, innermost first.
+    std::vector<std::uint32_t> Chain(size_t i) const;
+    // "line 4: Forward size — in square, called from line 9".
+    std::string Describe(size_t i) const;
+    // The topmost kept primitive under pixel [p] within [slack] pixels of a line; none when the
+    // pixel shows no primitive.
+    std::optional<size_t> HitTest(SX_Point p, int slack = 2) const;
+    // Every kept primitive drawn by a statement of [sourceName] with characters in [from, to]
+    // (the caret's line), in drawing order.
+    std::vector<size_t> DrawnBy(const std::string& sourceName, int from, int to) const;
+    SX_Size canvasSize() const { return m_size; }
+    // The window's picture the kept primitives start from.
+    const QImage& startImage() const { return m_start; }
+    // What a primitive needs to be drawn again.
+    std::span<const SX_Point> polygon(size_t i) const;
+    std::string_view text(size_t i) const;
+    SX_Rect arcBox(size_t i) const;
+    SX_Rgb rectColour(size_t i) const;
+    const QImage& pixels(size_t i) const;
+    // Bytes the record takes (its tables and payloads, not the start picture).
+    size_t bytes() const;
+
+    // Writes the record as JSON (the format of sxrun --ink).
+    std::string ToJson() const;
+
+private:
+    std::uint32_t CurrentContext();
+    std::uint32_t InternStatement(const SX_Statement& s);
+    std::uint32_t InternContext(std::uint32_t statement, std::uint32_t caller, const std::string* function);
+    std::uint32_t CurrentState();
+    void Push(SX_InkPrimitive prim);
+    void Coarsen();
+
+    std::function<std::optional<std::string>(const std::string&)> m_readSource;
+    std::unordered_map<std::string, std::optional<std::string>> m_sources;
+    SX_RunState* m_run = nullptr;
+    SX_Surface* m_window = nullptr;
+    SX_Size m_size{};
+    QImage m_start; // null: white
+    size_t m_coarse = 0;
+    size_t m_limit = kMaxPrimitives;
+
+    std::vector<SX_InkPrimitive> m_prims;
+    std::vector<SX_InkState> m_states;
+    std::uint32_t m_stateVersion = 0xFFFFFFFFu;
+    std::vector<SX_InkStatement> m_statements;
+    std::unordered_map<const SX_Statement*, std::uint32_t> m_statementIds;
+    std::vector<SX_InkContext> m_contexts;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_contextIds;
+    // The contexts of the active calls as last seen, and the last primitive's context.
+    std::vector<std::pair<const SX_Statement*, std::uint32_t>> m_callCache;
+    const SX_Statement* m_lastStatement = nullptr;
+    std::uint32_t m_lastCaller = kNoContext;
+    std::uint32_t m_lastContext = kNoContext;
+
+    std::vector<SX_Point> m_points;    // polygons: count, then points
+    std::vector<std::string> m_texts;  // texts
+    std::vector<SX_Rect> m_boxes;      // arcs' boxes
+    std::vector<SX_Rgb> m_colours;     // colours of RectColour
+    std::vector<QImage> m_images;      // pixels
+    // A picture moving: its frames merge into one primitive whose pixels are kept as they are
+    // left, over the union of the frames.
+    bool m_pixelsOpen = false;
+    SX_Rect m_pixelsBox{};
+};

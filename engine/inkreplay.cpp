@@ -1,0 +1,74 @@
+// Replay of a drawing record: each primitive is drawn again with the state it was drawn with,
+// on a surface like the window's, so the pixels come out as they did.
+
+#include "engine/inkreplay.h"
+
+#include "engine/inkrecord.h"
+#include "platform/surface.h"
+
+SX_InkReplay::SX_InkReplay(const SX_InkRecord& record) : m_record(record) {
+    Restart(0);
+}
+
+SX_InkReplay::~SX_InkReplay() = default;
+
+void SX_InkReplay::Restart(size_t snapshot) {
+    const SX_Size size = m_record.canvasSize();
+    if (!m_surface) m_surface = std::make_unique<SX_Surface>(SX_Size{std::max(1, size.width), std::max(1, size.height)});
+    const QImage& from = snapshot == 0 ? m_record.startImage() : m_snapshots[snapshot - 1];
+    if (from.isNull())
+        m_surface->FillRect({0, 0, size.width, size.height}, kRgbWhite);
+    else
+        m_surface->DrawImage({0, 0}, from);
+    m_position = m_record.coarse() + snapshot * kSnapshotEvery;
+    m_appliedState = 0xFFFFFFFFu;
+}
+
+void SX_InkReplay::DrawNext() {
+    const size_t i = m_position;
+    const SX_InkPrimitive& p = m_record.at(i);
+    SX_Surface& t = *m_surface;
+    if (p.state() != m_appliedState) {
+        const SX_InkState& st = m_record.state(i);
+        t.SetLinePen(st.line);
+        switch (st.brushKind) {
+        case SX_DrawTarget::BrushKind::None: t.SetNoBrush(); break;
+        case SX_DrawTarget::BrushKind::Solid: t.SetSolidBrush(st.brushColour); break;
+        case SX_DrawTarget::BrushKind::Pattern: t.SetPatternBrush(st.brushPattern); break;
+        }
+        if (!(t.font() == st.font)) t.SetFont(st.font);
+        t.SetTextColour(st.textColour);
+        t.SetBackgroundColour(st.backgroundColour);
+        t.SetBackgroundMode(st.backgroundMode);
+        m_appliedState = p.state();
+    }
+    switch (p.op()) {
+    case SX_InkOp::Line:
+        t.MoveTo({p.ax, p.ay});
+        t.LineTo({p.bx, p.by});
+        break;
+    case SX_InkOp::Arc: t.Arc(m_record.arcBox(i), {p.ax, p.ay}, {p.bx, p.by}); break;
+    case SX_InkOp::Polygon: t.FillPolygon(m_record.polygon(i)); break;
+    case SX_InkOp::Rect: t.FillRect({p.ax, p.ay, p.bx, p.by}); break;
+    case SX_InkOp::RectColour: t.FillRect({p.ax, p.ay, p.bx, p.by}, m_record.rectColour(i)); break;
+    case SX_InkOp::Text: t.TextOut({p.ax, p.ay}, m_record.text(i)); break;
+    case SX_InkOp::Pixels: t.DrawImage({p.ax, p.ay}, m_record.pixels(i)); break;
+    }
+    ++m_position;
+    const size_t done = m_position - m_record.coarse();
+    if (done % kSnapshotEvery == 0 && done / kSnapshotEvery == m_snapshots.size() + 1)
+        m_snapshots.push_back(m_surface->image().copy());
+}
+
+const QImage& SX_InkReplay::At(size_t n) {
+    n = std::clamp(n, m_record.coarse(), m_record.total());
+    if (n < m_position || n - m_position > kSnapshotEvery) {
+        // From the nearest snapshot at or before n that has been taken, unless drawing on is nearer.
+        const size_t wanted = std::min((n - m_record.coarse()) / kSnapshotEvery, m_snapshots.size());
+        const size_t start = m_record.coarse() + wanted * kSnapshotEvery;
+        if (n < m_position || start > m_position) Restart(wanted);
+    }
+    while (m_position < n)
+        DrawNext();
+    return m_surface->image();
+}
