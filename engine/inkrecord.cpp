@@ -70,11 +70,21 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20 || c >= 0x80) {
                 // Program text is 8-bit (Latin-1): each byte is its own code point.
@@ -197,7 +207,8 @@ std::uint32_t SX_InkRecord::CurrentContext() {
         const std::uint32_t outer = i == 0 ? kNoContext : m_callCache[i - 1].second;
         std::uint32_t id = outer;
         if (calls[i].caller)
-            id = InternContext(InternStatement(*calls[i].caller), outer, i == 0 ? nullptr : calls[i - 1].function);
+            id = InternContext(InternStatement(*calls[i].caller), outer,
+                               i == 0 ? nullptr : calls[i - 1].function);
         m_callCache.emplace_back(calls[i].caller, id);
     }
     const std::uint32_t caller = calls.empty() ? kNoContext : m_callCache.back().second;
@@ -214,8 +225,8 @@ std::uint32_t SX_InkRecord::CurrentState() {
     const SX_DrawTarget& t = *m_window;
     if (t.stateVersion() != m_stateVersion || m_states.empty()) {
         m_stateVersion = t.stateVersion();
-        SX_InkState now{t.linePen(),     t.brushKind(),        t.brushColour(),   t.brushPattern(),
-                        t.font(),        t.textColour(),       t.backgroundColour(), t.backgroundMode()};
+        SX_InkState now{t.linePen(), t.brushKind(),  t.brushColour(),      t.brushPattern(),
+                        t.font(),    t.textColour(), t.backgroundColour(), t.backgroundMode()};
         if (m_states.empty() || !(m_states.back() == now)) m_states.push_back(std::move(now));
     }
     return std::uint32_t(m_states.size() - 1);
@@ -271,7 +282,8 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
         }
         const auto index = std::uint32_t(m_images.size());
         m_images.push_back(m_window->image().copy(box.left, box.top, box.width(), box.height()));
-        Push({box.left, box.top, box.right, box.bottom, context, (CurrentState() << 3) | std::uint32_t(e.op), index});
+        Push({box.left, box.top, box.right, box.bottom, context, (CurrentState() << 3) | std::uint32_t(e.op),
+              index});
         m_pixelsOpen = true;
         return;
     }
@@ -316,13 +328,19 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
 
 SX_InkKind SX_InkRecord::kind(size_t i) const {
     switch (at(i).op()) {
-    case SX_InkOp::Line: return SX_InkKind::Line;
-    case SX_InkOp::Arc: return SX_InkKind::Arc;
-    case SX_InkOp::Polygon: return SX_InkKind::Fill;
+    case SX_InkOp::Line:
+        return SX_InkKind::Line;
+    case SX_InkOp::Arc:
+        return SX_InkKind::Arc;
+    case SX_InkOp::Polygon:
+        return SX_InkKind::Fill;
     case SX_InkOp::Rect:
-    case SX_InkOp::RectColour: return SX_InkKind::Clear;
-    case SX_InkOp::Text: return SX_InkKind::Text;
-    case SX_InkOp::Pixels: return SX_InkKind::Picture;
+    case SX_InkOp::RectColour:
+        return SX_InkKind::Clear;
+    case SX_InkOp::Text:
+        return SX_InkKind::Text;
+    case SX_InkOp::Pixels:
+        return SX_InkKind::Picture;
     }
     return SX_InkKind::Line;
 }
@@ -357,7 +375,8 @@ SX_Rect SX_InkRecord::bounds(size_t i) const {
     const SX_InkPrimitive& p = at(i);
     const int half = std::max(1, state(i).line.width) / 2 + 1;
     switch (p.op()) {
-    case SX_InkOp::Line: return BoxOf({p.ax, p.ay}, {p.bx, p.by}, half);
+    case SX_InkOp::Line:
+        return BoxOf({p.ax, p.ay}, {p.bx, p.by}, half);
     case SX_InkOp::Arc: {
         const SX_Rect b = arcBox(i);
         return {b.left - half, b.top - half, b.right + half, b.bottom + half};
@@ -367,11 +386,13 @@ SX_Rect SX_InkRecord::bounds(size_t i) const {
         SX_Rect box{p.ax, p.ay, p.ax + 1, p.ay + 1};
         for (auto [u, v] : {std::pair{f.width, 0.0}, {0.0, f.height}, {f.width, f.height}}) {
             auto [x, y] = f.Device(u, v);
-            box = Union(box, {int(std::floor(x)), int(std::floor(y)), int(std::ceil(x)) + 1, int(std::ceil(y)) + 1});
+            box = Union(
+                box, {int(std::floor(x)), int(std::floor(y)), int(std::ceil(x)) + 1, int(std::ceil(y)) + 1});
         }
         return box;
     }
-    default: return {p.ax, p.ay, p.bx, p.by};
+    default:
+        return {p.ax, p.ay, p.bx, p.by};
     }
 }
 
@@ -379,12 +400,18 @@ std::optional<SX_Rgb> SX_InkRecord::colour(size_t i) const {
     const SX_InkState& st = state(i);
     switch (at(i).op()) {
     case SX_InkOp::Line:
-    case SX_InkOp::Arc: return st.line.pattern ? st.textColour : st.line.colour;
-    case SX_InkOp::Polygon: return st.brushKind == SX_DrawTarget::BrushKind::Solid ? st.brushColour : st.textColour;
-    case SX_InkOp::Rect: return st.textColour;
-    case SX_InkOp::RectColour: return rectColour(i);
-    case SX_InkOp::Text: return st.textColour;
-    case SX_InkOp::Pixels: return std::nullopt;
+    case SX_InkOp::Arc:
+        return st.line.pattern ? st.textColour : st.line.colour;
+    case SX_InkOp::Polygon:
+        return st.brushKind == SX_DrawTarget::BrushKind::Solid ? st.brushColour : st.textColour;
+    case SX_InkOp::Rect:
+        return st.textColour;
+    case SX_InkOp::RectColour:
+        return rectColour(i);
+    case SX_InkOp::Text:
+        return st.textColour;
+    case SX_InkOp::Pixels:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -400,7 +427,8 @@ std::optional<size_t> SX_InkRecord::HitTest(SX_Point p, int slack) const {
             if (px < std::min(prim.ax, prim.bx) - reach || px > std::max(prim.ax, prim.bx) + 1 + reach ||
                 py < std::min(prim.ay, prim.by) - reach || py > std::max(prim.ay, prim.by) + 1 + reach)
                 continue;
-            if (DistanceToSegment(px, py, prim.ax + 0.5, prim.ay + 0.5, prim.bx + 0.5, prim.by + 0.5) <= reach)
+            if (DistanceToSegment(px, py, prim.ax + 0.5, prim.ay + 0.5, prim.bx + 0.5, prim.by + 0.5) <=
+                reach)
                 return i;
             break;
         }
@@ -493,9 +521,10 @@ std::vector<size_t> SX_InkRecord::DrawnBy(const std::string& sourceName, int fro
 
 size_t SX_InkRecord::bytes() const {
     size_t b = m_prims.capacity() * sizeof(SX_InkPrimitive) + m_states.capacity() * sizeof(SX_InkState) +
-               m_contexts.capacity() * sizeof(SX_InkContext) + m_statements.capacity() * sizeof(SX_InkStatement) +
-               m_points.capacity() * sizeof(SX_Point) + m_boxes.capacity() * sizeof(SX_Rect) +
-               m_colours.capacity() * sizeof(SX_Rgb) + m_contextIds.size() * 32 + m_statementIds.size() * 32;
+               m_contexts.capacity() * sizeof(SX_InkContext) +
+               m_statements.capacity() * sizeof(SX_InkStatement) + m_points.capacity() * sizeof(SX_Point) +
+               m_boxes.capacity() * sizeof(SX_Rect) + m_colours.capacity() * sizeof(SX_Rgb) +
+               m_contextIds.size() * 32 + m_statementIds.size() * 32;
     for (const std::string& t : m_texts)
         b += sizeof t + t.capacity();
     for (const SX_InkStatement& s : m_statements)
@@ -508,8 +537,8 @@ size_t SX_InkRecord::bytes() const {
 std::string SX_InkRecord::ToJson() const {
     std::string out = "{\n  \"width\": " + std::to_string(m_size.width) +
                       ",\n  \"height\": " + std::to_string(m_size.height) +
-                      ",\n  \"total\": " + std::to_string(total()) + ",\n  \"coarse\": " + std::to_string(m_coarse) +
-                      ",\n  \"primitives\": [";
+                      ",\n  \"total\": " + std::to_string(total()) +
+                      ",\n  \"coarse\": " + std::to_string(m_coarse) + ",\n  \"primitives\": [";
     char buffer[64];
     for (size_t i = m_coarse; i < total(); ++i) {
         out += i == m_coarse ? "\n    {" : ",\n    {";

@@ -169,11 +169,11 @@ private:
     std::uint32_t m_lastCaller = kNoContext;
     std::uint32_t m_lastContext = kNoContext;
 
-    std::vector<SX_Point> m_points;    // polygons: count, then points
-    std::vector<std::string> m_texts;  // texts
-    std::vector<SX_Rect> m_boxes;      // arcs' boxes
-    std::vector<SX_Rgb> m_colours;     // colours of RectColour
-    std::vector<QImage> m_images;      // pixels
+    std::vector<SX_Point> m_points;   // polygons: count, then points
+    std::vector<std::string> m_texts; // texts
+    std::vector<SX_Rect> m_boxes;     // arcs' boxes
+    std::vector<SX_Rgb> m_colours;    // colours of RectColour
+    std::vector<QImage> m_images;     // pixels
     // A picture moving: its frames merge into one primitive whose pixels are kept as they are
     // left, over the union of the frames.
     bool m_pixelsOpen = false;

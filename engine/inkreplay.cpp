@@ -14,7 +14,8 @@ SX_InkReplay::~SX_InkReplay() = default;
 
 void SX_InkReplay::Restart(size_t snapshot) {
     const SX_Size size = m_record.canvasSize();
-    if (!m_surface) m_surface = std::make_unique<SX_Surface>(SX_Size{std::max(1, size.width), std::max(1, size.height)});
+    if (!m_surface)
+        m_surface = std::make_unique<SX_Surface>(SX_Size{std::max(1, size.width), std::max(1, size.height)});
     const QImage& from = snapshot == 0 ? m_record.startImage() : m_snapshots[snapshot - 1];
     if (from.isNull())
         m_surface->FillRect({0, 0, size.width, size.height}, kRgbWhite);
@@ -32,9 +33,15 @@ void SX_InkReplay::DrawNext() {
         const SX_InkState& st = m_record.state(i);
         t.SetLinePen(st.line);
         switch (st.brushKind) {
-        case SX_DrawTarget::BrushKind::None: t.SetNoBrush(); break;
-        case SX_DrawTarget::BrushKind::Solid: t.SetSolidBrush(st.brushColour); break;
-        case SX_DrawTarget::BrushKind::Pattern: t.SetPatternBrush(st.brushPattern); break;
+        case SX_DrawTarget::BrushKind::None:
+            t.SetNoBrush();
+            break;
+        case SX_DrawTarget::BrushKind::Solid:
+            t.SetSolidBrush(st.brushColour);
+            break;
+        case SX_DrawTarget::BrushKind::Pattern:
+            t.SetPatternBrush(st.brushPattern);
+            break;
         }
         if (!(t.font() == st.font)) t.SetFont(st.font);
         t.SetTextColour(st.textColour);
@@ -47,12 +54,24 @@ void SX_InkReplay::DrawNext() {
         t.MoveTo({p.ax, p.ay});
         t.LineTo({p.bx, p.by});
         break;
-    case SX_InkOp::Arc: t.Arc(m_record.arcBox(i), {p.ax, p.ay}, {p.bx, p.by}); break;
-    case SX_InkOp::Polygon: t.FillPolygon(m_record.polygon(i)); break;
-    case SX_InkOp::Rect: t.FillRect({p.ax, p.ay, p.bx, p.by}); break;
-    case SX_InkOp::RectColour: t.FillRect({p.ax, p.ay, p.bx, p.by}, m_record.rectColour(i)); break;
-    case SX_InkOp::Text: t.TextOut({p.ax, p.ay}, m_record.text(i)); break;
-    case SX_InkOp::Pixels: t.DrawImage({p.ax, p.ay}, m_record.pixels(i)); break;
+    case SX_InkOp::Arc:
+        t.Arc(m_record.arcBox(i), {p.ax, p.ay}, {p.bx, p.by});
+        break;
+    case SX_InkOp::Polygon:
+        t.FillPolygon(m_record.polygon(i));
+        break;
+    case SX_InkOp::Rect:
+        t.FillRect({p.ax, p.ay, p.bx, p.by});
+        break;
+    case SX_InkOp::RectColour:
+        t.FillRect({p.ax, p.ay, p.bx, p.by}, m_record.rectColour(i));
+        break;
+    case SX_InkOp::Text:
+        t.TextOut({p.ax, p.ay}, m_record.text(i));
+        break;
+    case SX_InkOp::Pixels:
+        t.DrawImage({p.ax, p.ay}, m_record.pixels(i));
+        break;
     }
     ++m_position;
     const size_t done = m_position - m_record.coarse();

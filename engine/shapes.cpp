@@ -159,6 +159,8 @@ int DoFill(SX_RunState& run, SX_Statement& s) {
 
     const int stopped = RunBlock(run, *s.owner, s.index + 1, end, BreakRule::Ignore);
     if (run.returnedValue && !run.Raised()) RaiseDrawingError(run, s, RunErr::ReturnInsideFill);
+    // The fill and its outline drawn again are the Fill statement's drawing, not its body's.
+    run.currentStatement = &s;
     if (!run.Raised()) FillAndReplay(g, pen, fillColour, width, colour, linePattern);
     pen.fillList.reset();
     pen.picturePen = std::move(picturePen);

@@ -48,8 +48,8 @@ enum class SX_InkOp : std::uint8_t { Line, Arc, Polygon, Rect, RectColour, Text,
 
 struct SX_InkEvent {
     SX_InkOp op = SX_InkOp::Line;
-    SX_Point a{}; // Line: from; Arc: start; Text: top-left corner
-    SX_Point b{}; // Line: to; Arc: end; Text: advance and height
+    SX_Point a{};  // Line: from; Arc: start; Text: top-left corner
+    SX_Point b{};  // Line: to; Arc: end; Text: advance and height
     SX_Rect box{}; // Arc: the ellipse's box; Rect, RectColour: the rectangle; Pixels: where
     std::span<const SX_Point> points{}; // Polygon
     std::string_view text{};            // Text

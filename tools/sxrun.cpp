@@ -302,11 +302,12 @@ public:
         m_window = std::make_unique<SX_HeadlessWindow>(m_options.width, m_options.height);
         m_window->Bind(request);
         if (!m_options.ink.empty()) {
-            m_ink = std::make_unique<SX_InkRecord>([this](const std::string& name) -> std::optional<std::string> {
-                std::string text;
-                if (name.starts_with('>') || !m_env.readProgramFile(name, &text)) return std::nullopt;
-                return text;
-            });
+            m_ink =
+                std::make_unique<SX_InkRecord>([this](const std::string& name) -> std::optional<std::string> {
+                    std::string text;
+                    if (name.starts_with('>') || !m_env.readProgramFile(name, &text)) return std::nullopt;
+                    return text;
+                });
             request.ink = m_ink.get();
         }
         WaitForRun(request);
@@ -364,7 +365,8 @@ public:
     // Writes the drawing history of the last run to [file].
     bool WriteInk(const fs::path& file) {
         if (!m_ink) {
-            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n", file.string().c_str());
+            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n",
+                         file.string().c_str());
             return false;
         }
         const std::string json = m_ink->ToJson();
