@@ -545,6 +545,15 @@ void SX_App::ShowRunLocation(const SX_SourceRange& where) {
     m_pendingIsRunLocation = true;
 }
 
+void SX_App::HighlightSource(const SX_SourceRange& where) {
+    if (SX_ChildFrameEdit* frame = FindEditFrame(where.sourceName)) frame->view().SelectSource(where.from, where.to);
+}
+
+void SX_App::ShowStatus(const QString& text) {
+    constexpr int kStatusSeconds = 10;
+    ShowStatusText(text, kStatusSeconds);
+}
+
 void SX_App::ClearRunLocation() {
     if (m_pendingLocation && m_pendingIsRunLocation) m_pendingLocation.reset();
     if (!m_runHighlight) return;

@@ -126,6 +126,8 @@ public:
     SX_RunControl& runControl() override { return *m_control; }
     void RunStateChanged() override;
     void ShowRunLocation(const SX_SourceRange& where) override;
+    void HighlightSource(const SX_SourceRange& where) override;
+    void ShowStatus(const QString& text) override;
     void ClearRunLocation() override;
     void ReturnFocus(SX_RunView& view) override;
     SX_SoundPlayer* soundPlayer() override { return m_sound.get(); }

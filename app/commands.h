@@ -60,4 +60,8 @@ enum class SX_Command : int {
     ZoomFit = 40008,
     MemoryLimit = 40009,
     LineNumbers = 40010,
+    // The drawing history of the last run.
+    ShowWhatLineDrew = 40030,
+    DrawingTimeline = 40031,
+    WhichStatement = 40032,
 };

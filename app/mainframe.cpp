@@ -18,6 +18,7 @@
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
 #include "runhost/runexport.h"
+#include "runhost/runink.h"
 #include "runhost/runprint.h"
 #include "runhost/runsource.h"
 #include "runhost/runthread.h"
@@ -49,6 +50,13 @@ namespace {
 constexpr int kUpdateMs = 100;
 // Margin kept free at the right and bottom edges when a window is fitted in.
 constexpr int kFitMargin = 5;
+
+// The MDI frame that shows [view], or null.
+QMdiSubWindow* OwnRunFrame(QWidget* view) {
+    for (QWidget* w = view; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame;
+    return nullptr;
+}
 
 struct CommandRow {
     SX_Command id;
@@ -120,6 +128,11 @@ const CommandRow kCommands[] = {
     {SX_Command::ZoomOut, "Zoom &Out", "Ctrl+-", "Show the program or the drawing smaller"},
     {SX_Command::ZoomReset, "&Actual Size", "Ctrl+0", "Show the program or the drawing at its own size"},
     {SX_Command::ZoomFit, "&Fit to Window", "", "Scale the drawing to the RUN window", true},
+    {SX_Command::ShowWhatLineDrew, "Show &What This Line Drew", "Ctrl+Shift+D",
+     "Outline in the RUN window what the caret's statement drew in the last run"},
+    {SX_Command::DrawingTimeline, "Drawing &Timeline", "", "Play the last run's drawing back step by step", true},
+    {SX_Command::WhichStatement, "W&hich Statement Drew This?", "",
+     "Click the drawing to find the statement that drew it (or Ctrl+click at any time)", true},
 };
 
 // The lock indicators, in the order of SX_LockKeys::Lock.
@@ -320,7 +333,9 @@ void SX_MainFrame::CreateMenus() {
         {"&Edit",
          {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
-        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers)}},
+        {"&View",
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), kSeparator, C(ShowWhatLineDrew),
+          C(DrawingTimeline)}},
         {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
@@ -338,7 +353,9 @@ void SX_MainFrame::CreateMenus() {
         {"&Edit", {C(EditCopy)}},
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
-        {"&View", {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit)}},
+        {"&View",
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), kSeparator, C(WhichStatement),
+          C(DrawingTimeline)}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -600,6 +617,15 @@ void SX_MainFrame::UpdateCommands() {
     set(ZoomFit, run && run->CanZoom());
     m_actions.value(int(ZoomFit))->setChecked(run && run->fitToWindow());
 
+    // The drawing history: of the active RUN window, or of the edit window's last run.
+    SX_RunView* inked = run ? run : edit ? edit->runView() : nullptr;
+    const bool inkReady = inked && !inked->RunInProgress() && inked->ink().ready();
+    set(ShowWhatLineDrew, edit && inkReady);
+    set(DrawingTimeline, inkReady);
+    m_actions.value(int(DrawingTimeline))->setChecked(inked && inked->ink().timelineShown());
+    set(WhichStatement, run && inkReady);
+    m_actions.value(int(WhichStatement))->setChecked(run && run->ink().whichMode());
+
     const bool arrange = !(run && run->RunInProgress());
     for (SX_Command c : {WindowCascade, WindowTile, WindowArrange})
         set(c, arrange);
@@ -785,6 +811,24 @@ void SX_MainFrame::Execute(SX_Command command) {
         break;
     case ZoomFit:
         if (SX_ChildFrameRun* run = activeRunFrame()) run->view().setFitToWindow(!run->view().fitToWindow());
+        break;
+    case ShowWhatLineDrew:
+        if (SX_RunView* run = edit ? edit->runView() : nullptr) {
+            const QTextBlock line = edit->textCursor().block();
+            const SX_Doc& doc = edit->doc();
+            if (auto* frame = OwnRunFrame(run)) frame->raise();
+            run->ink().ShowDrawnBy(doc.sourceName().toStdString(), doc.OffsetFromPosition(line.position()),
+                                   doc.OffsetFromPosition(line.position() + line.length() - 1));
+        }
+        break;
+    case DrawingTimeline:
+        if (SX_RunView* run = activeRunFrame() ? &activeRunFrame()->view() : edit ? edit->runView() : nullptr) {
+            if (auto* frame = OwnRunFrame(run)) frame->raise();
+            run->ink().setTimelineShown(!run->ink().timelineShown());
+        }
+        break;
+    case WhichStatement:
+        if (SX_ChildFrameRun* run = activeRunFrame()) run->view().ink().setWhichMode(!run->view().ink().whichMode());
         break;
     case WindowArrange: {
         // Minimised windows side by side along the bottom.

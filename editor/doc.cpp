@@ -249,6 +249,18 @@ int SX_Doc::PositionFromOffset(int offset) const {
     return m_text->characterCount() - 1;
 }
 
+int SX_Doc::OffsetFromPosition(int position) const {
+    int bytes = 0;
+    for (QTextBlock b = m_text->firstBlock(); b.isValid(); b = b.next()) {
+        const int length = b.length() - 1;
+        if (position <= b.position() + length) return bytes + std::max(position - b.position(), 0);
+        bytes += length;
+        const int kind = b.blockFormat().intProperty(kLineEndProperty);
+        bytes += int(kind == kDefaultEnd ? m_lineEnd.size() : LineEndText(kind).size());
+    }
+    return bytes;
+}
+
 void InstallDocumentReader(SX_Environment& env, SX_MediaStores* media) {
     env.readProgramFile = [media](const std::filesystem::path& path, std::string* text) {
         SX_DocContentsSink sink;

@@ -77,6 +77,7 @@ public:
     QString fileName() const;
     // The file name, or the title a new document was given.
     QString title() const override;
+    std::string programText() const override { return Text(); }
     // The name its programs carry: the path, or ">" and the title.
     QString sourceName() const;
 
@@ -92,6 +93,8 @@ public:
 
     // The position in the text document of byte [offset] of Text().
     int PositionFromOffset(int offset) const;
+    // The offset in Text() of the character at [position] of the text document.
+    int OffsetFromPosition(int position) const;
 
 signals:
     // The modified flag changed: the frame title follows.

@@ -9,6 +9,7 @@
 #include "engine/runstate.h"
 #include "lang/statement.h"
 #include "platform/surface.h"
+#include "platform/textcodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,33 +67,23 @@ struct TextFrame {
     }
 };
 
+// [text] (8-bit program text) as a JSON string in UTF-8.
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (unsigned char c : text) {
+    for (char c : TextToQString(text).toStdString()) {
         switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20 || c >= 0x80) {
-                // Program text is 8-bit (Latin-1): each byte is its own code point.
+            if ((unsigned char)c < 0x20) {
                 char buffer[8];
                 std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
                 out += buffer;
             } else {
-                out += char(c);
+                out += c;
             }
         }
     }
@@ -499,7 +490,7 @@ std::string SX_InkRecord::Describe(size_t i) const {
         } else {
             out += ", called from line " + std::to_string(s.line);
         }
-        if (k == 0 && !c.function.empty()) out += " \u2014 in " + c.function;
+        if (k == 0 && !c.function.empty()) out += " \x97 in " + c.function;
         if (k > 0 && !c.function.empty()) out += " in " + c.function;
     }
     return out;

@@ -116,7 +116,8 @@ public:
     const SX_InkStatement& statement(std::uint32_t id) const { return m_statements[id]; }
     // The statement of primitive [i] and the calling statements, innermost first.
     std::vector<std::uint32_t> Chain(size_t i) const;
-    // "line 4: Forward size — in square, called from line 9".
+    // "line 4: Forward size — in square, called from line 9", in program text (the dash is
+    // the Western code page's).
     std::string Describe(size_t i) const;
     // The topmost kept primitive under pixel [p] within [slack] pixels of a line; none when the
     // pixel shows no primitive.

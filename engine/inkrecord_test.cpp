@@ -93,7 +93,7 @@ TEST_F(Ink, EachEdgeOfASquareFindsItsForwardAndItsCall) {
         EXPECT_EQ(LinesAt(c.at), c.lines) << c.name;
     const std::optional<size_t> edge = m_record.HitTest({370, 265});
     ASSERT_TRUE(edge);
-    EXPECT_EQ(m_record.Describe(*edge), "line 3: Forward size \u2014 in square, called from line 5");
+    EXPECT_EQ(m_record.Describe(*edge), "line 3: Forward size \x97 in square, called from line 5");
 }
 
 TEST_F(Ink, FillOverLinesAndTextAreFoundByTheirStatements) {

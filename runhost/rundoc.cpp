@@ -17,6 +17,7 @@ void SX_RunDoc::Attach(SX_RunSource& source, std::unique_ptr<SX_Program> program
     m_source = &source;
     m_sourceObject = source.runSourceObject();
     m_program = std::move(program);
+    m_programText = source.programText();
     if (source.hasPath()) QDir::setCurrent(source.folder());
 }
 

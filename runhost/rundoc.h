@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <string>
 
 class SX_AArray;
 class SX_Program;
@@ -26,6 +27,8 @@ public:
     // The program document; null once it has closed.
     SX_RunSource* source() const;
     SX_Program* program() const { return m_program.get(); }
+    // The text the program was compiled from, which its statements' offsets count in.
+    const std::string& programText() const { return m_programText; }
     // The file name of the program document, or its title when it has no file.
     QString programName() const;
 
@@ -41,6 +44,7 @@ private:
     SX_RunSource* m_source = nullptr;
     QPointer<QObject> m_sourceObject;
     std::unique_ptr<SX_Program> m_program;
+    std::string m_programText;
     std::unique_ptr<SX_RunRequest> m_request;
     std::unique_ptr<SX_AArray> m_variables;
 };

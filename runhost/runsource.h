@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QObject;
 
 class SX_RunSource {
@@ -19,4 +21,6 @@ public:
     virtual QString folder() const = 0;
     // The document's program runs: its frame cannot close meanwhile.
     virtual void setRunning(bool running) = 0;
+    // The program's text as it is now, as its statements' offsets count it.
+    virtual std::string programText() const { return {}; }
 };

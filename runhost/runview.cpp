@@ -10,14 +10,17 @@
 #include "runhost/guihost.h"
 #include "runhost/messagebox.h"
 #include "runhost/runcontrol.h"
+#include "runhost/runink.h"
 #include "runhost/rundoc.h"
 #include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runwindowhost.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QThread>
 
@@ -54,7 +57,8 @@ constexpr double kZoomSlack = 1e-6;
 
 SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_host(host),
-      m_runHost(std::make_unique<SX_GuiRunHost>(*this, host, host.soundPlayer())) {
+      m_runHost(std::make_unique<SX_GuiRunHost>(*this, host, host.soundPlayer())),
+      m_ink(new SX_RunInk(*this, host, doc)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -157,6 +161,7 @@ void SX_RunView::StartRun() {
     request.windowImage = m_windowImage.get();
     request.canvas = m_canvas.get();
     request.canvasUpToDate = &m_canvasUpToDate;
+    request.ink = m_ink->BeginRun();
     thread.PostRun(request);
     m_frameTimer.start();
     m_host.RunStateChanged();
@@ -193,6 +198,7 @@ void SX_RunView::TakeFinishedRun() {
     SX_RunThread& thread = m_host.runThread();
     thread.ReleaseRun(*request);
     m_doc.m_request.reset();
+    m_ink->RunEnded();
     m_resizing = false;
     m_frameTimer.stop();
     // The pause's highlight goes; the one the error dialog asked for comes after it.
@@ -345,7 +351,8 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     }
     const bool margin = m_resizing || Zoomed();
     bool grown = false;
-    shown->Read([&](const QImage& image) {
+    const QImage* replay = m_ink->replayImage();
+    auto paintImage = [&](const QImage& image) {
         const QRect place = DrawingPlace(image.size());
         if (!place.contains(rect())) {
             // The ground first: the hatch leaves gaps, and nothing shown before may stay in them.
@@ -360,7 +367,12 @@ void SX_RunView::paintEvent(QPaintEvent*) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform, place.width() < image.width());
             painter.drawImage(place, image);
         }
-    });
+        m_ink->Paint(painter, place, image.size());
+    };
+    if (replay)
+        paintImage(*replay);
+    else
+        shown->Read(paintImage);
     // Grown beyond the drawing other than by dragging (maximised): the program runs again at
     // the new size.
     if (grown && !RunInProgress()) RunAtNewSizeLater();
@@ -387,6 +399,7 @@ void SX_RunView::RunAtNewSizeLater() {
 
 void SX_RunView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    m_ink->Layout();
     const QWidget* frame = window() == this ? this : parentWidget();
     const bool normalSize = frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
     const bool resizing = normalSize && !RunInProgress() && m_canvas != nullptr;
@@ -463,6 +476,7 @@ void SX_RunView::StorePointer(QPointF at) {
 }
 
 void SX_RunView::mousePressEvent(QMouseEvent* e) {
+    if (!RunInProgress() && m_ink->MousePress(e, DrawingPixelAt(e->position()))) return;
     StoreMouseButtons(e);
 }
 void SX_RunView::mouseReleaseEvent(QMouseEvent* e) {
@@ -474,6 +488,36 @@ void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void SX_RunView::mouseMoveEvent(QMouseEvent* e) {
     StorePointer(e->position());
+    if (!RunInProgress()) m_ink->MouseMove(e, DrawingPixelAt(e->position()));
+}
+
+void SX_RunView::contextMenuEvent(QContextMenuEvent* e) {
+    // A running program has the right button to itself.
+    if (RunInProgress()) return;
+    QMenu menu(this);
+    QAction* which = menu.addAction(tr("&Which Statement Drew This?"));
+    which->setCheckable(true);
+    which->setChecked(m_ink->whichMode());
+    QAction* timeline = menu.addAction(tr("Drawing &Timeline"));
+    timeline->setCheckable(true);
+    timeline->setChecked(m_ink->timelineShown());
+    which->setEnabled(m_ink->ready());
+    timeline->setEnabled(m_ink->ready());
+    QAction* chosen = menu.exec(e->globalPos());
+    if (chosen == which) m_ink->setWhichMode(!m_ink->whichMode());
+    if (chosen == timeline) m_ink->setTimelineShown(!m_ink->timelineShown());
+    m_host.RunStateChanged();
+}
+
+std::optional<SX_Point> SX_RunView::DrawingPixelAt(QPointF at) const {
+    const SX_SharedImage* shown = shownImage();
+    if (!shown) return std::nullopt;
+    const SX_Size size = shown->size();
+    const QRect place = DrawingPlace(QSize(size.width, size.height));
+    if (place.isEmpty() || !place.contains(at.toPoint())) return std::nullopt;
+    const int x = int(std::floor((at.x() - place.left()) * size.width / place.width()));
+    const int y = int(std::floor((at.y() - place.top()) * size.height / place.height()));
+    return SX_Point{std::clamp(x, 0, size.width - 1), std::clamp(y, 0, size.height - 1)};
 }
 
 SX_Point SX_RunView::pointerPosition() const {

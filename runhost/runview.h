@@ -18,8 +18,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SX_GuiRunHost;
+class SX_RunInk;
 class SX_RunDoc;
 class SX_RunWindowHost;
 class SX_DrawTarget;
@@ -98,6 +100,11 @@ public:
     const SX_SharedImage* windowImage() const { return m_windowImage.get(); }
     const SX_SharedImage* canvas() const { return m_canvas.get(); }
 
+    // The drawing history of the last run and what the window does with it.
+    SX_RunInk& ink() { return *m_ink; }
+    // The pixel of the drawing shown at [at] (view coordinates), or none outside the drawing.
+    std::optional<SX_Point> DrawingPixelAt(QPointF at) const;
+
 signals:
     void titleChanged(const QString& title);
 
@@ -110,6 +117,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void StartRun();
@@ -161,6 +169,7 @@ private:
     std::function<void(RunOutcome)> m_surfaceFinished;
     QString m_titleBeforeSurfaceRun;
     QTimer m_surfaceTimer;
+    SX_RunInk* m_ink; // a child of the view
     std::atomic<int> m_pointerX{0};
     std::atomic<int> m_pointerY{0};
 };

@@ -2,6 +2,7 @@
 // SX_RunWindowHost: what a RUN window needs from the application around it.
 
 #include <QRect>
+#include <QString>
 
 class SX_RunControl;
 class SX_RunThread;
@@ -20,6 +21,11 @@ public:
     // The run's own highlight (a pause, a single step, a Debug statement): selected as
     // ShowSourceLocation does, and taken away again by ClearRunLocation.
     virtual void ShowRunLocation(const SX_SourceRange& where) { ShowSourceLocation(where); }
+    // Selects [where] in its edit window if one is open, leaving the focus where it is (the
+    // drawing timeline follows its statements).
+    virtual void HighlightSource(const SX_SourceRange& /*where*/) {}
+    // Shows [text] in the status bar for a while.
+    virtual void ShowStatus(const QString& /*text*/) {}
     // The program went on or ended: the run's highlight goes, unless the user has moved the
     // selection meanwhile. An error's selection is not the run's and stays.
     virtual void ClearRunLocation() {}

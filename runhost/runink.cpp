@@ -1,0 +1,313 @@
+// The drawing history in the RUN window: lookups, outlines and the timeline.
+
+#include "runhost/runink.h"
+
+#include "engine/inkreplay.h"
+#include "engine/runhost_iface.h"
+#include "lang/program.h"
+#include "platform/textcodec.h"
+#include "runhost/rundoc.h"
+#include "runhost/runview.h"
+#include "runhost/runwindowhost.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Primitives a second at the speeds offered; the first is the default.
+constexpr int kSpeeds[] = {100, 10, 1000, 10000};
+constexpr int kTickMs = 40;
+
+// Statement texts of sources other than the program: library files, read as they are now.
+std::optional<std::string> ReadFileText(const std::string& name) {
+    if (name.empty() || name.starts_with('>')) return std::nullopt;
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+// ---- the timeline bar
+
+SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("drawingTimeline"));
+    setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto button = [&](QStyle::StandardPixmap icon, const QString& tip, const char* name) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoRaise(true);
+        row->addWidget(b);
+        return b;
+    };
+    m_start = button(QStyle::SP_MediaSkipBackward, tr("Back to the start"), "timelineStart");
+    m_back = button(QStyle::SP_MediaSeekBackward, tr("One primitive back"), "timelineBack");
+    m_playButton = button(QStyle::SP_MediaPlay, tr("Play"), "timelinePlay");
+    m_forward = button(QStyle::SP_MediaSeekForward, tr("One primitive forward"), "timelineForward");
+    m_end = button(QStyle::SP_MediaSkipForward, tr("To the end"), "timelineEnd");
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("timelineSlider"));
+    row->addWidget(m_slider, 1);
+    m_speed = new QComboBox(this);
+    m_speed->setObjectName(QStringLiteral("timelineSpeed"));
+    m_speed->setToolTip(tr("Primitives a second"));
+    for (int speed : kSpeeds)
+        m_speed->addItem(tr("%1/s").arg(speed), speed);
+    row->addWidget(m_speed);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("timelineLabel"));
+    row->addWidget(m_label);
+    m_play.setInterval(kTickMs);
+    connect(&m_play, &QTimer::timeout, this, &SX_InkTimeline::Tick);
+    connect(m_start, &QToolButton::clicked, this, [this] { setPosition(0); });
+    connect(m_end, &QToolButton::clicked, this, [this] { setPosition(m_total); });
+    connect(m_back, &QToolButton::clicked, this, [this] { Step(-1); });
+    connect(m_forward, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(m_playButton, &QToolButton::clicked, this, [this] { setPlaying(!playing()); });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+        m_label->setText(tr("%1 of %2").arg(value).arg(m_total));
+        emit positionChanged(size_t(value));
+    });
+}
+
+void SX_InkTimeline::setRange(size_t total, size_t position) {
+    m_total = total;
+    const QSignalBlocker block(m_slider);
+    m_slider->setRange(0, int(total));
+    m_slider->setPageStep(std::max(1, int(total / 20)));
+    m_slider->setValue(int(position));
+    m_label->setText(tr("%1 of %2").arg(position).arg(total));
+}
+
+size_t SX_InkTimeline::position() const {
+    return size_t(m_slider->value());
+}
+
+void SX_InkTimeline::setPosition(size_t position) {
+    m_slider->setValue(int(std::min(position, m_total)));
+}
+
+void SX_InkTimeline::setPlaying(bool playing) {
+    if (playing && position() >= m_total) setPosition(0);
+    if (playing)
+        m_play.start();
+    else
+        m_play.stop();
+    m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_playButton->setToolTip(playing ? tr("Pause") : tr("Play"));
+}
+
+void SX_InkTimeline::setStatus(const QString& text) {
+    setToolTip(text);
+}
+
+void SX_InkTimeline::Step(long long by) {
+    setPlaying(false);
+    const long long to = std::clamp<long long>((long long)position() + by, 0, (long long)m_total);
+    setPosition(size_t(to));
+}
+
+void SX_InkTimeline::Tick() {
+    const int speed = m_speed->currentData().toInt();
+    // At least one primitive a tick, so slow speeds move; the fraction is carried over.
+    const size_t step = std::max<size_t>(1, size_t(speed) * kTickMs / 1000);
+    const size_t next = std::min(m_total, position() + step);
+    setPosition(next);
+    if (next >= m_total) setPlaying(false);
+}
+
+// ---- the RUN window's use of the record
+
+SX_RunInk::SX_RunInk(SX_RunView& view, SX_RunWindowHost& host, SX_RunDoc& doc)
+    : QObject(&view), m_view(view), m_host(host), m_doc(doc),
+      m_record([&doc](const std::string& name) -> std::optional<std::string> {
+          const SX_Program* program = doc.program();
+          if (program && program->sourceName && *program->sourceName == name) return doc.programText();
+          return ReadFileText(name);
+      }) {
+    m_outlineTimer.setSingleShot(true);
+    connect(&m_outlineTimer, &QTimer::timeout, this, [this] {
+        m_outline.clear();
+        m_view.update();
+    });
+}
+
+SX_RunInk::~SX_RunInk() = default;
+
+SX_InkRecord* SX_RunInk::BeginRun() {
+    m_ready = false;
+    m_replay.reset();
+    m_replaying = false;
+    m_current.reset();
+    m_hovered.reset();
+    m_outline.clear();
+    if (m_timeline) {
+        m_timeline->setPlaying(false);
+        m_timeline->setEnabled(false);
+    }
+    return &m_record;
+}
+
+void SX_RunInk::RunEnded() {
+    m_ready = true;
+    if (m_timeline) {
+        m_timeline->setEnabled(true);
+        m_timeline->setRange(m_record.total(), m_record.total());
+    }
+}
+
+SX_SourceRange SX_RunInk::RangeOf(std::uint32_t statement) const {
+    const SX_InkStatement& s = m_record.statement(statement);
+    return {s.sourceName, s.from, s.to, s.line};
+}
+
+bool SX_RunInk::ShowWhichStatement(SX_Point pixel) {
+    if (!m_ready) return false;
+    const std::optional<size_t> hit = m_record.HitTest(pixel);
+    if (!hit) {
+        m_host.ShowStatus(tr("Nothing was drawn there"));
+        return false;
+    }
+    const QString text = TextToQString(m_record.Describe(*hit));
+    m_host.ShowStatus(text);
+    const std::vector<std::uint32_t> chain = m_record.Chain(*hit);
+    if (!chain.empty()) m_host.ShowSourceLocation(RangeOf(m_record.context(chain.front()).statement));
+    m_outline = {*hit};
+    m_outlineTimer.start(kOutlineMs);
+    m_view.update();
+    return true;
+}
+
+bool SX_RunInk::ShowDrawnBy(const std::string& sourceName, int from, int to) {
+    if (!m_ready) return false;
+    m_outline = m_record.DrawnBy(sourceName, from, to);
+    m_outlineTimer.start(kOutlineMs);
+    m_view.update();
+    m_host.ShowStatus(m_outline.empty() ? tr("This line drew nothing in the last run")
+                                        : tr("This line drew %n primitive(s)", nullptr, int(m_outline.size())));
+    return !m_outline.empty();
+}
+
+void SX_RunInk::setWhichMode(bool on) {
+    m_whichMode = on;
+    m_view.setCursor(on ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    if (on) m_host.ShowStatus(tr("Click the drawing to find the statement that drew it"));
+}
+
+bool SX_RunInk::timelineShown() const {
+    return m_timeline && m_timeline->isVisible();
+}
+
+void SX_RunInk::setTimelineShown(bool shown) {
+    if (!shown) {
+        if (m_timeline) m_timeline->hide();
+        m_replaying = false;
+        m_current.reset();
+        m_view.update();
+        return;
+    }
+    if (!m_timeline) {
+        m_timeline = new SX_InkTimeline(&m_view);
+        connect(m_timeline, &SX_InkTimeline::positionChanged, this, &SX_RunInk::ShowPosition);
+    }
+    m_timeline->setEnabled(m_ready);
+    m_timeline->setRange(m_ready ? m_record.total() : 0, m_ready ? m_record.total() : 0);
+    Layout();
+    m_timeline->show();
+    m_timeline->raise();
+}
+
+void SX_RunInk::Layout() {
+    if (!m_timeline) return;
+    const int height = m_timeline->sizeHint().height();
+    m_timeline->setGeometry(0, m_view.height() - height, m_view.width(), height);
+}
+
+void SX_RunInk::ShowPosition(size_t position) {
+    if (!m_ready) return;
+    if (!m_replay) m_replay = std::make_unique<SX_InkReplay>(m_record);
+    m_replaying = position < m_record.total();
+    if (m_replaying) m_replayImage = m_replay->At(position).copy();
+    m_current.reset();
+    if (position > m_record.coarse()) {
+        m_current = position - 1;
+        const std::vector<std::uint32_t> chain = m_record.Chain(*m_current);
+        if (!chain.empty()) m_host.HighlightSource(RangeOf(m_record.context(chain.front()).statement));
+        const QString text = TextToQString(m_record.Describe(*m_current));
+        m_host.ShowStatus(text);
+        m_timeline->setStatus(text);
+    } else if (position > 0) {
+        m_host.ShowStatus(tr("The first %1 steps are coarse: the record kept only their picture")
+                              .arg(m_record.coarse()));
+    }
+    m_view.update();
+}
+
+const QImage* SX_RunInk::replayImage() const {
+    return m_replaying && timelineShown() ? &m_replayImage : nullptr;
+}
+
+void SX_RunInk::Paint(QPainter& painter, const QRect& place, QSize imageSize) const {
+    if (!m_ready || imageSize.isEmpty()) return;
+    const double sx = double(place.width()) / imageSize.width();
+    const double sy = double(place.height()) / imageSize.height();
+    auto mark = [&](size_t i, const QColor& colour) {
+        const SX_Rect b = m_record.bounds(i);
+        const QRectF r(place.left() + b.left * sx, place.top() + b.top * sy, b.width() * sx, b.height() * sy);
+        painter.setPen(QPen(colour, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        if (m_record.at(i).op() == SX_InkOp::Line) {
+            const SX_InkPrimitive& p = m_record.at(i);
+            painter.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 140),
+                                std::max(4.0, (m_record.state(i).line.width + 4) * sx), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(place.left() + (p.ax + 0.5) * sx, place.top() + (p.ay + 0.5) * sy),
+                             QPointF(place.left() + (p.bx + 0.5) * sx, place.top() + (p.by + 0.5) * sy));
+        } else {
+            painter.drawRect(r.adjusted(-1, -1, 1, 1));
+        }
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (size_t i : m_outline)
+        mark(i, QColor(255, 0, 200));
+    if (m_current && timelineShown()) mark(*m_current, QColor(0, 160, 255));
+    painter.restore();
+}
+
+bool SX_RunInk::MousePress(QMouseEvent* e, std::optional<SX_Point> pixel) {
+    if (!m_ready || e->button() != Qt::LeftButton) return false;
+    if (!m_whichMode && !(e->modifiers() & Qt::ControlModifier)) return false;
+    if (pixel)
+        ShowWhichStatement(*pixel);
+    else
+        m_host.ShowStatus(tr("Nothing was drawn there"));
+    return true;
+}
+
+void SX_RunInk::MouseMove(QMouseEvent* e, std::optional<SX_Point> pixel) {
+    if (!m_ready || !m_whichMode) return;
+    const std::optional<size_t> hit = pixel ? m_record.HitTest(*pixel) : std::nullopt;
+    if (hit == m_hovered) return;
+    m_hovered = hit;
+    if (hit)
+        QToolTip::showText(e->globalPosition().toPoint(), TextToQString(m_record.Describe(*hit)), &m_view);
+    else
+        QToolTip::hideText();
+}

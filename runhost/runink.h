@@ -1,0 +1,126 @@
+#pragma once
+// SX_RunInk: what a RUN window does with the drawing history of its last run. It hands the
+// run its record, answers "which statement drew this?" for a pixel (Ctrl+click, or the pointer
+// mode with its tooltip), outlines what a statement drew, and plays the drawing back on the
+// timeline bar at the foot of the window. Everything here works on a finished run only: the run
+// thread writes the record until the run ends.
+
+#include "engine/inkrecord.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QMouseEvent;
+class QPainter;
+class QSlider;
+class QToolButton;
+class SX_InkReplay;
+class SX_RunDoc;
+class SX_RunView;
+class SX_RunWindowHost;
+struct SX_SourceRange;
+
+// The bar under the drawing: go to start, step back, play or pause, step forward, go to end,
+// the position slider, the speed and where it stands.
+class SX_InkTimeline : public QWidget {
+    Q_OBJECT
+public:
+    explicit SX_InkTimeline(QWidget* parent);
+    // Shows positions 0..[total] at [position].
+    void setRange(size_t total, size_t position);
+    size_t position() const;
+    void setPosition(size_t position);
+    bool playing() const { return m_play.isActive(); }
+    void setPlaying(bool playing);
+    void setStatus(const QString& text);
+
+signals:
+    void positionChanged(size_t position);
+
+private:
+    void Step(long long by);
+    void Tick();
+
+    QToolButton* m_start;
+    QToolButton* m_back;
+    QToolButton* m_playButton;
+    QToolButton* m_forward;
+    QToolButton* m_end;
+    QSlider* m_slider;
+    QComboBox* m_speed;
+    QLabel* m_label;
+    QTimer m_play;
+    size_t m_total = 0;
+};
+
+class SX_RunInk : public QObject {
+    Q_OBJECT
+public:
+    // How long an outline stays.
+    static constexpr int kOutlineMs = 1500;
+
+    SX_RunInk(SX_RunView& view, SX_RunWindowHost& host, SX_RunDoc& doc);
+    ~SX_RunInk() override;
+
+    // The record for a run starting in the window (null when recording is off); the timeline,
+    // outline and replay of the last run go.
+    SX_InkRecord* BeginRun();
+    // The run has ended: the record may be read.
+    void RunEnded();
+    const SX_InkRecord& record() const { return m_record; }
+    // The record holds a finished run of the window.
+    bool ready() const { return m_ready; }
+
+    // The primitive under [pixel] of the drawing, its description, and its statement selected in
+    // its edit window and named in the status bar; false when nothing drew there.
+    bool ShowWhichStatement(SX_Point pixel);
+    // Outlines what the statement(s) of [sourceName] with characters in [from, to] drew in the
+    // last run, for a moment; false when they drew nothing.
+    bool ShowDrawnBy(const std::string& sourceName, int from, int to);
+    // The pointer mode "Which statement drew this?": a click answers, hovering shows a tooltip.
+    bool whichMode() const { return m_whichMode; }
+    void setWhichMode(bool on);
+    // The timeline bar.
+    bool timelineShown() const;
+    void setTimelineShown(bool shown);
+
+    // The image to show instead of the canvas (a timeline position short of the end), or null.
+    const QImage* replayImage() const;
+    // Paints the outline and the current primitive's mark over the drawing placed at [place]
+    // (the drawing's pixels scaled into it).
+    void Paint(QPainter& painter, const QRect& place, QSize imageSize) const;
+    // A mouse event over the view, at [pixel] of the drawing (none outside it); true when taken.
+    bool MousePress(QMouseEvent* e, std::optional<SX_Point> pixel);
+    void MouseMove(QMouseEvent* e, std::optional<SX_Point> pixel);
+    // Keeps the timeline bar at the foot of the view.
+    void Layout();
+
+private:
+    void ShowPosition(size_t position);
+    SX_SourceRange RangeOf(std::uint32_t statement) const;
+
+    SX_RunView& m_view;
+    SX_RunWindowHost& m_host;
+    SX_RunDoc& m_doc;
+    SX_InkRecord m_record;
+    bool m_ready = false;
+    bool m_whichMode = false;
+    std::unique_ptr<SX_InkReplay> m_replay;
+    QImage m_replayImage;
+    bool m_replaying = false;
+    std::optional<size_t> m_current; // the timeline's primitive, marked on the drawing
+    QPointer<SX_InkTimeline> m_timeline;
+    std::vector<size_t> m_outline;
+    QTimer m_outlineTimer;
+    std::optional<size_t> m_hovered;
+};
