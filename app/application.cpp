@@ -546,7 +546,8 @@ void SX_App::ShowRunLocation(const SX_SourceRange& where) {
 }
 
 void SX_App::HighlightSource(const SX_SourceRange& where) {
-    if (SX_ChildFrameEdit* frame = FindEditFrame(where.sourceName)) frame->view().SelectSource(where.from, where.to);
+    if (SX_ChildFrameEdit* frame = FindEditFrame(where.sourceName))
+        frame->view().SelectSource(where.from, where.to);
 }
 
 void SX_App::ShowStatus(const QString& text) {

@@ -130,7 +130,8 @@ const CommandRow kCommands[] = {
     {SX_Command::ZoomFit, "&Fit to Window", "", "Scale the drawing to the RUN window", true},
     {SX_Command::ShowWhatLineDrew, "Show &What This Line Drew", "Ctrl+Shift+D",
      "Outline in the RUN window what the caret's statement drew in the last run"},
-    {SX_Command::DrawingTimeline, "Drawing &Timeline", "", "Play the last run's drawing back step by step", true},
+    {SX_Command::DrawingTimeline, "Drawing &Timeline", "", "Play the last run's drawing back step by step",
+     true},
     {SX_Command::WhichStatement, "W&hich Statement Drew This?", "",
      "Click the drawing to find the statement that drew it (or Ctrl+click at any time)", true},
 };
@@ -822,13 +823,16 @@ void SX_MainFrame::Execute(SX_Command command) {
         }
         break;
     case DrawingTimeline:
-        if (SX_RunView* run = activeRunFrame() ? &activeRunFrame()->view() : edit ? edit->runView() : nullptr) {
+        if (SX_RunView* run = activeRunFrame() ? &activeRunFrame()->view()
+                              : edit           ? edit->runView()
+                                               : nullptr) {
             if (auto* frame = OwnRunFrame(run)) frame->raise();
             run->ink().setTimelineShown(!run->ink().timelineShown());
         }
         break;
     case WhichStatement:
-        if (SX_ChildFrameRun* run = activeRunFrame()) run->view().ink().setWhichMode(!run->view().ink().whichMode());
+        if (SX_ChildFrameRun* run = activeRunFrame())
+            run->view().ink().setWhichMode(!run->view().ink().whichMode());
         break;
     case WindowArrange: {
         // Minimised windows side by side along the bottom.

@@ -28,6 +28,8 @@ namespace {
 // Primitives a second at the speeds offered; the first is the default.
 constexpr int kSpeeds[] = {100, 10, 1000, 10000};
 constexpr int kTickMs = 40;
+// Long enough for the edit window to have taken the selection (and opened a library).
+constexpr int kStatusDelayMs = 150;
 
 // Statement texts of sources other than the program: library files, read as they are now.
 std::optional<std::string> ReadFileText(const std::string& name) {
@@ -186,9 +188,10 @@ bool SX_RunInk::ShowWhichStatement(SX_Point pixel) {
         return false;
     }
     const QString text = TextToQString(m_record.Describe(*hit));
-    m_host.ShowStatus(text);
     const std::vector<std::uint32_t> chain = m_record.Chain(*hit);
     if (!chain.empty()) m_host.ShowSourceLocation(RangeOf(m_record.context(chain.front()).statement));
+    // After the selection, whose caret names its keyword in the status bar too.
+    QTimer::singleShot(kStatusDelayMs, this, [this, text] { m_host.ShowStatus(text); });
     m_outline = {*hit};
     m_outlineTimer.start(kOutlineMs);
     m_view.update();
@@ -200,8 +203,9 @@ bool SX_RunInk::ShowDrawnBy(const std::string& sourceName, int from, int to) {
     m_outline = m_record.DrawnBy(sourceName, from, to);
     m_outlineTimer.start(kOutlineMs);
     m_view.update();
-    m_host.ShowStatus(m_outline.empty() ? tr("This line drew nothing in the last run")
-                                        : tr("This line drew %n primitive(s)", nullptr, int(m_outline.size())));
+    m_host.ShowStatus(m_outline.empty()
+                          ? tr("This line drew nothing in the last run")
+                          : tr("This line drew %n primitive(s)", nullptr, int(m_outline.size())));
     return !m_outline.empty();
 }
 
@@ -254,8 +258,8 @@ void SX_RunInk::ShowPosition(size_t position) {
         m_host.ShowStatus(text);
         m_timeline->setStatus(text);
     } else if (position > 0) {
-        m_host.ShowStatus(tr("The first %1 steps are coarse: the record kept only their picture")
-                              .arg(m_record.coarse()));
+        m_host.ShowStatus(
+            tr("The first %1 steps are coarse: the record kept only their picture").arg(m_record.coarse()));
     }
     m_view.update();
 }
@@ -276,7 +280,8 @@ void SX_RunInk::Paint(QPainter& painter, const QRect& place, QSize imageSize) co
         if (m_record.at(i).op() == SX_InkOp::Line) {
             const SX_InkPrimitive& p = m_record.at(i);
             painter.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 140),
-                                std::max(4.0, (m_record.state(i).line.width + 4) * sx), Qt::SolidLine, Qt::RoundCap));
+                                std::max(4.0, (m_record.state(i).line.width + 4) * sx), Qt::SolidLine,
+                                Qt::RoundCap));
             painter.drawLine(QPointF(place.left() + (p.ax + 0.5) * sx, place.top() + (p.ay + 0.5) * sy),
                              QPointF(place.left() + (p.bx + 0.5) * sx, place.top() + (p.by + 0.5) * sy));
         } else {

@@ -1,0 +1,163 @@
+// The drawing history in the environment: Ctrl+click and the pointer mode find the statement
+// that drew a pixel, Show What This Line Drew outlines a statement's drawing, and the timeline
+// plays the drawing back.
+
+#include "app/commands.h"
+#include "app/test_support.h"
+#include "editor/editview.h"
+#include "platform/sharedimage.h"
+#include "runhost/runink.h"
+#include "runhost/runview.h"
+
+#include <QDir>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <fstream>
+
+namespace {
+
+struct Roomy : Started {
+    Roomy() {
+        frame().resize(1400, 1000);
+        QTRY_VERIFY(frame().usableArea().width() > 1200);
+    }
+};
+
+SX_ChildFrameRun* RunToEnd(Started& s, std::string_view program) {
+    NewProgram(s.app, program)->view().Go();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs); }();
+    return RunFrame(s.frame());
+}
+
+// The view point that shows pixel [p] of the drawing.
+QPoint ViewPointOf(SX_RunView& view, SX_Point p) {
+    const SX_Size size = view.canvas()->size();
+    return QPoint((view.width() - size.width) / 2 + p.x, (view.height() - size.height) / 2 + p.y);
+}
+
+QString SelectedText(SX_EditView& view) {
+    return view.textCursor().selectedText();
+}
+
+constexpr std::string_view kTwoSquares = "Function square(size)\r\n"
+                                         "  Repeat 4\r\n"
+                                         "    Forward size\r\n"
+                                         "    Right 90\r\n"
+                                         "square(50)\r\n"
+                                         "Left 90\r\n"
+                                         "square(100)\r\n"
+                                         "Print \"hi\"\r\n";
+
+} // namespace
+
+class InkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void ctrlClickSelectsTheStatementAndNamesItsCalls_data();
+    void ctrlClickSelectsTheStatementAndNamesItsCalls();
+    void aLibraryStrokeOpensTheLibrary();
+    void showWhatThisLineDrew();
+    void timelinePlaysTheDrawingBack();
+};
+
+void InkTest::ctrlClickSelectsTheStatementAndNamesItsCalls_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("small square") << QPoint(370, 265) << "Forward size"
+                                  << QString::fromUtf8(
+                                         "line 3: Forward size \u2014 in square, called from line 5");
+    QTest::newRow("large square") << QPoint(320, 190) << "Forward size"
+                                  << QString::fromUtf8(
+                                         "line 3: Forward size \u2014 in square, called from line 7");
+    QTest::newRow("text") << QPoint(325, 235) << "Print \"hi\""
+                          << "line 8: Print \"hi\"";
+}
+
+void InkTest::ctrlClickSelectsTheStatementAndNamesItsCalls() {
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, selected);
+    QFETCH(QString, status);
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, kTwoSquares);
+    QVERIFY(run);
+    SX_EditView& edit = s.frame().editFrames().back()->view();
+    QTest::mouseClick(&run->view(), Qt::LeftButton, Qt::ControlModifier,
+                      ViewPointOf(run->view(), {pixel.x(), pixel.y()}));
+    QTRY_COMPARE(SelectedText(edit), selected);
+    QTRY_COMPARE(s.frame().statusText(), status);
+}
+
+void InkTest::aLibraryStrokeOpensTheLibrary() {
+    QTemporaryDir dir;
+    std::ofstream(QDir(dir.path()).filePath("shapes.SX").toStdString(), std::ios::binary)
+        << "// shapes\r\nFunction bar(n)\r\n  Forward n\r\n";
+    QDir::setCurrent(dir.path());
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, "Library \"shapes\"\r\nRight 90\r\nbar(60)\r\n");
+    QVERIFY(run);
+    // The pointer mode answers a plain click.
+    run->view().ink().setWhichMode(true);
+    QTest::mouseClick(&run->view(), Qt::LeftButton, {}, ViewPointOf(run->view(), {320, 270}));
+    QTRY_VERIFY(s.frame().activeEditFrame() &&
+                s.frame().activeEditFrame()->doc().sourceName().endsWith(QLatin1String("shapes.SX")));
+    QTRY_COMPARE(SelectedText(s.frame().activeEditFrame()->view()), QStringLiteral("Forward n"));
+    QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 3: Forward n")));
+}
+
+void InkTest::showWhatThisLineDrew() {
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, kTwoSquares);
+    QVERIFY(run);
+    SX_ChildFrameEdit* editFrame = s.frame().editFrames().back();
+    s.frame().mdiArea()->setActiveSubWindow(editFrame);
+    SX_EditView& edit = editFrame->view();
+    struct Case {
+        int line;
+        QString status;
+    } cases[] = {{3, "This line drew 8 primitive(s)"},
+                 {8, "This line drew 1 primitive(s)"},
+                 {6, "This line drew nothing in the last run"}};
+    for (const Case& c : cases) {
+        QTextCursor cursor(edit.document()->findBlockByNumber(c.line - 1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        edit.setTextCursor(cursor);
+        s.frame().UpdateCommands();
+        QAction* show = s.frame().action(SX_Command::ShowWhatLineDrew);
+        QVERIFY(show->isEnabled());
+        show->trigger();
+        QCOMPARE(s.frame().statusText(), c.status);
+    }
+}
+
+void InkTest::timelinePlaysTheDrawingBack() {
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, "n = 5\r\nRepeat 40\r\n  Forward n\r\n  n = n + 5\r\n  Right 89\r\n");
+    QVERIFY(run);
+    SX_RunView& view = run->view();
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    s.frame().UpdateCommands();
+    s.frame().action(SX_Command::DrawingTimeline)->trigger();
+    auto* slider = view.findChild<QSlider*>(QStringLiteral("timelineSlider"));
+    QVERIFY(slider && slider->isVisible());
+    const size_t total = view.ink().record().total();
+    QCOMPARE(size_t(slider->maximum()), total);
+    // Halfway the view shows the replay, which is not the final drawing.
+    slider->setValue(int(total / 2));
+    const QImage* half = view.ink().replayImage();
+    QVERIFY(half);
+    QVERIFY(*half != view.canvas()->Snapshot());
+    QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 3: Forward n")));
+    // Playing runs to the end, where the window shows its canvas again.
+    view.findChild<QToolButton*>(QStringLiteral("timelinePlay"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(size_t(slider->value()), total, 5000);
+    QVERIFY(!view.ink().replayImage());
+}
+
+QTEST_MAIN(InkTest)
+#include "ink_test.moc"
