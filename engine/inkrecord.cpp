@@ -159,7 +159,13 @@ void SX_InkRecord::Begin(SX_RunState& run, SX_Surface& window) {
 }
 
 void SX_InkRecord::End() {
-    if (m_window) m_window->SetInkTap(nullptr);
+    if (m_window) {
+        m_window->SetInkTap(nullptr);
+        // The record stays as it is now: what the growth reserved goes back.
+        m_prims.shrink_to_fit();
+        m_points.shrink_to_fit();
+        m_images.shrink_to_fit();
+    }
     m_window = nullptr;
     m_run = nullptr;
     m_pixelsOpen = false;

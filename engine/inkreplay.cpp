@@ -91,3 +91,8 @@ const QImage& SX_InkReplay::At(size_t n) {
         DrawNext();
     return m_surface->image();
 }
+
+void SX_InkReplay::KeepSnapshots(const std::atomic<bool>& stop) {
+    while (m_position < m_record.total() && !stop.load(std::memory_order_relaxed))
+        DrawNext();
+}

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     // The window after the first [n] primitives; positions among the coarse ones show the
     // record's start, and positions past the end the last.
     const QImage& At(size_t n);
+    // Draws on to the end, keeping the snapshots, unless [stop] is set meanwhile; for a thread
+    // that prepares the replay while nobody looks at it yet.
+    void KeepSnapshots(const std::atomic<bool>& stop);
     // The position shown.
     size_t position() const { return m_position; }
 

@@ -151,9 +151,18 @@ SX_RunInk::SX_RunInk(SX_RunView& view, SX_RunWindowHost& host, SX_RunDoc& doc)
     });
 }
 
-SX_RunInk::~SX_RunInk() = default;
+SX_RunInk::~SX_RunInk() {
+    StopPreparing();
+}
+
+void SX_RunInk::StopPreparing() {
+    m_stopPreparing = true;
+    if (m_preparer.joinable()) m_preparer.join();
+    m_prepared.reset();
+}
 
 SX_InkRecord* SX_RunInk::BeginRun() {
+    StopPreparing();
     m_ready = false;
     m_replay.reset();
     m_replaying = false;
@@ -169,6 +178,14 @@ SX_InkRecord* SX_RunInk::BeginRun() {
 
 void SX_RunInk::RunEnded() {
     m_ready = true;
+    m_stopPreparing = false;
+    m_prepareDone = false;
+    m_preparer = std::thread([this] {
+        auto replay = std::make_unique<SX_InkReplay>(m_record);
+        replay->KeepSnapshots(m_stopPreparing);
+        m_prepared = std::move(replay);
+        m_prepareDone = true;
+    });
     if (m_timeline) {
         m_timeline->setEnabled(true);
         m_timeline->setRange(m_record.total(), m_record.total());
@@ -246,6 +263,11 @@ void SX_RunInk::Layout() {
 
 void SX_RunInk::ShowPosition(size_t position) {
     if (!m_ready) return;
+    if (m_prepareDone && m_preparer.joinable()) {
+        m_preparer.join();
+        m_replay = std::move(m_prepared);
+    }
+    // Asked before the thread is done: this position is drawn from the start here.
     if (!m_replay) m_replay = std::make_unique<SX_InkReplay>(m_record);
     m_replaying = position < m_record.total();
     if (m_replaying) m_replayImage = m_replay->At(position).copy();

@@ -13,9 +13,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QComboBox;
@@ -115,7 +117,16 @@ private:
     SX_InkRecord m_record;
     bool m_ready = false;
     bool m_whichMode = false;
+    // Stops and waits for the thread that prepares the replay.
+    void StopPreparing();
+
     std::unique_ptr<SX_InkReplay> m_replay;
+    // The replay prepared by a thread of its own once a run has ended: it draws every primitive
+    // once, keeping the snapshots, so that every position shows at once afterwards.
+    std::unique_ptr<SX_InkReplay> m_prepared;
+    std::thread m_preparer;
+    std::atomic<bool> m_stopPreparing{false};
+    std::atomic<bool> m_prepareDone{false};
     QImage m_replayImage;
     bool m_replaying = false;
     std::optional<size_t> m_current; // the timeline's primitive, marked on the drawing
