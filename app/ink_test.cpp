@@ -20,19 +20,6 @@
 
 namespace {
 
-struct Roomy : Started {
-    Roomy() {
-        frame().resize(1400, 1000);
-        QTRY_VERIFY(frame().usableArea().width() > 1200);
-    }
-};
-
-SX_ChildFrameRun* RunToEnd(Started& s, std::string_view program) {
-    NewProgram(s.app, program)->view().Go();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs); }();
-    return RunFrame(s.frame());
-}
-
 // The view point that shows pixel [p] of the drawing.
 QPoint ViewPointOf(SX_RunView& view, SX_Point p) {
     const SX_Size size = view.canvas()->size();

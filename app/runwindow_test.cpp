@@ -14,21 +14,6 @@
 
 namespace {
 
-// An application whose main window has room for a 640 x 480 drawing and an edit window.
-struct Roomy : Started {
-    Roomy() {
-        frame().resize(1400, 1000);
-        QTRY_VERIFY(frame().usableArea().width() > 1200);
-    }
-};
-
-// Runs [program] in a new edit window and waits for the end; answers its RUN frame.
-SX_ChildFrameRun* RunToEnd(Started& s, std::string_view program) {
-    NewProgram(s.app, program)->view().Go();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs); }();
-    return RunFrame(s.frame());
-}
-
 QSize DrawingSize(const SX_RunView& view) {
     return QSize(view.canvas()->size().width, view.canvas()->size().height);
 }

@@ -55,6 +55,21 @@ inline bool RunEnded(SX_MainFrame& frame) {
                    run->windowTitle().endsWith(QLatin1String("Stopped")));
 }
 
+// An application whose main window has room for a 640 x 480 drawing and an edit window.
+struct Roomy : Started {
+    Roomy() {
+        frame().resize(1400, 1000);
+        QTRY_VERIFY(frame().usableArea().width() > 1200);
+    }
+};
+
+// Runs [program] in a new edit window and waits for the end; answers its RUN frame.
+inline SX_ChildFrameRun* RunToEnd(Started& s, std::string_view program) {
+    NewProgram(s.app, program)->view().Go();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs); }();
+    return RunFrame(s.frame());
+}
+
 // What an error dialog showed.
 struct Shown {
     QString title;
