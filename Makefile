@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 PREFIX      ?= /usr/local
 USER_PREFIX ?= $(HOME)/.local
 
-PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev \
+PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev \
            libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev \
            fonts-dejavu-core fonts-liberation2 python3 clang-format \
            librsvg2-bin dpkg-dev file lintian appstream man-db desktop-file-utils \

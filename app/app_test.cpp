@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/childframes.h"
 #include "app/icons.h"
+#include "app/inspector.h"
 #include "app/mainframe.h"
 #include "app/recovery.h"
 #include "app/test_support.h"
@@ -41,9 +42,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -83,6 +86,9 @@ private slots:
     void debugStatementPausesUntilContinue();
     void evaluateFollowsTheRun();
     void lineNumbersAndCaretPosition();
+    void slowRunHighlightsEachStatementInOrder();
+    void inspectorShowsAProgramPausedTwoCallsDeep();
+    void stepByStepPausesAtEveryStatement();
     void examplesOpenAsUntitledDocuments();
     void windowMenuListsTheOpenWindows();
     void formAnswersComeFromItsDialog();
@@ -558,12 +564,135 @@ void AppTest::lineNumbersAndCaretPosition() {
     lineNumbers->trigger();
     QVERIFY(!lineNumbers->isChecked());
     QVERIFY(!gutter->isVisible());
+    QCOMPARE(s.app.settings().value(QStringLiteral("Settings/lineNumbers")), QVariant(false));
     QCOMPARE(view.viewport()->x(), view.frameWidth());
     QVERIFY2(!NewProgram(s.app, "")->view().findChild<QWidget*>(QStringLiteral("lineNumbers"))->isVisible(),
              "new windows follow the setting");
     lineNumbers->trigger();
     QVERIFY(gutter->isVisible());
+    QCOMPARE(s.app.settings().value(QStringLiteral("Settings/lineNumbers")), QVariant(true));
     QVERIFY2(view.document()->isUndoAvailable() == false, "the text and its undo steps are untouched");
+}
+
+// Puts the speed control at [pace] as the user would, through its box on the Go/Debug toolbar.
+void ChoosePace(Started& s, RunPace pace) {
+    auto* box = s.frame().findChild<QComboBox*>(QStringLiteral("runPace"));
+    QVERIFY(box);
+    box->setCurrentIndex(int(pace));
+    emit box->activated(int(pace));
+    QCOMPARE(s.app.runPace(), pace);
+}
+
+void AppTest::slowRunHighlightsEachStatementInOrder() {
+    Started s;
+    ChoosePace(s, RunPace::Slow);
+    QVERIFY(s.frame().action(SX_Command::PaceSlow)->isChecked());
+    SX_EditView& view = NewProgram(s.app, "Repeat 2\r\n  a = 1\r\n  b = a + 1\r\n  c = b + 1\r\n")->view();
+    QList<int> lines;
+    connect(&view, &SX_EditView::runningLineChanged, &view, [&](int line) {
+        if (line > 0) lines.append(line);
+    });
+    const QTextCursor caret = view.textCursor();
+    view.Go();
+    QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 2, kRunTimeoutMs);
+    QCOMPARE(view.textCursor(), caret);
+    QVERIFY2(view.extraSelections().size() == 2, "the caret's line and the running statement");
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    QCOMPARE(lines, (QList<int>{1, 2, 3, 4, 2, 3, 4}));
+    QCOMPARE(view.runningLine(), 0);
+    ChoosePace(s, RunPace::Full);
+}
+
+// The rows of [tree] with their children, one line each, children indented.
+QStringList TreeLines(QTreeWidget& tree) {
+    QStringList out;
+    std::function<void(QTreeWidgetItem*, const QString&)> add = [&](QTreeWidgetItem* item,
+                                                                    const QString& indent) {
+        QStringList columns;
+        for (int c = 0; c < tree.columnCount(); ++c)
+            if (!item->text(c).isEmpty()) columns.append(item->text(c));
+        out.append(indent + columns.join(QStringLiteral(" | ")));
+        for (int i = 0; i < item->childCount(); ++i)
+            add(item->child(i), indent + QStringLiteral("  "));
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        add(tree.topLevelItem(i), QString());
+    return out;
+}
+
+void AppTest::inspectorShowsAProgramPausedTwoCallsDeep() {
+    Started s;
+    SX_Inspector& inspector = s.frame().inspector();
+    QVERIFY(!inspector.isVisible());
+    SX_EditView& view = NewProgram(s.app, "total = 5\r\n"
+                                          "items = [1, [2]]\r\n"
+                                          "Function outer(*t, xs)\r\n"
+                                          "  Local k = 2\r\n"
+                                          "  inner(t, xs[1])\r\n"
+                                          "Function inner(*u, *e)\r\n"
+                                          "  Forward 10\r\n"
+                                          "  Debug\r\n"
+                                          "  u = u + 1\r\n"
+                                          "outer(total, items)\r\n")
+                            ->view();
+    view.Go();
+    SX_RunView& run = RunFrame(s.frame())->view();
+    QTRY_VERIFY_WITH_TIMEOUT(run.CanContinue(), kRunTimeoutMs);
+    QTRY_VERIFY2(inspector.isVisible(), "shown by the first pause");
+    QTRY_COMPARE(s.frame().statusText(), QStringLiteral("Paused at line 9"));
+    s.frame().UpdateCommands();
+    QAction* pause = s.frame().action(SX_Command::Pause);
+    QVERIFY2(pause->isChecked() && pause->isEnabled(), "Pause shows as pressed");
+    QCOMPARE(RunFrame(s.frame())->windowTitle(), QStringLiteral("<Untitled2> RUN Window - R u n n i n g"));
+    QTRY_COMPARE(inspector.findChild<QLabel*>(QStringLiteral("state"))->text(),
+                 QStringLiteral("Paused at line 9"));
+    QCOMPARE(TreeLines(*inspector.variables()),
+             (QStringList{"Globals", "  items | [1, [2]]", "    [0] | 1", "    [1] | [2]", "      [0] | 2",
+                          "  total | 5", "inner", QStringLiteral("  u | 5  \u2192 t in outer"),
+                          QStringLiteral("  e | [2]  \u2192 xs[1] in outer"), "    [0] | 2", "outer",
+                          QStringLiteral("  t | 5  \u2192 total"), "  xs | [1, [2]]", "    [0] | 1",
+                          "    [1] | [2]", "      [0] | 2", "  k | 2"}));
+    QCOMPARE(TreeLines(*inspector.calls()), (QStringList{"inner | line 5", "outer | line 10"}));
+    const QStringList pens = TreeLines(*inspector.pens());
+    QCOMPARE(pens.size(), 1);
+    QVERIFY2(pens[0].startsWith(QStringLiteral(": | 10, 0 | 0 | 0, 0, 0 | 1 | down")), qPrintable(pens[0]));
+
+    // A call's line, double-clicked, is selected in the edit window.
+    QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("Debug"));
+    QTreeWidgetItem* outerCall = inspector.calls()->topLevelItem(1);
+    emit inspector.calls()->itemDoubleClicked(outerCall, 0);
+    QTRY_COMPARE(view.textCursor().selectedText(), QStringLiteral("outer(total, items)"));
+
+    // Pressed again, Pause lets the program go on; at the end the last scope is shown.
+    pause->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    QTRY_VERIFY(
+        inspector.findChild<QLabel*>(QStringLiteral("state"))->text().startsWith(QStringLiteral("After")));
+    QCOMPARE(TreeLines(*inspector.variables()),
+             (QStringList{"Globals", "  items | [1, [2]]", "    [0] | 1", "    [1] | [2]", "      [0] | 2",
+                          "  total | 6"}));
+    QVERIFY(inspector.calls()->topLevelItemCount() == 0);
+    s.frame().UpdateCommands();
+    QVERIFY(!pause->isChecked());
+    QCOMPARE(s.frame().statusText(), QString());
+}
+
+void AppTest::stepByStepPausesAtEveryStatement() {
+    Started s;
+    ChoosePace(s, RunPace::Step);
+    SX_EditView& view = NewProgram(s.app, "x = 1\r\ny = x + 1\r\n")->view();
+    view.Go();
+    SX_RunView& run = RunFrame(s.frame())->view();
+    auto* state = s.frame().inspector().findChild<QLabel*>(QStringLiteral("state"));
+    for (const QString& where : {QStringLiteral("Paused at line 1"), QStringLiteral("Paused at line 2")}) {
+        QTRY_VERIFY_WITH_TIMEOUT(run.CanContinue(), kRunTimeoutMs);
+        QTRY_COMPARE(state->text(), where);
+        QTRY_COMPARE(s.frame().statusText(), where);
+        run.Continue();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    QCOMPARE(TreeLines(*s.frame().inspector().variables()), (QStringList{"Globals", "  x | 1", "  y | 2"}));
+    ChoosePace(s, RunPace::Full);
 }
 
 void AppTest::examplesOpenAsUntitledDocuments() {

@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "app/childframes.h"
+#include "app/inspector.h"
 #include "app/mainframe.h"
 #include "app/recovery.h"
 #include "app/splash.h"
@@ -19,6 +20,7 @@
 #include "platform/datapaths.h"
 #include "platform/settings.h"
 #include "platform/soundplayer.h"
+#include "runhost/evalcontext.h"
 #include "runhost/messagebox.h"
 #include "runhost/runcontrol.h"
 #include "runhost/rundoc.h"
@@ -62,6 +64,8 @@ const QString kMemoryLimitKey = QStringLiteral("Settings/memMB");
 // A limit beyond any machine these run on.
 constexpr int kMaxMemoryLimitMB = 1 << 20;
 const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
+const QString kRunPaceKey = QStringLiteral("Settings/runPace");
+const QString kLineNumbersKey = QStringLiteral("Settings/lineNumbers");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 
 } // namespace
@@ -135,6 +139,10 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     // The zoom of the edit windows, as the last session left it.
     m_sourcePoints = std::clamp(m_settings.value(kSourcePointsKey, kSourceFontPoints).toInt(),
                                 SX_EditView::ZoomedFontPoints(0, 1), SX_EditView::ZoomedFontPoints(1000, -1));
+    // The speed control and the line numbers, as the last session left them.
+    m_pace =
+        RunPace(std::clamp(m_settings.value(kRunPaceKey, 0).toInt(), int(RunPace::Full), int(RunPace::Step)));
+    SX_EditView::SetLineNumbersShown(m_settings.value(kLineNumbersKey, true).toBool());
     // 14. The start-up screen.
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
@@ -244,6 +252,11 @@ void SX_App::setSourceFontPoints(int points) {
     m_settings.setValue(kSourcePointsKey, points);
     for (SX_ChildFrameEdit* frame : m_frame->editFrames())
         frame->view().SetFontPoints(points);
+}
+
+void SX_App::setLineNumbersShown(bool shown) {
+    m_settings.setValue(kLineNumbersKey, shown);
+    SX_EditView::SetLineNumbersShown(shown);
 }
 
 void SX_App::AddRecentFile(const QString& path) {
@@ -527,7 +540,37 @@ QRect SX_App::FitRunFrame(const QRect& frame) {
 }
 
 void SX_App::RunStateChanged() {
-    if (m_frame) m_frame->UpdateCommands();
+    if (!m_frame) return;
+    m_frame->UpdateCommands();
+    RefreshInspector();
+}
+
+void SX_App::RefreshInspector() {
+    if (!m_frame || !m_thread) return;
+    SX_Inspector& inspector = m_frame->inspector();
+    SX_SourceRange where;
+    if (!m_thread->pausedRun() || !m_thread->PausedAt(&where)) {
+        if (m_thread->RunInProgress()) inspector.MarkRunning();
+        return;
+    }
+    // The Expression Evaluator's context: the paused program's own run state, read while it waits.
+    SX_EvalContext context(*m_thread, nullptr);
+    if (!context.run()) return;
+    inspector.Show(Inspect(*context.run()), QStringLiteral("Paused at line %1").arg(where.line));
+    if (!m_inspectorShownOnPause) {
+        m_inspectorShownOnPause = true;
+        inspector.show();
+    }
+}
+
+void SX_App::RunEnded(SX_RunView& view) {
+    if (!m_frame || !m_thread) return;
+    // The last scope, as the Expression Evaluator sees it after the run.
+    SX_EvalContext context(*m_thread, &view.doc().variables());
+    if (!context.run()) return;
+    SX_Inspection last;
+    last.scopes.push_back({"Globals", InspectTable(*context.run()->scope)});
+    m_frame->inspector().Show(last, QStringLiteral("After the run of %1").arg(view.doc().programName()));
 }
 
 // ---- source locations
@@ -555,7 +598,28 @@ void SX_App::ShowStatus(const QString& text) {
     ShowStatusText(text, kStatusSeconds);
 }
 
+void SX_App::ShowRunningStatement(const SX_SourceRange& where) {
+    SX_ChildFrameEdit* frame = m_frame ? FindEditFrame(where.sourceName) : nullptr;
+    SX_EditView* view = frame ? &frame->view() : nullptr;
+    if (m_runningView && m_runningView != view) m_runningView->ClearRunningStatement();
+    m_runningView = view;
+    if (view) view->ShowRunningStatement(where.from, where.to);
+}
+
+void SX_App::ClearRunningStatement() {
+    if (m_runningView) m_runningView->ClearRunningStatement();
+    m_runningView = nullptr;
+}
+
+void SX_App::setRunPace(RunPace pace) {
+    m_pace = pace;
+    m_settings.setValue(kRunPaceKey, int(pace));
+    if (m_thread) m_thread->SetPace(pace);
+    if (pace == RunPace::Full || pace == RunPace::Step) ClearRunningStatement();
+}
+
 void SX_App::ClearRunLocation() {
+    ClearRunningStatement();
     if (m_pendingLocation && m_pendingIsRunLocation) m_pendingLocation.reset();
     if (!m_runHighlight) return;
     const RunHighlight shown = *m_runHighlight;

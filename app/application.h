@@ -108,6 +108,10 @@ public:
     QStringList recentFiles() const { return m_recent; }
     // Every edit window shows its source at [points]; kept for the next start.
     void setSourceFontPoints(int points);
+    // View > Line Numbers, in every edit window; kept.
+    void setLineNumbersShown(bool shown);
+    // The speed control: the pace of the run in progress and of the next ones; kept.
+    void setRunPace(RunPace pace);
 
     // The status bar's message pane holds [text] until [seconds] have passed.
     void ShowStatusText(const QString& text, int seconds) override;
@@ -125,11 +129,17 @@ public:
     QRect FitRunFrame(const QRect& frame) override;
     SX_RunControl& runControl() override { return *m_control; }
     void RunStateChanged() override;
+    void RunEnded(SX_RunView& view) override;
+    // Shows in the inspector what the paused program holds; while a program runs, only that
+    // it runs. Never reads a running program.
+    void RefreshInspector();
     void ShowRunLocation(const SX_SourceRange& where) override;
     void HighlightSource(const SX_SourceRange& where) override;
     void ShowStatus(const QString& text) override;
     void ClearRunLocation() override;
     void ReturnFocus(SX_RunView& view) override;
+    void ShowRunningStatement(const SX_SourceRange& where) override;
+    RunPace runPace() const override { return m_pace; }
     SX_SoundPlayer* soundPlayer() override { return m_sound.get(); }
 
 private:
@@ -154,6 +164,8 @@ private:
     void PlaceMainWindow(const QRect& fileRect);
     // Brings [frame] to the front of the main window with the keyboard in its edit view.
     void FocusEditFrame(SX_ChildFrameEdit& frame);
+    // Takes the running statement's highlight away.
+    void ClearRunningStatement();
 
     SX_Environment m_env;
     SX_RealClock m_clock;
@@ -187,5 +199,8 @@ private:
         int to = 0;
     };
     std::optional<RunHighlight> m_runHighlight;
+    RunPace m_pace = RunPace::Full;
+    bool m_inspectorShownOnPause = false; // the first pause has shown the inspector
+    QPointer<SX_EditView> m_runningView;  // where the running statement is shown
     int m_sourcePoints = kSourceFontPoints;
 };

@@ -64,4 +64,10 @@ enum class SX_Command : int {
     ShowWhatLineDrew = 40030,
     DrawingTimeline = 40031,
     WhichStatement = 40032,
+    // The speed control's paces, and the inspector's dock.
+    PaceFull = 40011,
+    PaceFast = 40012,
+    PaceSlow = 40013,
+    PaceStep = 40014,
+    Inspector = 40015,
 };

@@ -34,6 +34,13 @@ bool SX_LockKeys::Set(Lock lock, bool on) {
     return changed;
 }
 
+bool SX_LockKeys::Seed(const State& state) {
+    bool changed = false;
+    for (int i = 0; i < kLocks; ++i)
+        changed |= Set(Lock(i), state[size_t(i)]);
+    return changed;
+}
+
 bool SX_LockKeys::Observe(const QKeyEvent& e) {
     const int key = e.key();
     const Qt::KeyboardModifiers mods = e.modifiers();

@@ -2,6 +2,7 @@
 
 #include "app/lockkeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -29,7 +30,23 @@ class LockKeysTest : public QObject {
 private slots:
     void locks_data();
     void locks();
+    void stateFromTheWindowSystemComesFirst();
 };
+
+void LockKeysTest::stateFromTheWindowSystemComesFirst() {
+    // Offscreen there is no keyboard to ask: the key presses alone tell, as before.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QVERIFY(!SX_LockKeys::ReadPlatformState());
+    SX_LockKeys locks;
+    QVERIFY(locks.Seed({true, false, true}));
+    QVERIFY(!locks.Seed({true, false, true}));
+    QVERIFY(locks.on(SX_LockKeys::Lock::Caps) && !locks.on(SX_LockKeys::Lock::Num) &&
+            locks.on(SX_LockKeys::Lock::Scroll));
+    // Key presses go on from the state told.
+    QKeyEvent caps(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QVERIFY(locks.Observe(caps));
+    QVERIFY(!locks.on(SX_LockKeys::Lock::Caps));
+}
 
 void LockKeysTest::locks_data() {
     QTest::addColumn<Presses>("presses");

@@ -7,6 +7,7 @@
 #include "app/childframes.h"
 #include "app/helpmenus.h"
 #include "app/icons.h"
+#include "app/inspector.h"
 #include "app/texts.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -42,7 +44,9 @@
 #include <QTextBlock>
 #include <QToolBar>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -106,10 +110,16 @@ const CommandRow kCommands[] = {
     {SX_Command::ImportPicture, "Import a &Picture...", "", "Import a picture from a .BMP file"},
     {SX_Command::ImportSound, "Import a &Sound...", "", "Import a sound from a .WAV file"},
     {SX_Command::SoundsPictures, "Sounds && Pictures...", "", "Look at the sounds and pictures"},
-    {SX_Command::Pause, "&Pause", "", "Pause the running program"},
+    {SX_Command::Pause, "&Pause", "", "Pause the running program", true},
     {SX_Command::SingleStep, "Single &Step", "Ctrl+Right", "Run one statement"},
     {SX_Command::Continue, "&Continue", "", "Continue the paused program"},
     {SX_Command::Stop, "&Stop", "Ctrl+Pause", "Stop the running program"},
+    {SX_Command::PaceFull, "&Full Speed", "", "Run programs at full speed", true},
+    {SX_Command::PaceFast, "F&ast", "", "Run programs fast, showing each statement as it runs", true},
+    {SX_Command::PaceSlow, "Slo&w", "", "Run programs slowly, showing each statement as it runs", true},
+    {SX_Command::PaceStep, "Step &by Step", "", "Pause programs before every statement", true},
+    {SX_Command::Inspector, "&Inspector", "", "Show or hide the variables, calls and pens of the program",
+     true},
     {SX_Command::InsertPi, "Insert Pi", "Ctrl+Shift+P", "Insert the Greek letter \"Pi\" into the text"},
     {SX_Command::WindowCascade, "&Cascade", "", "Arrange windows so they overlap"},
     {SX_Command::WindowTile, "&Tile", "", "Arrange windows as non-overlapping tiles"},
@@ -144,6 +154,12 @@ constexpr int kSeparator = 0;
 constexpr int kRecent = -1;
 constexpr int kExamples = -2;   // the Examples submenu
 constexpr int kWindowList = -3; // the open windows, at the end of the menu
+// The speed control's box on a toolbar.
+constexpr int kPaceBox = -4;
+// The texts of the speed control's box, in the order of RunPace.
+constexpr const char* kPaceNames[] = {"Full speed", "Fast", "Slow", "Step by step"};
+constexpr SX_Command kPaceCommands[] = {SX_Command::PaceFull, SX_Command::PaceFast, SX_Command::PaceSlow,
+                                        SX_Command::PaceStep};
 
 constexpr int C(SX_Command c) {
     return int(c);
@@ -164,7 +180,8 @@ const ToolBarRow kToolBars[] = {
     {SX_Command::GoDebugToolBar,
      "Go/Debug",
      {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue),
-      C(SX_Command::SingleStep), kSeparator, C(SX_Command::Evaluate), kSeparator, C(SX_Command::AppAbout)}},
+      C(SX_Command::SingleStep), kPaceBox, kSeparator, C(SX_Command::Evaluate), kSeparator,
+      C(SX_Command::AppAbout)}},
     {SX_Command::ToolsToolBar,
      "Tools",
      {C(SX_Command::CommentUncomment), C(SX_Command::IndentRight), C(SX_Command::IndentLeft),
@@ -221,12 +238,19 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
         statusBar()->addPermanentWidget(pane);
         m_lockPanes[i] = pane;
     }
+    if (const std::optional<SX_LockKeys::State> state = SX_LockKeys::ReadPlatformState())
+        m_lockKeys.Seed(*state);
     ShowLockKeys();
     qApp->installEventFilter(this);
 
     CreateActions();
     CreateToolBars();
     CreateMenus();
+    // Beside the edit windows, shown by View > Inspector or the first pause.
+    m_inspector = new SX_Inspector(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_inspector);
+    m_inspector->hide();
+    m_inspector->onCallActivated = [this](const SX_SourceRange& where) { m_app.ShowSourceLocation(where); };
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
         // The current directory follows the active window's program, so its file names resolve.
         SX_RunSource* doc = nullptr;
@@ -285,11 +309,27 @@ void SX_MainFrame::CreateToolBars() {
         for (int item : row.buttons) {
             if (item == kSeparator)
                 bar->addSeparator();
+            else if (item == kPaceBox)
+                bar->addWidget(CreatePaceBox());
             else
                 bar->addAction(m_actions.value(item));
         }
         m_toolBars.insert(int(row.viewCommand), bar);
     }
+}
+
+QComboBox* SX_MainFrame::CreatePaceBox() {
+    m_paceBox = new QComboBox(this);
+    m_paceBox->setObjectName(QStringLiteral("runPace"));
+    for (const char* name : kPaceNames)
+        m_paceBox->addItem(QString::fromLatin1(name));
+    m_paceBox->setToolTip(QStringLiteral("How fast programs run"));
+    m_paceBox->setStatusTip(QStringLiteral("Full speed, or slowed to show each statement as it runs"));
+    m_paceBox->setFocusPolicy(Qt::NoFocus);
+    connect(m_paceBox, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < int(std::size(kPaceCommands))) Execute(kPaceCommands[index]);
+    });
+    return m_paceBox;
 }
 
 QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
@@ -324,7 +364,8 @@ void SX_MainFrame::CreateMenus() {
          {C(FileNew), C(FileOpen), kExamples, kSeparator, C(FilePrintSetup), kSeparator, kRecent,
           C(AppExit)}},
         {"&View",
-         {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers)}},
+         {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers),
+          C(Inspector)}},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
@@ -335,14 +376,15 @@ void SX_MainFrame::CreateMenus() {
          {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
         {"&View",
-         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), kSeparator, C(ShowWhatLineDrew),
-          C(DrawingTimeline)}},
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), kSeparator,
+          C(ShowWhatLineDrew), C(DrawingTimeline)}},
         {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
           kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
         {"&Debug",
-         {C(Go), kSeparator, C(Pause), C(SingleStep), C(Continue), C(Stop), kSeparator, C(Evaluate)}},
+         {C(Go), kSeparator, C(Pause), C(SingleStep), C(Continue), C(Stop), kSeparator, C(PaceFull),
+          C(PaceFast), C(PaceSlow), C(PaceStep), kSeparator, C(Evaluate)}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -353,10 +395,12 @@ void SX_MainFrame::CreateMenus() {
           kSeparator, kRecent, C(AppExit)}},
         {"&Edit", {C(EditCopy)}},
         {"&Stop", {C(Stop), C(Rerun)}},
-        {"&Debug", {C(Pause), C(Continue), C(SingleStep), C(Stop)}},
+        {"&Debug",
+         {C(Pause), C(Continue), C(SingleStep), C(Stop), kSeparator, C(PaceFull), C(PaceFast), C(PaceSlow),
+          C(PaceStep)}},
         {"&View",
-         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), kSeparator, C(WhichStatement),
-          C(DrawingTimeline)}},
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), kSeparator,
+          C(WhichStatement), C(DrawingTimeline)}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -453,6 +497,17 @@ QString SX_MainFrame::statusText() const {
     return m_message->text();
 }
 
+void SX_MainFrame::ShowPausedLine(int line) {
+    const QString text = line > 0 ? QStringLiteral("Paused at line %1").arg(line) : QString();
+    if (text == m_pausedText) return;
+    // Another message put up meanwhile stays.
+    if (!text.isEmpty())
+        setStatusText(text);
+    else if (statusText() == m_pausedText)
+        setStatusText({});
+    m_pausedText = text;
+}
+
 void SX_MainFrame::ShowLockKeys() {
     for (int i = 0; i < SX_LockKeys::kLocks; ++i)
         m_lockPanes[i]->setText(m_lockKeys.on(SX_LockKeys::Lock(i)) ? QString::fromLatin1(kLockNames[i])
@@ -460,6 +515,13 @@ void SX_MainFrame::ShowLockKeys() {
 }
 
 bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
+    // The locks may have changed in another application meanwhile.
+    if (e->type() == QEvent::ApplicationActivate && watched == qApp) {
+        if (const std::optional<SX_LockKeys::State> state = SX_LockKeys::ReadPlatformState();
+            state && m_lockKeys.Seed(*state))
+            ShowLockKeys();
+        return false;
+    }
     // Every key press reaches exactly one top-level window first, before going on to widgets.
     if (e->type() != QEvent::KeyPress || !watched->isWindowType()) return false;
     const auto& key = *static_cast<QKeyEvent*>(e);
@@ -607,7 +669,17 @@ void SX_MainFrame::UpdateCommands() {
     set(ImportSound, editable);
     set(SoundsPictures, editable && m_app.mediaCommands().HasPicturesOrSounds());
 
-    set(Pause, debug && debug->CanPause());
+    // Pause stays pressed while the program waits; pressed again, it lets the program go on.
+    SX_SourceRange pausedAt;
+    const bool paused = debug && debug->CanContinue() && m_app.runThread().PausedAt(&pausedAt);
+    set(Pause, debug && (debug->CanPause() || paused));
+    m_actions.value(int(Pause))->setChecked(paused);
+    ShowPausedLine(paused ? pausedAt.line : 0);
+    for (size_t i = 0; i < std::size(kPaceCommands); ++i) {
+        set(kPaceCommands[i], true);
+        m_actions.value(int(kPaceCommands[i]))->setChecked(int(m_app.runPace()) == int(i));
+    }
+    if (m_paceBox) m_paceBox->setCurrentIndex(int(m_app.runPace()));
     set(Continue, debug && debug->CanContinue());
     set(SingleStep, debug && debug->CanContinue());
     set(Stop, debug && debug->RunInProgress());
@@ -633,6 +705,8 @@ void SX_MainFrame::UpdateCommands() {
     for (SX_Command c : {FileEditToolBar, ToolsToolBar, GoDebugToolBar})
         m_actions.value(int(c))->setChecked(m_toolBars.value(int(c))->isVisible());
     m_actions.value(int(StatusBar))->setChecked(statusBar()->isVisible());
+    set(Inspector, true);
+    m_actions.value(int(Inspector))->setChecked(m_inspector->isVisible());
     set(LineNumbers, true);
     m_actions.value(int(LineNumbers))->setChecked(SX_EditView::lineNumbersShown());
     if (edit) {
@@ -788,7 +862,17 @@ void SX_MainFrame::Execute(SX_Command command) {
             edit->InsertToolText(*text);
         break;
     case Pause:
-        if (debug) debug->Pause();
+        if (debug && debug->CanContinue())
+            debug->Continue();
+        else if (debug)
+            debug->Pause();
+        break;
+    case PaceFull:
+    case PaceFast:
+    case PaceSlow:
+    case PaceStep:
+        m_app.setRunPace(RunPace(std::find(std::begin(kPaceCommands), std::end(kPaceCommands), command) -
+                                 std::begin(kPaceCommands)));
         break;
     case Continue:
         if (debug) debug->Continue();
@@ -854,8 +938,12 @@ void SX_MainFrame::Execute(SX_Command command) {
     case StatusBar:
         statusBar()->setVisible(!statusBar()->isVisible());
         break;
+    case Inspector:
+        m_inspector->setVisible(!m_inspector->isVisible());
+        if (m_inspector->isVisible()) m_app.RefreshInspector();
+        break;
     case LineNumbers:
-        SX_EditView::SetLineNumbersShown(!SX_EditView::lineNumbersShown());
+        m_app.setLineNumbersShown(!SX_EditView::lineNumbersShown());
         break;
     default:
         break;

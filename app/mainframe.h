@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -27,6 +28,7 @@ class SX_ChildFrameEdit;
 class SX_ChildFrameRun;
 class SX_EditView;
 class SX_HelpMenus;
+class SX_Inspector;
 class SX_RunView;
 
 class SX_MainFrame : public QMainWindow {
@@ -42,6 +44,8 @@ public:
     QAction* action(SX_Command command) const { return m_actions.value(int(command)); }
     MenuSet menuSet() const { return m_menuSet; }
     QToolBar* toolBar(SX_Command viewCommand) const;
+    // The dock of variables, calls and pens.
+    SX_Inspector& inspector() const { return *m_inspector; }
     // The help sub-menus and the starting of the viewer.
     SX_HelpMenus& helpMenus() const { return *m_help; }
 
@@ -96,6 +100,9 @@ private:
     SX_RunView* debugTarget() const;
     void ShowMenuSet(MenuSet set);
     void ShowLockKeys();
+    // The status bar tells on which line the program waits (0: it does not).
+    void ShowPausedLine(int line);
+    QComboBox* CreatePaceBox();
     // Find and Replace: the dialog of [mode] in front, made the first time.
     void ShowFindDialog(SX_FindDialog::Mode mode);
     // The edit view the Find and Replace dialogs act on: the MDI area's current one, which
@@ -112,10 +119,13 @@ private:
     std::vector<QMenu*> m_menus[3];
     std::vector<QMenu*> m_recentMenus;
     QLabel* m_caretPane = nullptr;
+    QComboBox* m_paceBox = nullptr;
+    QString m_pausedText; // the paused line's message while the status bar shows it
     MenuSet m_menuSet = MenuSet::NoDocument;
     bool m_menuShown = false;
     QTimer m_updateTimer;
     SX_Search m_lastSearch;
     SX_FindDialog* m_findDialogs[2] = {nullptr, nullptr};
     SX_HelpMenus* m_help;
+    SX_Inspector* m_inspector;
 };

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 #include <memory>
 #include <span>
@@ -90,8 +91,18 @@ public:
     // The caret's line and column, counted from 1.
     QPoint caretLineColumn() const;
 
+    // The statement a slowed run is at: bytes [from, to) shown behind the text and scrolled
+    // into view, leaving the caret and the selection alone. Cleared when the run goes on at
+    // full speed or ends.
+    void ShowRunningStatement(int from, int to);
+    void ClearRunningStatement();
+    // The first line (from 1) of the statement shown as running, or 0.
+    int runningLine() const;
+
 signals:
     void titleChanged(const QString& title);
+    // A statement on [line] is shown as running (0: none is shown any more).
+    void runningLineChanged(int line);
 
 protected:
     bool event(QEvent* e) override;
@@ -138,6 +149,7 @@ private:
     void UpdateGutter();
     void PlaceGutter();
     void PaintLineNumbers(QPaintEvent& e);
+    // The caret's line and the running statement, behind the text.
     void HighlightCaretLine();
 
     SX_Doc& m_doc;
@@ -145,4 +157,5 @@ private:
     SX_Highlighter* m_highlighter;
     QPointer<SX_RunView> m_runView;
     SX_LineNumberArea* m_lineNumbers = nullptr;
+    QTextCursor m_running; // null while no statement is shown as running
 };

@@ -4,8 +4,11 @@
 
 #include "editor/editview.h"
 
+#include "editor/doc.h"
+
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -20,6 +23,7 @@ constexpr int kMinimumDigits = 3;
 const QColor kGutterBackground(240, 240, 240);
 const QColor kGutterText(128, 128, 128);
 const QColor kCaretLine(255, 250, 215);
+const QColor kRunningStatement(200, 235, 200);
 
 } // namespace
 
@@ -109,7 +113,42 @@ void SX_EditView::HighlightCaretLine() {
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();
-    setExtraSelections({line});
+    QList<QTextEdit::ExtraSelection> selections{line};
+    if (!m_running.isNull()) {
+        QTextEdit::ExtraSelection running;
+        running.format.setBackground(kRunningStatement);
+        running.format.setProperty(QTextFormat::FullWidthSelection, true);
+        running.cursor = m_running;
+        selections.append(running);
+    }
+    setExtraSelections(selections);
     // The caret's number stands out in the gutter.
     m_lineNumbers->update();
+}
+
+void SX_EditView::ShowRunningStatement(int from, int to) {
+    const int first = m_doc.PositionFromOffset(from);
+    const int last = m_doc.PositionFromOffset(std::max(from, to));
+    m_running = QTextCursor(document());
+    m_running.setPosition(first);
+    m_running.setPosition(last, QTextCursor::KeepAnchor);
+    HighlightCaretLine();
+    // Scrolled by whole lines, as the view scrolls: the statement's line comes to the middle
+    // once it leaves the lines shown.
+    const int lineNumber = document()->findBlock(first).blockNumber();
+    const int shown = std::max(1, viewport()->height() / std::max(1, fontMetrics().height()));
+    const int top = verticalScrollBar()->value();
+    if (lineNumber < top || lineNumber >= top + shown) verticalScrollBar()->setValue(lineNumber - shown / 2);
+    emit runningLineChanged(runningLine());
+}
+
+void SX_EditView::ClearRunningStatement() {
+    if (m_running.isNull()) return;
+    m_running = QTextCursor();
+    HighlightCaretLine();
+    emit runningLineChanged(0);
+}
+
+int SX_EditView::runningLine() const {
+    return m_running.isNull() ? 0 : document()->findBlock(m_running.selectionStart()).blockNumber() + 1;
 }

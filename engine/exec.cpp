@@ -382,7 +382,7 @@ int DoOneLine(SX_RunState& run, SX_Statement& s) {
         ~DepthGuard() { --depth; }
     } depth(run.statementDepth);
     run.currentStatement = &s;
-    if (run.requests.Pending()) run.ServeRequest(s);
+    if (run.requests.Pending() || run.Paced()) run.BeforeStatement(s);
     if (run.Raised()) return kStopList;
     int next = s.index + 1;
     // The statements without a keyword; every other one runs through its registered executor.

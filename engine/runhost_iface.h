@@ -53,6 +53,8 @@ public:
     virtual void ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) = 0;
     // Ask the user interface to select a source range (Debug, pause, single step).
     virtual void ShowSource(const SX_SourceRange& where) = 0;
+    // The statement about to run, at a pace slow enough to follow: shown, never waited for.
+    virtual void ShowRunningStatement(const SX_SourceRange& /*where*/) {}
     // The run is paused until [resume] is set; the host may set it at once (headless runs) or
     // when the user continues.
     virtual void OnPaused(SX_Event& resume) = 0;

@@ -159,6 +159,40 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
     }
 }
 
+int64_t PaceDelayMs(RunPace pace) {
+    switch (pace) {
+    case RunPace::Fast:
+        return 150;
+    case RunPace::Slow:
+        return 600;
+    default:
+        return 0;
+    }
+}
+
+void SX_RunState::BeforeStatement(const SX_Statement& statement) {
+    const RunPace now = noDelay ? RunPace::Full : pace.load(std::memory_order_relaxed);
+    if (now == RunPace::Step) {
+        // A pause as Debug makes one, unless a pause or a step is on its way already.
+        if (std::shared_ptr<SX_Event> event = pauseEvent.CreateIfNone()) {
+            if (requests.Post({UiRequestKind::Pause, event}))
+                host.ShowSource(SourceRangeOf(statement));
+            else
+                pauseEvent.ForgetIf(event);
+        }
+    } else if (now != RunPace::Full) {
+        host.ShowRunningStatement(SourceRangeOf(statement));
+        const int64_t end = clock.NowMs() + PaceDelayMs(now);
+        for (;;) {
+            if (requests.Pending()) ServeRequest(statement);
+            const int64_t left = end - clock.NowMs();
+            if (errorRaised || left <= 0) return;
+            Sleep(left);
+        }
+    }
+    if (requests.Pending()) ServeRequest(statement);
+}
+
 namespace {
 
 enum class Snapshot { Take, Skip };

@@ -62,6 +62,12 @@ struct SX_CallFrame {
     std::vector<SX_SavedBinding>* bindings = nullptr;
 };
 
+// How fast a run goes: at full speed, slowed so each statement can be followed in its source,
+// or pausing before every statement. The numbers are kept in the settings.
+enum class RunPace : int { Full = 0, Fast = 1, Slow = 2, Step = 3 };
+// The wait before each statement at [pace], in milliseconds of the run's clock.
+int64_t PaceDelayMs(RunPace pace);
+
 // A request of the user interface, served at statement boundaries.
 enum class UiRequestKind { Stop = 0, ShowDrawing = 1, Pause = 2 };
 
@@ -196,6 +202,8 @@ public:
     int pausedDepth = 0;
     SX_UiRequestSlot requests;
     SX_PauseEvent pauseEvent;
+    // The speed control; the user interface may change it while the program runs.
+    std::atomic<RunPace> pace{RunPace::Full};
     SX_InputState* input = nullptr; // owned by the run thread; null in tests without input
     SX_OpenFiles openFiles;
     // The run's sound channel and mci() devices (engine/sound.h); made on first use.
@@ -227,6 +235,11 @@ public:
     // Serves the pending user-interface request, if any, before [statement]; a Single Step
     // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement);
+    // What comes before [statement] when a request is pending or the pace is below full speed:
+    // at Fast and Slow the statement is shown and the run waits (serving requests meanwhile); at
+    // Step it pauses there. Then the pending request is served.
+    void BeforeStatement(const SX_Statement& statement);
+    bool Paced() const { return pace.load(std::memory_order_relaxed) != RunPace::Full; }
     void CloseOpenFiles() { openFiles.CloseAll(); }
 
 private:

@@ -81,6 +81,13 @@ void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {
     Queue([host = &m_host, where] { host->ShowRunLocation(where); });
 }
 
+void SX_GuiRunHost::ShowRunningStatement(const SX_SourceRange& where) {
+    if (where.sourceName.empty()) return;
+    Queue([host = &m_host, view = m_view, where] {
+        if (view && view->RunInProgress()) host->ShowRunningStatement(where);
+    });
+}
+
 void SX_GuiRunHost::OnPaused(SX_Event&) {
     Queue([host = &m_host] { host->RunStateChanged(); });
 }

@@ -27,6 +27,7 @@ public:
     void ShowCompileError(const std::string& message, const SX_SourceRange& where) override;
     void ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) override;
     void ShowSource(const SX_SourceRange& where) override;
+    void ShowRunningStatement(const SX_SourceRange& where) override;
     void OnPaused(SX_Event& resume) override;
     void OnResumed() override;
     void RequestRepaint() override;

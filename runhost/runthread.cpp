@@ -36,6 +36,7 @@ public:
         m_host.ShowRunError(kind, message, where);
     }
     void ShowSource(const SX_SourceRange& where) override { m_host.ShowSource(where); }
+    void ShowRunningStatement(const SX_SourceRange& where) override { m_host.ShowRunningStatement(where); }
     void OnPaused(SX_Event& resume) override {
         m_thread.m_state.store(RunThreadState::Paused, std::memory_order_release);
         m_host.OnPaused(resume);
@@ -161,6 +162,7 @@ RunOutcome SX_RunThread::RunProgram(SX_RunRequest& request) {
     HostAdapter host(*this, *request.host);
     auto run = std::make_unique<SX_RunState>(m_env, host, m_clock, m_prefs);
     run->noDelay = request.printRun;
+    run->pace = request.pace;
     run->input = &m_input;
     m_input.Reset();
     run->stackLimit = CurrentStackLimit();
@@ -350,6 +352,11 @@ bool SX_RunThread::StopRun() {
     ContinueRun();
     WaitForSlot(true);
     return true;
+}
+
+void SX_RunThread::SetPace(RunPace pace) {
+    std::lock_guard lock(m_runMutex);
+    if (m_run) m_run->pace = pace;
 }
 
 void SX_RunThread::RequestShowDrawing() {

@@ -59,6 +59,7 @@ struct SX_RunRequest {
     SX_Program* program = nullptr;
     SX_RunHost* host = nullptr;
     bool printRun = false;
+    RunPace pace = RunPace::Full; // print runs go at full speed whatever it says
     // What the run draws on: the RUN window's client size, the window image that the run draws
     // on and the window shows while the program runs, and the canvas that the window keeps and
     // repaints from (both white when posted, both of the client size), with the window's flag
@@ -135,6 +136,8 @@ public:
     // A request is waiting in the run's slot (a Single Step waits there until it is served).
     bool RequestPending();
     void RequestShowDrawing();
+    // The speed control changed: the run in progress, if any, goes on at [pace].
+    void SetPace(RunPace pace);
     // The run state of the paused program, which the user-interface thread may evaluate in
     // until it lets the program go on; null unless a program waits paused.
     SX_RunState* pausedRun();

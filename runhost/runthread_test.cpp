@@ -3,6 +3,7 @@
 
 #include "runhost/runthread.h"
 
+#include "engine/inspect.h"
 #include "engine/report.h"
 #include "engine/sound.h"
 #include "engine/test_support.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -299,6 +301,188 @@ TEST(RunThreadHost, DialogsKeysAndSoundsReachTheRequestsHostAndSoundsStopAtTheEn
     run("k = get_char(0)\n");
     EXPECT_EQ(host.calls, std::vector<std::string>{"key"}) << "no sound, nothing to stop";
     thread.StopRunThread();
+}
+
+// The rows of an inspection, one line each: children indented, an indirect parameter's
+// variable after an arrow.
+void AddRows(std::vector<std::string>& out, const std::vector<SX_InspectRow>& rows,
+             const std::string& indent) {
+    for (const SX_InspectRow& row : rows) {
+        out.push_back(indent + row.name + " = " + row.value +
+                      (row.standsFor.empty() ? "" : " -> " + row.standsFor));
+        AddRows(out, row.children, indent + "  ");
+    }
+}
+
+TEST_F(RunThread, InspectionOfAProgramPausedTwoCallsDeep) {
+    Start("total = 5\n"
+          "items = [1, \"two\", [3]]\n"
+          "Function outer(*t, xs)\n"
+          "  Local k = 2\n"
+          "  inner(t, xs[0])\n"
+          "Function inner(*u, *e)\n"
+          "  Debug\n"
+          "  u = u + e\n"
+          "outer(total, items)\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    SX_RunState* run = m_thread.pausedRun();
+    ASSERT_TRUE(run);
+    const SX_Inspection seen = Inspect(*run);
+    std::vector<std::string> lines;
+    for (const SX_InspectScope& scope : seen.scopes) {
+        lines.push_back(scope.title + ":");
+        AddRows(lines, scope.rows, "  ");
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Globals:",
+                         "  items = [1, \"two\", [3]]",
+                         "    [0] = 1",
+                         "    [1] = \"two\"",
+                         "    [2] = [3]",
+                         "      [0] = 3",
+                         "  total = 5",
+                         "inner:",
+                         "  u = 5 -> t in outer",
+                         "  e = 1 -> xs[0] in outer",
+                         "outer:",
+                         "  t = 5 -> total",
+                         "  xs = [1, \"two\", [3]]",
+                         "    [0] = 1",
+                         "    [1] = \"two\"",
+                         "    [2] = [3]",
+                         "      [0] = 3",
+                         "  k = 2",
+                     }));
+    ASSERT_EQ(seen.calls.size(), 2u);
+    EXPECT_EQ(seen.calls[0].function, "inner");
+    EXPECT_EQ(seen.calls[0].caller.line, 5);
+    EXPECT_EQ(seen.calls[1].function, "outer");
+    EXPECT_EQ(seen.calls[1].caller.line, 9);
+    EXPECT_TRUE(m_thread.ContinueRun());
+    EXPECT_EQ(Finish(), "outcome: finished\nitems = [1, \"two\", [3]]\ntotal = 6\n");
+}
+
+TEST(Inspect, AFinishedRunsTableShowsItsGlobalsSortedWithTheirElements) {
+    SX_AArray table;
+    table.PutOwned("b", SX_Var::MakeNumber(2));
+    auto keys = std::make_unique<SX_AArray>();
+    keys->PutOwned("y", SX_Var::MakeString("why"));
+    keys->PutOwned("x", SX_Var::MakeNumber(1));
+    table.PutOwned("a", SX_Var::MakeAArray(std::move(keys)));
+    std::vector<std::string> lines;
+    AddRows(lines, InspectTable(table), "");
+    EXPECT_EQ(lines, (std::vector<std::string>{"a = " + ValueDisplayText(*table.Find("a")), "  {\"x\"} = 1",
+                                               "  {\"y\"} = \"why\"", "b = 2"}));
+}
+
+// Records the statements a paced run shows, and lets its pauses wait for the test.
+class PacedHost final : public SX_RunHost {
+public:
+    void ShowCompileError(const std::string&, const SX_SourceRange&) override {}
+    void ShowRunError(RunErrorKind, const std::string&, const SX_SourceRange&) override {}
+    void ShowSource(const SX_SourceRange& where) override { Note("source", where); }
+    void ShowRunningStatement(const SX_SourceRange& where) override { Note("run", where); }
+    void OnPaused(SX_Event&) override {}
+    void OnResumed() override {}
+    std::vector<std::string> Seen() {
+        std::lock_guard lock(m_mutex);
+        return m_seen;
+    }
+    size_t Count() {
+        std::lock_guard lock(m_mutex);
+        return m_seen.size();
+    }
+
+private:
+    void Note(const char* what, const SX_SourceRange& where) {
+        std::lock_guard lock(m_mutex);
+        m_seen.push_back(std::string(what) + " " + std::to_string(where.line));
+    }
+    std::mutex m_mutex;
+    std::vector<std::string> m_seen;
+};
+
+// A run thread on [Clock] whose runs go at a chosen pace.
+template <typename Clock> class PacedRun {
+public:
+    PacedRun() : thread(env, clock, prefs) { thread.Start(); }
+    ~PacedRun() { thread.StopRunThread(); }
+    void Start(const std::string& text, RunPace pace) {
+        program = MakeProgram(env, std::string("/virtual/prog.SX"), text, true);
+        ASSERT_EQ(program->status, ProgramStatus::Good) << text;
+        request = std::make_unique<SX_RunRequest>();
+        request->program = program.get();
+        request->host = &host;
+        request->pace = pace;
+        thread.PostRun(*request);
+    }
+    std::string Finish() {
+        EXPECT_TRUE(WaitFor([&] { return request->done.load(); }));
+        int status = 0;
+        std::string report = RunReport(request->result, "/virtual/prog.SX", ReportVariables::Yes, &status);
+        thread.ReleaseRun(*request);
+        return report;
+    }
+
+    SX_Environment env;
+    Clock clock;
+    SX_Preferences prefs;
+    PacedHost host;
+    SX_RunThread thread;
+    std::unique_ptr<SX_Program> program;
+    std::unique_ptr<SX_RunRequest> request;
+};
+
+const char* const kThreeStatementLoop = "Repeat 2\n  a = 1\n  b = a + 1\n  c = b + 1\n";
+
+TEST(RunPace, SlowShowsEveryStatementInOrderAndWaitsOnTheClockBeforeEach) {
+    PacedRun<SX_VirtualClock> paced;
+    paced.Start(kThreeStatementLoop, RunPace::Slow);
+    EXPECT_EQ(paced.Finish(), "outcome: finished\na = 1\nb = 2\nc = 3\n");
+    EXPECT_EQ(paced.host.Seen(),
+              (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4", "run 2", "run 3", "run 4"}));
+    EXPECT_EQ(paced.clock.NowMs(), 7 * PaceDelayMs(RunPace::Slow));
+    // Full speed shows nothing and never waits.
+    paced.Start(kThreeStatementLoop, RunPace::Full);
+    paced.Finish();
+    EXPECT_EQ(paced.host.Count(), 7u);
+    EXPECT_EQ(paced.clock.NowMs(), 7 * PaceDelayMs(RunPace::Slow));
+}
+
+TEST(RunPace, StopDuringAWaitEndsTheRunAtOnce) {
+    PacedRun<SX_RealClock> paced;
+    paced.Start("x = 1\ny = 2\n", RunPace::Slow);
+    ASSERT_TRUE(WaitFor([&] { return paced.host.Count() > 0; }));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(paced.thread.StopRun());
+    ASSERT_TRUE(WaitFor([&] { return paced.request->done.load(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 50ms);
+    EXPECT_EQ(paced.Finish(), "outcome: stopped\n") << "stopped before x = 1 ran";
+}
+
+TEST(RunPace, ThePaceChangesWhileTheProgramRuns) {
+    PacedRun<SX_RealClock> paced;
+    paced.Start("Repeat 100000\n  x = 1\n", RunPace::Slow);
+    ASSERT_TRUE(WaitFor([&] { return paced.host.Count() > 0; }));
+    paced.thread.SetPace(RunPace::Full);
+    EXPECT_EQ(paced.Finish(), "outcome: finished\nx = 1\n");
+    EXPECT_LE(paced.host.Count(), 3u);
+}
+
+TEST(RunPace, StepByStepPausesBeforeEveryStatementAlsoInsideCalls) {
+    PacedRun<SX_VirtualClock> paced;
+    paced.Start("Function f(n)\n  Return n + 1\nx = f(1)\ny = x\n", RunPace::Step);
+    std::vector<int> lines;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WaitFor([&] { return !paced.thread.RequestPending() && paced.thread.CanContinue(); }));
+        SX_SourceRange where;
+        ASSERT_TRUE(paced.thread.PausedAt(&where));
+        lines.push_back(where.line);
+        EXPECT_TRUE(paced.thread.ContinueRun());
+    }
+    EXPECT_EQ(lines, (std::vector<int>{3, 2, 4}));
+    EXPECT_EQ(paced.Finish(), "outcome: finished\nx = 2\ny = 2\n");
+    EXPECT_EQ(paced.host.Seen(), (std::vector<std::string>{"source 3", "source 2", "source 4"}));
 }
 
 } // namespace

@@ -162,6 +162,7 @@ void SX_RunView::StartRun() {
     request.canvas = m_canvas.get();
     request.canvasUpToDate = &m_canvasUpToDate;
     request.ink = m_ink->BeginRun();
+    request.pace = m_host.runPace();
     thread.PostRun(request);
     m_frameTimer.start();
     m_host.RunStateChanged();
@@ -205,6 +206,7 @@ void SX_RunView::TakeFinishedRun() {
     m_host.ClearRunLocation();
     SX_SourceRange where;
     if (thread.TakeHighlight(&where)) m_host.ShowSourceLocation(where);
+    m_host.RunEnded(*this);
     m_host.RunStateChanged();
     update();
 }

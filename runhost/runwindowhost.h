@@ -1,6 +1,8 @@
 #pragma once
 // SX_RunWindowHost: what a RUN window needs from the application around it.
 
+#include "engine/runstate.h"
+
 #include <QRect>
 #include <QString>
 
@@ -26,12 +28,18 @@ public:
     virtual void HighlightSource(const SX_SourceRange& /*where*/) {}
     // Shows [text] in the status bar for a while.
     virtual void ShowStatus(const QString& /*text*/) {}
+    // The statement a slowed run is at, shown in its edit window if that is open.
+    virtual void ShowRunningStatement(const SX_SourceRange& /*where*/) {}
+    // The pace new runs start at (the speed control).
+    virtual RunPace runPace() const { return RunPace::Full; }
     // The program went on or ended: the run's highlight goes, unless the user has moved the
     // selection meanwhile. An error's selection is not the run's and stays.
     virtual void ClearRunLocation() {}
     // A dialog of the run in [view] closed: the keyboard goes back to the edit view whose
     // program it runs, so the next Go works without a click.
     virtual void ReturnFocus(SX_RunView& /*view*/) {}
+    // The run of [view] has ended and the view has taken its variables.
+    virtual void RunEnded(SX_RunView& /*view*/) {}
     // A run started, paused, went on or ended: commands follow.
     virtual void RunStateChanged() = 0;
     // Where programs' sounds play; null plays nothing.

@@ -1,0 +1,136 @@
+#include "app/inspector.h"
+
+#include "platform/textcodec.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSwatch = 12;
+
+QTreeWidget* MakeTree(const QString& name, const QStringList& headers, QWidget* parent) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(name);
+    tree->setHeaderLabels(headers);
+    tree->setRootIsDecorated(headers.size() > 2 || name == QLatin1String("variables"));
+    tree->setUniformRowHeights(true);
+    tree->header()->setStretchLastSection(true);
+    return tree;
+}
+
+QString Text(const std::string& text) {
+    return TextToQString(text);
+}
+
+QIcon Swatch(SX_Rgb colour) {
+    QPixmap pixmap(kSwatch, kSwatch);
+    pixmap.fill(QColor(colour.r, colour.g, colour.b));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, kSwatch - 1, kSwatch - 1);
+    return QIcon(pixmap);
+}
+
+QString Number(double v) {
+    return QString::number(v, 'g', 6);
+}
+
+} // namespace
+
+SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspector"), parent) {
+    setObjectName(QStringLiteral("inspector"));
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_state = new QLabel(body);
+    m_state->setObjectName(QStringLiteral("state"));
+    layout->addWidget(m_state);
+    auto* tabs = new QTabWidget(body);
+    m_variables =
+        MakeTree(QStringLiteral("variables"), {QStringLiteral("Name"), QStringLiteral("Value")}, tabs);
+    m_calls =
+        MakeTree(QStringLiteral("calls"), {QStringLiteral("Function"), QStringLiteral("Called at")}, tabs);
+    m_pens = MakeTree(QStringLiteral("pens"),
+                      {QStringLiteral("Pen"), QStringLiteral("x, y"), QStringLiteral("Heading"),
+                       QStringLiteral("Colour"), QStringLiteral("Width"), QStringLiteral("Up/Down"),
+                       QStringLiteral("Font"), QStringLiteral("Picture")},
+                      tabs);
+    m_pens->setRootIsDecorated(false);
+    tabs->addTab(m_variables, QStringLiteral("Variables"));
+    tabs->addTab(m_calls, QStringLiteral("Calls"));
+    tabs->addTab(m_pens, QStringLiteral("Pens"));
+    layout->addWidget(tabs);
+    setWidget(body);
+    connect(m_calls, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int row = m_calls->indexOfTopLevelItem(item);
+        if (row >= 0 && size_t(row) < m_callPlaces.size() && onCallActivated)
+            onCallActivated(m_callPlaces[row]);
+    });
+    Clear(QStringLiteral("No program has run yet"));
+}
+
+void SX_Inspector::MarkRunning() {
+    m_state->setText(QStringLiteral("Running\u2026"));
+    for (QTreeWidget* tree : {m_variables, m_calls, m_pens})
+        tree->setEnabled(false);
+}
+
+void SX_Inspector::Clear(const QString& state) {
+    m_state->setText(state);
+    for (QTreeWidget* tree : {m_variables, m_calls, m_pens})
+        tree->setEnabled(true);
+    m_variables->clear();
+    m_calls->clear();
+    m_pens->clear();
+    m_callPlaces.clear();
+}
+
+void SX_Inspector::AddRows(QTreeWidgetItem* parent, const std::vector<SX_InspectRow>& rows) {
+    for (const SX_InspectRow& row : rows) {
+        QString value = Text(row.value);
+        if (!row.standsFor.empty()) value += QStringLiteral("  \u2192 ") + Text(row.standsFor);
+        auto* item = new QTreeWidgetItem(parent, {Text(row.name), value});
+        item->setToolTip(1, value);
+        AddRows(item, row.children);
+        if (row.omitted > 0)
+            new QTreeWidgetItem(item, {QStringLiteral("\u2026"), QStringLiteral("%1 more").arg(row.omitted)});
+    }
+}
+
+void SX_Inspector::Show(const SX_Inspection& inspection, const QString& state) {
+    Clear(state);
+    for (size_t i = 0; i < inspection.scopes.size(); ++i) {
+        const SX_InspectScope& scope = inspection.scopes[i];
+        auto* top = new QTreeWidgetItem(m_variables, {Text(scope.title)});
+        QFont bold = top->font(0);
+        bold.setBold(true);
+        top->setFont(0, bold);
+        top->setFirstColumnSpanned(true);
+        AddRows(top, scope.rows);
+        // The globals and the innermost call are what a learner looks at first.
+        top->setExpanded(i <= 1);
+    }
+    for (const SX_InspectCall& call : inspection.calls) {
+        const QString at = call.caller.line > 0 ? QStringLiteral("line %1").arg(call.caller.line) : QString();
+        new QTreeWidgetItem(m_calls, {Text(call.function), at});
+        m_callPlaces.push_back(call.caller);
+    }
+    for (const SX_InspectPen& pen : inspection.pens) {
+        auto* item = new QTreeWidgetItem(
+            m_pens,
+            {Text(pen.name), Number(pen.x) + QStringLiteral(", ") + Number(pen.y), Number(pen.heading),
+             QStringLiteral("%1, %2, %3").arg(pen.colour.r).arg(pen.colour.g).arg(pen.colour.b),
+             QString::number(pen.width), pen.down ? QStringLiteral("down") : QStringLiteral("up"),
+             Text(pen.font), Text(pen.picture)});
+        item->setIcon(3, Swatch(pen.colour));
+    }
+    m_variables->resizeColumnToContents(0);
+    for (int c = 0; c < m_pens->columnCount(); ++c)
+        m_pens->resizeColumnToContents(c);
+}

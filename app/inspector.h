@@ -1,0 +1,43 @@
+#pragma once
+// SX_Inspector: the dock beside the edit windows that shows what a paused or finished program
+// holds: its variables (the globals, then each active call's parameters and locals, innermost
+// first), its chain of calls, and its pens. It shows what it is given; the application reads
+// the run only while the program waits, through the Expression Evaluator's context.
+
+#include "engine/inspect.h"
+
+#include <QDockWidget>
+
+#include <functional>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class SX_Inspector final : public QDockWidget {
+public:
+    explicit SX_Inspector(QWidget* parent = nullptr);
+
+    // Shows [inspection] under the heading [state] ("Paused at line 12", "Last run").
+    void Show(const SX_Inspection& inspection, const QString& state);
+    // Shows nothing: no run to look at.
+    void Clear(const QString& state);
+    // The program runs: what is shown is from before, greyed, until the next pause or the end.
+    void MarkRunning();
+
+    QTreeWidget* variables() const { return m_variables; }
+    QTreeWidget* calls() const { return m_calls; }
+    QTreeWidget* pens() const { return m_pens; }
+
+    // A call was double-clicked: its calling statement is to be shown.
+    std::function<void(const SX_SourceRange&)> onCallActivated;
+
+private:
+    void AddRows(QTreeWidgetItem* parent, const std::vector<SX_InspectRow>& rows);
+
+    QLabel* m_state;
+    QTreeWidget* m_variables;
+    QTreeWidget* m_calls;
+    QTreeWidget* m_pens;
+    std::vector<SX_SourceRange> m_callPlaces; // by row of the calls
+};

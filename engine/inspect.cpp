@@ -1,0 +1,195 @@
+#include "engine/inspect.h"
+
+#include "core/aarray.h"
+#include "core/list.h"
+#include "core/numtext.h"
+#include "engine/canvas.h"
+#include "engine/pen.h"
+#include "engine/runstate.h"
+#include "lang/eval.h"
+#include "lang/parser.h"
+#include "lang/program.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+// Containers inside containers are listed this deep; deeper ones show their value only.
+constexpr int kInspectDepth = 8;
+
+std::string ElementName(std::string_view key) {
+    std::string out = "{";
+    RenderQuoted(out, key, BarRule::Keep);
+    out += '}';
+    return out;
+}
+
+SX_InspectRow Row(std::string name, SX_Var& value, int depth = 0) {
+    SX_InspectRow row;
+    row.name = std::move(name);
+    row.value = ValueDisplayText(value);
+    if (depth >= kInspectDepth) return row;
+    if (value.tag() == VarTag::List) {
+        SX_List& list = *value.list();
+        const int32_t listed = std::min<int32_t>(list.Length(), kInspectElements);
+        for (int32_t i = 0; i < listed; ++i)
+            if (SX_Var* element = list.Peek(i))
+                row.children.push_back(Row("[" + std::to_string(i) + "]", *element, depth + 1));
+        row.omitted = list.Length() - listed;
+    } else if (value.tag() == VarTag::AArray) {
+        SX_AArray& table = *value.aarray();
+        const std::vector<const std::string*> keys = table.SortedKeys();
+        const size_t listed = std::min<size_t>(keys.size(), kInspectElements);
+        for (size_t i = 0; i < listed; ++i)
+            if (SX_Var* element = table.Find(*keys[i]))
+                row.children.push_back(Row(ElementName(*keys[i]), *element, depth + 1));
+        row.omitted = int(keys.size() - listed);
+    }
+    return row;
+}
+
+// The path from [value] down to [target] among its elements ("" for the value itself); false
+// when [target] is not inside.
+bool PathTo(SX_Var& value, const SX_Var* target, std::string* path, int depth = 0) {
+    if (&value == target) return true;
+    if (depth >= kInspectDepth) return false;
+    if (value.tag() == VarTag::List) {
+        SX_List& list = *value.list();
+        for (int32_t i = 0; i < list.Length(); ++i) {
+            SX_Var* element = list.Peek(i);
+            std::string rest;
+            if (element && PathTo(*element, target, &rest, depth + 1)) {
+                *path = "[" + std::to_string(i) + "]" + rest;
+                return true;
+            }
+        }
+    } else if (value.tag() == VarTag::AArray) {
+        SX_AArray& table = *value.aarray();
+        for (const std::string* key : table.SortedKeys()) {
+            SX_Var* element = table.Find(*key);
+            std::string rest;
+            if (element && PathTo(*element, target, &rest, depth + 1)) {
+                *path = ElementName(*key) + rest;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A name visible in some scope, with the value it has there.
+struct Visible {
+    std::string name;
+    SX_Var* value;
+};
+
+std::string FunctionTitle(const SX_CallFrame& frame) {
+    return frame.function ? *frame.function : std::string("?");
+}
+
+} // namespace
+
+std::vector<SX_InspectRow> InspectTable(SX_AArray& table) {
+    std::vector<SX_InspectRow> rows;
+    for (const std::string* name : table.SortedKeys())
+        if (SX_Var* value = table.Find(*name)) rows.push_back(Row(*name, *value));
+    return rows;
+}
+
+SX_Inspection Inspect(SX_RunState& run) {
+    SX_Inspection out;
+    // What each call's bindings displaced: the first binding of a name, outermost first,
+    // holds the global value it hides (none when the name was unbound).
+    std::map<std::string, const SX_SavedBinding*> firstBinding;
+    for (const SX_CallFrame& frame : run.calls)
+        if (frame.bindings)
+            for (const SX_SavedBinding& binding : *frame.bindings)
+                firstBinding.try_emplace(binding.name, &binding);
+
+    // The globals, and the names of each call as seen from inside it, outermost first.
+    std::vector<std::vector<Visible>> visible;
+    SX_InspectScope globals{"Globals", {}};
+    visible.emplace_back();
+    for (const std::string* name : run.scope->SortedKeys()) {
+        SX_Var* value = run.scope->Find(*name);
+        if (auto it = firstBinding.find(*name); it != firstBinding.end()) value = it->second->previous;
+        if (!value) continue;
+        globals.rows.push_back(Row(*name, *value));
+        visible.back().push_back({*name, value});
+    }
+    for (const SX_CallFrame& frame : run.calls) {
+        visible.emplace_back();
+        if (!frame.bindings) continue;
+        for (const SX_SavedBinding& binding : *frame.bindings) {
+            auto same = std::find_if(visible.back().begin(), visible.back().end(),
+                                     [&](const Visible& v) { return v.name == binding.name; });
+            if (same != visible.back().end())
+                same->value = binding.newValue; // a Local over a parameter of the same name
+            else
+                visible.back().push_back({binding.name, binding.newValue});
+        }
+    }
+
+    // Where an indirect parameter of call [k] points: a variable of an enclosing scope, or an
+    // element inside one.
+    auto standsFor = [&](size_t k, const SX_Var* target) -> std::string {
+        for (size_t scope = k; scope-- > 0;) {
+            for (const Visible& v : visible[scope]) {
+                std::string path;
+                if (!v.value || !PathTo(*v.value, target, &path)) continue;
+                const std::string owner =
+                    scope == 0 ? std::string() : " in " + FunctionTitle(run.calls[scope - 1]);
+                return v.name + path + owner;
+            }
+        }
+        return "?";
+    };
+
+    out.scopes.push_back(std::move(globals));
+    for (size_t k = run.calls.size(); k-- > 0;) {
+        const SX_CallFrame& frame = run.calls[k];
+        SX_InspectScope scope;
+        scope.title = FunctionTitle(frame);
+        for (const Visible& v : visible[k + 1]) {
+            if (!v.value) continue;
+            SX_InspectRow row = Row(v.name, *v.value);
+            if (frame.bindings)
+                for (const SX_SavedBinding& binding : *frame.bindings)
+                    if (binding.indirect && binding.newValue == v.value && binding.name == v.name)
+                        row.standsFor = standsFor(k + 1, v.value);
+            scope.rows.push_back(std::move(row));
+        }
+        out.scopes.push_back(std::move(scope));
+        SX_InspectCall call;
+        call.function = FunctionTitle(frame);
+        if (frame.caller) call.caller = SourceRangeOf(*frame.caller);
+        out.calls.push_back(std::move(call));
+    }
+
+    if (run.graphics) {
+        SX_Graphics& g = *run.graphics;
+        const SX_Point centre = g.centre();
+        g.ForEachPen([&](SX_Pen& pen) {
+            SX_InspectPen p;
+            p.name = pen.name;
+            p.x = pen.x - centre.x;
+            p.y = centre.y - pen.y;
+            p.heading = std::fmod(pen.heading * kDegreesPerRadian + 720.0, 360.0);
+            p.colour = pen.colour;
+            p.width = pen.width;
+            p.down = pen.down;
+            p.font =
+                (pen.fontName.empty() ? g.defaultFace() : pen.fontName) + " " + ShortNumberText(pen.fontSize);
+            if (pen.bold) p.font += " bold";
+            if (pen.italic) p.font += " italic";
+            if (pen.underline) p.font += " underline";
+            p.picture = pen.pictureName;
+            out.pens.push_back(std::move(p));
+        });
+        std::sort(out.pens.begin(), out.pens.end(),
+                  [](const SX_InspectPen& a, const SX_InspectPen& b) { return a.name < b.name; });
+    }
+    return out;
+}
