@@ -597,6 +597,7 @@ void AppTest::slowRunHighlightsEachStatementInOrder() {
     QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 2, kRunTimeoutMs);
     QCOMPARE(view.textCursor(), caret);
     QVERIFY2(view.extraSelections().size() == 2, "the caret's line and the running statement");
+    QVERIFY(view.extraSelections().back().format.property(QTextFormat::FullWidthSelection).toBool());
     QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
     QCOMPARE(lines, (QList<int>{1, 2, 3, 4, 2, 3, 4}));
     QCOMPARE(view.runningLine(), 0);

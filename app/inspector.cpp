@@ -62,6 +62,8 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
                        QStringLiteral("Font"), QStringLiteral("Picture")},
                       tabs);
     m_pens->setRootIsDecorated(false);
+    // Names stay readable however deep the elements are opened.
+    m_variables->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tabs->addTab(m_variables, QStringLiteral("Variables"));
     tabs->addTab(m_calls, QStringLiteral("Calls"));
     tabs->addTab(m_pens, QStringLiteral("Pens"));
@@ -130,7 +132,7 @@ void SX_Inspector::Show(const SX_Inspection& inspection, const QString& state) {
              Text(pen.font), Text(pen.picture)});
         item->setIcon(3, Swatch(pen.colour));
     }
-    m_variables->resizeColumnToContents(0);
+
     for (int c = 0; c < m_pens->columnCount(); ++c)
         m_pens->resizeColumnToContents(c);
 }

@@ -12,8 +12,20 @@
 std::optional<SX_LockKeys::State> SX_LockKeys::ReadPlatformState() {
 #if SX_HAVE_XLIB
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    if (!x11) return std::nullopt; // not on X11
+    // Qt's own Xlib display where it keeps one; else a short connection of our own to the
+    // display Qt uses.
+    Display* display = x11->display();
+    const bool own = !display;
+    if (own) display = XOpenDisplay(nullptr);
     if (!display) return std::nullopt;
+    struct Closer {
+        Display* display;
+        bool own;
+        ~Closer() {
+            if (own) XCloseDisplay(display);
+        }
+    } closer{display, own};
     int major = XkbMajorVersion, minor = XkbMinorVersion;
     if (!XkbQueryExtension(display, nullptr, nullptr, nullptr, &major, &minor)) return std::nullopt;
     // The indicators by their standard names, in the order of Lock; which bit each one has

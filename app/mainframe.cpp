@@ -499,7 +499,8 @@ QString SX_MainFrame::statusText() const {
 
 void SX_MainFrame::ShowPausedLine(int line) {
     const QString text = line > 0 ? QStringLiteral("Paused at line %1").arg(line) : QString();
-    if (text == m_pausedText) return;
+    // A message that expired meanwhile leaves the pane empty: the line comes back.
+    if (text == m_pausedText && (text.isEmpty() || !statusText().isEmpty())) return;
     // Another message put up meanwhile stays.
     if (!text.isEmpty())
         setStatusText(text);

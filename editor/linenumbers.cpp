@@ -115,11 +115,17 @@ void SX_EditView::HighlightCaretLine() {
     line.cursor.clearSelection();
     QList<QTextEdit::ExtraSelection> selections{line};
     if (!m_running.isNull()) {
+        // Every line of the statement across the whole width, as the caret's line.
         QTextEdit::ExtraSelection running;
         running.format.setBackground(kRunningStatement);
         running.format.setProperty(QTextFormat::FullWidthSelection, true);
-        running.cursor = m_running;
-        selections.append(running);
+        const QTextBlock last = document()->findBlock(m_running.selectionEnd());
+        for (QTextBlock block = document()->findBlock(m_running.selectionStart()); block.isValid();
+             block = block.next()) {
+            running.cursor = QTextCursor(block);
+            selections.append(running);
+            if (block == last) break;
+        }
     }
     setExtraSelections(selections);
     // The caret's number stands out in the gutter.
