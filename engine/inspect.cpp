@@ -11,6 +11,7 @@
 #include "lang/program.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {

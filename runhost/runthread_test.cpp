@@ -32,18 +32,20 @@ template <typename Condition> bool WaitFor(Condition condition) {
     return false;
 }
 
-class RunThread : public testing::Test {
-protected:
-    RunThread() : m_thread(m_env, m_clock, m_prefs) { m_thread.Start(); }
-    ~RunThread() override { m_thread.StopRunThread(); }
+// A run thread on [Clock] whose runs go to [Host], at a chosen pace.
+template <typename Clock, typename Host> class ThreadRig {
+public:
+    ThreadRig() : m_thread(m_env, m_clock, m_prefs) { m_thread.Start(); }
+    ~ThreadRig() { m_thread.StopRunThread(); }
 
     // Starts [text] on the run thread; Finish() waits for it and reports.
-    void Start(const std::string& text) {
+    void Start(const std::string& text, RunPace pace = RunPace::Full) {
         m_program = MakeProgram(m_env, std::string("/virtual/prog.SX"), text, true);
         ASSERT_EQ(m_program->status, ProgramStatus::Good) << text;
         m_request = std::make_unique<SX_RunRequest>();
         m_request->program = m_program.get();
         m_request->host = &m_host;
+        m_request->pace = pace;
         m_thread.PostRun(*m_request);
     }
     std::string Finish(RunOutcome* outcome = nullptr) {
@@ -69,13 +71,15 @@ protected:
     }
 
     SX_Environment m_env;
-    SX_VirtualClock m_clock;
+    Clock m_clock;
     SX_Preferences m_prefs;
-    SX_WaitingHost m_host;
+    Host m_host;
     SX_RunThread m_thread;
     std::unique_ptr<SX_Program> m_program;
     std::unique_ptr<SX_RunRequest> m_request;
 };
+
+class RunThread : public testing::Test, public ThreadRig<SX_VirtualClock, SX_WaitingHost> {};
 
 TEST_F(RunThread, Outcomes) {
     RunOutcome outcome = RunOutcome::Stopped;
@@ -402,36 +406,7 @@ private:
     std::vector<std::string> m_seen;
 };
 
-// A run thread on [Clock] whose runs go at a chosen pace.
-template <typename Clock> class PacedRun {
-public:
-    PacedRun() : thread(env, clock, prefs) { thread.Start(); }
-    ~PacedRun() { thread.StopRunThread(); }
-    void Start(const std::string& text, RunPace pace) {
-        program = MakeProgram(env, std::string("/virtual/prog.SX"), text, true);
-        ASSERT_EQ(program->status, ProgramStatus::Good) << text;
-        request = std::make_unique<SX_RunRequest>();
-        request->program = program.get();
-        request->host = &host;
-        request->pace = pace;
-        thread.PostRun(*request);
-    }
-    std::string Finish() {
-        EXPECT_TRUE(WaitFor([&] { return request->done.load(); }));
-        int status = 0;
-        std::string report = RunReport(request->result, "/virtual/prog.SX", ReportVariables::Yes, &status);
-        thread.ReleaseRun(*request);
-        return report;
-    }
-
-    SX_Environment env;
-    Clock clock;
-    SX_Preferences prefs;
-    PacedHost host;
-    SX_RunThread thread;
-    std::unique_ptr<SX_Program> program;
-    std::unique_ptr<SX_RunRequest> request;
-};
+template <typename Clock> using PacedRun = ThreadRig<Clock, PacedHost>;
 
 const char* const kThreeStatementLoop = "Repeat 2\n  a = 1\n  b = a + 1\n  c = b + 1\n";
 
@@ -439,23 +414,23 @@ TEST(RunPace, SlowShowsEveryStatementInOrderAndWaitsOnTheClockBeforeEach) {
     PacedRun<SX_VirtualClock> paced;
     paced.Start(kThreeStatementLoop, RunPace::Slow);
     EXPECT_EQ(paced.Finish(), "outcome: finished\na = 1\nb = 2\nc = 3\n");
-    EXPECT_EQ(paced.host.Seen(),
+    EXPECT_EQ(paced.m_host.Seen(),
               (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4", "run 2", "run 3", "run 4"}));
-    EXPECT_EQ(paced.clock.NowMs(), 7 * PaceDelayMs(RunPace::Slow));
+    EXPECT_EQ(paced.m_clock.NowMs(), 7 * PaceDelayMs(RunPace::Slow));
     // Full speed shows nothing and never waits.
     paced.Start(kThreeStatementLoop, RunPace::Full);
     paced.Finish();
-    EXPECT_EQ(paced.host.Count(), 7u);
-    EXPECT_EQ(paced.clock.NowMs(), 7 * PaceDelayMs(RunPace::Slow));
+    EXPECT_EQ(paced.m_host.Count(), 7u);
+    EXPECT_EQ(paced.m_clock.NowMs(), 7 * PaceDelayMs(RunPace::Slow));
 }
 
 TEST(RunPace, StopDuringAWaitEndsTheRunAtOnce) {
     PacedRun<SX_RealClock> paced;
     paced.Start("x = 1\ny = 2\n", RunPace::Slow);
-    ASSERT_TRUE(WaitFor([&] { return paced.host.Count() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return paced.m_host.Count() > 0; }));
     const auto asked = std::chrono::steady_clock::now();
-    EXPECT_TRUE(paced.thread.StopRun());
-    ASSERT_TRUE(WaitFor([&] { return paced.request->done.load(); }));
+    EXPECT_TRUE(paced.m_thread.StopRun());
+    ASSERT_TRUE(WaitFor([&] { return paced.m_request->done.load(); }));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 50ms);
     EXPECT_EQ(paced.Finish(), "outcome: stopped\n") << "stopped before x = 1 ran";
 }
@@ -463,10 +438,10 @@ TEST(RunPace, StopDuringAWaitEndsTheRunAtOnce) {
 TEST(RunPace, ThePaceChangesWhileTheProgramRuns) {
     PacedRun<SX_RealClock> paced;
     paced.Start("Repeat 100000\n  x = 1\n", RunPace::Slow);
-    ASSERT_TRUE(WaitFor([&] { return paced.host.Count() > 0; }));
-    paced.thread.SetPace(RunPace::Full);
+    ASSERT_TRUE(WaitFor([&] { return paced.m_host.Count() > 0; }));
+    paced.m_thread.SetPace(RunPace::Full);
     EXPECT_EQ(paced.Finish(), "outcome: finished\nx = 1\n");
-    EXPECT_LE(paced.host.Count(), 3u);
+    EXPECT_LE(paced.m_host.Count(), 3u);
 }
 
 TEST(RunPace, StepByStepPausesBeforeEveryStatementAlsoInsideCalls) {
@@ -474,15 +449,16 @@ TEST(RunPace, StepByStepPausesBeforeEveryStatementAlsoInsideCalls) {
     paced.Start("Function f(n)\n  Return n + 1\nx = f(1)\ny = x\n", RunPace::Step);
     std::vector<int> lines;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(WaitFor([&] { return !paced.thread.RequestPending() && paced.thread.CanContinue(); }));
+        ASSERT_TRUE(
+            WaitFor([&] { return !paced.m_thread.RequestPending() && paced.m_thread.CanContinue(); }));
         SX_SourceRange where;
-        ASSERT_TRUE(paced.thread.PausedAt(&where));
+        ASSERT_TRUE(paced.m_thread.PausedAt(&where));
         lines.push_back(where.line);
-        EXPECT_TRUE(paced.thread.ContinueRun());
+        EXPECT_TRUE(paced.m_thread.ContinueRun());
     }
     EXPECT_EQ(lines, (std::vector<int>{3, 2, 4}));
     EXPECT_EQ(paced.Finish(), "outcome: finished\nx = 2\ny = 2\n");
-    EXPECT_EQ(paced.host.Seen(), (std::vector<std::string>{"source 3", "source 2", "source 4"}));
+    EXPECT_EQ(paced.m_host.Seen(), (std::vector<std::string>{"source 3", "source 2", "source 4"}));
 }
 
 } // namespace
