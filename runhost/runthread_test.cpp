@@ -79,7 +79,11 @@ public:
     std::unique_ptr<SX_RunRequest> m_request;
 };
 
-class RunThread : public testing::Test, public ThreadRig<SX_VirtualClock, SX_WaitingHost> {};
+using ProtocolRig = ThreadRig<SX_VirtualClock, SX_WaitingHost>;
+class RunThread : public testing::Test, public ProtocolRig {
+protected:
+    using ProtocolRig::Run; // not the test's own Run
+};
 
 TEST_F(RunThread, Outcomes) {
     RunOutcome outcome = RunOutcome::Stopped;
