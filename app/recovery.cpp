@@ -96,7 +96,9 @@ void SX_Recovery::Track(SX_Doc& doc) {
     const FileStamp stamp = StampOf(doc.path());
     m_docs.insert(&doc,
                   {m_session + QStringLiteral("/doc%1").arg(++m_next) + kCopySuffix, stamp.time, stamp.size});
-    connect(&doc, &QObject::destroyed, this, &SX_Recovery::Forget);
+    // The key is captured while the document is whole: by the time destroyed() is emitted it is
+    // only a QObject, and may not be cast back.
+    connect(&doc, &QObject::destroyed, this, [this, key = &doc] { Forget(key); });
 }
 
 void SX_Recovery::NoteSaved(SX_Doc& doc) {
@@ -117,9 +119,9 @@ void SX_Recovery::SaveAll() {
     }
 }
 
-void SX_Recovery::Forget(QObject* doc) {
+void SX_Recovery::Forget(SX_Doc* doc) {
     // Closed, which is always on purpose: the copy goes with it.
-    auto it = m_docs.find(static_cast<SX_Doc*>(doc));
+    auto it = m_docs.find(doc);
     if (it == m_docs.end()) return;
     QFile::remove(it->copy);
     m_docs.erase(it);

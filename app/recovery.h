@@ -74,7 +74,8 @@ private:
         qint64 fileStamp = 0; // the document's file when loaded or saved: time and size
         qint64 fileSize = -1;
     };
-    void Forget(QObject* doc);
+    // [doc] is being destroyed: only its address is used.
+    void Forget(SX_Doc* doc);
 
     QString m_session;
     QLockFile m_lock;
