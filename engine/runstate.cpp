@@ -23,9 +23,17 @@ bool SX_UiRequestSlot::Post(SX_UiRequest request) {
 }
 
 void SX_UiRequestSlot::WaitForPost(int64_t ms) {
+    WaitForPostSince(Posts(), ms);
+}
+
+uint64_t SX_UiRequestSlot::Posts() {
+    std::lock_guard lock(m_mutex);
+    return m_posts;
+}
+
+void SX_UiRequestSlot::WaitForPostSince(uint64_t posts, int64_t ms) {
     std::unique_lock lock(m_mutex);
     // A new request ends the wait; one left pending (a step served deeper) does not.
-    const uint64_t posts = m_posts;
     m_posted.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_posts != posts; });
 }
 
@@ -184,10 +192,15 @@ void SX_RunState::BeforeStatement(const SX_Statement& statement) {
         host.ShowRunningStatement(SourceRangeOf(statement));
         const int64_t end = clock.NowMs() + PaceDelayMs(now);
         for (;;) {
+            // Counted before looking: a request posted after the look still ends the wait.
+            const uint64_t seen = requests.Posts();
             if (requests.Pending()) ServeRequest(statement);
             const int64_t left = end - clock.NowMs();
             if (errorRaised || left <= 0) return;
-            Sleep(left);
+            if (clock.IsVirtual())
+                clock.SleepMs(left);
+            else
+                requests.WaitForPostSince(seen, left);
         }
     }
     if (requests.Pending()) ServeRequest(statement);

@@ -97,6 +97,10 @@ public:
     void Discard();
     // Waits up to [ms] milliseconds of real time; a request posted meanwhile ends the wait.
     void WaitForPost(int64_t ms);
+    // How many requests were ever posted; with WaitForPostSince, a wait that a request posted
+    // after the count ends, even one posted before the wait began.
+    uint64_t Posts();
+    void WaitForPostSince(uint64_t posts, int64_t ms);
 
 private:
     std::mutex m_mutex;

@@ -428,6 +428,17 @@ TEST(RunPace, SlowShowsEveryStatementInOrderAndWaitsOnTheClockBeforeEach) {
     EXPECT_EQ(paced.m_clock.NowMs(), 7 * PaceDelayMs(RunPace::Slow));
 }
 
+// A Stop posted after the run last looked for requests, but before its wait began, must still
+// end the wait (it used to sleep the whole delay when the post fell in between).
+TEST(RunPace, ARequestPostedJustBeforeTheWaitEndsIt) {
+    SX_UiRequestSlot slot;
+    const uint64_t seen = slot.Posts();
+    ASSERT_TRUE(slot.Post({UiRequestKind::Stop, nullptr}));
+    const auto start = std::chrono::steady_clock::now();
+    slot.WaitForPostSince(seen, 20000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
 TEST(RunPace, StopDuringAWaitEndsTheRunAtOnce) {
     PacedRun<SX_RealClock> paced;
     paced.Start("x = 1\ny = 2\n", RunPace::Slow);
