@@ -52,7 +52,7 @@ struct HandleArg {
 SX_Var* FindHandleHolder(SX_RunState& run, const SX_ObjNode& node) {
     SX_Var* v = nullptr;
     if (node.kind == NodeKind::Name) {
-        SX_AArray::Entry* e = run.scope->FindEntry(node.text, node.hash);
+        SX_AArray::Entry* e = run.scope->FindEntry(node.text, node.hash, node.found);
         v = e ? e->value : nullptr;
     } else if (!peekElement(run, node, &v)) {
         return nullptr;

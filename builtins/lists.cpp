@@ -63,7 +63,7 @@ NodePtr NodeFromVar(const SX_Var& v, const char* who) {
 NodePtr BI_defined(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
     const SX_ObjNode& name = *args[0];
     if (name.kind != NodeKind::Name) return RaiseBuiltInError(run, RunErr::DefinedArgument);
-    SX_AArray::Entry* entry = run.scope->FindEntry(name.text, name.hash);
+    SX_AArray::Entry* entry = run.scope->FindEntry(name.text, name.hash, name.found);
     return SX_ObjNode::MakeNumber(entry && entry->value ? 1 : 0);
 }
 
@@ -71,7 +71,7 @@ NodePtr BI_type(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
     const SX_ObjNode& arg = *args[0];
     SX_Var* v = nullptr;
     if (arg.kind == NodeKind::Name) {
-        SX_AArray::Entry* entry = run.scope->FindEntry(arg.text, arg.hash);
+        SX_AArray::Entry* entry = run.scope->FindEntry(arg.text, arg.hash, arg.found);
         v = entry ? entry->value : nullptr;
     } else if (arg.kind == NodeKind::ListElement || arg.kind == NodeKind::AArrayElement) {
         if (!peekElement(run, arg, &v)) return nullptr;

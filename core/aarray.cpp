@@ -4,7 +4,10 @@
 #include "core/numtext.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstring>
+#include <functional>
 #include <new>
 
 namespace {
@@ -48,6 +51,11 @@ SX_AArray::~SX_AArray() {
     }
 }
 
+uint64_t SX_AArray::NextEpoch() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 uint32_t SX_AArray::Hash(std::string_view key) {
     uint32_t h = 0;
     size_t n = std::min<size_t>(key.size(), 16);
@@ -60,6 +68,11 @@ uint32_t SX_AArray::Hash(std::string_view key) {
 SX_AArray::Entry* SX_AArray::FindEntry(std::string_view key, uint32_t hash) {
     Entry*& cached = m_firstByteCache[FirstByte(key)];
     if (cached && cached->hash == hash && SameKey(cached->key, key)) return cached;
+    if (!m_index.empty()) {
+        Entry* e = FindIndexed(key, hash);
+        if (e) cached = e;
+        return e;
+    }
     for (Entry* e = m_buckets[Bucket(hash)]; e; e = e->next) {
         if (e->hash == hash && SameKey(e->key, key)) {
             cached = e;
@@ -87,8 +100,87 @@ SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* va
     head = e;
     ++m_count;
     m_firstByteCache[FirstByte(key)] = e;
-    if (4 * int64_t(m_buckets.size()) < m_count && int32_t(m_buckets.size()) < kMaxBuckets) Grow();
+    if (!m_index.empty()) {
+        IndexInsert(e);
+    } else if (4 * int64_t(m_buckets.size()) < m_count) {
+        if (int32_t(m_buckets.size()) < kMaxBuckets)
+            Grow();
+        else if (m_count > kIndexedLoad * kMaxBuckets)
+            RebuildIndex(std::bit_ceil(size_t(m_count) * 4));
+    }
     return e;
+}
+
+size_t SX_AArray::IndexHash(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+SX_AArray::Entry* SX_AArray::FindIndexed(std::string_view key, uint32_t hash) {
+    const size_t mask = m_index.size() - 1;
+    const size_t h = IndexHash(key);
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = m_index[i];
+        if (!slot.entry) return nullptr;
+        if (slot.hash == h && slot.entry->hash == hash && SameKey(slot.entry->key, key)) return slot.entry;
+    }
+}
+
+void SX_AArray::IndexInsert(Entry* e) {
+    // At most half full, so every probe ends at an empty slot.
+    if (size_t(m_count) * 2 > m_index.size()) {
+        RebuildIndex(m_index.size() * 2);
+        return; // the rebuild took every entry, this one too
+    }
+    const size_t mask = m_index.size() - 1;
+    const size_t h = IndexHash(e->key);
+    size_t i = h & mask;
+    while (m_index[i].entry)
+        i = (i + 1) & mask;
+    m_index[i] = {e, h};
+}
+
+void SX_AArray::IndexErase(const Entry* e) {
+    const size_t mask = m_index.size() - 1;
+    size_t hole = IndexHash(e->key) & mask;
+    while (m_index[hole].entry != e)
+        hole = (hole + 1) & mask;
+    // Linear probing without tombstones: later entries of the run move back into the hole
+    // unless their home lies cyclically after it.
+    for (size_t i = (hole + 1) & mask; m_index[i].entry; i = (i + 1) & mask) {
+        size_t home = m_index[i].hash & mask;
+        if (((i - home) & mask) >= ((i - hole) & mask)) {
+            m_index[hole] = m_index[i];
+            hole = i;
+        }
+    }
+    m_index[hole] = {nullptr, 0};
+}
+
+void SX_AArray::RebuildIndex(size_t slots) {
+    // Without an index the table still works, only its lookups walk long chains; a stale one
+    // would miss entries, so a refused rebuild drops it.
+    std::vector<IndexSlot> index;
+    if (!ChargeGrowth(slots * sizeof(IndexSlot))) {
+        m_index = std::move(index);
+        return;
+    }
+    try {
+        index.assign(slots, IndexSlot{nullptr, 0});
+    } catch (const std::bad_alloc&) {
+        GrowthFailed(slots * sizeof(IndexSlot));
+        m_index = std::move(index);
+        return;
+    }
+    const size_t mask = slots - 1;
+    for (Entry* head : m_buckets)
+        for (Entry* e = head; e; e = e->next) {
+            const size_t h = IndexHash(e->key);
+            size_t i = h & mask;
+            while (index[i].entry)
+                i = (i + 1) & mask;
+            index[i] = {e, h};
+        }
+    m_index = std::move(index);
 }
 
 void SX_AArray::Grow() {
@@ -126,6 +218,8 @@ bool SX_AArray::Remove(std::string_view key) {
         *link = e->next;
         m_firstByteCache[FirstByte(key)] = nullptr;
         if (m_iterEntry == e) m_iterEntry = e->next;
+        if (!m_index.empty()) IndexErase(e);
+        m_epoch = NextEpoch();
         --m_count;
         DestroyEntry(e);
         return true;
@@ -146,7 +240,9 @@ bool SX_AArray::Rename(std::string_view oldKey, std::string_view newKey) {
         }
     }
     if (!moving) return false;
+    m_epoch = NextEpoch();
     m_firstByteCache[FirstByte(oldKey)] = nullptr;
+    if (!m_index.empty()) IndexErase(moving);
     // An entry of the new key without a value gives way to the renamed one.
     if (FindEntry(newKey)) Remove(newKey);
     moving->key = std::string(newKey);
@@ -155,6 +251,7 @@ bool SX_AArray::Rename(std::string_view oldKey, std::string_view newKey) {
     moving->next = head;
     head = moving;
     m_firstByteCache[FirstByte(newKey)] = moving;
+    if (!m_index.empty()) IndexInsert(moving);
     return true;
 }
 

@@ -6,6 +6,8 @@
 // grows by 16 when there are more than four entries per bucket, up to 65536 buckets. A cache
 // remembers, per first byte of a key, the entry last found or added, so a name used over and
 // over costs one comparison. Entries store their key's hash, so growth never rehashes text.
+// Past the largest bucket count the chains keep the iteration order but grow long, so a big
+// table also keeps an open-addressed index over its entries, hashed on the whole key.
 
 #include "core/var.h"
 
@@ -17,6 +19,13 @@
 #include <vector>
 
 enum class Ownership : uint8_t { Alias = 0, Owned = 1 };
+
+// What a lookup found, kept by whoever looks the same name up again and again (a name in a
+// parse tree): valid while its table's epoch is unchanged.
+struct SX_EntryCache {
+    uint64_t epoch = 0;
+    void* entry = nullptr;
+};
 enum class Replace : uint8_t { Keep, Destroy };
 
 class SX_AArray {
@@ -46,6 +55,16 @@ public:
     // The entry of [key], or null.
     Entry* FindEntry(std::string_view key) { return FindEntry(key, Hash(key)); }
     Entry* FindEntry(std::string_view key, uint32_t hash);
+    // FindEntry through [cache]: one comparison while no entry of this table has gone since the
+    // cache was filled. Epochs are unique across tables, so a cache never matches another one.
+    Entry* FindEntry(std::string_view key, uint32_t hash, SX_EntryCache& cache) {
+        if (cache.epoch == m_epoch) return static_cast<Entry*>(cache.entry);
+        Entry* e = FindEntry(key, hash);
+        if (e) cache = {m_epoch, e};
+        return e;
+    }
+    // Changes whenever an entry is removed or renamed, so cached entries are looked up again.
+    uint64_t Epoch() const { return m_epoch; }
     // The value of [key], or null (also when the entry holds no value).
     SX_Var* Find(std::string_view key) {
         Entry* e = FindEntry(key);
@@ -81,14 +100,34 @@ public:
     // values, also those whose source entry was an alias.
     std::unique_ptr<SX_AArray> Copy() const;
 
+    // Entries per bucket past which a table at the largest bucket count keeps its index.
+    static constexpr int32_t kIndexedLoad = 4;
+    bool HasIndex() const { return !m_index.empty(); }
+
 private:
     void Grow();
     uint32_t Bucket(uint32_t hash) const { return hash & m_mask; }
+    // The index: built once a capped table passes kIndexedLoad entries per bucket, kept at no
+    // more than half full, and updated by every insertion and removal from then on.
+    static size_t IndexHash(std::string_view key);
+    Entry* FindIndexed(std::string_view key, uint32_t hash);
+    void IndexInsert(Entry* e);
+    void IndexErase(const Entry* e);
+    void RebuildIndex(size_t slots);
+
+    static uint64_t NextEpoch();
 
     int32_t m_count = 0;
     uint32_t m_mask = 0;
+    uint64_t m_epoch = NextEpoch();
     std::vector<Entry*> m_buckets;
     std::array<Entry*, 256> m_firstByteCache{};
+    // An index slot carries the key's index hash, so a probe rarely touches another entry.
+    struct IndexSlot {
+        Entry* entry;
+        size_t hash;
+    };
+    std::vector<IndexSlot> m_index;
     size_t m_iterBucket = 0;
     Entry* m_iterEntry = nullptr;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,64 @@ TEST(AArray, CopyIsDeepAndKeepsBuckets) {
     EXPECT_EQ(copy->Count(), 70);
     copy->Find("v3")->SetNumber(-1);
     EXPECT_EQ(table.Find("v3")->number(), 3);
+}
+
+// Past 65536 buckets the chains stop shortening; the index behind them must answer exactly
+// what the chains hold, through insertions, removals and renames, and leave the order alone.
+TEST(AArray, ABigTableFindsThroughItsIndexAndKeepsItsOrder) {
+    // Keys past 16 bytes of one prefix and length share a hash, so they share a chain too.
+    auto key = [](int i) {
+        return i % 1000 == 0 ? "a_common_prefix__" + std::to_string(1000000 + i) : Key(i);
+    };
+    const int n = SX_AArray::kIndexedLoad * SX_AArray::kMaxBuckets + 1000;
+    // Made at full size, so no growth reorders its chains before the index exists.
+    SX_AArray table(SX_AArray::kMaxBuckets);
+    for (int i = 0; i < n; ++i) {
+        table.PutOwned(key(i), SX_Var::MakeNumber(i));
+        if (i == n - 1001) {
+            EXPECT_FALSE(table.HasIndex());
+        }
+    }
+    ASSERT_TRUE(table.HasIndex());
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(table.Find(key(i))->number(), i) << key(i);
+    EXPECT_EQ(table.Find("absent"), nullptr);
+
+    for (int i = 0; i < n; i += 3)
+        ASSERT_TRUE(table.Remove(key(i)));
+    for (int i = 0; i < n; ++i) {
+        SX_Var* v = table.Find(key(i));
+        if (i % 3 == 0)
+            ASSERT_EQ(v, nullptr) << key(i);
+        else
+            ASSERT_TRUE(v && v->number() == i) << key(i);
+    }
+    ASSERT_TRUE(table.Rename(key(1), "renamed"));
+    EXPECT_EQ(table.Find(key(1)), nullptr);
+    EXPECT_EQ(table.Find("renamed")->number(), 1);
+    ASSERT_TRUE(table.Rename("renamed", key(1)));
+    for (int i = 0; i < n; i += 3)
+        table.PutOwned(key(i), SX_Var::MakeNumber(i));
+    EXPECT_EQ(table.Count(), n);
+
+    // Iteration: bucket by bucket, newest first within a bucket. The renamed key came back
+    // after every first insertion and before the re-added keys.
+    std::vector<std::tuple<uint32_t, int64_t, std::string>> order;
+    for (int i = 0; i < n; ++i) {
+        int64_t age = i % 3 == 0 ? 2 * int64_t(n) + 2 + i : i == 1 ? 2 * int64_t(n) : i;
+        order.emplace_back(SX_AArray::Hash(key(i)) & uint32_t(SX_AArray::kMaxBuckets - 1), -age, key(i));
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> want;
+    for (const auto& entry : order)
+        want.push_back(std::get<2>(entry));
+    std::vector<std::string> got;
+    table.StartIteration();
+    std::string_view k;
+    SX_Var* v;
+    while (table.Next(&k, &v))
+        got.emplace_back(k);
+    EXPECT_EQ(got, want);
 }
 
 } // namespace

@@ -7,6 +7,39 @@
 
 #include <utility>
 
+namespace {
+
+// The current thread's freed value blocks. Its end is marked in a flag without a destructor, so
+// a value another thread-local object frees later still finds its way back to the allocator.
+constexpr int kSpareVars = 64;
+thread_local bool t_spareVarsGone = false;
+struct SpareVars {
+    void* blocks[kSpareVars];
+    int count = 0;
+    ~SpareVars() {
+        t_spareVarsGone = true;
+        while (count > 0)
+            ::operator delete(blocks[--count], sizeof(SX_Var));
+    }
+};
+thread_local SpareVars t_spareVars;
+
+} // namespace
+
+void* SX_Var::operator new(size_t size) {
+    if (size == sizeof(SX_Var) && !t_spareVarsGone && t_spareVars.count > 0)
+        return t_spareVars.blocks[--t_spareVars.count];
+    return ::operator new(size);
+}
+
+void SX_Var::operator delete(void* block, size_t size) noexcept {
+    if (size == sizeof(SX_Var) && !t_spareVarsGone && t_spareVars.count < kSpareVars) {
+        t_spareVars.blocks[t_spareVars.count++] = block;
+        return;
+    }
+    ::operator delete(block, size);
+}
+
 SX_Var::SX_Var() = default;
 SX_Var::~SX_Var() = default;
 
@@ -63,13 +96,7 @@ SX_VarPtr SX_Var::MakeInternal(VarTag tag, std::unique_ptr<SX_InternalPayload> p
 
 // Each setter moves the old payload out first, so destroying it (which may reach values
 // that alias this one) happens after this value is consistent again.
-void SX_Var::SetNumber(double number) {
-    // A number over a number has nothing to destroy: the hot path of counters and sums.
-    if (double* d = std::get_if<double>(&m_payload)) {
-        *d = number;
-        m_tag = VarTag::Number;
-        return;
-    }
+void SX_Var::ReplaceWithNumber(double number) {
     Payload old = std::exchange(m_payload, number);
     m_tag = VarTag::Number;
 }

@@ -53,6 +53,10 @@ public:
     ~SX_Var();
     SX_Var(const SX_Var&) = delete;
     SX_Var& operator=(const SX_Var&) = delete;
+    // Values come and go with every call and every element: each thread keeps a few freed
+    // blocks for the next value instead of going back to the general allocator.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size) noexcept;
 
     static SX_VarPtr MakeNumber(double number);
     static SX_VarPtr MakeString(std::string text);
@@ -79,7 +83,15 @@ public:
     }
 
     // Replace the payload in place (the old one is destroyed).
-    void SetNumber(double number);
+    void SetNumber(double number) {
+        // A number over a number has nothing to destroy: the hot path of counters and sums.
+        if (double* d = std::get_if<double>(&m_payload)) {
+            *d = number;
+            m_tag = VarTag::Number;
+            return;
+        }
+        ReplaceWithNumber(number);
+    }
     void SetString(std::string text);
     void SetList(std::unique_ptr<SX_List> list);
     void SetAArray(std::unique_ptr<SX_AArray> table);
@@ -95,6 +107,7 @@ public:
 
 private:
     friend void DestroyVar(SX_Var* value);
+    void ReplaceWithNumber(double number);
 
     using Payload = std::variant<std::monostate, double, std::string, std::unique_ptr<SX_List>,
                                  std::unique_ptr<SX_AArray>, int64_t, std::unique_ptr<SX_InternalPayload>>;

@@ -41,7 +41,7 @@ void NoteErrorStatement(SX_RunState& run, SX_Statement& s) {
 
 // Assigns a number to a plain variable, as an assignment would.
 void AssignNumber(SX_RunState& run, const SX_ObjNode& name, double value) {
-    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash);
+    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash, name.found);
     if (e && e->value)
         e->value->SetNumber(value);
     else
@@ -179,7 +179,7 @@ bool AppendInPlace(SX_RunState& run, const SX_ObjNode& target, const SX_ObjNode&
         pieces[count++] = root->right.get();
     }
     if (count == 0 || root->kind != NodeKind::Name || root->text != target.text) return false;
-    SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash);
+    SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash, target.found);
     if (!e || !e->value || !e->value->IsString()) return false;
     // One piece is appended straight from where it is; several are gathered first.
     SX_Value piece;
@@ -214,13 +214,17 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
     const SX_ObjNode& expr = *s.args[1];
     if (target.kind == NodeKind::Name) {
         if (AppendInPlace(run, target, expr)) return;
+        if (double number; QuickNumber(run, expr, &number)) {
+            AssignNumber(run, target, number);
+            return;
+        }
         SX_Value value;
         int code = EvalExpr(run, expr, value);
         if (!IsSuccess(code)) {
             if (!run.Raised()) RaiseRunError(run, {}, &s);
             return;
         }
-        SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash);
+        SX_AArray::Entry* e = run.scope->FindEntry(target.text, target.hash, target.found);
         if (e && e->value)
             AssignInPlace(*e->value, code, value);
         else
@@ -265,6 +269,10 @@ int DoReturn(SX_RunState& run, SX_Statement& s) {
     }
     if (s.args.empty()) {
         run.returnedValue = SX_ObjNode::MakeString({});
+        return s.index + 1;
+    }
+    if (double number; QuickNumber(run, *s.args[0], &number)) {
+        run.returnedValue = NumberResult(number);
         return s.index + 1;
     }
     SX_Value value;
@@ -396,7 +404,8 @@ int DoOneLine(SX_RunState& run, SX_Statement& s) {
         (void)doFCallLocal(run, *s.args[0]);
         break;
     default: {
-        StatementExecutor executor = TheCmdTable().Executor(s.opcode);
+        static const CmdTable& table = TheCmdTable();
+        StatementExecutor executor = table.Executor(s.opcode);
         if (!executor)
             ShowInternalError("SX_Statement::DoOneLine: illegal op code %ld, srcLineNum=%ld",
                               {int(s.opcode), s.lineNumber});

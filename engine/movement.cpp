@@ -99,7 +99,7 @@ int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
 }
 
 void AssignNumberTo(SX_RunState& run, const SX_ObjNode& name, double value) {
-    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash);
+    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash, name.found);
     if (e && e->value)
         e->value->SetNumber(value);
     else

@@ -52,6 +52,7 @@ struct SX_SavedBinding {
     bool previousWasAlias = false;
     SX_Var* newValue = nullptr;
     bool indirect = false; // newValue is the caller's value, pinned for the call
+    SX_EntryCache bound;   // the scope entry the binding went into, found again on return
 };
 
 // One active call of a user function: what the inspector and the drawing record show of the

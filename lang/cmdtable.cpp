@@ -137,11 +137,6 @@ SX_StatementInfo CmdTable::StatementInfo(Opcode opcode) const {
     return {m_keywordByOpcode[op], m_compoundByOpcode[op], m_syntaxByOpcode[op]};
 }
 
-StatementExecutor CmdTable::Executor(Opcode opcode) const {
-    size_t op = size_t(opcode);
-    return op < size_t(kOpcodeCount) ? m_executorByOpcode[op] : nullptr;
-}
-
 const SX_BuiltIn* CmdTable::FindBuiltIn(std::string_view name) const {
     auto it = m_builtIns.find(std::string(name));
     return it == m_builtIns.end() ? nullptr : &it->second;

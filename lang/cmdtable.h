@@ -151,7 +151,10 @@ public:
     // The built-in with exactly this name (case matters), or null.
     const SX_BuiltIn* FindBuiltIn(std::string_view name) const;
     // The executor registered for [opcode]; null for the statements without a keyword.
-    StatementExecutor Executor(Opcode opcode) const;
+    StatementExecutor Executor(Opcode opcode) const {
+        size_t op = size_t(opcode);
+        return op < size_t(kOpcodeCount) ? m_executorByOpcode[op] : nullptr;
+    }
 
     const std::vector<const SX_BuiltIn*>& BuiltInsInOrder() const { return m_builtInOrder; }
 

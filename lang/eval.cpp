@@ -124,7 +124,7 @@ bool ResolveContainer(SX_RunState& run, const SX_ObjNode& element, const char* w
     SX_Var* v = nullptr;
     if (c.kind == NodeKind::Name) {
         *name = c.text;
-        SX_AArray::Entry* entry = run.scope->FindEntry(c.text, c.hash);
+        SX_AArray::Entry* entry = run.scope->FindEntry(c.text, c.hash, c.found);
         v = entry ? entry->value : nullptr;
         if (!v || (wantList ? !v->IsList() : !v->IsAArray())) {
             SX_VarPtr fresh = wantList ? SX_Var::MakeList(std::make_unique<SX_List>())
@@ -278,28 +278,35 @@ int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& lef
     }
 }
 
+// A variable's number, or false when the name is unbound or holds anything else.
+inline bool NumberOfName(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash, node.found);
+    if (!entry || !entry->value || !entry->value->IsNumber()) return false;
+    *out = entry->value->number();
+    return true;
+}
+
+bool QuickOperand(SX_RunState& run, const SX_ObjNode& node, double* out);
+
 // The value of a purely numeric subtree (number literals, variables holding numbers and the
 // numeric operators over them), computed without side effects; false sends the caller down the
 // general path, which gives the same value or reports what is wrong.
-bool QuickNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
+bool QuickTree(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    if (node.hasCall) return false; // a call may do anything; the general path runs it
     switch (node.kind) {
     case NodeKind::Number:
         *out = node.number;
         return true;
-    case NodeKind::Name: {
-        SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash);
-        if (!entry || !entry->value || !entry->value->IsNumber()) return false;
-        *out = entry->value->number();
-        return true;
-    }
+    case NodeKind::Name:
+        return NumberOfName(run, node, out);
     case NodeKind::ListElement: {
         // A number element of a list variable at a number index in range; holes, other kinds
         // and errors take the general path.
         double index;
-        if (node.left->kind != NodeKind::Name || !QuickNumber(run, *node.right, &index) ||
+        if (node.left->kind != NodeKind::Name || !QuickOperand(run, *node.right, &index) ||
             !(index >= 0 && index <= double(SX_List::kMaxIndex)))
             return false;
-        SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash);
+        SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
         if (!entry || !entry->value || !entry->value->IsList()) return false;
         const SX_Var* element = entry->value->list()->Peek(RoundHalfAway(index));
         if (!element || !element->IsNumber()) return false;
@@ -309,7 +316,7 @@ bool QuickNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
     case NodeKind::Negate:
     case NodeKind::Not: {
         double operand;
-        if (node.left || !node.right || !QuickNumber(run, *node.right, &operand)) return false;
+        if (node.left || !node.right || !QuickOperand(run, *node.right, &operand)) return false;
         *out = node.kind == NodeKind::Negate ? -operand : (TruthValue(operand) ? 0 : 1);
         return true;
     }
@@ -318,13 +325,31 @@ bool QuickNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
         return false;
     default: {
         double l, r;
-        if (!IsBinaryOperator(node.kind) || !node.left || !node.right || !QuickNumber(run, *node.left, &l) ||
-            !QuickNumber(run, *node.right, &r))
+        if (!IsBinaryOperator(node.kind) || !node.left || !node.right || !QuickOperand(run, *node.left, &l) ||
+            !QuickOperand(run, *node.right, &r))
             return false;
         return ApplyNumberOperator(node.kind, l, r, out) == ArithStatus::Ok;
     }
     }
 }
+
+// Operands are mostly literals and names: those are read here, without another call.
+inline bool QuickOperand(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    if (node.kind == NodeKind::Number) {
+        *out = node.number;
+        return true;
+    }
+    if (node.kind == NodeKind::Name) return NumberOfName(run, node, out);
+    return QuickTree(run, node, out);
+}
+
+} // namespace
+
+bool QuickNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    return QuickOperand(run, node, out);
+}
+
+namespace {
 
 int EvalOperator(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
     if (QuickNumber(run, node, &out.number)) return kEvNumber;
@@ -412,7 +437,7 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
         out.text = &node.text;
         return kEvStringBorrowed;
     case NodeKind::Name: {
-        SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash);
+        SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash, node.found);
         if (!entry || !entry->value) {
             RecordCode(run, kEvUndefinedVariable, node.text);
             return kEvUndefinedVariable;
@@ -478,6 +503,7 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
 }
 
 bool EvalNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    if (!run.Raised() && QuickNumber(run, node, out)) return true;
     SX_Value v;
     int code = EvalExpr(run, node, v);
     if (code == kEvNumber) {
@@ -613,6 +639,8 @@ void RecycleResult(NodePtr node) {
 }
 
 SX_VarPtr EvalToVar(SX_RunState& run, const SX_ObjNode& node) {
+    double number;
+    if (!run.Raised() && QuickNumber(run, node, &number)) return SX_Var::MakeNumber(number);
     SX_Value v;
     int code = EvalExpr(run, node, v);
     return VarFromValue(code, v);
@@ -683,7 +711,7 @@ bool peekElement(SX_RunState& run, const SX_ObjNode& element, SX_Var** value) {
                       : !EvalAArrayKey(run, *e.right, name, &step.key))
             return false;
     }
-    SX_AArray::Entry* entry = run.scope->FindEntry(root->text, root->hash);
+    SX_AArray::Entry* entry = run.scope->FindEntry(root->text, root->hash, root->found);
     SX_Var* v = entry ? entry->value : nullptr;
     for (size_t k = chain.size(); k-- > 0 && v;) {
         SX_ElementSlot& step = steps[k];
@@ -718,15 +746,17 @@ void Bind(SX_RunState& run, std::vector<SX_SavedBinding>& records, size_t from) 
     for (size_t i = from; i < records.size(); ++i) {
         SX_SavedBinding& r = records[i];
         Ownership owned = r.indirect ? Ownership::Alias : Ownership::Owned;
-        if (SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash)) {
+        SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash);
+        if (e) {
             r.previous = e->value;
             r.previousWasAlias = e->owned == Ownership::Alias;
             // Rebound in place: the displaced value stays alive in the record.
             e->value = r.newValue;
             e->owned = owned;
         } else {
-            run.scope->Put(r.name, r.hash, r.newValue, owned, Replace::Keep);
+            e = run.scope->Put(r.name, r.hash, r.newValue, owned, Replace::Keep);
         }
+        r.bound = {run.scope->Epoch(), e};
     }
 }
 
@@ -734,7 +764,7 @@ void Bind(SX_RunState& run, std::vector<SX_SavedBinding>& records, size_t from) 
 void Unwind(SX_RunState& run, std::vector<SX_SavedBinding>& records) {
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         SX_SavedBinding& r = *it;
-        SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash);
+        SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash, r.bound);
         if (r.previous) {
             SX_Var* current = e ? e->value : nullptr;
             bool currentOwned = e && e->owned == Ownership::Owned;
@@ -796,7 +826,7 @@ SX_SavedBinding MakeRecord(const SX_ObjNode& nameNode, SX_Var* value, bool indir
 // The value object an indirect parameter aliases: the variable or element itself.
 SX_Var* IndirectTarget(SX_RunState& run, const SX_ObjNode& arg) {
     if (arg.kind == NodeKind::Name) {
-        SX_AArray::Entry* e = run.scope->FindEntry(arg.text, arg.hash);
+        SX_AArray::Entry* e = run.scope->FindEntry(arg.text, arg.hash, arg.found);
         if (e && e->value) return e->value;
         return run.scope
             ->Put(arg.text, arg.hash, SX_Var::MakeString({}).release(), Ownership::Owned, Replace::Destroy)
@@ -837,7 +867,7 @@ private:
 
 NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
     const std::string& name = call.text;
-    SX_AArray::Entry* fnEntry = run.env.functions.FindEntry(name, call.hash);
+    SX_AArray::Entry* fnEntry = run.env.functions.FindEntry(name, call.hash, call.found);
     SX_Var* fnVar = fnEntry ? fnEntry->value : nullptr;
     if (!fnVar) {
         FailCall(run, CompileText(CompileErr::UndefinedFunction, {CutText(name, kMaxNameInMessage)}));

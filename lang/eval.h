@@ -84,6 +84,11 @@ struct SX_Value {
 
 int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out);
 
+// The number of a purely numeric expression (literals, variables and elements holding numbers,
+// the numeric operators), computed without side effects and without any message; false when
+// the expression needs the general path (EvalExpr), which then gives its value or its error.
+[[nodiscard]] bool QuickNumber(SX_RunState& run, const SX_ObjNode& node, double* out);
+
 // A number; a string is read as a number. Lists (Run Time Errors 70) and associative arrays
 // (74) fail.
 [[nodiscard]] bool EvalNumber(SX_RunState& run, const SX_ObjNode& node, double* out);
