@@ -2,6 +2,7 @@
 
 #include "core/budget.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -18,6 +19,10 @@ int32_t GrownCapacity(int32_t i) {
 }
 
 } // namespace
+
+void SX_List::FreeNumbers::operator()(double* numbers) const {
+    std::free(numbers);
+}
 
 SX_List::~SX_List() {
     if (m_compact) return;
@@ -86,17 +91,24 @@ void SX_List::MakeRoom(int32_t i) {
     // being stored, and the refusal ends the run at once. A growth is 30 % of a list at most.
     (void)ChargeGrowth(size_t(capacity - m_capacity) * (m_compact ? kNumberCharge : kSlotCharge));
     if (m_compact) {
-        std::unique_ptr<double[]> numbers;
-        try {
-            numbers = std::make_unique_for_overwrite<double[]>(size_t(capacity));
-        } catch (const std::bad_alloc&) {
+        // In place when the elements start the block: a large one is remapped, not copied.
+        double* old = m_start == 0 ? m_numbers.get() : nullptr;
+        auto grow = [&] {
+            return static_cast<double*>(std::realloc(old, size_t(capacity) * sizeof(double)));
+        };
+        double* numbers = grow();
+        if (!numbers) {
             GrowthFailed(size_t(capacity) * sizeof(double));
             capacity = i + 1;
-            numbers = std::make_unique_for_overwrite<double[]>(size_t(capacity));
+            numbers = grow();
+            if (!numbers) throw std::bad_alloc();
         }
-        if (m_length > 0)
-            std::memcpy(numbers.get(), m_numbers.get() + m_start, size_t(m_length) * sizeof(double));
-        m_numbers = std::move(numbers);
+        if (old) {
+            (void)m_numbers.release(); // realloc took it over
+        } else if (m_length > 0) {
+            std::memcpy(numbers, m_numbers.get() + m_start, size_t(m_length) * sizeof(double));
+        }
+        m_numbers.reset(numbers);
     } else {
         std::unique_ptr<SX_Var*[]> slots;
         try {

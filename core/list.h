@@ -81,8 +81,12 @@ private:
 
     // A list is compact or general for good once general; the representation may change
     // under a const reader (Peek), which never changes what the list holds.
-    mutable std::unique_ptr<double[]> m_numbers; // compact
-    mutable std::unique_ptr<SX_Var*[]> m_slots;  // general
+    struct FreeNumbers {
+        void operator()(double* numbers) const;
+    };
+    // Compact: from malloc, so a growth can extend the block in place (realloc).
+    mutable std::unique_ptr<double[], FreeNumbers> m_numbers;
+    mutable std::unique_ptr<SX_Var*[]> m_slots; // general
     mutable bool m_compact = true;
     int32_t m_length = 0;
     int32_t m_capacity = 0;
