@@ -117,6 +117,11 @@ namespace {
         return false;
     }
     for (int32_t i = 0; i < list.Length(); ++i) {
+        double number;
+        if (list.NumberAt(i, &number)) {
+            labels->push_back(GeneralNumberText(number));
+            continue;
+        }
         const SX_Var* v = list.Peek(i);
         if (!v)
             labels->emplace_back();

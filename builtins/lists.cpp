@@ -142,6 +142,11 @@ NodePtr BI_sublist(SX_RunState& run, const SX_BuiltIn& self, std::span<const Nod
     auto result = std::make_unique<SX_List>();
     for (int64_t i = start; i <= last; ++i) {
         // A hole reads as the empty string.
+        double number;
+        if (source.NumberAt(int32_t(i), &number)) {
+            result->PushNumber(number);
+            continue;
+        }
         const SX_Var* v = source.Peek(int32_t(i));
         result->Push(v ? v->Copy() : SX_Var::MakeString({}));
     }
@@ -155,13 +160,18 @@ namespace {
 } // namespace
 
 NodePtr BI_push(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
-    // The value first: it may run code that changes the list.
-    SX_VarPtr element = EvalToVar(run, *args[1]);
-    if (!element) return nullptr;
+    // The value first: it may run code that changes the list. A number needs no value object.
+    SX_Value value;
+    const int code = EvalExpr(run, *args[1], value);
+    SX_VarPtr element = code == kEvNumber ? nullptr : VarFromValue(code, value);
+    if (code != kEvNumber && !element) return nullptr;
     ListArg list;
     if (!EvalListArg(run, *args[0], self.name, &list)) return nullptr;
     if (!list.borrowed) return RaiseBuiltInError(run, RunErr::LiteralList, {self.name});
-    list.borrowed->Push(std::move(element));
+    if (element)
+        list.borrowed->Push(std::move(element));
+    else
+        list.borrowed->PushNumber(value.number);
     return SX_ObjNode::MakeString({});
 }
 

@@ -125,6 +125,11 @@ NodePtr BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
     };
     for (int32_t i = 0; i < list.Length(); ++i) {
         if (i > 0 && !append(sep.text())) return nullptr;
+        double number;
+        if (list.NumberAt(i, &number)) {
+            if (!append(GeneralNumberText(number))) return nullptr;
+            continue;
+        }
         // A hole reads as the empty string.
         const SX_Var* v = list.Peek(i);
         if (!v) continue;

@@ -106,6 +106,20 @@ TEST(MemoryBudget, ContainersChargeTheirGrowthAndCopiesStopOnceRefused) {
     EXPECT_EQ(text->text(), "");
 }
 
+TEST(MemoryBudget, ANumberListThatTurnsGeneralChargesItsValueObjects) {
+    Refusals refusals;
+    SX_MemoryBudget budget(8 * kMB, refusals.handler());
+    SX_List list;
+    for (int i = 0; i < 200000; ++i) // a double each: within the budget
+        list.PushNumber(i);
+    EXPECT_FALSE(GrowthRefused());
+    EXPECT_TRUE(list.IsCompact());
+    list.Get(0); // a value object each: well over it
+    EXPECT_EQ(refusals.count, 1);
+    // Made even so: the caller counts on the element.
+    EXPECT_EQ(list.Get(199999)->number(), 199999);
+}
+
 TEST(MemoryBudget, TablesChargeTheirEntries) {
     Refusals refusals;
     SX_MemoryBudget budget(4 * kMB, refusals.handler());

@@ -254,7 +254,9 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
         if (!run.Raised()) RaiseRunError(run, {}, &s);
         return;
     }
-    if (SX_Var* existing = slot.Find())
+    if (code == kEvNumber)
+        slot.StoreNumber(value.number);
+    else if (SX_Var* existing = slot.Find())
         AssignInPlace(*existing, code, value);
     else
         slot.Store(VarFromValue(code, value));

@@ -35,9 +35,13 @@ SX_InspectRow Row(std::string name, SX_Var& value, int depth = 0) {
     if (value.tag() == VarTag::List) {
         SX_List& list = *value.list();
         const int32_t listed = std::min<int32_t>(list.Length(), kInspectElements);
-        for (int32_t i = 0; i < listed; ++i)
-            if (SX_Var* element = list.Peek(i))
+        for (int32_t i = 0; i < listed; ++i) {
+            // A number is shown from a value of its own: a compact list stays compact.
+            double number;
+            SX_VarPtr shown = list.NumberAt(i, &number) ? SX_Var::MakeNumber(number) : nullptr;
+            if (SX_Var* element = shown ? shown.get() : list.Peek(i))
                 row.children.push_back(Row("[" + std::to_string(i) + "]", *element, depth + 1));
+        }
         row.omitted = list.Length() - listed;
     } else if (value.tag() == VarTag::AArray) {
         SX_AArray& table = *value.aarray();
@@ -58,7 +62,8 @@ bool PathTo(SX_Var& value, const SX_Var* target, std::string* path, int depth = 
     if (depth >= kInspectDepth) return false;
     if (value.tag() == VarTag::List) {
         SX_List& list = *value.list();
-        for (int32_t i = 0; i < list.Length(); ++i) {
+        // An alias holds a value object, which a compact list has none of.
+        for (int32_t i = 0; i < list.Length() && !list.IsCompact(); ++i) {
             SX_Var* element = list.Peek(i);
             std::string rest;
             if (element && PathTo(*element, target, &rest, depth + 1)) {

@@ -122,6 +122,7 @@ bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr
             return false;
         }
         for (size_t i = 0; i < kColourComponents; ++i) {
+            if (list.NumberAt(int32_t(i), &c[i])) continue;
             const SX_Var* e = list.Peek(int32_t(i));
             if (e && e->IsNumber())
                 c[i] = e->number();

@@ -12,6 +12,7 @@
 #include "lang/parser.h"
 #include "lang/program.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -174,11 +175,24 @@ SX_Var* SX_ElementSlot::Find() const {
 
 SX_Var* SX_ElementSlot::Store(SX_VarPtr value) const {
     SX_Var* raw = value.get();
-    if (list)
-        container->list()->Set(index, std::move(value));
-    else
+    if (!list) {
         container->aarray()->PutOwned(key, std::move(value));
-    return raw;
+        return raw;
+    }
+    SX_List& elements = *container->list();
+    elements.Set(index, std::move(value));
+    // A compact list kept the number and let its value object go: the caller gets the one
+    // the element has once the list turns general.
+    return raw && elements.IsCompact() ? elements.Get(index) : raw;
+}
+
+void SX_ElementSlot::StoreNumber(double number) const {
+    if (list)
+        container->list()->SetNumber(index, number);
+    else if (SX_Var* existing = container->aarray()->Find(key))
+        existing->SetNumber(number);
+    else
+        container->aarray()->PutOwned(key, SX_Var::MakeNumber(number));
 }
 
 namespace {
@@ -211,9 +225,17 @@ int ListConcat(SX_RunState&, int leftCode, SX_Value& left, int rightCode, SX_Val
     int32_t base = result->Length();
     SX_List& source = *right.list;
     bool move = rightCode == kEvListOwned;
-    for (int32_t n = source.Length() - 1; n >= 0; --n) {
-        // Holes arrive as empty strings; an owned right list gives its elements away.
-        result->Set(base + n, move ? source.Take(n) : source.Get(n)->Copy());
+    if (result->IsCompact() && source.IsCompact()) {
+        result->PushNumbers(source.Numbers());
+    } else {
+        for (int32_t n = source.Length() - 1; n >= 0; --n) {
+            // Holes arrive as empty strings; an owned right list gives its elements away.
+            double number;
+            if (source.NumberAt(n, &number))
+                result->Set(base + n, SX_Var::MakeNumber(number));
+            else
+                result->Set(base + n, move ? source.Take(n) : source.Get(n)->Copy());
+        }
     }
     out.ownedList = std::move(result);
     out.list = out.ownedList.get();
@@ -308,10 +330,7 @@ bool QuickTree(SX_RunState& run, const SX_ObjNode& node, double* out) {
             return false;
         SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
         if (!entry || !entry->value || !entry->value->IsList()) return false;
-        const SX_Var* element = entry->value->list()->Peek(RoundHalfAway(index));
-        if (!element || !element->IsNumber()) return false;
-        *out = element->number();
-        return true;
+        return entry->value->list()->NumberAt(RoundHalfAway(index), out);
     }
     case NodeKind::Negate:
     case NodeKind::Not: {
@@ -386,15 +405,32 @@ int EvalOperator(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
 
 int EvalListLiteral(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
     auto list = std::make_unique<SX_List>();
+    // Items are evaluated from the last; the numbers at the end are kept aside (last first)
+    // until the first other item, so a list of numbers only is made compact in one go.
+    std::vector<double> numbers;
+    auto storeNumbers = [&] {
+        for (size_t k = 0; k < numbers.size(); ++k)
+            list->Set(int32_t(node.items.size() - 1 - k), SX_Var::MakeNumber(numbers[k]));
+        numbers.clear();
+    };
     for (int i = int(node.items.size()) - 1; i >= 0; --i) {
         SX_Value v;
         int code = EvalExpr(run, *node.items[size_t(i)], v);
+        if (code == kEvNumber && list->Length() == 0) {
+            numbers.push_back(v.number);
+            continue;
+        }
+        if (!numbers.empty() && IsSuccess(code)) storeNumbers();
         SX_VarPtr element = VarFromValue(code, v);
         if (!element) {
             if (code >= kEvUndefinedVariable) RecordCode(run, code, {});
             return code;
         }
         list->Set(i, std::move(element));
+    }
+    if (!numbers.empty()) {
+        std::reverse(numbers.begin(), numbers.end());
+        list->PushNumbers(numbers);
     }
     out.ownedList = std::move(list);
     out.list = out.ownedList.get();
@@ -474,9 +510,12 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
     case NodeKind::ListElement:
     case NodeKind::AArrayElement: {
         bool list = node.kind == NodeKind::ListElement;
-        SX_Var* v = nullptr;
-        if (!findElementVar(run, node, false, &v, list ? "findListElement" : "findAArrayElement"))
+        SX_ElementSlot slot;
+        if (!ResolveElementSlot(run, node, &slot, list ? "findListElement" : "findAArrayElement"))
             return kEvFailed;
+        // A number element is read as it is stored, so a compact list stays compact.
+        if (list && slot.container->list()->NumberAt(slot.index, &out.number)) return kEvNumber;
+        SX_Var* v = slot.Find();
         if (!v) {
             int code = list ? kEvUndefinedElement : kEvUndefinedKey;
             RecordCode(run, code, {});

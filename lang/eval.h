@@ -136,6 +136,9 @@ struct SX_ElementSlot {
     std::string key;
     SX_Var* Find() const;                 // the element, or null (a hole reads as an empty string)
     SX_Var* Store(SX_VarPtr value) const; // stores and answers the stored value
+    // Assigns a number: an existing element changes in place (its aliases see it), and a
+    // compact list makes no value object for it.
+    void StoreNumber(double number) const;
 };
 [[nodiscard]] bool ResolveElementSlot(SX_RunState& run, const SX_ObjNode& element, SX_ElementSlot* slot,
                                       const char* who);

@@ -625,6 +625,11 @@ void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays) {
     out += '[';
     for (int32_t i = 0; i < list.Length(); ++i) {
         if (i) out += ", ";
+        double number;
+        if (list.NumberAt(i, &number)) {
+            out += ShortNumberText(number);
+            continue;
+        }
         const SX_Var* v = list.Peek(i);
         if (!v)
             RenderQuoted(out, "", BarRule::Escape);

@@ -3,6 +3,7 @@
 
 #include "runhost/runthread.h"
 
+#include "core/list.h"
 #include "engine/inspect.h"
 #include "engine/report.h"
 #include "engine/sound.h"
@@ -381,6 +382,19 @@ TEST(Inspect, AFinishedRunsTableShowsItsGlobalsSortedWithTheirElements) {
     AddRows(lines, InspectTable(table), "");
     EXPECT_EQ(lines, (std::vector<std::string>{"a = " + ValueDisplayText(*table.Find("a")), "  {\"x\"} = 1",
                                                "  {\"y\"} = \"why\"", "b = 2"}));
+}
+
+TEST(Inspect, AListOfNumbersIsShownWithoutGivingEachAValueObject) {
+    SX_AArray table;
+    auto numbers = std::make_unique<SX_List>();
+    numbers->PushNumber(1.5);
+    numbers->PushNumber(-2);
+    const SX_List& list = *numbers;
+    table.PutOwned("n", SX_Var::MakeList(std::move(numbers)));
+    std::vector<std::string> lines;
+    AddRows(lines, InspectTable(table), "");
+    EXPECT_EQ(lines, (std::vector<std::string>{"n = [1.5, -2]", "  [0] = 1.5", "  [1] = -2"}));
+    EXPECT_TRUE(list.IsCompact());
 }
 
 // Records the statements a paced run shows, and lets its pauses wait for the test.
