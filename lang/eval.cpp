@@ -91,8 +91,55 @@ bool EvalListIndex(SX_RunState& run, const SX_ObjNode& indexNode, std::string_vi
     return true;
 }
 
+// Keys short enough to live inside the string object itself: making one charges nothing, so
+// the quick path below and the general one charge the budget alike.
+constexpr size_t kQuickKeyBytes = 15;
+
+// The text of a literal or variable inside a quick key: a string as it is, a number as "."
+// writes it ([concat]) or as a key of its own.
+bool QuickKeyPiece(SX_RunState& run, const SX_ObjNode& node, bool concat, std::string* out) {
+    double number;
+    if (node.kind == NodeKind::String) {
+        if (node.text.size() > kQuickKeyBytes) return false;
+        *out = node.text;
+        return true;
+    }
+    if (node.kind == NodeKind::Number) {
+        number = node.number;
+    } else if (node.kind == NodeKind::Name) {
+        SX_AArray::Entry* entry = run.scope->FindEntry(node.text, node.hash, node.found);
+        if (!entry || !entry->value) return false;
+        const SX_Var& v = *entry->value;
+        if (v.IsString()) {
+            if (v.text().size() > kQuickKeyBytes) return false;
+            *out = v.text();
+            return true;
+        }
+        if (!v.IsNumber()) return false;
+        number = v.number();
+    } else {
+        return false;
+    }
+    *out = concat ? ShortNumberText(number) : std::to_string(RoundHalfAway(number));
+    return out->size() <= kQuickKeyBytes;
+}
+
+// The key of a literal, a variable, or "." over two of them, as EvalAArrayKey would make it,
+// without side effects; false sends the caller down the general path.
+bool QuickKey(SX_RunState& run, const SX_ObjNode& node, std::string* key) {
+    if (node.hasCall || run.Raised() || GrowthRefused()) return false;
+    if (node.kind != NodeKind::Concat) return QuickKeyPiece(run, node, false, key);
+    std::string right;
+    if (!node.left || !node.right || !QuickKeyPiece(run, *node.left, true, key) ||
+        !QuickKeyPiece(run, *node.right, true, &right) || key->size() + right.size() > kQuickKeyBytes)
+        return false;
+    *key += right;
+    return true;
+}
+
 bool EvalAArrayKey(SX_RunState& run, const SX_ObjNode& keyNode, std::string_view containerName,
                    std::string* key) {
+    if (QuickKey(run, keyNode, key)) return true;
     SX_Value v;
     int code = EvalExpr(run, keyNode, v);
     if (code == kEvNumber) {
@@ -186,13 +233,25 @@ SX_Var* SX_ElementSlot::Store(SX_VarPtr value) const {
     return raw && elements.IsCompact() ? elements.Get(index) : raw;
 }
 
+namespace {
+
+// An existing value changes in place (its aliases see it); the key is hashed once.
+void StoreNumberUnderKey(SX_AArray& table, const std::string& key, double number) {
+    const uint32_t hash = SX_AArray::Hash(key);
+    SX_AArray::Entry* e = table.FindEntry(key, hash);
+    if (e && e->value)
+        e->value->SetNumber(number);
+    else
+        table.Put(key, hash, SX_Var::MakeNumber(number).release(), Ownership::Owned, Replace::Destroy);
+}
+
+} // namespace
+
 void SX_ElementSlot::StoreNumber(double number) const {
     if (list)
         container->list()->SetNumber(index, number);
-    else if (SX_Var* existing = container->aarray()->Find(key))
-        existing->SetNumber(number);
     else
-        container->aarray()->PutOwned(key, SX_Var::MakeNumber(number));
+        StoreNumberUnderKey(*container->aarray(), key, number);
 }
 
 namespace {
@@ -331,6 +390,18 @@ bool QuickTree(SX_RunState& run, const SX_ObjNode& node, double* out) {
         SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
         if (!entry || !entry->value || !entry->value->IsList()) return false;
         return entry->value->list()->NumberAt(RoundHalfAway(index), out);
+    }
+    case NodeKind::AArrayElement: {
+        // A number element of an associative-array variable under a quick key; anything else
+        // (a missing key, another kind, an error) takes the general path.
+        std::string key;
+        if (node.left->kind != NodeKind::Name || !QuickKey(run, *node.right, &key)) return false;
+        SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
+        if (!entry || !entry->value || !entry->value->IsAArray()) return false;
+        const SX_Var* element = entry->value->aarray()->Find(key);
+        if (!element || !element->IsNumber()) return false;
+        *out = element->number();
+        return true;
     }
     case NodeKind::Negate:
     case NodeKind::Not: {
