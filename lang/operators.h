@@ -9,7 +9,8 @@
 
 enum class ArithStatus { Ok, DivisionByZero, NotArithmetic };
 
-// Inline: the evaluator applies them for every operator it meets.
+// Both inline: the evaluator asks them at every operator it meets.
+
 // Whether [kind] is one of the binary operators of the precedence table.
 inline bool IsBinaryOperator(NodeKind kind) {
     switch (kind) {
