@@ -442,7 +442,7 @@ bool QuickNumber(SX_RunState& run, const SX_ObjNode& node, double* out) {
 namespace {
 
 int EvalOperator(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
-    if (QuickNumber(run, node, &out.number)) return kEvNumber;
+    if (!node.hasCall && QuickNumber(run, node, &out.number)) return kEvNumber;
     SX_Value left, right;
     int leftCode = 0;
     if (node.left) {
@@ -851,12 +851,34 @@ void FailCall(SX_RunState& run, std::string message) {
     if (!run.Raised()) RaiseRunError(run, std::move(message), run.currentStatement);
 }
 
-// Binds every record in order, remembering what each displaced.
-void Bind(SX_RunState& run, std::vector<SX_SavedBinding>& records, size_t from) {
+// A declared parameter or local: a name, "*name", or "name = default".
+struct Declaration {
+    const SX_ObjNode* nameNode = nullptr;
+    const SX_ObjNode* defaultExpr = nullptr;
+    bool indirect = false;
+};
+
+Declaration ReadDeclaration(const SX_ObjNode& item) {
+    Declaration d;
+    if (item.kind == NodeKind::Equal && item.left && item.left->kind == NodeKind::Name) {
+        d.nameNode = item.left.get();
+        d.defaultExpr = item.right.get();
+    } else {
+        d.nameNode = &item;
+        d.indirect = item.kind == NodeKind::Indirect;
+    }
+    return d;
+}
+
+// Binds every record in order, remembering what each displaced. Record from + k was made from
+// declarations[k], whose name node remembers where its name was found last time.
+void Bind(SX_RunState& run, std::vector<SX_SavedBinding>& records, size_t from,
+          const std::vector<NodePtr>& declarations) {
     for (size_t i = from; i < records.size(); ++i) {
         SX_SavedBinding& r = records[i];
         Ownership owned = r.indirect ? Ownership::Alias : Ownership::Owned;
-        SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash);
+        const SX_ObjNode& declared = *ReadDeclaration(*declarations[i - from]).nameNode;
+        SX_AArray::Entry* e = run.scope->FindEntry(r.name, r.hash, declared.found);
         if (e) {
             r.previous = e->value;
             r.previousWasAlias = e->owned == Ownership::Alias;
@@ -903,25 +925,6 @@ void DropUnbound(std::vector<SX_SavedBinding>& records, size_t from) {
             DestroyVar(records[i].newValue);
     }
     records.resize(from);
-}
-
-// A declared parameter or local: a name, "*name", or "name = default".
-struct Declaration {
-    const SX_ObjNode* nameNode = nullptr;
-    const SX_ObjNode* defaultExpr = nullptr;
-    bool indirect = false;
-};
-
-Declaration ReadDeclaration(const SX_ObjNode& item) {
-    Declaration d;
-    if (item.kind == NodeKind::Equal && item.left && item.left->kind == NodeKind::Name) {
-        d.nameNode = item.left.get();
-        d.defaultExpr = item.right.get();
-    } else {
-        d.nameNode = &item;
-        d.indirect = item.kind == NodeKind::Indirect;
-    }
-    return d;
 }
 
 SX_SavedBinding MakeRecord(const SX_ObjNode& nameNode, SX_Var* value, bool indirect) {
@@ -1032,7 +1035,7 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
         records.push_back(MakeRecord(*d.nameNode, value, d.indirect));
     }
 
-    Bind(run, records, 0);
+    Bind(run, records, 0, params);
     std::vector<SX_SavedBinding>* callerBindings = std::exchange(run.currentBindings, &records);
     bool inLoop = std::exchange(run.inLoop, false);
     bool breakRequested = std::exchange(run.breakRequested, false);
@@ -1070,7 +1073,7 @@ void DeclareLocals(SX_RunState& run, const SX_ObjNode& node) {
         }
         records.push_back(MakeRecord(*d.nameNode, value, false));
     }
-    Bind(run, records, first);
+    Bind(run, records, first, node.items);
 }
 
 } // namespace
