@@ -748,20 +748,14 @@ void AppTest::windowMenuListsTheOpenWindows() {
 QString HaltMessageOf(Started& s, std::string_view program, const std::function<void(QDialog&)>& answer) {
     SX_EditView& view = NewProgram(s.app, program)->view();
     QString message;
-    AnswerModals(
-        [&] {
-            view.Go();
-            QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
-        },
-        QMessageBox::NoButton,
-        [&](QDialog& dialog) {
-            if (auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
-                message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
-                halt->okButton()->click();
-                return;
-            }
-            answer(dialog);
-        });
+    GoAnsweringModals(s, view, [&](QDialog& dialog) {
+        if (auto* halt = qobject_cast<SX_ERR_Dlg*>(&dialog)) {
+            message = halt->findChild<QLabel*>(QStringLiteral("message"))->text();
+            halt->okButton()->click();
+            return;
+        }
+        answer(dialog);
+    });
     return message;
 }
 
@@ -826,18 +820,12 @@ void AppTest::stopClosesTheDialogTheRunWaitsOn() {
     Started s;
     SX_EditView& view = NewProgram(s.app, "r = form(\"Name\", [\"First\"])\r\nHalt \"answered\"\r\n")->view();
     bool stopped = false;
-    AnswerModals(
-        [&] {
-            view.Go();
-            QTRY_VERIFY_WITH_TIMEOUT(stopped && RunEnded(s.frame()), kRunTimeoutMs);
-        },
-        QMessageBox::NoButton,
-        [&](QDialog& dialog) {
-            if (stopped || !qobject_cast<SX_ASK_Dlg*>(&dialog)) return;
-            stopped = true;
-            // The key of Stop, pressed while the dialog is up: the frame's shortcuts are blocked.
-            QTest::keyClick(dialog.windowHandle(), Qt::Key_Pause, Qt::ControlModifier);
-        });
+    GoAnsweringModals(s, view, [&](QDialog& dialog) {
+        if (stopped || !qobject_cast<SX_ASK_Dlg*>(&dialog)) return;
+        stopped = true;
+        // The key of Stop, pressed while the dialog is up: the frame's shortcuts are blocked.
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Pause, Qt::ControlModifier);
+    });
     QVERIFY(stopped);
     QVERIFY(RunFrame(s.frame())->windowTitle().endsWith(QLatin1String("Stopped")));
     QVERIFY(!QApplication::activeModalWidget());

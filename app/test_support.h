@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <functional>
 #include <string_view>
 
 inline constexpr int kRunTimeoutMs = 10000;
@@ -77,23 +78,28 @@ struct Shown {
     QString place;
 };
 
-// Goes with [view] until the run has ended, pressing [button] of the error dialog (1 highlight,
-// 2 OK); answers what the dialog showed.
-inline Shown RunWithErrorDialog(Started& s, SX_EditView& view, int button) {
-    Shown shown;
+// Goes with [view] until the run has ended, handing every dialog the run opens to [onDialog]
+// (message boxes get their default button).
+inline void GoAnsweringModals(Started& s, SX_EditView& view, const std::function<void(QDialog&)>& onDialog) {
     AnswerModals(
         [&] {
             view.Go();
             QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
         },
-        QMessageBox::NoButton,
-        [&](QDialog& dialog) {
-            auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
-            if (!error) return;
-            shown.title = error->windowTitle();
-            shown.message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
-            if (auto* place = error->findChild<QLabel*>(QStringLiteral("place"))) shown.place = place->text();
-            (button == SX_ERR_Dlg::kHighlight ? error->highlightButton() : error->okButton())->click();
-        });
+        QMessageBox::NoButton, onDialog);
+}
+
+// Goes with [view] until the run has ended, pressing [button] of the error dialog (1 highlight,
+// 2 OK); answers what the dialog showed.
+inline Shown RunWithErrorDialog(Started& s, SX_EditView& view, int button) {
+    Shown shown;
+    GoAnsweringModals(s, view, [&](QDialog& dialog) {
+        auto* error = qobject_cast<SX_ERR_Dlg*>(&dialog);
+        if (!error) return;
+        shown.title = error->windowTitle();
+        shown.message = error->findChild<QLabel*>(QStringLiteral("message"))->text();
+        if (auto* place = error->findChild<QLabel*>(QStringLiteral("place"))) shown.place = place->text();
+        (button == SX_ERR_Dlg::kHighlight ? error->highlightButton() : error->okButton())->click();
+    });
     return shown;
 }

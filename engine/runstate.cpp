@@ -22,10 +22,6 @@ bool SX_UiRequestSlot::Post(SX_UiRequest request) {
     return true;
 }
 
-void SX_UiRequestSlot::WaitForPost(int64_t ms) {
-    WaitForPostSince(Posts(), ms);
-}
-
 uint64_t SX_UiRequestSlot::Posts() {
     std::lock_guard lock(m_mutex);
     return m_posts;
@@ -123,12 +119,12 @@ SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX
 
 SX_RunState::~SX_RunState() = default;
 
-void SX_RunState::Sleep(int64_t ms) {
+void SX_RunState::Sleep(int64_t ms, uint64_t postsSeen) {
     if (ms <= 0) return;
     if (clock.IsVirtual())
         clock.SleepMs(ms);
     else
-        requests.WaitForPost(ms);
+        requests.WaitForPostSince(postsSeen, ms);
 }
 
 std::unique_ptr<SX_AArray> SX_RunState::TakeOwnScope() {
@@ -197,10 +193,7 @@ void SX_RunState::BeforeStatement(const SX_Statement& statement) {
             if (requests.Pending()) ServeRequest(statement);
             const int64_t left = end - clock.NowMs();
             if (errorRaised || left <= 0) return;
-            if (clock.IsVirtual())
-                clock.SleepMs(left);
-            else
-                requests.WaitForPostSince(seen, left);
+            Sleep(left, seen);
         }
     }
     if (requests.Pending()) ServeRequest(statement);

@@ -96,10 +96,8 @@ public:
     bool Take(SX_UiRequest* request);
     // Drops a pending request, signalling its pause event so no one waits on it.
     void Discard();
-    // Waits up to [ms] milliseconds of real time; a request posted meanwhile ends the wait.
-    void WaitForPost(int64_t ms);
-    // How many requests were ever posted; with WaitForPostSince, a wait that a request posted
-    // after the count ends, even one posted before the wait began.
+    // How many requests were ever posted; WaitForPostSince waits up to [ms] milliseconds of real
+    // time, ended by a request posted after that count, even one posted before the wait began.
     uint64_t Posts();
     void WaitForPostSince(uint64_t posts, int64_t ms);
 
@@ -235,8 +233,10 @@ public:
     bool Raised() const { return errorRaised; }
     // The timed waits of statements and built-ins (Pause, a waiting Sound, get_char()): [ms] on
     // the run's clock, cut short when the user interface posts a request, so a Stop or a Pause
-    // is served at once.
-    void Sleep(int64_t ms);
+    // is served at once. With [postsSeen] (requests.Posts() taken before the caller last looked
+    // for requests), a request posted since then ends the wait too.
+    void Sleep(int64_t ms) { Sleep(ms, requests.Posts()); }
+    void Sleep(int64_t ms, uint64_t postsSeen);
     // Serves the pending user-interface request, if any, before [statement]; a Single Step
     // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement);
