@@ -100,14 +100,13 @@ SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* va
     head = e;
     ++m_count;
     m_firstByteCache[FirstByte(key)] = e;
-    if (!m_index.empty()) {
+    const int32_t buckets = int32_t(m_buckets.size());
+    if (!m_index.empty())
         IndexInsert(e);
-    } else if (4 * int64_t(m_buckets.size()) < m_count) {
-        if (int32_t(m_buckets.size()) < kMaxBuckets)
-            Grow();
-        else if (m_count > kIndexedLoad * kMaxBuckets)
-            RebuildIndex(std::bit_ceil(size_t(m_count) * 4));
-    }
+    else if (4 * int64_t(buckets) < m_count && buckets < kMaxBuckets)
+        Grow();
+    else if (buckets == kMaxBuckets && m_count > kIndexedLoad * kMaxBuckets)
+        RebuildIndex(std::bit_ceil(size_t(m_count) * 2));
     return e;
 }
 
@@ -129,7 +128,7 @@ void SX_AArray::IndexInsert(Entry* e) {
     // At most half full, so every probe ends at an empty slot.
     if (size_t(m_count) * 2 > m_index.size()) {
         RebuildIndex(m_index.size() * 2);
-        return; // the rebuild took every entry, this one too
+        if (m_index.empty()) return; // refused: the chains serve alone
     }
     const size_t mask = m_index.size() - 1;
     const size_t h = IndexHash(e->key);
@@ -172,14 +171,22 @@ void SX_AArray::RebuildIndex(size_t slots) {
         return;
     }
     const size_t mask = slots - 1;
-    for (Entry* head : m_buckets)
-        for (Entry* e = head; e; e = e->next) {
-            const size_t h = IndexHash(e->key);
-            size_t i = h & mask;
-            while (index[i].entry)
-                i = (i + 1) & mask;
-            index[i] = {e, h};
-        }
+    auto place = [&](Entry* e, size_t h) {
+        size_t i = h & mask;
+        while (index[i].entry)
+            i = (i + 1) & mask;
+        index[i] = {e, h};
+    };
+    if (!m_index.empty()) {
+        // A larger index is made from the old one, whose slots carry the hashes: no entry is
+        // touched. The entry being added is in a chain only.
+        for (const IndexSlot& slot : m_index)
+            if (slot.entry) place(slot.entry, slot.hash);
+    } else {
+        for (Entry* head : m_buckets)
+            for (Entry* e = head; e; e = e->next)
+                place(e, IndexHash(e->key));
+    }
     m_index = std::move(index);
 }
 

@@ -146,12 +146,13 @@ TEST(AArray, ABigTableFindsThroughItsIndexAndKeepsItsOrder) {
     auto key = [](int i) {
         return i % 1000 == 0 ? "a_common_prefix__" + std::to_string(1000000 + i) : Key(i);
     };
-    const int n = SX_AArray::kIndexedLoad * SX_AArray::kMaxBuckets + 1000;
+    // Past the index's threshold and its first doubling.
+    const int n = 8 * SX_AArray::kMaxBuckets + 1000;
     // Made at full size, so no growth reorders its chains before the index exists.
     SX_AArray table(SX_AArray::kMaxBuckets);
     for (int i = 0; i < n; ++i) {
         table.PutOwned(key(i), SX_Var::MakeNumber(i));
-        if (i == n - 1001) {
+        if (i + 1 == SX_AArray::kIndexedLoad * SX_AArray::kMaxBuckets) {
             EXPECT_FALSE(table.HasIndex());
         }
     }
