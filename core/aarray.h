@@ -21,11 +21,12 @@
 enum class Ownership : uint8_t { Alias = 0, Owned = 1 };
 
 // What a lookup found, kept by whoever looks the same name up again and again (a name in a
-// parse tree): valid while its table's epoch is unchanged.
+// parse tree): valid while its table's epoch is unchanged. One cache serves one key only.
 struct SX_EntryCache {
     uint64_t epoch = 0;
     void* entry = nullptr;
 };
+
 enum class Replace : uint8_t { Keep, Destroy };
 
 class SX_AArray {
