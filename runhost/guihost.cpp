@@ -57,7 +57,10 @@ void SX_GuiRunHost::ShowCompileError(const std::string& message, const SX_Source
         ShowCompileErrorBox(TextToQString(message), {ErrorPlaceText(where, MainSourceName())});
         if (m_view) m_host.ReturnFocus(*m_view);
     });
-    if (!where.sourceName.empty()) Queue([host = &m_host, where] { host->ShowSourceLocation(where); });
+    if (where.sourceName.empty()) return;
+    Queue([host = &m_host, view = m_view, where] {
+        if (view) host->ShowSourceLocation(where);
+    });
 }
 
 void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) {
@@ -78,7 +81,9 @@ void SX_GuiRunHost::ShowRunError(RunErrorKind kind, const std::string& message, 
 
 void SX_GuiRunHost::ShowSource(const SX_SourceRange& where) {
     if (where.sourceName.empty()) return;
-    Queue([host = &m_host, where] { host->ShowRunLocation(where); });
+    Queue([host = &m_host, view = m_view, where] {
+        if (view) host->ShowRunLocation(where);
+    });
 }
 
 void SX_GuiRunHost::ShowRunningStatement(const SX_SourceRange& where) {
@@ -88,12 +93,19 @@ void SX_GuiRunHost::ShowRunningStatement(const SX_SourceRange& where) {
     });
 }
 
+// A queued closure may run after the window and the application that hosted it are gone (they
+// can close while the run thread is still posting); the view goes with them, so every closure
+// that calls the host looks for its view first.
 void SX_GuiRunHost::OnPaused(SX_Event&) {
-    Queue([host = &m_host] { host->RunStateChanged(); });
+    Queue([host = &m_host, view = m_view] {
+        if (view) host->RunStateChanged();
+    });
 }
 
 void SX_GuiRunHost::OnResumed() {
-    Queue([host = &m_host] { host->RunStateChanged(); });
+    Queue([host = &m_host, view = m_view] {
+        if (view) host->RunStateChanged();
+    });
 }
 
 void SX_GuiRunHost::RequestRepaint() {
