@@ -9,12 +9,25 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SX_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef SX_ADDRESS_SANITIZER
+// Under AddressSanitizer freed values go back at once, so every use after free is seen.
+constexpr int kSpareVars = 0;
+#else
+constexpr int kSpareVars = 64;
+#endif
+
 // The current thread's freed value blocks. Its end is marked in a flag without a destructor, so
 // a value another thread-local object frees later still finds its way back to the allocator.
-constexpr int kSpareVars = 64;
 thread_local bool t_spareVarsGone = false;
 struct SpareVars {
-    void* blocks[kSpareVars];
+    void* blocks[kSpareVars > 0 ? kSpareVars : 1];
     int count = 0;
     ~SpareVars() {
         t_spareVarsGone = true;
