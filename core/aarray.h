@@ -20,13 +20,6 @@
 
 enum class Ownership : uint8_t { Alias = 0, Owned = 1 };
 
-// What a lookup found, kept by whoever looks the same name up again and again (a name in a
-// parse tree): valid while its table's epoch is unchanged. One cache serves one key only.
-struct SX_EntryCache {
-    uint64_t epoch = 0;
-    void* entry = nullptr;
-};
-
 enum class Replace : uint8_t { Keep, Destroy };
 
 class SX_AArray {
@@ -40,6 +33,13 @@ public:
         Ownership owned;
         SX_Var* value;
         Entry* next;
+    };
+
+    // What a lookup found, kept by whoever looks the same name up again and again (a name in a
+    // parse tree): valid while its table's epoch is unchanged. One cache serves one key only.
+    struct EntryCache {
+        uint64_t epoch = 0;
+        Entry* entry = nullptr;
     };
 
     explicit SX_AArray(int32_t buckets = kDefaultBuckets);
@@ -58,8 +58,8 @@ public:
     Entry* FindEntry(std::string_view key, uint32_t hash);
     // FindEntry through [cache]: one comparison while no entry of this table has gone since the
     // cache was filled. Epochs are unique across tables, so a cache never matches another one.
-    Entry* FindEntry(std::string_view key, uint32_t hash, SX_EntryCache& cache) {
-        if (cache.epoch == m_epoch) return static_cast<Entry*>(cache.entry);
+    Entry* FindEntry(std::string_view key, uint32_t hash, EntryCache& cache) {
+        if (cache.epoch == m_epoch) return cache.entry;
         Entry* e = FindEntry(key, hash);
         if (e) cache = {m_epoch, e};
         return e;

@@ -49,6 +49,3 @@ int EvalFailed(SX_RunState& run, const SX_Statement& s);
 // Records Run Time Errors [index] with [args] against [s]; answers the statement's "stop".
 int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
                       std::initializer_list<SX_FmtArg> args = {});
-
-// Gives the plain variable [name] the number [value], as an assignment would.
-void AssignNumberTo(SX_RunState& run, const SX_ObjNode& name, double value);

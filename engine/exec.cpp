@@ -39,16 +39,6 @@ void NoteErrorStatement(SX_RunState& run, SX_Statement& s) {
     if (!run.errorStatement) run.errorStatement = &s;
 }
 
-// Assigns a number to a plain variable, as an assignment would.
-void AssignNumber(SX_RunState& run, const SX_ObjNode& name, double value) {
-    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash, name.found);
-    if (e && e->value)
-        e->value->SetNumber(value);
-    else
-        run.scope->Put(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned,
-                       Replace::Destroy);
-}
-
 } // namespace
 
 int DoIf(SX_RunState& run, SX_Statement& s) {
@@ -138,7 +128,7 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
     int32_t budget = run.prefs.repeatLoopLimit;
     run.breakRequested = false;
     run.inLoop = true;
-    if (variable) AssignNumber(run, *variable, from);
+    if (variable) AssignNumberTo(run, *variable, from);
     int result = end;
     while (counter <= limit) {
         ServeRequestIfBodyless(run, s, end);
@@ -146,7 +136,7 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
             RaiseRunError(run, RunText(RunErr::RepeatLimit, {run.prefs.repeatLoopLimit}), &s);
             return finish(kStopList);
         }
-        if (variable) AssignNumber(run, *variable, value);
+        if (variable) AssignNumberTo(run, *variable, value);
         result = RunBlock(run, *s.owner, s.index + 1, end);
         if (run.breakRequested) {
             run.breakRequested = false;
@@ -215,7 +205,7 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
     if (target.kind == NodeKind::Name) {
         if (AppendInPlace(run, target, expr)) return;
         if (double number; QuickNumber(run, expr, &number)) {
-            AssignNumber(run, target, number);
+            AssignNumberTo(run, target, number);
             return;
         }
         SX_Value value;

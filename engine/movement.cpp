@@ -98,15 +98,6 @@ int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
     return kStopList;
 }
 
-void AssignNumberTo(SX_RunState& run, const SX_ObjNode& name, double value) {
-    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash, name.found);
-    if (e && e->value)
-        e->value->SetNumber(value);
-    else
-        run.scope->Put(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned,
-                       Replace::Destroy);
-}
-
 bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr> args, SX_Rgb* out) {
     double c[kColourComponents];
     if (args.size() == 1) {

@@ -51,8 +51,8 @@ struct SX_SavedBinding {
     SX_Var* previous = nullptr; // null when the name was unbound
     bool previousWasAlias = false;
     SX_Var* newValue = nullptr;
-    bool indirect = false; // newValue is the caller's value, pinned for the call
-    SX_EntryCache bound;   // the scope entry the binding went into, found again on return
+    bool indirect = false;       // newValue is the caller's value, pinned for the call
+    SX_AArray::EntryCache bound; // the scope entry the binding went into, found again on return
 };
 
 // One active call of a user function: what the inspector and the drawing record show of the

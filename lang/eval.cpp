@@ -698,6 +698,15 @@ SX_VarPtr VarFromValue(int code, SX_Value& v) {
     }
 }
 
+void AssignNumberTo(SX_RunState& run, const SX_ObjNode& name, double value) {
+    SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash, name.found);
+    if (e && e->value)
+        e->value->SetNumber(value);
+    else
+        run.scope->Put(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned,
+                       Replace::Destroy);
+}
+
 void AssignInPlace(SX_Var& target, int code, SX_Value& v) {
     switch (code) {
     case kEvNumber:

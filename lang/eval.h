@@ -149,6 +149,9 @@ std::string CopyText(const std::string& text);
 // Gives [target] the value of an evaluation result in place (aliases see it); borrowed
 // values are copied first, so a value may be assigned from a part of itself.
 void AssignInPlace(SX_Var& target, int code, SX_Value& value);
+// Gives the plain variable [name] the number [value], as an assignment would: an existing value
+// changes in place (aliases see it), an unbound name gets a new one.
+void AssignNumberTo(SX_RunState& run, const SX_ObjNode& name, double value);
 // A new value from an evaluation result (borrowed values copied); null for a failure code.
 SX_VarPtr VarFromValue(int code, SX_Value& value);
 

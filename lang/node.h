@@ -78,7 +78,7 @@ struct SX_ObjNode {
     double number = 0;
     std::string text;                    // name or string literal
     uint32_t hash = 0;                   // SX_AArray::Hash of a name, kept for fast lookups
-    mutable SX_EntryCache found;         // the name's entry, as last looked up
+    mutable SX_AArray::EntryCache found; // the name's entry, as last looked up
     const SX_BuiltIn* builtin = nullptr; // built-in call
     std::vector<NodePtr> items;          // call arguments, list literal elements, comma parts
     std::unique_ptr<SX_List> list;       // list value

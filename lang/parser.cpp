@@ -666,24 +666,7 @@ void RenderJoined(std::string& out, const std::vector<NodePtr>& items) {
 }
 
 void RenderInto(std::string& out, const SX_ObjNode& node) {
-    switch (node.kind) {
-    case NodeKind::Not:
-    case NodeKind::Negate:
-    case NodeKind::Or:
-    case NodeKind::And:
-    case NodeKind::Equal:
-    case NodeKind::NotEqual:
-    case NodeKind::Less:
-    case NodeKind::LessEqual:
-    case NodeKind::Greater:
-    case NodeKind::GreaterEqual:
-    case NodeKind::Concat:
-    case NodeKind::Remainder:
-    case NodeKind::Plus:
-    case NodeKind::Minus:
-    case NodeKind::Times:
-    case NodeKind::Divide:
-    case NodeKind::Power:
+    if (IsBinaryOperator(node.kind) || node.kind == NodeKind::Not || node.kind == NodeKind::Negate) {
         out += '(';
         if (node.left) RenderInto(out, *node.left);
         out += ' ';
@@ -692,6 +675,8 @@ void RenderInto(std::string& out, const SX_ObjNode& node) {
         if (node.right) RenderInto(out, *node.right);
         out += ')';
         return;
+    }
+    switch (node.kind) {
     case NodeKind::UserCall:
         out += node.text;
         out += '(';
