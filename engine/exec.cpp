@@ -7,7 +7,6 @@
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
-#include "lang/callresult.h"
 #include "lang/eval.h"
 #include "lang/program.h"
 #include "platform/clock.h"
@@ -40,6 +39,11 @@ void NoteErrorStatement(SX_RunState& run, SX_Statement& s) {
 }
 
 } // namespace
+
+int ChainEnd(SX_Statement& s) {
+    ComputeIfExtents(s);
+    return s.chainEnd;
+}
 
 int DoIf(SX_RunState& run, SX_Statement& s) {
     double condition;
@@ -89,7 +93,7 @@ int DoWhile(SX_RunState& run, SX_Statement& s) {
             result = kStopList;
             break;
         }
-        if (run.returnedValue) break;
+        if (run.returned) break;
         ok = EvalNumber(run, *s.args[0], &condition);
     }
     if (!ok) result = kStopList;
@@ -147,7 +151,7 @@ int DoRepeat(SX_RunState& run, SX_Statement& s) {
             NoteErrorStatement(run, s);
             return finish(kStopList);
         }
-        if (run.returnedValue) break;
+        if (run.returned) break;
         counter += increment;
         value += step;
     }
@@ -254,40 +258,55 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
 
 } // namespace
 
+namespace {
+
+void ReturnNumber(SX_RunState& run, double number) {
+    run.returned = true;
+    run.returnedNumber = number;
+    run.returnedValue.reset();
+}
+
+void ReturnNode(SX_RunState& run, NodePtr node) {
+    run.returned = true;
+    run.returnedValue = std::move(node);
+}
+
+} // namespace
+
 int DoReturn(SX_RunState& run, SX_Statement& s) {
     if (run.callDepth < 1) {
         RaiseRunError(run, RunText(RunErr::ReturnOutsideFunction), &s);
         return s.index + 1;
     }
     if (s.args.empty()) {
-        run.returnedValue = SX_ObjNode::MakeString({});
+        ReturnNode(run, SX_ObjNode::MakeString({}));
         return s.index + 1;
     }
     if (double number; QuickNumber(run, *s.args[0], &number)) {
-        run.returnedValue = NumberResult(number);
+        ReturnNumber(run, number);
         return s.index + 1;
     }
     SX_Value value;
     int code = EvalExpr(run, *s.args[0], value);
     switch (code) {
     case kEvNumber:
-        run.returnedValue = NumberResult(value.number);
+        ReturnNumber(run, value.number);
         break;
     case kEvStringBorrowed:
-        run.returnedValue = SX_ObjNode::MakeString(*value.text);
+        ReturnNode(run, SX_ObjNode::MakeString(*value.text));
         break;
     case kEvStringOwned:
-        run.returnedValue = SX_ObjNode::MakeString(std::move(value.ownedText));
+        ReturnNode(run, SX_ObjNode::MakeString(std::move(value.ownedText)));
         break;
     case kEvListBorrowed:
     case kEvListOwned:
         value.MakeOwned(code);
-        run.returnedValue = SX_ObjNode::MakeList(std::move(value.ownedList));
+        ReturnNode(run, SX_ObjNode::MakeList(std::move(value.ownedList)));
         break;
     case kEvAArrayBorrowed:
     case kEvAArrayOwned:
         value.MakeOwned(code);
-        run.returnedValue = SX_ObjNode::MakeAArray(std::move(value.ownedAArray));
+        ReturnNode(run, SX_ObjNode::MakeAArray(std::move(value.ownedAArray)));
         break;
     default:
         break;
@@ -346,7 +365,7 @@ int DoElse(SX_RunState& run, SX_Statement& s) {
 }
 
 int DoLocal(SX_RunState& run, SX_Statement& s) {
-    (void)doFCallLocal(run, *s.args[0]);
+    doFCallLocal(run, *s.args[0]);
     return s.index + 1;
 }
 
@@ -369,7 +388,7 @@ int RunBlock(SX_RunState& run, SX_Program& program, int first, int end, BreakRul
     int index = first;
     while (index >= 0 && index < end) {
         index = DoOneLine(run, program.At(index));
-        if (run.Raised() || run.returnedValue) break;
+        if (run.Raised() || run.returned) break;
         if (breakRule == BreakRule::Obey && run.breakRequested) break;
     }
     return index;
@@ -393,7 +412,7 @@ int DoOneLine(SX_RunState& run, SX_Statement& s) {
         DoAssign(run, s);
         break;
     case Opcode::Call:
-        (void)doFCallLocal(run, *s.args[0]);
+        doFCallLocal(run, *s.args[0]);
         break;
     default: {
         static const CmdTable& table = TheCmdTable();

@@ -21,6 +21,9 @@ int RunBlock(SX_RunState& run, SX_Program& program, int first, int end,
 
 // The first index after [statement]'s body, computed once and cached.
 int BodyEnd(SX_Statement& statement);
+// For If and ElsIf: the first index after the whole Else/ElsIf chain that follows the body,
+// or -1 when none follows; computed once and cached.
+int ChainEnd(SX_Statement& statement);
 
 // The statements' half of the registration list: every statement with its executor, in
 // help-menu order (statements.cpp).

@@ -187,7 +187,11 @@ public:
     std::unique_ptr<SX_AArray> scopeSnapshot;
     std::string haltMessage;
 
-    NodePtr returnedValue; // set by Return, taken by the call machinery
+    // What Return hands to the call machinery: [returned] stays set until RunFrom stops on it. A
+    // number is kept as it is; any other value comes in [returnedValue].
+    bool returned = false;
+    double returnedNumber = 0;
+    NodePtr returnedValue; // null when the value is a number
 
     int callDepth = 0;
     bool inLoop = false;

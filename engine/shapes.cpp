@@ -158,7 +158,7 @@ int DoFill(SX_RunState& run, SX_Statement& s) {
     std::unique_ptr<SX_PicturePen> picturePen = std::move(pen.picturePen);
 
     const int stopped = RunBlock(run, *s.owner, s.index + 1, end, BreakRule::Ignore);
-    if (run.returnedValue && !run.Raised()) RaiseDrawingError(run, s, RunErr::ReturnInsideFill);
+    if (run.returned && !run.Raised()) RaiseDrawingError(run, s, RunErr::ReturnInsideFill);
     // The fill and its outline drawn again are the Fill statement's drawing, not its body's.
     run.currentStatement = &s;
     if (!run.Raised()) FillAndReplay(g, pen, fillColour, width, colour, linePattern);

@@ -6,8 +6,8 @@
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
-#include "lang/callresult.h"
 #include "lang/cmdtable.h"
+#include "lang/fastcall.h"
 #include "lang/operators.h"
 #include "lang/parser.h"
 #include "lang/program.h"
@@ -369,6 +369,31 @@ inline bool NumberOfName(SX_RunState& run, const SX_ObjNode& node, double* out) 
 
 bool QuickOperand(SX_RunState& run, const SX_ObjNode& node, double* out);
 
+// A number element of a list variable at a number index in range; holes, other kinds and errors
+// take the general path. Kept out of QuickTree, whose operators are the hot part.
+[[gnu::noinline]] bool QuickListElement(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    double index;
+    if (node.left->kind != NodeKind::Name || !QuickOperand(run, *node.right, &index) ||
+        !(index >= 0 && index <= double(SX_List::kMaxIndex)))
+        return false;
+    SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
+    if (!entry || !entry->value || !entry->value->IsList()) return false;
+    return entry->value->list()->NumberAt(RoundHalfAway(index), out);
+}
+
+// A number element of an associative-array variable under a quick key; anything else (a
+// missing key, another kind, an error) takes the general path.
+[[gnu::noinline]] bool QuickAArrayElement(SX_RunState& run, const SX_ObjNode& node, double* out) {
+    std::string key;
+    if (node.left->kind != NodeKind::Name || !QuickKey(run, *node.right, &key)) return false;
+    SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
+    if (!entry || !entry->value || !entry->value->IsAArray()) return false;
+    const SX_Var* element = entry->value->aarray()->Find(key);
+    if (!element || !element->IsNumber()) return false;
+    *out = element->number();
+    return true;
+}
+
 // The value of a purely numeric subtree (number literals, variables holding numbers and the
 // numeric operators over them), computed without side effects; false sends the caller down the
 // general path, which gives the same value or reports what is wrong.
@@ -380,29 +405,10 @@ bool QuickTree(SX_RunState& run, const SX_ObjNode& node, double* out) {
         return true;
     case NodeKind::Name:
         return NumberOfName(run, node, out);
-    case NodeKind::ListElement: {
-        // A number element of a list variable at a number index in range; holes, other kinds
-        // and errors take the general path.
-        double index;
-        if (node.left->kind != NodeKind::Name || !QuickOperand(run, *node.right, &index) ||
-            !(index >= 0 && index <= double(SX_List::kMaxIndex)))
-            return false;
-        SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
-        if (!entry || !entry->value || !entry->value->IsList()) return false;
-        return entry->value->list()->NumberAt(RoundHalfAway(index), out);
-    }
-    case NodeKind::AArrayElement: {
-        // A number element of an associative-array variable under a quick key; anything else
-        // (a missing key, another kind, an error) takes the general path.
-        std::string key;
-        if (node.left->kind != NodeKind::Name || !QuickKey(run, *node.right, &key)) return false;
-        SX_AArray::Entry* entry = run.scope->FindEntry(node.left->text, node.left->hash, node.left->found);
-        if (!entry || !entry->value || !entry->value->IsAArray()) return false;
-        const SX_Var* element = entry->value->aarray()->Find(key);
-        if (!element || !element->IsNumber()) return false;
-        *out = element->number();
-        return true;
-    }
+    case NodeKind::ListElement:
+        return QuickListElement(run, node, out);
+    case NodeKind::AArrayElement:
+        return QuickAArrayElement(run, node, out);
     case NodeKind::Negate:
     case NodeKind::Not: {
         double operand;
@@ -510,6 +516,51 @@ int EvalListLiteral(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
 
 } // namespace
 
+namespace {
+
+int CallUserFunction(SX_RunState& run, const SX_ObjNode& call, SX_Value& out);
+
+void FailCall(SX_RunState& run, std::string message) {
+    if (!run.Raised()) RaiseRunError(run, std::move(message), run.currentStatement);
+}
+
+// A built-in's result node, or null on failure.
+NodePtr CallBuiltIn(SX_RunState& run, const SX_ObjNode& node) {
+    const SX_BuiltIn& builtIn = *node.builtin;
+    if (!builtIn.handler) {
+        FailCall(run,
+                 SX_Format("the built-in function %s() is not available in this version", {builtIn.name}));
+        return nullptr;
+    }
+    NodePtr result = builtIn.handler(run, builtIn, node.items);
+    if (run.Raised()) return nullptr;
+    return result;
+}
+
+// Moves a result node's value into [out]; answers its code.
+int ValueOfNode(SX_ObjNode& result, SX_Value& out) {
+    switch (result.kind) {
+    case NodeKind::Number:
+        out.number = result.number;
+        return kEvNumber;
+    case NodeKind::String:
+        out.SetOwnedText(std::move(result.text));
+        return kEvStringOwned;
+    case NodeKind::ListValue:
+        out.ownedList = std::move(result.list);
+        out.list = out.ownedList.get();
+        return kEvListOwned;
+    case NodeKind::AArrayValue:
+        out.ownedAArray = std::move(result.aarray);
+        out.aarray = out.ownedAArray.get();
+        return kEvAArrayOwned;
+    default:
+        ShowInternalError("SX_ObjNode::EvalExpr: ReturnedValue->Type=0x%08lX", {int(result.kind)});
+    }
+}
+
+} // namespace
+
 // A copy of a borrowed text, as the budget allows: refused, it stays empty (the run is ending
 // with that error).
 std::string CopyText(const std::string& text) {
@@ -555,28 +606,11 @@ int EvalExpr(SX_RunState& run, const SX_ObjNode& node, SX_Value& out) {
         RecordCode(run, kEvIndirectName, node.text);
         return kEvIndirectName;
     case NodeKind::UserCall:
+        if (TryFastCall(run, node, &out.number)) return kEvNumber;
+        return CallUserFunction(run, node, out);
     case NodeKind::BuiltInCall: {
-        NodePtr result = doFCallLocal(run, node);
-        if (!result) return kEvFailed;
-        switch (result->kind) {
-        case NodeKind::Number:
-            out.number = result->number;
-            RecycleResult(std::move(result));
-            return kEvNumber;
-        case NodeKind::String:
-            out.SetOwnedText(std::move(result->text));
-            return kEvStringOwned;
-        case NodeKind::ListValue:
-            out.ownedList = std::move(result->list);
-            out.list = out.ownedList.get();
-            return kEvListOwned;
-        case NodeKind::AArrayValue:
-            out.ownedAArray = std::move(result->aarray);
-            out.aarray = out.ownedAArray.get();
-            return kEvAArrayOwned;
-        default:
-            ShowInternalError("SX_ObjNode::EvalExpr: ReturnedValue->Type=0x%08lX", {int(result->kind)});
-        }
+        NodePtr result = CallBuiltIn(run, node);
+        return result ? ValueOfNode(*result, out) : kEvFailed;
     }
     case NodeKind::ListElement:
     case NodeKind::AArrayElement: {
@@ -737,25 +771,10 @@ void AssignInPlace(SX_Var& target, int code, SX_Value& v) {
 
 namespace {
 
-// Spares of the current thread: one number node, and emptied binding lists for calls.
-thread_local NodePtr t_spareResult;
+// Emptied binding lists of the current thread, for calls.
 thread_local std::vector<std::unique_ptr<std::vector<SX_SavedBinding>>> t_spareBindings;
 
 } // namespace
-
-NodePtr NumberResult(double number) {
-    NodePtr node = std::move(t_spareResult);
-    if (!node) return SX_ObjNode::MakeNumber(number);
-    node->number = number;
-    return node;
-}
-
-void RecycleResult(NodePtr node) {
-    // Only a bare number node, as MakeNumber makes it, is fit to be handed out again.
-    if (node->kind == NodeKind::Number && !node->left && !node->right && node->items.empty() &&
-        node->text.empty() && !node->list && !node->aarray)
-        t_spareResult = std::move(node);
-}
 
 SX_VarPtr EvalToVar(SX_RunState& run, const SX_ObjNode& node) {
     double number;
@@ -855,10 +874,6 @@ bool StackAvailable(SX_RunState& run) {
 }
 
 namespace {
-
-void FailCall(SX_RunState& run, std::string message) {
-    if (!run.Raised()) RaiseRunError(run, std::move(message), run.currentStatement);
-}
 
 // A declared parameter or local: a name, "*name", or "name = default".
 struct Declaration {
@@ -987,19 +1002,19 @@ private:
     std::unique_ptr<std::vector<SX_SavedBinding>> m_list;
 };
 
-NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
+int CallUserFunction(SX_RunState& run, const SX_ObjNode& call, SX_Value& out) {
     const std::string& name = call.text;
     SX_AArray::Entry* fnEntry = run.env.functions.FindEntry(name, call.hash, call.found);
     SX_Var* fnVar = fnEntry ? fnEntry->value : nullptr;
     if (!fnVar) {
         FailCall(run, CompileText(CompileErr::UndefinedFunction, {CutText(name, kMaxNameInMessage)}));
-        return nullptr;
+        return kEvFailed;
     }
     if (run.prefs.callNestingLimitOn && run.callDepth >= run.prefs.callNestingLimit) {
         FailCall(run, RunText(RunErr::CallNestingLimit, {run.callDepth, CutText(name, kMaxNameInMessage)}));
-        return nullptr;
+        return kEvFailed;
     }
-    if (!StackAvailable(run)) return nullptr;
+    if (!StackAvailable(run)) return kEvFailed;
     // A redefinition during the call (exec) must not free the statements being run.
     PinGuard keepFunction(fnVar);
     auto& program = *static_cast<SX_Program*>(fnVar->internal());
@@ -1007,7 +1022,7 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
     const auto& params = declaration.items;
     if (call.items.size() > params.size()) {
         FailCall(run, RunText(RunErr::TooManyParameters, {CutText(name, kMaxNameInMessage)}));
-        return nullptr;
+        return kEvFailed;
     }
 
     BindingList bindingList;
@@ -1039,7 +1054,7 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
                     DestroyVar(value);
             }
             DropUnbound(records, 0);
-            return nullptr;
+            return kEvFailed;
         }
         records.push_back(MakeRecord(*d.nameNode, value, d.indirect));
     }
@@ -1051,7 +1066,7 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
     const SX_Statement* caller = run.currentStatement;
     run.calls.push_back({&name, caller, &records});
     ++run.callDepth;
-    NodePtr result = RunFrom(run, program, 1);
+    RunEnd end = RunFrom(run, program, 1);
     --run.callDepth;
     run.calls.pop_back();
     // Later errors of the calling expression belong to the calling statement.
@@ -1060,8 +1075,17 @@ NodePtr CallUserFunction(SX_RunState& run, const SX_ObjNode& call) {
     run.breakRequested = breakRequested;
     Unwind(run, records);
     run.currentBindings = callerBindings;
-    if (run.Raised()) return nullptr;
-    return result;
+    if (run.Raised()) return kEvFailed;
+    if (end != RunEnd::Returned) { // ran off its end: the empty string
+        out.SetOwnedText({});
+        return kEvStringOwned;
+    }
+    if (!run.returnedValue) {
+        out.number = run.returnedNumber;
+        return kEvNumber;
+    }
+    NodePtr result = std::move(run.returnedValue);
+    return ValueOfNode(*result, out);
 }
 
 void DeclareLocals(SX_RunState& run, const SX_ObjNode& node) {
@@ -1087,25 +1111,18 @@ void DeclareLocals(SX_RunState& run, const SX_ObjNode& node) {
 
 } // namespace
 
-NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node) {
-    if (run.Raised()) return nullptr;
+bool doFCallLocal(SX_RunState& run, const SX_ObjNode& node) {
+    if (run.Raised()) return false;
     switch (node.kind) {
-    case NodeKind::BuiltInCall: {
-        const SX_BuiltIn& builtIn = *node.builtin;
-        if (!builtIn.handler) {
-            FailCall(run, SX_Format("the built-in function %s() is not available in this version",
-                                    {builtIn.name}));
-            return nullptr;
-        }
-        NodePtr result = builtIn.handler(run, builtIn, node.items);
-        if (run.Raised()) return nullptr;
-        return result;
+    case NodeKind::BuiltInCall:
+        return CallBuiltIn(run, node) != nullptr;
+    case NodeKind::UserCall: {
+        SX_Value unused;
+        return IsSuccess(CallUserFunction(run, node, unused));
     }
-    case NodeKind::UserCall:
-        return CallUserFunction(run, node);
     case NodeKind::LocalDecl:
         DeclareLocals(run, node);
-        return nullptr;
+        return !run.Raised();
     default:
         ShowInternalError("ParseTreeNode::doFCallLocal: Type=0x%08lX", {int(node.kind)});
     }

@@ -111,9 +111,9 @@ void doEvalErr(SX_RunState& run, int code, const SX_Statement* statement, std::s
 // calls have reached the run's stack limit; every way into deeper recursion checks it.
 [[nodiscard]] bool StackAvailable(SX_RunState& run);
 
-// A call (user or built-in): the result node (owned by the caller), or null on failure. With a
-// Local declaration node: binds the names in the running function and returns null.
-NodePtr doFCallLocal(SX_RunState& run, const SX_ObjNode& node);
+// A call statement (user or built-in), its result dropped, or a Local declaration node, which
+// binds the names in the running function. False on failure.
+bool doFCallLocal(SX_RunState& run, const SX_ObjNode& node);
 
 // The four element operations. The find operations answer false after recording an error;
 // [value] may be null for a missing element. With [create], missing containers and a missing

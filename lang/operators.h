@@ -37,7 +37,8 @@ inline bool IsBinaryOperator(NodeKind kind) {
 
 // Applies a binary operator other than "." to two numbers. "%" works on operands rounded half
 // away from zero and truncates; "/" and "%" by zero give DivisionByZero.
-inline ArithStatus ApplyNumberOperator(NodeKind op, double l, double r, double* result) {
+[[gnu::always_inline]] inline ArithStatus ApplyNumberOperator(NodeKind op, double l, double r,
+                                                              double* result) {
     switch (op) {
     case NodeKind::Or:
         *result = (TruthValue(l) || TruthValue(r)) ? 1 : 0;

@@ -122,7 +122,7 @@ void DisplayErr(SX_RunState& run, SX_Program& program) {
     run.host.ShowRunError(run.errorKind, text, s ? SourceRangeOf(*s) : SX_SourceRange{});
 }
 
-NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index) {
+RunEnd RunFrom(SX_RunState& run, SX_Program& program, int index) {
     if (!run.Raised()) {
         program.status = ProgramStatus::Good;
         int i = index;
@@ -130,7 +130,7 @@ NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index) {
             int next = DoOneLine(run, program.At(i));
             if (next >= program.Count()) next = kStopList;
             if (run.Raised()) {
-                if (run.errorDisplayed) return nullptr;
+                if (run.errorDisplayed) return RunEnd::Failed;
                 if (program.sourceName) {
                     if (!run.errorStatement) run.errorStatement = &program.At(i);
                     SX_Statement& named = *run.errorStatement;
@@ -139,7 +139,7 @@ NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index) {
                     if (named.owner == &program) program.errorIndex = named.index;
                     DisplayErr(run, program);
                     run.errorDisplayed = true;
-                    return nullptr;
+                    return RunEnd::Failed;
                 }
                 // Code made by exec(): the error is shown at the statement that called exec().
                 if (run.errorKind == RunErrorKind::RunTime && !run.execErrorRewrapped) {
@@ -147,13 +147,16 @@ NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index) {
                     run.execErrorRewrapped = true;
                 }
                 if (run.errorStatement && run.errorStatement->owner == &program) run.errorStatement = nullptr;
-                return nullptr;
+                return RunEnd::Failed;
             }
-            if (run.returnedValue) return std::move(run.returnedValue);
+            if (run.returned) {
+                run.returned = false;
+                return RunEnd::Returned;
+            }
             i = next;
         }
     }
-    return SX_ObjNode::MakeString({});
+    return run.Raised() ? RunEnd::Failed : RunEnd::Finished;
 }
 
 std::string ExecText(SX_RunState& run, std::string_view text) {
@@ -168,7 +171,8 @@ std::string ExecText(SX_RunState& run, std::string_view text) {
         return "error, but could not figure out what it was";
     }
     const SX_Statement* caller = run.currentStatement;
-    (void)RunFrom(run, *program, 0);
+    // A Return in the text ends the text only; its value is not kept.
+    if (RunFrom(run, *program, 0) == RunEnd::Returned) run.returnedValue.reset();
     run.currentStatement = caller;
     // Nothing may keep pointing into the program that dies here.
     if (run.errorStatement && run.errorStatement->owner == program.get()) run.errorStatement = nullptr;

@@ -20,6 +20,12 @@ class SX_Settings;
 
 enum class ProgramStatus { CompileError = 1, RunErrorShown = 2, Good = 3 };
 
+// A function body compiled for fast calls (lang/fastcall.cpp), owned by its program.
+struct SX_FastFunction;
+struct SX_FastFunctionDeleter {
+    void operator()(SX_FastFunction* fast) const;
+};
+
 class SX_Program final : public SX_InternalPayload {
 public:
     explicit SX_Program(std::optional<std::string> sourceName = std::nullopt);
@@ -28,6 +34,10 @@ public:
     std::vector<std::unique_ptr<SX_Statement>> statements;
     int errorIndex = -1;
     std::optional<std::string> sourceName; // a path, ">" and a window title, or none
+    // A function's body as the fast call path runs it: made on the first call, null when the
+    // function does not qualify ([fastChecked] says whether it was looked at).
+    std::unique_ptr<SX_FastFunction, SX_FastFunctionDeleter> fast;
+    bool fastChecked = false;
 
     int Count() const { return int(statements.size()); }
     SX_Statement& At(int i) { return *statements[size_t(i)]; }
@@ -85,8 +95,12 @@ std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::
 LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name,
                               const std::filesystem::path& folder);
 
-// Runs [program] from [index]; returns the returned value as a new node, or null after an error.
-NodePtr RunFrom(SX_RunState& run, SX_Program& program, int index);
+// How RunFrom ended. After Returned the value waits in the run state (returnedNumber, or
+// returnedValue when it is not a number) for the caller to take.
+enum class RunEnd { Failed, Finished, Returned };
+
+// Runs [program] from [index].
+RunEnd RunFrom(SX_RunState& run, SX_Program& program, int index);
 
 // Shows the error of [program]'s error statement through the run's host.
 void DisplayErr(SX_RunState& run, SX_Program& program);
