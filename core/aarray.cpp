@@ -92,6 +92,10 @@ SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* va
         if (destroyOld) DestroyVar(old);
         return e;
     }
+    return PutNew(key, hash, value, owned);
+}
+
+SX_AArray::Entry* SX_AArray::PutNew(std::string_view key, uint32_t hash, SX_Var* value, Ownership owned) {
     // Charged with the value the entry holds; the entry is made whatever the budget says (the
     // caller counts on it), and a refusal ends the run at once.
     (void)ChargeGrowth(sizeof(Entry) + key.size() + sizeof(SX_Var));

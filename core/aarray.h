@@ -75,6 +75,9 @@ public:
     // Stores [value] under [key] with the [owned] mark. When the key exists and [replace] is
     // Destroy, the value it owned is destroyed (unless it is [value] itself).
     Entry* Put(std::string_view key, uint32_t hash, SX_Var* value, Ownership owned, Replace replace);
+    // Adds [key], which the caller has just looked up without finding it: Put without a second
+    // lookup.
+    Entry* PutNew(std::string_view key, uint32_t hash, SX_Var* value, Ownership owned);
     Entry* Put(std::string_view key, SX_Var* value, Ownership owned, Replace replace) {
         return Put(key, Hash(key), value, owned, replace);
     }

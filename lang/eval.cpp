@@ -239,7 +239,9 @@ namespace {
 void StoreNumberUnderKey(SX_AArray& table, const std::string& key, double number) {
     const uint32_t hash = SX_AArray::Hash(key);
     SX_AArray::Entry* e = table.FindEntry(key, hash);
-    if (e && e->value)
+    if (!e)
+        table.PutNew(key, hash, SX_Var::MakeNumber(number).release(), Ownership::Owned);
+    else if (e->value)
         e->value->SetNumber(number);
     else
         table.Put(key, hash, SX_Var::MakeNumber(number).release(), Ownership::Owned, Replace::Destroy);
@@ -734,7 +736,9 @@ SX_VarPtr VarFromValue(int code, SX_Value& v) {
 
 void AssignNumberTo(SX_RunState& run, const SX_ObjNode& name, double value) {
     SX_AArray::Entry* e = run.scope->FindEntry(name.text, name.hash, name.found);
-    if (e && e->value)
+    if (!e)
+        run.scope->PutNew(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned);
+    else if (e->value)
         e->value->SetNumber(value);
     else
         run.scope->Put(name.text, name.hash, SX_Var::MakeNumber(value).release(), Ownership::Owned,
