@@ -232,8 +232,9 @@ public:
     GiveUp reason = GiveUp::No;
 
     bool Run(SX_FastFunction& fn, double* slots, const Frame* caller, double* out) {
-        // The general path serves requests and the slower paces before every statement.
-        if (m_run.requests.Pending() || m_run.Paced()) return Fail(GiveUp::Request);
+        // The general path serves requests and the slower paces (not kept by a print run) before
+        // every statement.
+        if (m_run.requests.Pending() || (m_run.Paced() && !m_run.noDelay)) return Fail(GiveUp::Request);
         if (m_depth >= m_maxDepth || reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < m_stackFloor)
             return Fail(GiveUp::Other);
         fn.program->status = ProgramStatus::Good; // as a general run of the body leaves it
