@@ -31,23 +31,49 @@ inline bool SameKey(const std::string& stored, std::string_view key) {
     return true;
 }
 
-void DestroyEntry(SX_AArray::Entry* e) {
-    if (e->owned == Ownership::Owned) DestroyVar(e->value);
-    delete e;
-}
+// Blocks of entries grow from a few (most tables are small) to this many.
+constexpr size_t kMaxEntriesPerBlock = 1024;
 
 } // namespace
+
+SX_AArray::Entry* SX_AArray::EntryPool::Take() {
+    if (Entry* e = spare) {
+        spare = e->next;
+        return e;
+    }
+    if (used == blockSize) {
+        blockSize = blockSize ? std::min(blockSize * 2, kMaxEntriesPerBlock) : 4;
+        blocks.push_back(std::make_unique<Entry[]>(blockSize));
+        used = 0;
+    }
+    return &blocks.back()[used++];
+}
+
+void SX_AArray::EntryPool::Give(Entry* e) {
+    std::string().swap(e->key); // a long key's text goes now
+    e->value = nullptr;
+    e->next = spare;
+    spare = e;
+}
+
+void SX_AArray::DestroyEntry(Entry* e) {
+    if (e->owned == Ownership::Owned) DestroyVar(e->value);
+    m_pool.Give(e);
+}
 
 SX_AArray::SX_AArray(int32_t buckets) : m_mask(uint32_t(buckets - 1)), m_buckets(size_t(buckets), nullptr) {}
 
 SX_AArray::~SX_AArray() {
-    // Aliases belong to someone else; only owned values die with the table.
-    for (Entry* head : m_buckets) {
-        while (head) {
-            Entry* next = head->next;
-            DestroyEntry(head);
-            head = next;
+    // Aliases belong to someone else; only owned values die with the table. The blocks are
+    // walked in the order the entries were made, which is kind to the cache; spare and untaken
+    // places hold no value.
+    size_t blockSize = 4;
+    for (const std::unique_ptr<Entry[]>& block : m_pool.blocks) {
+        for (size_t i = 0; i < blockSize; ++i) {
+            const Entry& e = block[i];
+            if (e.value && e.owned == Ownership::Owned) DestroyVar(e.value);
         }
+        blockSize = std::min(blockSize * 2, kMaxEntriesPerBlock);
     }
 }
 
@@ -100,7 +126,12 @@ SX_AArray::Entry* SX_AArray::PutNew(std::string_view key, uint32_t hash, SX_Var*
     // caller counts on it), and a refusal ends the run at once.
     (void)ChargeGrowth(sizeof(Entry) + key.size() + sizeof(SX_Var));
     Entry*& head = m_buckets[Bucket(hash)];
-    Entry* e = new Entry{std::string(key), hash, owned, value, head};
+    Entry* e = m_pool.Take();
+    e->key = key;
+    e->hash = hash;
+    e->owned = owned;
+    e->value = value;
+    e->next = head;
     head = e;
     ++m_count;
     m_firstByteCache[FirstByte(key)] = e;

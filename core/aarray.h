@@ -132,6 +132,18 @@ private:
         size_t hash;
     };
     std::vector<IndexSlot> m_index;
+    // Entries come from blocks the table owns: one allocation per block instead of one per
+    // entry, and all of them go at once with the table. A removed entry's place is reused.
+    struct EntryPool {
+        std::vector<std::unique_ptr<Entry[]>> blocks;
+        size_t used = 0;        // entries taken from the last block
+        size_t blockSize = 0;   // entries in the last block
+        Entry* spare = nullptr; // removed entries, linked through next
+        Entry* Take();
+        void Give(Entry* e);
+    };
+    EntryPool m_pool;
+    void DestroyEntry(Entry* e);
     size_t m_iterBucket = 0;
     Entry* m_iterEntry = nullptr;
 };
