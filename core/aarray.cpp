@@ -10,6 +10,8 @@
 #include <functional>
 #include <new>
 
+#include <sanitizer/asan_interface.h>
+
 namespace {
 
 // Weights of the first 16 key bytes; part of the hash, never change them.
@@ -32,17 +34,21 @@ inline bool SameKey(const std::string& stored, std::string_view key) {
 }
 
 // Blocks of entries grow from a few (most tables are small) to this many.
+constexpr size_t kFirstEntriesPerBlock = 4;
 constexpr size_t kMaxEntriesPerBlock = 1024;
 
 } // namespace
 
+// A spare entry is poisoned under AddressSanitizer, so a use after removal is still reported;
+// elsewhere the two marks do nothing.
 SX_AArray::Entry* SX_AArray::EntryPool::Take() {
     if (Entry* e = spare) {
+        ASAN_UNPOISON_MEMORY_REGION(e, sizeof(Entry));
         spare = e->next;
         return e;
     }
     if (used == blockSize) {
-        blockSize = blockSize ? std::min(blockSize * 2, kMaxEntriesPerBlock) : 4;
+        blockSize = blockSize ? std::min(blockSize * 2, kMaxEntriesPerBlock) : kFirstEntriesPerBlock;
         blocks.push_back(std::make_unique<Entry[]>(blockSize));
         used = 0;
     }
@@ -54,6 +60,7 @@ void SX_AArray::EntryPool::Give(Entry* e) {
     e->value = nullptr;
     e->next = spare;
     spare = e;
+    ASAN_POISON_MEMORY_REGION(e, sizeof(Entry));
 }
 
 void SX_AArray::DestroyEntry(Entry* e) {
@@ -67,8 +74,9 @@ SX_AArray::~SX_AArray() {
     // Aliases belong to someone else; only owned values die with the table. The blocks are
     // walked in the order the entries were made, which is kind to the cache; spare and untaken
     // places hold no value.
-    size_t blockSize = 4;
+    size_t blockSize = kFirstEntriesPerBlock;
     for (const std::unique_ptr<Entry[]>& block : m_pool.blocks) {
+        ASAN_UNPOISON_MEMORY_REGION(block.get(), blockSize * sizeof(Entry));
         for (size_t i = 0; i < blockSize; ++i) {
             const Entry& e = block[i];
             if (e.value && e.owned == Ownership::Owned) DestroyVar(e.value);
