@@ -3,9 +3,8 @@
 //
 // A function qualifies when its parameters are plain names and its body holds only If, ElsIf,
 // Else, Return of an expression, and assignments to its own parameters, over number literals,
-// names, the numeric operators and calls of user functions. Such a call changes nothing but its
-// own parameters, which it puts back when it returns: the parameters live in slots on the C++
-// stack and the caller's scope is never touched.
+// names, the numeric operators and calls of user functions. Such a call changes nothing outside
+// itself: its parameters live in slots on the C++ stack and the scope is never touched.
 //
 // Because the call leaves no trace, the fast path may give up at any point (a name that does
 // not hold a number, a division by zero, a callee that does not qualify, a request of the user
@@ -14,9 +13,7 @@
 
 #include "lang/node.h"
 
-class SX_Program;
 class SX_RunState;
-struct SX_FastFunction;
 
 // Makes the call [call] (a user call node) on the fast path: true with its number in [out];
 // false when the call must be made the general way (nothing has changed then).
