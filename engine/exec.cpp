@@ -256,10 +256,6 @@ void DoAssign(SX_RunState& run, SX_Statement& s) {
         slot.Store(VarFromValue(code, value));
 }
 
-} // namespace
-
-namespace {
-
 void ReturnNumber(SX_RunState& run, double number) {
     run.returned = true;
     run.returnedNumber = number;

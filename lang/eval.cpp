@@ -324,10 +324,8 @@ int ApplyScalar(SX_RunState& run, NodeKind op, int leftCode, const SX_Value& lef
         return kEvStringOwned;
     }
     case NodeKind::Not:
-        out.number = TruthValue(ScalarNumber(rightCode, right)) ? 0 : 1;
-        return kEvNumber;
     case NodeKind::Negate:
-        out.number = -ScalarNumber(rightCode, right);
+        out.number = ApplyUnaryOperator(op, ScalarNumber(rightCode, right));
         return kEvNumber;
     case NodeKind::Equal:
     case NodeKind::NotEqual:
@@ -415,7 +413,7 @@ bool QuickTree(SX_RunState& run, const SX_ObjNode& node, double* out) {
     case NodeKind::Not: {
         double operand;
         if (node.left || !node.right || !QuickOperand(run, *node.right, &operand)) return false;
-        *out = node.kind == NodeKind::Negate ? -operand : (TruthValue(operand) ? 0 : 1);
+        *out = ApplyUnaryOperator(node.kind, operand);
         return true;
     }
     case NodeKind::Concat:
@@ -1115,18 +1113,20 @@ void DeclareLocals(SX_RunState& run, const SX_ObjNode& node) {
 
 } // namespace
 
-bool doFCallLocal(SX_RunState& run, const SX_ObjNode& node) {
-    if (run.Raised()) return false;
+void doFCallLocal(SX_RunState& run, const SX_ObjNode& node) {
+    if (run.Raised()) return;
     switch (node.kind) {
     case NodeKind::BuiltInCall:
-        return CallBuiltIn(run, node) != nullptr;
+        (void)CallBuiltIn(run, node);
+        return;
     case NodeKind::UserCall: {
         SX_Value unused;
-        return IsSuccess(CallUserFunction(run, node, unused));
+        (void)CallUserFunction(run, node, unused);
+        return;
     }
     case NodeKind::LocalDecl:
         DeclareLocals(run, node);
-        return !run.Raised();
+        return;
     default:
         ShowInternalError("ParseTreeNode::doFCallLocal: Type=0x%08lX", {int(node.kind)});
     }

@@ -112,8 +112,8 @@ void doEvalErr(SX_RunState& run, int code, const SX_Statement* statement, std::s
 [[nodiscard]] bool StackAvailable(SX_RunState& run);
 
 // A call statement (user or built-in), its result dropped, or a Local declaration node, which
-// binds the names in the running function. False on failure.
-bool doFCallLocal(SX_RunState& run, const SX_ObjNode& node);
+// binds the names in the running function. A failure is recorded in the run state.
+void doFCallLocal(SX_RunState& run, const SX_ObjNode& node);
 
 // The four element operations. The find operations answer false after recording an error;
 // [value] may be null for a missing element. With [create], missing containers and a missing

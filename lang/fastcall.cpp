@@ -303,7 +303,7 @@ private:
         case FastExpr::Op::Unary: {
             double v;
             if (!Operand(*e.right, frame, &v)) return false;
-            *out = e.kind == NodeKind::Negate ? -v : (TruthValue(v) ? 0 : 1);
+            *out = ApplyUnaryOperator(e.kind, v);
             return true;
         }
         case FastExpr::Op::Binary: {
@@ -338,10 +338,7 @@ private:
                 return true;
             }
         }
-        SX_AArray::Entry* entry = m_run.scope->FindEntry(name.text, name.hash, name.found);
-        if (!entry || !entry->value || !entry->value->IsNumber()) return Fail(GiveUp::Other);
-        *out = entry->value->number();
-        return true;
+        return QuickNumber(m_run, name, out) || Fail(GiveUp::Other);
     }
 
     SX_RunState& m_run;

@@ -35,6 +35,11 @@ inline bool IsBinaryOperator(NodeKind kind) {
     }
 }
 
+// Applies "!" (Not) or "-" (Negate) to a number.
+inline double ApplyUnaryOperator(NodeKind op, double operand) {
+    return op == NodeKind::Negate ? -operand : (TruthValue(operand) ? 0 : 1);
+}
+
 // Applies a binary operator other than "." to two numbers. "%" works on operands rounded half
 // away from zero and truncates; "/" and "%" by zero give DivisionByZero.
 [[gnu::always_inline]] inline ArithStatus ApplyNumberOperator(NodeKind op, double l, double r,
