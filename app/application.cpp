@@ -569,7 +569,7 @@ void SX_App::RunEnded(SX_RunView& view) {
     SX_EvalContext context(*m_thread, &view.doc().variables());
     if (!context.run()) return;
     SX_Inspection last;
-    last.scopes.push_back({"Globals", InspectTable(*context.run()->scope)});
+    last.scopes.push_back(std::move(Inspect(*context.run()).scopes.front()));
     m_frame->inspector().Show(last, QStringLiteral("After the run of %1").arg(view.doc().programName()));
 }
 

@@ -20,6 +20,7 @@ struct SX_EvalSession : SX_TestSession {
         SX_ObjNode root;
         if (std::string error = ParseString(root, expression); !error.empty())
             return "compile error: " + error;
+        LinkExpression(env, root);
         SX_RunState run(env, host, clock, prefs);
         run.stackLimit = CurrentStackLimit();
         SX_VarPtr value = EvalToVar(run, root);

@@ -1,6 +1,7 @@
 // Environment queries: the time since the environment started, and the statement being
 // executed (its source name and line).
 
+#include "builtins/args.h"
 #include "builtins/handlers.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
@@ -10,9 +11,9 @@
 #include <memory>
 #include <string>
 
-NodePtr BI_seconds(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_seconds(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     // The clock starts with the application.
-    return SX_ObjNode::MakeNumber(double(run.clock.NowMs()) / 1000.0);
+    return ReturnNumber(out, double(run.clock.NowMs()) / 1000.0);
 }
 
 namespace {
@@ -33,17 +34,17 @@ int CurrentLine(const SX_RunState& run) {
 
 } // namespace
 
-NodePtr BI_this(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_this(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     auto list = std::make_unique<SX_List>();
     list->Push(SX_Var::MakeString(CurrentSourceName(run)));
     list->Push(SX_Var::MakeNumber(CurrentLine(run)));
-    return SX_ObjNode::MakeList(std::move(list));
+    return ReturnList(out, std::move(list));
 }
 
-NodePtr BI_this0(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return SX_ObjNode::MakeString(CurrentSourceName(run));
+bool BI_this0(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnText(out, CurrentSourceName(run));
 }
 
-NodePtr BI_this1(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return SX_ObjNode::MakeNumber(CurrentLine(run));
+bool BI_this1(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, CurrentLine(run));
 }

@@ -52,8 +52,7 @@ struct HandleArg {
 SX_Var* FindHandleHolder(SX_RunState& run, const SX_ObjNode& node) {
     SX_Var* v = nullptr;
     if (node.kind == NodeKind::Name) {
-        SX_AArray::Entry* e = run.scope->FindEntry(node.text, node.hash, node.found);
-        v = e ? e->value : nullptr;
+        v = run.ValueOf(node.symbol);
     } else if (!peekElement(run, node, &v)) {
         return nullptr;
     }
@@ -139,10 +138,10 @@ void TrimLine(std::string* line) {
 
 } // namespace
 
-NodePtr BI_openFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_openFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg name, mode;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &name) || !EvalTextArg(run, *args[1], {}, &mode))
-        return nullptr;
+        return false;
     const OpenMode* open = std::find_if(std::begin(kOpenModes), std::end(kOpenModes),
                                         [&](const OpenMode& m) { return m.argument == mode.text(); });
     if (open == std::end(kOpenModes)) return RaiseBuiltInError(run, RunErr::OpenMode, {mode.text()});
@@ -155,20 +154,20 @@ NodePtr BI_openFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr
         std::fclose(file);
         return RaiseBuiltInError(run, RunErr::FileIo);
     }
-    return SX_ObjNode::MakeNumber(run.openFiles.Add(file));
+    return ReturnNumber(out, run.openFiles.Add(file));
 }
 
-NodePtr BI_readFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_readFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     HandleArg h;
-    if (!EvalHandleArg(run, *args[0], &h)) return nullptr;
+    if (!EvalHandleArg(run, *args[0], &h)) return false;
     std::string line;
     ReadStatus status = ReadLinePiece(h.file, &line);
     if (status == ReadStatus::Error) return RaiseBuiltInError(run, RunErr::FileIo);
     // The end: nothing was left, or the last line had no line feed.
     bool atEnd = status == ReadStatus::Nothing || std::feof(h.file);
     TrimLine(&line);
-    if (atEnd && !CloseHandle(run, h)) return nullptr;
-    return SX_ObjNode::MakeString(std::move(line));
+    if (atEnd && !CloseHandle(run, h)) return false;
+    return ReturnText(out, std::move(line));
 }
 
 namespace {
@@ -177,11 +176,11 @@ namespace {
 
 enum class Flush { No, Yes };
 
-NodePtr WriteText(SX_RunState& run, std::span<const NodePtr> args, Flush flush) {
+[[nodiscard]] bool WriteText(SX_RunState& run, std::span<const NodePtr> args, Flush flush, SX_Value& out) {
     HandleArg h;
-    if (!EvalHandleArg(run, *args[0], &h)) return nullptr;
+    if (!EvalHandleArg(run, *args[0], &h)) return false;
     std::string text;
-    if (!EvalString(run, *args[1], &text)) return nullptr;
+    if (!EvalString(run, *args[1], &text)) return false;
     // The text may call a function that closed the file meanwhile.
     std::FILE* file = run.openFiles.Find(h.handle);
     if (!file) return RaiseBuiltInError(run, RunErr::BadHandle);
@@ -190,21 +189,21 @@ NodePtr WriteText(SX_RunState& run, std::span<const NodePtr> args, Flush flush) 
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && !std::ferror(file);
     if (written && flush == Flush::Yes) written = std::fflush(file) == 0;
     if (!written) return RaiseBuiltInError(run, RunErr::BadHandle);
-    return SX_ObjNode::MakeNumber(0);
+    return ReturnNumber(out, 0);
 }
 
 } // namespace
 
-NodePtr BI_writeFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return WriteText(run, args, Flush::No);
+bool BI_writeFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return WriteText(run, args, Flush::No, out);
 }
 
-NodePtr BI_writeFileNow(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return WriteText(run, args, Flush::Yes);
+bool BI_writeFileNow(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return WriteText(run, args, Flush::Yes, out);
 }
 
-NodePtr BI_closeFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_closeFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     HandleArg h;
-    if (!EvalHandleArg(run, *args[0], &h) || !CloseHandle(run, h)) return nullptr;
-    return SX_ObjNode::MakeNumber(0);
+    if (!EvalHandleArg(run, *args[0], &h) || !CloseHandle(run, h)) return false;
+    return ReturnNumber(out, 0);
 }

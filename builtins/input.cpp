@@ -48,29 +48,29 @@ void MirrorBeforeDialog(SX_RunState& run) {
 
 } // namespace
 
-NodePtr BI_get_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_get_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     run.usedInput = true;
     double seconds;
-    if (!EvalNumber(run, *args[0], &seconds)) return nullptr;
-    if (!(seconds >= 0)) return SX_ObjNode::MakeString({});
+    if (!EvalNumber(run, *args[0], &seconds)) return false;
+    if (!(seconds >= 0)) return ReturnText(out, {});
     auto waitMs = int64_t(std::min(seconds * 1000.0, double(kMaxKeyWaitMs)));
     int64_t deadline = run.clock.NowMs() + waitMs;
     if (run.input) run.host.BeforeKeyRead(*run.input);
     for (;;) {
         // Taken and cleared in one step, so a key typed meanwhile is not lost.
         int key = run.input ? run.input->lastKey.exchange(0) : 0;
-        if (key & 0xFF) return SX_ObjNode::MakeString(std::string(1, char(key & 0xFF)));
+        if (key & 0xFF) return ReturnText(out, std::string(1, char(key & 0xFF)));
         if (run.requests.Pending()) {
             // A stop takes effect at the next statement; a pause or a show is served here.
             UiRequestKind kind;
-            if (run.requests.Peek(&kind) && kind == UiRequestKind::Stop) return SX_ObjNode::MakeString({});
+            if (run.requests.Peek(&kind) && kind == UiRequestKind::Stop) return ReturnText(out, {});
             if (run.currentStatement) {
                 run.ServeRequest(*run.currentStatement);
-                if (run.Raised()) return nullptr;
+                if (run.Raised()) return false;
             }
         }
         int64_t now = run.clock.NowMs();
-        if (now >= deadline) return SX_ObjNode::MakeString({});
+        if (now >= deadline) return ReturnText(out, {});
         run.Sleep(std::min(kKeyPollMs, deadline - now));
     }
 }
@@ -81,22 +81,22 @@ namespace {
 
 } // namespace
 
-NodePtr BI_getFileName(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_getFileName(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     double forReading;
     std::string title;
-    if (!EvalNumber(run, *args[1], &forReading) || !EvalString(run, *args[0], &title)) return nullptr;
+    if (!EvalNumber(run, *args[1], &forReading) || !EvalString(run, *args[0], &title)) return false;
     FileDialogKind kind = forReading != 0 ? FileDialogKind::Open : FileDialogKind::Save;
     std::string_view key = kind == FileDialogKind::Open ? kKeyLastReadFolder : kKeyLastWriteFolder;
     SX_Settings* settings = run.env.settings;
     std::string folder = settings ? settings->GetString(kSectionDirs, key, {}) : std::string();
     MirrorBeforeDialog(run);
     std::optional<std::string> path = run.host.AskFileName(title, kind, folder);
-    if (!path) return SX_ObjNode::MakeString({});
+    if (!path) return ReturnText(out, {});
     // The folder is kept only when a separator follows the first character.
     size_t separator = path->find_last_of("/\\");
     if (settings && separator != std::string::npos && separator > 0)
         settings->SetString(kSectionDirs, key, std::string_view(*path).substr(0, separator));
-    return SX_ObjNode::MakeString(std::move(*path));
+    return ReturnText(out, std::move(*path));
 }
 
 namespace {
@@ -139,12 +139,12 @@ namespace {
 
 } // namespace
 
-NodePtr BI_form(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_form(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     run.usedInput = true;
-    if (run.Raised()) return nullptr;
+    if (run.Raised()) return false;
     std::string header;
     std::vector<std::string> labels;
-    if (!EvalString(run, *args[0], &header) || !FormLabels(run, *args[1], &labels)) return nullptr;
+    if (!EvalString(run, *args[0], &header) || !FormLabels(run, *args[1], &labels)) return false;
     SX_Settings* settings = run.env.settings;
     SX_FormPlace place;
     if (settings) {
@@ -165,11 +165,11 @@ NodePtr BI_form(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> ar
         for (std::string& text : *texts)
             result->Push(SX_Var::MakeString(std::move(text)));
     }
-    return SX_ObjNode::MakeList(std::move(result));
+    return ReturnList(out, std::move(result));
 }
 
 // Window and device-context handles have no meaning a program could use here: both read 0,
 // the number of no handle.
-NodePtr BI_hwnd(SX_RunState&, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return SX_ObjNode::MakeNumber(0);
+bool BI_hwnd(SX_RunState&, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, 0);
 }

@@ -19,9 +19,9 @@
 
 namespace {
 
-NodePtr RaiseNotAList(SX_RunState& run, std::string_view who) {
-    doEvalErr(run, kEvNotAList, run.currentStatement, who);
-    return nullptr;
+bool RaiseNotAList(SX_RunState& run, std::string_view who) {
+    doEvalErr(run, EvalError::NotAList, run.currentStatement, who);
+    return false;
 }
 
 // A list argument: borrowed from a variable or element, or temporary.
@@ -34,23 +34,21 @@ struct ListArg {
 // Evaluates [node] as a list; anything else records Run Time Errors 79 naming [who], unless
 // the evaluation recorded its own error.
 bool EvalListArg(SX_RunState& run, const SX_ObjNode& node, std::string_view who, ListArg* out) {
-    if (EvalList(run, node, &out->borrowed, &out->owned)) return true;
-    RaiseNotAList(run, who);
-    return false;
+    return EvalList(run, node, &out->borrowed, &out->owned) || RaiseNotAList(run, who);
 }
 
-// A new node holding a copy of [v]. The element may still be pinned by an alias, so its
-// payload is copied rather than taken.
-NodePtr NodeFromVar(const SX_Var& v, const char* who) {
+// Answers a copy of [v]. The element may still be pinned by an alias, so its payload is
+// copied rather than taken.
+[[nodiscard]] bool ReturnCopyOf(SX_Value& out, const SX_Var& v, const char* who) {
     switch (v.tag()) {
     case VarTag::Number:
-        return SX_ObjNode::MakeNumber(v.number());
+        return ReturnNumber(out, v.number());
     case VarTag::String:
-        return SX_ObjNode::MakeString(v.text());
+        return ReturnText(out, v.text());
     case VarTag::List:
-        return SX_ObjNode::MakeList(v.list()->Copy());
+        return ReturnList(out, v.list()->Copy());
     case VarTag::AArray:
-        return SX_ObjNode::MakeAArray(v.aarray()->Copy());
+        return ReturnAArray(out, v.aarray()->Copy());
     default:
         ShowInternalError("%s: SX_Var conversion, type=0x%08lX", {who, int(v.tag())});
     }
@@ -60,34 +58,34 @@ NodePtr NodeFromVar(const SX_Var& v, const char* who) {
 
 } // namespace
 
-NodePtr BI_defined(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_defined(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     const SX_ObjNode& name = *args[0];
     if (name.kind != NodeKind::Name) return RaiseBuiltInError(run, RunErr::DefinedArgument);
-    SX_AArray::Entry* entry = run.scope->FindEntry(name.text, name.hash, name.found);
-    return SX_ObjNode::MakeNumber(entry && entry->value ? 1 : 0);
+    return ReturnNumber(out, run.Cell(name.symbol).bound() ? 1 : 0);
 }
 
-NodePtr BI_type(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_type(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     const SX_ObjNode& arg = *args[0];
     SX_Var* v = nullptr;
     if (arg.kind == NodeKind::Name) {
-        SX_AArray::Entry* entry = run.scope->FindEntry(arg.text, arg.hash, arg.found);
-        v = entry ? entry->value : nullptr;
+        // A number kept in its cell needs no value object to be told apart.
+        if (run.Cell(arg.symbol).state == SX_Cell::State::Number) return ReturnText(out, "N");
+        v = run.ValueOf(arg.symbol);
     } else if (arg.kind == NodeKind::ListElement || arg.kind == NodeKind::AArrayElement) {
-        if (!peekElement(run, arg, &v)) return nullptr;
+        if (!peekElement(run, arg, &v)) return false;
     } else {
         return RaiseBuiltInError(run, RunErr::TypeArgument);
     }
-    if (!v) return SX_ObjNode::MakeString("?");
+    if (!v) return ReturnText(out, "?");
     switch (v->tag()) {
     case VarTag::Number:
-        return SX_ObjNode::MakeString("N");
+        return ReturnText(out, "N");
     case VarTag::String:
-        return SX_ObjNode::MakeString("S");
+        return ReturnText(out, "S");
     case VarTag::List:
-        return SX_ObjNode::MakeString("L");
+        return ReturnText(out, "L");
     case VarTag::AArray:
-        return SX_ObjNode::MakeString("A");
+        return ReturnText(out, "A");
     default:
         ShowInternalError("BI_type: theVar->Type=0x%08lX", {int(v->tag())});
     }
@@ -102,37 +100,37 @@ constexpr std::string_view kHiOrListlen = "hi or listlen";
 
 } // namespace
 
-NodePtr BI_listlen(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_listlen(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     ListArg list;
-    if (!EvalListArg(run, *args[0], kHiOrListlen, &list)) return nullptr;
-    return SX_ObjNode::MakeNumber(list.list().Length());
+    if (!EvalListArg(run, *args[0], kHiOrListlen, &list)) return false;
+    return ReturnNumber(out, list.list().Length());
 }
 
-NodePtr BI_hi(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_hi(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     ListArg list;
-    if (!EvalListArg(run, *args[0], kHiOrListlen, &list)) return nullptr;
-    return SX_ObjNode::MakeNumber(list.list().Length() - 1);
+    if (!EvalListArg(run, *args[0], kHiOrListlen, &list)) return false;
+    return ReturnNumber(out, list.list().Length() - 1);
 }
 
-NodePtr BI_indices(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
+bool BI_indices(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
     SX_Value value;
-    int code = EvalExpr(run, *args[0], value);
-    if (!IsAArray(code)) {
-        if (IsSuccess(code)) doEvalErr(run, kEvNotAnAArray, run.currentStatement, self.name);
-        return nullptr;
+    if (!EvalExpr(run, *args[0], value)) return false;
+    if (!value.IsAArray()) {
+        doEvalErr(run, EvalError::NotAnAArray, run.currentStatement, self.name);
+        return false;
     }
     auto keys = std::make_unique<SX_List>();
-    for (const std::string* key : value.aarray->SortedKeys())
+    for (const std::string* key : value.aarray()->SortedKeys())
         keys->Push(SX_Var::MakeString(*key));
-    return SX_ObjNode::MakeList(std::move(keys));
+    return ReturnList(out, std::move(keys));
 }
 
-NodePtr BI_sublist(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
+bool BI_sublist(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
     double startValue, countValue;
     ListArg list;
     if (!EvalNumber(run, *args[1], &startValue) || !EvalNumber(run, *args[2], &countValue) ||
         !EvalListArg(run, *args[0], self.name, &list))
-        return nullptr;
+        return false;
     int64_t start = TruncateToInt32(startValue), count = TruncateToInt32(countValue);
     const SX_List& source = list.list();
     int32_t n = source.Length();
@@ -150,7 +148,7 @@ NodePtr BI_sublist(SX_RunState& run, const SX_BuiltIn& self, std::span<const Nod
         const SX_Var* v = source.Peek(int32_t(i));
         result->Push(v ? v->Copy() : SX_Var::MakeString({}));
     }
-    return SX_ObjNode::MakeList(std::move(result));
+    return ReturnList(out, std::move(result));
 }
 
 namespace {
@@ -159,42 +157,43 @@ namespace {
 
 } // namespace
 
-NodePtr BI_push(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
-    // The value first: it may run code that changes the list. A number needs no value object.
+bool BI_push(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
+    // The value first: it may run code that changes the list. It is taken over before the list
+    // is fetched, so a value borrowed from the list itself is copied; a number needs no value
+    // object.
     SX_Value value;
-    const int code = EvalExpr(run, *args[1], value);
-    SX_VarPtr element = code == kEvNumber ? nullptr : VarFromValue(code, value);
-    if (code != kEvNumber && !element) return nullptr;
+    if (!EvalExpr(run, *args[1], value)) return false;
+    SX_VarPtr element = value.IsNumber() ? nullptr : value.TakeVar();
     ListArg list;
-    if (!EvalListArg(run, *args[0], self.name, &list)) return nullptr;
+    if (!EvalListArg(run, *args[0], self.name, &list)) return false;
     if (!list.borrowed) return RaiseBuiltInError(run, RunErr::LiteralList, {self.name});
     if (element)
         list.borrowed->Push(std::move(element));
     else
-        list.borrowed->PushNumber(value.number);
-    return SX_ObjNode::MakeString({});
+        list.borrowed->PushNumber(value.number());
+    return ReturnText(out, {});
 }
 
 namespace {
 
 enum class ListEnd { Last, First };
 
-NodePtr TakeFromList(SX_RunState& run, const SX_BuiltIn& self, const SX_ObjNode& arg, ListEnd end,
-                     const char* who) {
+[[nodiscard]] bool TakeFromList(SX_RunState& run, const SX_BuiltIn& self, const SX_ObjNode& arg, ListEnd end,
+                                const char* who, SX_Value& out) {
     ListArg list;
-    if (!EvalListArg(run, arg, self.name, &list)) return nullptr;
+    if (!EvalListArg(run, arg, self.name, &list)) return false;
     if (!list.borrowed) return RaiseBuiltInError(run, RunErr::LiteralList, {self.name});
     if (list.borrowed->Length() == 0) return RaiseBuiltInError(run, RunErr::EmptyList, {self.name});
     SX_VarPtr taken = end == ListEnd::Last ? list.borrowed->Pop() : list.borrowed->Shift();
-    return NodeFromVar(*taken, who);
+    return ReturnCopyOf(out, *taken, who);
 }
 
 } // namespace
 
-NodePtr BI_pop(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
-    return TakeFromList(run, self, *args[0], ListEnd::Last, "BI_pop");
+bool BI_pop(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
+    return TakeFromList(run, self, *args[0], ListEnd::Last, "BI_pop", out);
 }
 
-NodePtr BI_shift(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
-    return TakeFromList(run, self, *args[0], ListEnd::First, "BI_shift");
+bool BI_shift(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
+    return TakeFromList(run, self, *args[0], ListEnd::First, "BI_shift", out);
 }

@@ -36,91 +36,93 @@ template <size_t N> bool Args(SX_RunState& run, std::span<const NodePtr> args, N
 }
 
 // The one-argument functions that cannot fail: [f] maps the argument to the result.
-template <typename F> NodePtr OneNumber(SX_RunState& run, std::span<const NodePtr> args, F f) {
+template <typename F>
+[[nodiscard]] bool OneNumber(SX_RunState& run, std::span<const NodePtr> args, SX_Value& out, F f) {
     Numbers<1> x;
-    if (!Args(run, args, &x)) return nullptr;
-    return SX_ObjNode::MakeNumber(f(x[0]));
+    if (!Args(run, args, &x)) return false;
+    return ReturnNumber(out, f(x[0]));
 }
 
 // acos and asin: the range test also refuses not-a-number.
 template <typename F>
-NodePtr InverseTrig(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, F f) {
+[[nodiscard]] bool InverseTrig(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args,
+                               SX_Value& out, F f) {
     Numbers<1> x;
-    if (!Args(run, args, &x)) return nullptr;
+    if (!Args(run, args, &x)) return false;
     if (!(x[0] >= -1 && x[0] <= 1)) return RaiseBuiltInError(run, RunErr::ArcOutOfRange, {self.name});
-    return SX_ObjNode::MakeNumber(f(x[0]) * kRadiansToDegrees);
+    return ReturnNumber(out, f(x[0]) * kRadiansToDegrees);
 }
 
 } // namespace
 
-NodePtr BI_abs(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return x > 0 ? x : -x; });
+bool BI_abs(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return x > 0 ? x : -x; });
 }
 
-NodePtr BI_acos(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
-    return InverseTrig(run, self, args, [](double x) { return std::acos(x); });
+bool BI_acos(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
+    return InverseTrig(run, self, args, out, [](double x) { return std::acos(x); });
 }
 
-NodePtr BI_asin(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
-    return InverseTrig(run, self, args, [](double x) { return std::asin(x); });
+bool BI_asin(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
+    return InverseTrig(run, self, args, out, [](double x) { return std::asin(x); });
 }
 
 // The angle of the point (1, x).
-NodePtr BI_atan(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return std::atan2(x, 1.0) * kRadiansToDegrees; });
+bool BI_atan(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return std::atan2(x, 1.0) * kRadiansToDegrees; });
 }
 
-NodePtr BI_cos(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return std::cos(x * kDegreesToRadians); });
+bool BI_cos(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return std::cos(x * kDegreesToRadians); });
 }
 
-NodePtr BI_sin(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return std::sin(x * kDegreesToRadians); });
+bool BI_sin(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return std::sin(x * kDegreesToRadians); });
 }
 
-NodePtr BI_tan(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return std::tan(x * kDegreesToRadians); });
+bool BI_tan(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return std::tan(x * kDegreesToRadians); });
 }
 
-NodePtr BI_exp(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return std::exp(x); });
+bool BI_exp(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return std::exp(x); });
 }
 
-NodePtr BI_log(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return std::log(x); });
+bool BI_log(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return std::log(x); });
 }
 
-NodePtr BI_int(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return double(TruncateToInt32(x)); });
+bool BI_int(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return double(TruncateToInt32(x)); });
 }
 
-NodePtr BI_round(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
-    return OneNumber(run, args, [](double x) { return double(RoundHalfAway(x)); });
+bool BI_round(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
+    return OneNumber(run, args, out, [](double x) { return double(RoundHalfAway(x)); });
 }
 
-NodePtr BI_atan2(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_atan2(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     Numbers<2> v;
-    if (!Args(run, args, &v)) return nullptr;
-    return SX_ObjNode::MakeNumber(std::atan2(v[0], v[1]) * kRadiansToDegrees);
+    if (!Args(run, args, &v)) return false;
+    return ReturnNumber(out, std::atan2(v[0], v[1]) * kRadiansToDegrees);
 }
 
-NodePtr BI_max(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_max(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     Numbers<2> v;
-    if (!Args(run, args, &v)) return nullptr;
-    return SX_ObjNode::MakeNumber(v[1] >= v[0] ? v[1] : v[0]);
+    if (!Args(run, args, &v)) return false;
+    return ReturnNumber(out, v[1] >= v[0] ? v[1] : v[0]);
 }
 
-NodePtr BI_min(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_min(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     Numbers<2> v;
-    if (!Args(run, args, &v)) return nullptr;
-    return SX_ObjNode::MakeNumber(v[1] <= v[0] ? v[1] : v[0]);
+    if (!Args(run, args, &v)) return false;
+    return ReturnNumber(out, v[1] <= v[0] ? v[1] : v[0]);
 }
 
-NodePtr BI_sqrt(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_sqrt(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     Numbers<1> x;
-    if (!Args(run, args, &x)) return nullptr;
+    if (!Args(run, args, &x)) return false;
     if (x[0] < 0) return RaiseBuiltInError(run, RunErr::SqrtNegative);
-    return SX_ObjNode::MakeNumber(std::sqrt(x[0]));
+    return ReturnNumber(out, std::sqrt(x[0]));
 }
 
 namespace {
@@ -133,15 +135,15 @@ int Draw(uint32_t& state) {
 
 } // namespace
 
-NodePtr BI_random(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_random(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     Numbers<1> n;
-    if (!Args(run, args, &n)) return nullptr;
+    if (!Args(run, args, &n)) return false;
     double draw = Draw(run.env.randomState);
-    return SX_ObjNode::MakeNumber(draw * n[0] * (1 / kRandomMax));
+    return ReturnNumber(out, draw * n[0] * (1 / kRandomMax));
 }
 
-NodePtr BI_randomize(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_randomize(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     // The clock's low 32 bits, as a millisecond tick count would give them.
     run.env.randomState = uint32_t(uint64_t(run.clock.NowMs()));
-    return SX_ObjNode::MakeNumber(0);
+    return ReturnNumber(out, 0);
 }

@@ -235,14 +235,14 @@ MciReply SendCommand(SX_RunState& run, std::string_view command) {
 
 } // namespace
 
-NodePtr BI_mci(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_mci(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg command;
-    if (!EvalTextArg(run, *args[0], {}, &command)) return nullptr;
+    if (!EvalTextArg(run, *args[0], {}, &command)) return false;
     MciReply reply = SendCommand(run, command.text());
-    if (run.Raised()) return nullptr; // a stop ended a waiting play
+    if (run.Raised()) return false; // a stop ended a waiting play
     auto result = std::make_unique<SX_List>();
     result->Push(SX_Var::MakeNumber(int(reply.code)));
     result->Push(SX_Var::MakeString(CutText(kMciTexts[size_t(reply.code)], kMaxMciText)));
     if (reply.value) result->Push(std::move(reply.value));
-    return SX_ObjNode::MakeList(std::move(result));
+    return ReturnList(out, std::move(result));
 }

@@ -42,155 +42,152 @@ double DegreesInRange(double degrees) {
     return degrees;
 }
 
-NodePtr Number(double v) {
-    return SX_ObjNode::MakeNumber(v);
+[[nodiscard]] bool ReturnFlag(SX_Value& out, bool v) {
+    return ReturnNumber(out, v ? 1 : 0);
 }
 
-NodePtr Flag(bool v) {
-    return SX_ObjNode::MakeNumber(v ? 1 : 0);
-}
-
-NodePtr NumberList(std::initializer_list<double> values) {
+[[nodiscard]] bool ReturnNumberList(SX_Value& out, std::initializer_list<double> values) {
     auto list = std::make_unique<SX_List>();
     for (double v : values)
         list->Push(SX_Var::MakeNumber(v));
-    return SX_ObjNode::MakeList(std::move(list));
+    return ReturnList(out, std::move(list));
 }
 
-NodePtr ColourList(SX_Rgb c) {
-    return NumberList({c.r * kUnitPerComponent, c.g * kUnitPerComponent, c.b * kUnitPerComponent});
+[[nodiscard]] bool ReturnColour(SX_Value& out, SX_Rgb c) {
+    return ReturnNumberList(out, {c.r * kUnitPerComponent, c.g * kUnitPerComponent, c.b * kUnitPerComponent});
 }
 
 } // namespace
 
-NodePtr BI_x(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(UserX(run));
+bool BI_x(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, UserX(run));
 }
 
-NodePtr BI_y(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(UserY(run));
+bool BI_y(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, UserY(run));
 }
 
-NodePtr BI_dir(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(DegreesInRange(Pen(run).heading * kDegreesPerRadian));
+bool BI_dir(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, DegreesInRange(Pen(run).heading * kDegreesPerRadian));
 }
 
-NodePtr BI_dirTo(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_dirTo(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     double point[2];
-    if (!EvalNumberArgs(run, args, point)) return nullptr;
-    return Number(
-        DegreesInRange(std::atan2(point[1] - UserY(run), point[0] - UserX(run)) * kDegreesPerRadian));
+    if (!EvalNumberArgs(run, args, point)) return false;
+    return ReturnNumber(
+        out, DegreesInRange(std::atan2(point[1] - UserY(run), point[0] - UserX(run)) * kDegreesPerRadian));
 }
 
-NodePtr BI_distanceTo(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_distanceTo(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     double point[2];
-    if (!EvalNumberArgs(run, args, point)) return nullptr;
+    if (!EvalNumberArgs(run, args, point)) return false;
     const double dy = point[1] - UserY(run), dx = point[0] - UserX(run);
-    return Number(std::sqrt(dy * dy + dx * dx));
+    return ReturnNumber(out, std::sqrt(dy * dy + dx * dx));
 }
 
-NodePtr BI_width(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Graphics(run).width());
+bool BI_width(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Graphics(run).width());
 }
 
-NodePtr BI_height(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Graphics(run).height());
+bool BI_height(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Graphics(run).height());
 }
 
-NodePtr BI_penName(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_penName(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     const std::string& name = Pen(run).name;
-    return SX_ObjNode::MakeString(name == ":" ? std::string() : name);
+    return ReturnText(out, name == ":" ? std::string() : name);
 }
 
-NodePtr BI_penUp(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Flag(!Pen(run).down);
+bool BI_penUp(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnFlag(out, !Pen(run).down);
 }
 
-NodePtr BI_penWidth(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Pen(run).width);
+bool BI_penWidth(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Pen(run).width);
 }
 
-NodePtr BI_rgb(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return ColourList(Pen(run).colour);
+bool BI_rgb(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnColour(out, Pen(run).colour);
 }
 
-NodePtr BI_bg_rgb(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return ColourList(Pen(run).clearColour);
+bool BI_bg_rgb(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnColour(out, Pen(run).clearColour);
 }
 
 // The face of the font selected into the drawing surface, as text is really drawn with it.
-NodePtr BI_penFontname(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_penFontname(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     std::string face = DrawnFace(Graphics(run).target().font().face);
     if (face.size() > kMaxFaceName) face.resize(kMaxFaceName);
-    return SX_ObjNode::MakeString(std::move(face));
+    return ReturnText(out, std::move(face));
 }
 
-NodePtr BI_penFontsize(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Pen(run).fontSize);
+bool BI_penFontsize(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Pen(run).fontSize);
 }
 
-NodePtr BI_penBold(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Flag(Pen(run).bold);
+bool BI_penBold(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnFlag(out, Pen(run).bold);
 }
 
-NodePtr BI_penItalic(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Flag(Pen(run).italic);
+bool BI_penItalic(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnFlag(out, Pen(run).italic);
 }
 
-NodePtr BI_penUnderline(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Flag(Pen(run).underline);
+bool BI_penUnderline(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnFlag(out, Pen(run).underline);
 }
 
-NodePtr BI_penFontdir(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_penFontdir(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     const SX_Pen& pen = Pen(run);
-    if (pen.fontDirectionAuto) return SX_ObjNode::MakeString("auto");
-    return Number(pen.fontDirection * 0.1);
+    if (pen.fontDirectionAuto) return ReturnText(out, "auto");
+    return ReturnNumber(out, pen.fontDirection * 0.1);
 }
 
-NodePtr BI_penRadius(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Pen(run).radius);
+bool BI_penRadius(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Pen(run).radius);
 }
 
-NodePtr BI_penPicture(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return SX_ObjNode::MakeString(Pen(run).pictureName);
+bool BI_penPicture(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnText(out, Pen(run).pictureName);
 }
 
-NodePtr BI_penSpeed(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Pen(run).speed);
+bool BI_penSpeed(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Pen(run).speed);
 }
 
-NodePtr BI_penDuration(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Pen(run).duration);
+bool BI_penDuration(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Pen(run).duration);
 }
 
-NodePtr BI_penAbove(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Flag(Pen(run).above);
+bool BI_penAbove(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnFlag(out, Pen(run).above);
 }
 
 // The trail option as Pen trail= takes it, from the two flags it sets.
-NodePtr BI_penTrail(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_penTrail(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     const SX_Pen& pen = Pen(run);
-    if (pen.eraseBehind) return Number(pen.trailLine ? 1 : 0);
+    if (pen.eraseBehind) return ReturnNumber(out, pen.trailLine ? 1 : 0);
     if (pen.trailLine) ShowInternalError("BI_penTrail: illegal combo");
-    return Number(2);
+    return ReturnNumber(out, 2);
 }
 
 // The end option as Pen end= takes it, from the stored end code.
-NodePtr BI_penEnd(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_penEnd(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     const PenEnd code = Pen(run).endCode;
     if (code != PenEnd::LeaveCopy && code != PenEnd::Leave && code != PenEnd::Erase)
         ShowInternalError("BI_penEnd: bad code %d", {static_cast<int>(code)});
-    return Number(PenEndArgument(code));
+    return ReturnNumber(out, PenEndArgument(code));
 }
 
 // The pointer in user coordinates and the buttons of the RUN window's last button message.
-NodePtr BI_mouse(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
+bool BI_mouse(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
     SX_Graphics& g = Graphics(run);
     const SX_Point centre = g.centre();
     const SX_ClientPoint pointer = run.host.PointerPosition().value_or(SX_ClientPoint{centre.x, centre.y});
     const int buttons = run.input ? run.input->mouseButtons.load() : 0;
     run.usedInput = true;
-    return NumberList({double(pointer.x - centre.x), double(centre.y - pointer.y), double(buttons)});
+    return ReturnNumberList(out,
+                            {double(pointer.x - centre.x), double(centre.y - pointer.y), double(buttons)});
 }
 
 namespace {
@@ -199,16 +196,16 @@ namespace {
 
 } // namespace
 
-NodePtr BI_sWidth(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_sWidth(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg text;
-    if (!EvalTextArg(run, *args[0], {}, &text)) return nullptr;
-    return Number(Graphics(run).target().TextExtent(text.text()).width);
+    if (!EvalTextArg(run, *args[0], {}, &text)) return false;
+    return ReturnNumber(out, Graphics(run).target().TextExtent(text.text()).width);
 }
 
-NodePtr BI_sAscent(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Graphics(run).target().TextMetrics().ascent);
+bool BI_sAscent(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Graphics(run).target().TextMetrics().ascent);
 }
 
-NodePtr BI_sDescent(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>) {
-    return Number(Graphics(run).target().TextMetrics().descent);
+bool BI_sDescent(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr>, SX_Value& out) {
+    return ReturnNumber(out, Graphics(run).target().TextMetrics().descent);
 }

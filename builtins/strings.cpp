@@ -32,39 +32,39 @@ namespace {
 
 } // namespace
 
-NodePtr BI_length(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_length(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg s;
-    if (!EvalTextArg(run, *args[0], {}, &s)) return nullptr;
-    return SX_ObjNode::MakeNumber(double(s.text().size()));
+    if (!EvalTextArg(run, *args[0], {}, &s)) return false;
+    return ReturnNumber(out, double(s.text().size()));
 }
 
-NodePtr BI_substr(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_substr(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg s;
     double pos, len;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &s) || !EvalNumber(run, *args[1], &pos) ||
         !EvalNumber(run, *args[2], &len))
-        return nullptr;
+        return false;
     int32_t from = RoundHalfAway(pos), count = RoundHalfAway(len);
     if (from < 0 || count < 0) return RaiseBuiltInError(run, RunErr::SubstrNegative);
     const std::string& text = s.text();
-    if (size_t(from) >= text.size()) return SX_ObjNode::MakeString({});
-    return SX_ObjNode::MakeString(text.substr(size_t(from), size_t(count)));
+    if (size_t(from) >= text.size()) return ReturnText(out, {});
+    return ReturnText(out, text.substr(size_t(from), size_t(count)));
 }
 
-NodePtr BI_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_char(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     double n;
-    if (!EvalNumber(run, *args[0], &n)) return nullptr;
+    if (!EvalNumber(run, *args[0], &n)) return false;
     if (!(n >= 0 && n <= 255)) return RaiseBuiltInError(run, RunErr::CharRange);
     // Strings end at a zero byte, so char(0) is the empty string.
     auto byte = char(uint8_t(n));
-    return SX_ObjNode::MakeString(byte ? std::string(1, byte) : std::string());
+    return ReturnText(out, byte ? std::string(1, byte) : std::string());
 }
 
-NodePtr BI_ascii(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_ascii(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg s;
-    if (!EvalTextArg(run, *args[0], {}, &s)) return nullptr;
+    if (!EvalTextArg(run, *args[0], {}, &s)) return false;
     if (s.text().size() != 1) return RaiseBuiltInError(run, RunErr::AsciiNotOneByte);
-    return SX_ObjNode::MakeNumber(double(int8_t(s.text()[0])));
+    return ReturnNumber(out, double(int8_t(s.text()[0])));
 }
 
 namespace {
@@ -100,48 +100,48 @@ std::unique_ptr<SX_List> SplitText(std::string_view sep, std::string_view text) 
 
 } // namespace
 
-NodePtr BI_split(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_split(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg sep, text;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &sep) || !EvalTextArg(run, *args[1], {}, &text))
-        return nullptr;
-    return SX_ObjNode::MakeList(SplitText(sep.text(), text.text()));
+        return false;
+    return ReturnList(out, SplitText(sep.text(), text.text()));
 }
 
-NodePtr BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args) {
+bool BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
     SX_TextArg sep;
     SX_List* borrowed = nullptr;
     std::unique_ptr<SX_List> owned;
-    if (!EvalTextArg(run, *args[0], args.subspan(1), &sep)) return nullptr;
+    if (!EvalTextArg(run, *args[0], args.subspan(1), &sep)) return false;
     if (!EvalList(run, *args[1], &borrowed, &owned))
         return RaiseBuiltInError(run, RunErr::NotAList, {self.name});
     const SX_List& list = borrowed ? *borrowed : *owned;
-    std::string out;
+    std::string joined;
     // Charged as it grows: a long separator between many elements makes a long text, and a
     // refusal has recorded its error.
-    auto append = [&out](std::string_view piece) {
-        if (!ReserveText(out, out.size() + piece.size())) return false;
-        out += piece;
+    auto append = [&joined](std::string_view piece) {
+        if (!ReserveText(joined, joined.size() + piece.size())) return false;
+        joined += piece;
         return true;
     };
     for (int32_t i = 0; i < list.Length(); ++i) {
-        if (i > 0 && !append(sep.text())) return nullptr;
+        if (i > 0 && !append(sep.text())) return false;
         double number;
         if (list.NumberAt(i, &number)) {
-            if (!append(GeneralNumberText(number))) return nullptr;
+            if (!append(GeneralNumberText(number))) return false;
             continue;
         }
         // A hole reads as the empty string.
         const SX_Var* v = list.Peek(i);
         if (!v) continue;
         if (v->IsString()) {
-            if (!append(v->text())) return nullptr;
+            if (!append(v->text())) return false;
         } else if (v->IsNumber()) {
-            if (!append(GeneralNumberText(v->number()))) return nullptr;
+            if (!append(GeneralNumberText(v->number()))) return false;
         } else {
             return RaiseBuiltInError(run, RunErr::JoinElement, {i});
         }
     }
-    return SX_ObjNode::MakeString(std::move(out));
+    return ReturnText(out, std::move(joined));
 }
 
 namespace {
@@ -398,15 +398,15 @@ private:
 } // namespace
 
 // format and sprintf: one handler under two names.
-NodePtr BI_format(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_format(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     if (args.size() > kMaxFormatValues + 1)
         return RaiseBuiltInError(run, RunErr::FormatTooManyValues, {int(kMaxFormatValues)});
     // A private copy: the values may run code that changes the variable holding the format.
     std::string fmt;
-    if (!EvalString(run, *args[0], &fmt)) return nullptr;
-    std::string out;
-    if (!FormatWalk(run, fmt, args.subspan(1)).Run(&out)) return nullptr;
-    return SX_ObjNode::MakeString(std::move(out));
+    if (!EvalString(run, *args[0], &fmt)) return false;
+    std::string formatted;
+    if (!FormatWalk(run, fmt, args.subspan(1)).Run(&formatted)) return false;
+    return ReturnText(out, std::move(formatted));
 }
 
 namespace {
@@ -415,10 +415,10 @@ namespace {
 
 } // namespace
 
-NodePtr BI_exec(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args) {
+bool BI_exec(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args, SX_Value& out) {
     std::string text;
-    if (!EvalString(run, *args[0], &text)) return nullptr;
+    if (!EvalString(run, *args[0], &text)) return false;
     std::string compileError = ExecText(run, text);
-    if (run.Raised()) return nullptr;
-    return SX_ObjNode::MakeString(std::move(compileError));
+    if (run.Raised()) return false;
+    return ReturnText(out, std::move(compileError));
 }

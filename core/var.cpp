@@ -65,13 +65,14 @@ void DestroyVar(SX_Var* value) {
     delete value;
 }
 
-void SX_Var::Unpin() {
-    if (--m_pins == 0 && m_orphaned) delete this;
+void SX_Var::FreeOrphan() {
+    delete this;
 }
 
 SX_VarPtr SX_Var::MakeNumber(double number) {
     SX_VarPtr v(new SX_Var);
-    v->SetNumber(number);
+    v->m_tag = VarTag::Number;
+    v->m_payload.emplace<double>(number);
     return v;
 }
 

@@ -103,11 +103,15 @@ public:
 
     // Pins keep a value alive while an alias refers to it (see the top of this file).
     void Pin() { ++m_pins; }
-    void Unpin();
+    void Unpin() {
+        if (--m_pins == 0 && m_orphaned) [[unlikely]]
+            FreeOrphan();
+    }
 
 private:
     friend void DestroyVar(SX_Var* value);
     void ReplaceWithNumber(double number);
+    void FreeOrphan();
 
     using Payload = std::variant<std::monostate, double, std::string, std::unique_ptr<SX_List>,
                                  std::unique_ptr<SX_AArray>, int64_t, std::unique_ptr<SX_InternalPayload>>;

@@ -1,9 +1,10 @@
 #pragma once
-// The executors of the drawing statements (the rows of dispatch.cpp) and what they share: the
+// The executors of the drawing statements (the rows of statements.cpp) and what they share: the
 // colour reader of Color, Fill and Clear, and their run-time errors.
 
 #include "core/format.h"
 #include "core/messages.h"
+#include "lang/interp.h"
 #include "lang/node.h"
 #include "platform/drawtypes.h"
 
@@ -14,28 +15,28 @@ class SX_RunState;
 class SX_Statement;
 
 // movement.cpp: pens, movement and line drawing.
-int DoForward(SX_RunState& run, SX_Statement& s);
-int DoBackward(SX_RunState& run, SX_Statement& s);
-int DoLeft(SX_RunState& run, SX_Statement& s);
-int DoRight(SX_RunState& run, SX_Statement& s);
-int DoCircle(SX_RunState& run, SX_Statement& s);
-int DoStraight(SX_RunState& run, SX_Statement& s);
-int DoGoto(SX_RunState& run, SX_Statement& s);
-int DoUp(SX_RunState& run, SX_Statement& s);
-int DoDown(SX_RunState& run, SX_Statement& s);
-int DoWidth(SX_RunState& run, SX_Statement& s);
-int DoColor(SX_RunState& run, SX_Statement& s);
+Flow DoForward(SX_RunState& run, SX_Statement& s);
+Flow DoBackward(SX_RunState& run, SX_Statement& s);
+Flow DoLeft(SX_RunState& run, SX_Statement& s);
+Flow DoRight(SX_RunState& run, SX_Statement& s);
+Flow DoCircle(SX_RunState& run, SX_Statement& s);
+Flow DoStraight(SX_RunState& run, SX_Statement& s);
+Flow DoGoto(SX_RunState& run, SX_Statement& s);
+Flow DoUp(SX_RunState& run, SX_Statement& s);
+Flow DoDown(SX_RunState& run, SX_Statement& s);
+Flow DoWidth(SX_RunState& run, SX_Statement& s);
+Flow DoColor(SX_RunState& run, SX_Statement& s);
 // penstmt.cpp: the Pen statement and its options.
-int DoPen(SX_RunState& run, SX_Statement& s);
+Flow DoPen(SX_RunState& run, SX_Statement& s);
 // shapes.cpp: fills, patterns, the background and curves.
-int DoFill(SX_RunState& run, SX_Statement& s);
-int DoPattern(SX_RunState& run, SX_Statement& s);
-int DoClear(SX_RunState& run, SX_Statement& s);
-int DoCurve(SX_RunState& run, SX_Statement& s);
+Flow DoFill(SX_RunState& run, SX_Statement& s);
+Flow DoPattern(SX_RunState& run, SX_Statement& s);
+Flow DoClear(SX_RunState& run, SX_Statement& s);
+Flow DoCurve(SX_RunState& run, SX_Statement& s);
 // picturestmt.cpp: Picture blocks.
-int DoPicture(SX_RunState& run, SX_Statement& s);
+Flow DoPicture(SX_RunState& run, SX_Statement& s);
 // text.cpp: Print.
-int DoPrint(SX_RunState& run, SX_Statement& s);
+Flow DoPrint(SX_RunState& run, SX_Statement& s);
 
 // Reads a colour from [args]: one list of three numbers, or three numbers, each 0 to 1. False
 // after recording the error.
@@ -44,8 +45,8 @@ int DoPrint(SX_RunState& run, SX_Statement& s);
 
 // Ends a statement whose argument failed to evaluate; one that recorded nothing records an
 // empty message, so the run cannot go on as if the statement had worked.
-int EvalFailed(SX_RunState& run, const SX_Statement& s);
+Flow EvalFailed(SX_RunState& run, const SX_Statement& s);
 
 // Records Run Time Errors [index] with [args] against [s]; answers the statement's "stop".
-int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
-                      std::initializer_list<SX_FmtArg> args = {});
+Flow RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
+                       std::initializer_list<SX_FmtArg> args = {});

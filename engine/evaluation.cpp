@@ -4,21 +4,7 @@
 #include "engine/stack.h"
 #include "lang/eval.h"
 #include "lang/parser.h"
-
-namespace {
-
-void ClearErrorRecord(SX_RunState& run) {
-    run.errorRaised = false;
-    run.errorKind = RunErrorKind::RunTime;
-    run.errorMessage.clear();
-    run.errorStatement = nullptr;
-    run.errorDisplayed = false;
-    run.execErrorRewrapped = false;
-    run.scopeSnapshot.reset();
-    run.haltMessage.clear();
-}
-
-} // namespace
+#include "lang/program.h"
 
 SX_EvalDisplay EvaluateForDisplay(SX_RunState& run, const std::string& source) {
     SX_EvalDisplay out;
@@ -31,11 +17,12 @@ SX_EvalDisplay EvaluateForDisplay(SX_RunState& run, const std::string& source) {
     }
     out.parsed = true;
     out.interpretation = RenderExpr(root);
+    LinkExpression(run.env, root);
 
     // The recursion guard must measure the stack of the thread that evaluates.
     const uintptr_t runLimit = run.stackLimit;
     run.stackLimit = CurrentStackLimit();
-    ClearErrorRecord(run);
+    run.ClearErrorRecord();
     SX_VarPtr value = EvalToVar(run, root);
     if (!value || run.Raised()) {
         out.text = run.errorMessage;
@@ -44,7 +31,9 @@ SX_EvalDisplay EvaluateForDisplay(SX_RunState& run, const std::string& source) {
         out.text = ValueDisplayText(*value);
     }
     value.reset();
-    ClearErrorRecord(run);
+    run.ClearErrorRecord();
+    // What the evaluation bound or replaced belongs to the variables it was given.
+    run.SyncBorrowedScope();
     run.stackLimit = runLimit;
     return out;
 }

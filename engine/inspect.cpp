@@ -106,35 +106,51 @@ std::vector<SX_InspectRow> InspectTable(SX_AArray& table) {
 
 SX_Inspection Inspect(SX_RunState& run) {
     SX_Inspection out;
-    // What each call's bindings displaced: the first binding of a name, outermost first,
-    // holds the global value it hides (none when the name was unbound).
-    std::map<std::string, const SX_SavedBinding*> firstBinding;
-    for (const SX_CallFrame& frame : run.calls)
-        if (frame.bindings)
-            for (const SX_SavedBinding& binding : *frame.bindings)
-                firstBinding.try_emplace(binding.name, &binding);
+    // A number kept in a cell is shown from a value of its own, so looking changes nothing.
+    std::vector<SX_VarPtr> shown;
+    auto valueOf = [&](const SX_Cell& cell) -> SX_Var* {
+        if (cell.HoldsVar()) return cell.var;
+        if (!cell.bound()) return nullptr;
+        return shown.emplace_back(SX_Var::MakeNumber(cell.number)).get();
+    };
+    const std::vector<SX_Binding>& bindings = run.bindings;
+    // The value each binding's name has now: what the next binding of the name displaced, or
+    // the cell's. Walking down, [hidden] ends with what each name's first binding displaced:
+    // its global value (none when the name was unbound).
+    std::vector<SX_Var*> now(bindings.size());
+    std::map<SymbolId, SX_Var*> hidden;
+    for (size_t j = bindings.size(); j-- > 0;) {
+        const SX_Binding& b = bindings[j];
+        auto it = hidden.find(b.symbol);
+        now[j] = it != hidden.end() ? it->second : valueOf(*b.cell);
+        hidden[b.symbol] = valueOf(b.previous);
+    }
 
-    // The globals, and the names of each call as seen from inside it, outermost first.
+    // The globals by name, and the names of each call as seen from inside it, outermost first.
+    std::map<std::string, SX_Var*> globalValues;
+    run.ForEachBound([&](SymbolId symbol, SX_Cell& cell) {
+        if (!hidden.count(symbol)) globalValues.emplace(run.env.symbols.Name(symbol), valueOf(cell));
+    });
+    for (const auto& [symbol, value] : hidden)
+        if (value) globalValues.emplace(run.env.symbols.Name(symbol), value);
     std::vector<std::vector<Visible>> visible;
     SX_InspectScope globals{"Globals", {}};
     visible.emplace_back();
-    for (const std::string* name : run.scope->SortedKeys()) {
-        SX_Var* value = run.scope->Find(*name);
-        if (auto it = firstBinding.find(*name); it != firstBinding.end()) value = it->second->previous;
-        if (!value) continue;
-        globals.rows.push_back(Row(*name, *value));
-        visible.back().push_back({*name, value});
+    for (const auto& [name, value] : globalValues) {
+        globals.rows.push_back(Row(name, *value));
+        visible.back().push_back({name, value});
     }
-    for (const SX_CallFrame& frame : run.calls) {
+    for (size_t k = 0; k < run.calls.size(); ++k) {
         visible.emplace_back();
-        if (!frame.bindings) continue;
-        for (const SX_SavedBinding& binding : *frame.bindings) {
+        const size_t end = k + 1 < run.calls.size() ? run.calls[k + 1].firstBinding : bindings.size();
+        for (size_t j = run.calls[k].firstBinding; j < end; ++j) {
+            const std::string& name = run.env.symbols.Name(bindings[j].symbol);
             auto same = std::find_if(visible.back().begin(), visible.back().end(),
-                                     [&](const Visible& v) { return v.name == binding.name; });
+                                     [&](const Visible& v) { return v.name == name; });
             if (same != visible.back().end())
-                same->value = binding.newValue; // a Local over a parameter of the same name
+                same->value = now[j]; // a Local over a parameter of the same name
             else
-                visible.back().push_back({binding.name, binding.newValue});
+                visible.back().push_back({name, now[j]});
         }
     }
 
@@ -156,15 +172,16 @@ SX_Inspection Inspect(SX_RunState& run) {
     out.scopes.push_back(std::move(globals));
     for (size_t k = run.calls.size(); k-- > 0;) {
         const SX_CallFrame& frame = run.calls[k];
+        const size_t end = k + 1 < run.calls.size() ? run.calls[k + 1].firstBinding : bindings.size();
         SX_InspectScope scope;
         scope.title = FunctionTitle(frame);
         for (const Visible& v : visible[k + 1]) {
             if (!v.value) continue;
             SX_InspectRow row = Row(v.name, *v.value);
-            if (frame.bindings)
-                for (const SX_SavedBinding& binding : *frame.bindings)
-                    if (binding.indirect && binding.newValue == v.value && binding.name == v.name)
-                        row.standsFor = standsFor(k + 1, v.value);
+            for (size_t j = frame.firstBinding; j < end; ++j)
+                if (bindings[j].indirect && bindings[j].bound == v.value &&
+                    run.env.symbols.Name(bindings[j].symbol) == v.name)
+                    row.standsFor = standsFor(k + 1, v.value);
             scope.rows.push_back(std::move(row));
         }
         out.scopes.push_back(std::move(scope));

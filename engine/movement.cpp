@@ -22,11 +22,11 @@ namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr size_t kColourComponents = 3;
 
-int Next(const SX_Statement& s) {
-    return s.index + 1;
+Flow Next(const SX_Statement&) {
+    return Flow::Next;
 }
 
-int Advance(SX_RunState& run, SX_Statement& s, double sign) {
+Flow Advance(SX_RunState& run, SX_Statement& s, double sign) {
     double distance;
     if (!EvalNumber(run, *s.args[0], &distance)) return EvalFailed(run, s);
     distance *= sign;
@@ -43,7 +43,7 @@ int Advance(SX_RunState& run, SX_Statement& s, double sign) {
     return Next(s);
 }
 
-int Turn(SX_RunState& run, SX_Statement& s, double sign) {
+Flow Turn(SX_RunState& run, SX_Statement& s, double sign) {
     double degrees;
     if (!EvalNumber(run, *s.args[0], &degrees)) return EvalFailed(run, s);
     SX_Graphics& g = Graphics(run);
@@ -53,7 +53,7 @@ int Turn(SX_RunState& run, SX_Statement& s, double sign) {
 }
 
 // Goto x, y [, direction], also the coordinates of Up and Down.
-int GotoWith(SX_RunState& run, SX_Statement& s) {
+Flow GotoWith(SX_RunState& run, SX_Statement& s) {
     double values[3];
     const size_t count = s.args.size();
     for (size_t i = 0; i < count; ++i)
@@ -72,13 +72,8 @@ int GotoWith(SX_RunState& run, SX_Statement& s) {
 // A colour component given as an argument: a number, or a string read as one.
 bool ReadComponent(SX_RunState& run, const SX_Statement& s, const SX_ObjNode& node, double* out) {
     SX_Value v;
-    const int code = EvalExpr(run, node, v);
-    if (code == kEvNumber) {
-        *out = v.number;
-        return true;
-    }
-    if (IsString(code)) {
-        *out = TextToNumber(*v.text);
+    if (EvalExpr(run, node, v) && v.IsScalar()) {
+        *out = v.ScalarNumber();
         return true;
     }
     RaiseDrawingError(run, s, RunErr::ColourForm);
@@ -87,15 +82,15 @@ bool ReadComponent(SX_RunState& run, const SX_Statement& s, const SX_ObjNode& no
 
 } // namespace
 
-int EvalFailed(SX_RunState& run, const SX_Statement& s) {
+Flow EvalFailed(SX_RunState& run, const SX_Statement& s) {
     if (!run.Raised()) RaiseRunError(run, {}, &s);
-    return kStopList;
+    return Flow::Stop;
 }
 
-int RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
-                      std::initializer_list<SX_FmtArg> args) {
+Flow RaiseDrawingError(SX_RunState& run, const SX_Statement& s, RunErr e,
+                       std::initializer_list<SX_FmtArg> args) {
     RaiseRunError(run, RunText(e, args), &s);
-    return kStopList;
+    return Flow::Stop;
 }
 
 bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr> args, SX_Rgb* out) {
@@ -140,23 +135,23 @@ bool ReadColour(SX_RunState& run, const SX_Statement& s, std::span<const NodePtr
     return true;
 }
 
-int DoForward(SX_RunState& run, SX_Statement& s) {
+Flow DoForward(SX_RunState& run, SX_Statement& s) {
     return Advance(run, s, 1);
 }
 
-int DoBackward(SX_RunState& run, SX_Statement& s) {
+Flow DoBackward(SX_RunState& run, SX_Statement& s) {
     return Advance(run, s, -1);
 }
 
-int DoLeft(SX_RunState& run, SX_Statement& s) {
+Flow DoLeft(SX_RunState& run, SX_Statement& s) {
     return Turn(run, s, 1);
 }
 
-int DoRight(SX_RunState& run, SX_Statement& s) {
+Flow DoRight(SX_RunState& run, SX_Statement& s) {
     return Turn(run, s, -1);
 }
 
-int DoCircle(SX_RunState& run, SX_Statement& s) {
+Flow DoCircle(SX_RunState& run, SX_Statement& s) {
     double radius;
     if (!EvalNumber(run, *s.args[0], &radius)) return EvalFailed(run, s);
     if (!(std::abs(radius) >= 1)) return RaiseDrawingError(run, s, RunErr::RadiusTooSmall);
@@ -169,33 +164,33 @@ int DoCircle(SX_RunState& run, SX_Statement& s) {
     return Next(s);
 }
 
-int DoStraight(SX_RunState& run, SX_Statement& s) {
+Flow DoStraight(SX_RunState& run, SX_Statement& s) {
     Graphics(run).currentPen().straight = true;
     return Next(s);
 }
 
-int DoGoto(SX_RunState& run, SX_Statement& s) {
+Flow DoGoto(SX_RunState& run, SX_Statement& s) {
     return GotoWith(run, s);
 }
 
-int DoUp(SX_RunState& run, SX_Statement& s) {
+Flow DoUp(SX_RunState& run, SX_Statement& s) {
     SX_Graphics& g = Graphics(run);
     SX_Pen& pen = g.currentPen();
     pen.down = false;
     if (pen.picturePen) {
         LiftPicture(g, pen);
         MoveTo(g, pen, pen.x, pen.y);
-        if (run.Raised()) return kStopList;
+        if (run.Raised()) return Flow::Stop;
     }
     return s.args.empty() ? Next(s) : GotoWith(run, s);
 }
 
-int DoDown(SX_RunState& run, SX_Statement& s) {
+Flow DoDown(SX_RunState& run, SX_Statement& s) {
     Graphics(run).currentPen().down = true;
     return s.args.empty() ? Next(s) : GotoWith(run, s);
 }
 
-int DoWidth(SX_RunState& run, SX_Statement& s) {
+Flow DoWidth(SX_RunState& run, SX_Statement& s) {
     double width;
     if (!EvalNumber(run, *s.args[0], &width)) return EvalFailed(run, s);
     SX_Graphics& g = Graphics(run);
@@ -206,9 +201,9 @@ int DoWidth(SX_RunState& run, SX_Statement& s) {
     return Next(s);
 }
 
-int DoColor(SX_RunState& run, SX_Statement& s) {
+Flow DoColor(SX_RunState& run, SX_Statement& s) {
     SX_Rgb colour;
-    if (!ReadColour(run, s, s.args, &colour)) return kStopList;
+    if (!ReadColour(run, s, s.args, &colour)) return Flow::Stop;
     SX_Graphics& g = Graphics(run);
     SX_Pen& pen = g.currentPen();
     pen.colour = colour;

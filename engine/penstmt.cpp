@@ -29,7 +29,7 @@ constexpr size_t kQuotedFontName = 15;
 constexpr double kSmallestFontSize = 6;
 constexpr int kFullTurnTenths = 3600;
 
-enum class ValueKind { Text, Number, FontName, FontDirection };
+enum class OptionKind { Text, Number, FontName, FontDirection };
 
 // An option's value as given: a number or a text.
 struct OptionValue {
@@ -190,27 +190,27 @@ enum class FontOption { No, Yes };
 
 struct PenOptionRow {
     std::string_view name; // lower case
-    ValueKind kind;
+    OptionKind kind;
     FontOption font;
     bool (*apply)(PenStatement&, const Converted&);
 };
 
 constexpr PenOptionRow kPenOptions[] = {
-    {"name", ValueKind::Text, FontOption::No, ApplyName},
-    {"copy", ValueKind::Text, FontOption::No, ApplyCopy},
-    {"radius", ValueKind::Number, FontOption::No, ApplyRadius},
-    {"speed", ValueKind::Number, FontOption::No, ApplySpeed},
-    {"duration", ValueKind::Number, FontOption::No, ApplyDuration},
-    {"picture", ValueKind::Text, FontOption::No, ApplyPicture},
-    {"above", ValueKind::Number, FontOption::No, ApplyAbove},
-    {"trail", ValueKind::Number, FontOption::No, ApplyTrail},
-    {"end", ValueKind::Number, FontOption::No, ApplyEnd},
-    {"fontsize", ValueKind::Number, FontOption::Yes, ApplyFontSize},
-    {"fontname", ValueKind::FontName, FontOption::Yes, ApplyFontName},
-    {"fontdir", ValueKind::FontDirection, FontOption::Yes, ApplyFontDirection},
-    {"bold", ValueKind::Number, FontOption::Yes, ApplyBold},
-    {"italic", ValueKind::Number, FontOption::Yes, ApplyItalic},
-    {"underline", ValueKind::Number, FontOption::Yes, ApplyUnderline},
+    {"name", OptionKind::Text, FontOption::No, ApplyName},
+    {"copy", OptionKind::Text, FontOption::No, ApplyCopy},
+    {"radius", OptionKind::Number, FontOption::No, ApplyRadius},
+    {"speed", OptionKind::Number, FontOption::No, ApplySpeed},
+    {"duration", OptionKind::Number, FontOption::No, ApplyDuration},
+    {"picture", OptionKind::Text, FontOption::No, ApplyPicture},
+    {"above", OptionKind::Number, FontOption::No, ApplyAbove},
+    {"trail", OptionKind::Number, FontOption::No, ApplyTrail},
+    {"end", OptionKind::Number, FontOption::No, ApplyEnd},
+    {"fontsize", OptionKind::Number, FontOption::Yes, ApplyFontSize},
+    {"fontname", OptionKind::FontName, FontOption::Yes, ApplyFontName},
+    {"fontdir", OptionKind::FontDirection, FontOption::Yes, ApplyFontDirection},
+    {"bold", OptionKind::Number, FontOption::Yes, ApplyBold},
+    {"italic", OptionKind::Number, FontOption::Yes, ApplyItalic},
+    {"underline", OptionKind::Number, FontOption::Yes, ApplyUnderline},
 };
 
 std::string Lower(std::string_view text) {
@@ -230,30 +230,30 @@ const PenOptionRow* FindOption(std::string_view name) {
 // The value of one option, evaluated; false after recording an error.
 bool EvalOptionValue(PenStatement& p, const SX_ObjNode& node, OptionValue* out) {
     SX_Value v;
-    const int code = EvalExpr(p.run, node, v);
-    if (code == kEvNumber) {
-        out->number = v.number;
+    if (!EvalExpr(p.run, node, v)) {
+        if (!p.run.Raised()) RaiseRunError(p.run, "???;", &p.s);
+        return false;
+    }
+    if (v.IsNumber()) {
+        out->number = v.number();
         return true;
     }
-    if (IsString(code)) {
+    if (v.IsText()) {
         out->isText = true;
-        out->text = *v.text;
+        out->text = v.TakeText();
         return true;
     }
-    if (IsList(code)) return p.Fail(RunErr::ListInExpression);
-    if (IsAArray(code)) return p.Fail(RunErr::AArrayInExpression);
-    if (!p.run.Raised()) RaiseRunError(p.run, "???;", &p.s);
-    return false;
+    return p.Fail(v.IsList() ? RunErr::ListInExpression : RunErr::AArrayInExpression);
 }
 
 // The value in the form the option takes; false after recording an error.
-bool Convert(PenStatement& p, ValueKind kind, const OptionValue& value, Converted* out) {
+bool Convert(PenStatement& p, OptionKind kind, const OptionValue& value, Converted* out) {
     switch (kind) {
-    case ValueKind::FontName:
+    case OptionKind::FontName:
         if (!value.isText) return p.Fail(RunErr::NumericFontName);
         out->text = value.text;
         return true;
-    case ValueKind::Text:
+    case OptionKind::Text:
         if (!value.isText) {
             if (std::abs(value.number) > kLargestNameNumber) return p.Fail(RunErr::PictureNumberTooHigh);
             out->text = SX_Format("%.0f", {value.number});
@@ -261,13 +261,13 @@ bool Convert(PenStatement& p, ValueKind kind, const OptionValue& value, Converte
             out->text = value.text;
         }
         return true;
-    case ValueKind::FontDirection:
+    case OptionKind::FontDirection:
         if (value.isText && Lower(value.text) == "auto") {
             out->automatic = true;
             return true;
         }
         [[fallthrough]];
-    case ValueKind::Number:
+    case OptionKind::Number:
         out->number = value.isText ? TextToNumber(value.text) : value.number;
         return true;
     }
@@ -276,17 +276,17 @@ bool Convert(PenStatement& p, ValueKind kind, const OptionValue& value, Converte
 
 } // namespace
 
-int DoPen(SX_RunState& run, SX_Statement& s) {
+Flow DoPen(SX_RunState& run, SX_Statement& s) {
     PenStatement p{run, s, Graphics(run)};
     for (const NodePtr& arg : s.args) {
         if (arg->kind != NodeKind::Equal || !arg->left || arg->left->kind != NodeKind::Name || !arg->right)
             return RaiseDrawingError(run, s, RunErr::PenArgumentForm);
         OptionValue value;
-        if (!EvalOptionValue(p, *arg->right, &value)) return kStopList;
+        if (!EvalOptionValue(p, *arg->right, &value)) return Flow::Stop;
         const PenOptionRow* option = FindOption(arg->left->text);
         if (!option) return RaiseDrawingError(run, s, RunErr::UnknownPenOption, {arg->left->text});
         Converted converted;
-        if (!Convert(p, option->kind, value, &converted) || !option->apply(p, converted)) return kStopList;
+        if (!Convert(p, option->kind, value, &converted) || !option->apply(p, converted)) return Flow::Stop;
         p.pen().RefreshEndInForce();
         p.first = false;
         if (option->font == FontOption::Yes) p.fontGiven = true;
@@ -296,9 +296,9 @@ int DoPen(SX_RunState& run, SX_Statement& s) {
         p.g.StartMirroring();
         run.usedAnimation = true;
         MoveTo(p.g, pen, pen.x, pen.y, LineRule::Suppress);
-        if (run.Raised()) return kStopList;
+        if (run.Raised()) return Flow::Stop;
     }
     // Fonts cannot fail to be made here: an unknown face falls back as the font mapper decides.
     if (p.fontGiven) Realize(p.g, pen);
-    return s.index + 1;
+    return Flow::Next;
 }

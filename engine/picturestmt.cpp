@@ -46,8 +46,7 @@ bool AlreadyDefined(SX_PictureStore& store, std::string_view name) {
 
 } // namespace
 
-int DoPicture(SX_RunState& run, SX_Statement& s) {
-    const int end = BodyEnd(s);
+Flow DoPicture(SX_RunState& run, SX_Statement& s) {
     bool redefine = run.prefs.pictureRedefineDefault;
     if (s.args.size() == 2) {
         double value;
@@ -58,7 +57,7 @@ int DoPicture(SX_RunState& run, SX_Statement& s) {
     std::string name;
     if (!EvalString(run, *s.args[0], &name)) return EvalFailed(run, s);
     SX_PictureStore& store = PictureStore(run.env);
-    if (!redefine && AlreadyDefined(store, name)) return end;
+    if (!redefine && AlreadyDefined(store, name)) return Flow::Next;
     if (name.empty()) return RaiseDrawingError(run, s, RunErr::NullPictureName);
 
     SX_Graphics& g = Graphics(run);
@@ -73,12 +72,12 @@ int DoPicture(SX_RunState& run, SX_Statement& s) {
     g.BeginRecording(recording);
     g.DiscardPen(kRecordingPen);
     const SX_Pen& pen = g.SelectPen(kRecordingPen);
-    RunBlock(run, *s.owner, s.index + 1, end, BreakRule::Ignore);
+    const Flow body = RunBlockThroughBreak(run, *s.owner, s.index + 1, s.bodyEnd);
     const SX_Point anchor = PixelPoint(pen.x, pen.y);
     recording.Finish();
     if (!run.Raised() && !store.StoreFrame(name, FrameFromRecording(recording, anchor)))
         RaiseDrawingError(run, s, RunErr::IllegalPictureName, {name});
     g.EndRecording();
     g.SelectPen(previous);
-    return run.Raised() ? kStopList : end;
+    return run.Raised() ? Flow::Stop : body;
 }

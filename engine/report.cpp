@@ -64,7 +64,7 @@ SX_RunResult CollectRunResult(SX_RunState& run) {
         r.line = s->firstLine;
         r.sourceName = SourceOf(*s);
     }
-    r.variables = run.scopeSnapshot ? std::move(run.scopeSnapshot) : run.TakeOwnScope();
+    r.variables = run.scopeSnapshot ? std::move(run.scopeSnapshot) : run.TakeScope();
     return r;
 }
 

@@ -3,6 +3,8 @@
 // implements it by handing the work to the user-interface thread and waiting for the answer;
 // sxrun implements it with its report; tests fake it. Calls come from the run thread.
 
+#include "lang/runerror.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,23 +15,11 @@ class SX_Event;
 class SX_Statement;
 struct SX_InputState;
 
-// What a source range names: the program's source name, a character range and the line (from 1;
-// 0 when not known) it starts on.
-struct SX_SourceRange {
-    std::string sourceName;
-    int from = 0;
-    int to = 0;
-    int line = 0;
-};
-
 // A pixel of the RUN window's client area.
 struct SX_ClientPoint {
     int x = 0;
     int y = 0;
 };
-
-// Kinds of the error record.
-enum class RunErrorKind { RunTime = 0, Halt = 1, Stopped = 2 };
 
 // The dialog of getFileName(): Open for reading, Save As for writing.
 enum class FileDialogKind { Open, Save };

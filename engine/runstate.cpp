@@ -113,11 +113,26 @@ void SX_OpenFiles::CloseAll() {
 }
 
 SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX_Preferences& p)
-    : env(e), host(h), clock(c), prefs(p), penTracer(p.penTracer), m_ownScope(std::make_unique<SX_AArray>()) {
-    scope = m_ownScope.get();
-}
+    : SX_Interp(e, p.Limits()), host(h), clock(c), prefs(p), penTracer(p.penTracer) {}
 
 SX_RunState::~SX_RunState() = default;
+
+void SX_RunState::SetPace(RunPace next) {
+    m_pace.store(next, std::memory_order_relaxed);
+    paced.store(next != RunPace::Full, std::memory_order_relaxed);
+}
+
+void SX_RunState::ShowCompileError(const std::string& message, const SX_SourceRange& where) {
+    host.ShowCompileError(message, where);
+}
+
+void SX_RunState::ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) {
+    host.ShowRunError(kind, message, where);
+}
+
+void SX_RunState::ForgetStatementsOf(const SX_Program& program) {
+    if (const SX_Statement* at = pausedAt; at && at->owner == &program) pausedAt = nullptr;
+}
 
 void SX_RunState::Sleep(int64_t ms, uint64_t postsSeen) {
     if (ms <= 0) return;
@@ -125,12 +140,6 @@ void SX_RunState::Sleep(int64_t ms, uint64_t postsSeen) {
         clock.SleepMs(ms);
     else
         requests.WaitForPostSince(postsSeen, ms);
-}
-
-std::unique_ptr<SX_AArray> SX_RunState::TakeOwnScope() {
-    std::unique_ptr<SX_AArray> taken = std::exchange(m_ownScope, std::make_unique<SX_AArray>());
-    if (scope == taken.get()) scope = m_ownScope.get();
-    return taken;
 }
 
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
@@ -175,7 +184,7 @@ int64_t PaceDelayMs(RunPace pace) {
 }
 
 void SX_RunState::BeforeStatement(const SX_Statement& statement) {
-    const RunPace now = noDelay ? RunPace::Full : pace.load(std::memory_order_relaxed);
+    const RunPace now = noDelay ? RunPace::Full : pace();
     if (now == RunPace::Step) {
         // A pause as Debug makes one, unless a pause or a step is on its way already.
         if (std::shared_ptr<SX_Event> event = pauseEvent.CreateIfNone()) {
@@ -199,52 +208,10 @@ void SX_RunState::BeforeStatement(const SX_Statement& statement) {
     if (requests.Pending()) ServeRequest(statement);
 }
 
-namespace {
-
-enum class Snapshot { Take, Skip };
-
-void RecordRunError(SX_RunState& run, std::string message, const SX_Statement* statement, Snapshot snapshot) {
-    if (run.errorRaised) return;
-    run.errorMessage = std::move(message);
-    run.errorKind = RunErrorKind::RunTime;
-    if (!run.errorStatement) run.errorStatement = const_cast<SX_Statement*>(statement);
-    run.errorRaised = true;
-    if (snapshot == Snapshot::Take && !run.scopeSnapshot) run.scopeSnapshot = run.scope->Copy();
-}
-
-} // namespace
-
 int64_t SX_Preferences::MemoryLimitBytes() const {
     return memoryLimitMB > 0 ? int64_t(memoryLimitMB) << 20 : SX_MemoryBudget::DefaultLimit();
 }
 
-void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement) {
-    RecordRunError(run, std::move(message), statement, Snapshot::Take);
-}
-
-void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes) {
-    const int64_t mb = reachedBytes >> 20;
-    RecordRunError(run, SX_Format(RunTimeErrorText(RunErr::OutOfMemory), {mb}), run.currentStatement,
-                   Snapshot::Skip);
-}
-
-void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement) {
-    if (run.errorRaised) return;
-    RaiseRunError(run, {}, statement);
-    run.errorKind = kind;
-}
-
 void SX_HeadlessHost::OnPaused(SX_Event& resume) {
     resume.Set();
-}
-
-SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
-    SX_SourceRange range;
-    if (statement.owner && statement.owner->sourceName) range.sourceName = *statement.owner->sourceName;
-    // From the first character after the indentation: typing over the selection keeps the
-    // statement in its block.
-    range.from = std::max(statement.sourceOffset, statement.codeOffset);
-    range.to = statement.sourceOffset + statement.sourceLength;
-    range.line = statement.firstLine;
-    return range;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// SX_RunState: the state of one run. It holds the variable scope, the single error record
-// (the first error wins; the raised flag never goes back within a run), the call machinery's
-// bindings and flags, and the request slot the user interface posts into.
+// SX_RunState: one run as the engine sees it: the interpreter's state (SX_Interp, which it
+// derives from) and what the run draws with, plays, reads and writes, and the request slot the
+// user interface posts into.
 
 #include "core/aarray.h"
 #include "engine/runhost_iface.h"
+#include "lang/interp.h"
 #include "lang/node.h"
 
 #include <atomic>
@@ -36,31 +37,15 @@ struct SX_Preferences {
     int32_t callNestingLimit = 100;
     bool repeatLoopLimitOn = false;
     int32_t repeatLoopLimit = 1;
+    SX_Limits Limits() const {
+        return {callNestingLimitOn, callNestingLimit, repeatLoopLimitOn, repeatLoopLimit};
+    }
     // Every pen made in a run shows the tracer arrow.
     bool penTracer = false;
     // What a run may grow its values by, in megabytes; 0 gives the default share of the
     // machine's memory.
     int32_t memoryLimitMB = 0;
     int64_t MemoryLimitBytes() const;
-};
-
-// One name bound by a call or a Local, with what it displaced.
-struct SX_SavedBinding {
-    std::string name;
-    uint32_t hash = 0;
-    SX_Var* previous = nullptr; // null when the name was unbound
-    bool previousWasAlias = false;
-    SX_Var* newValue = nullptr;
-    bool indirect = false;       // newValue is the caller's value, pinned for the call
-    SX_AArray::EntryCache bound; // the scope entry the binding went into, found again on return
-};
-
-// One active call of a user function: what the inspector and the drawing record show of the
-// call chain. The bindings are those the call made (its parameters, then its Locals).
-struct SX_CallFrame {
-    const std::string* function = nullptr; // the called name, owned by the calling node
-    const SX_Statement* caller = nullptr;  // the statement that made the call
-    std::vector<SX_SavedBinding>* bindings = nullptr;
 };
 
 // How fast a run goes: at full speed, slowed so each statement can be followed in its source,
@@ -81,8 +66,10 @@ struct SX_UiRequest {
 };
 
 // The request slot: filled by the user-interface thread when empty, emptied by the run thread.
+// Whether a request is pending is a flag the interpreter reads at every statement boundary.
 class SX_UiRequestSlot {
 public:
+    explicit SX_UiRequestSlot(std::atomic<bool>& pending) : m_pending(pending) {}
     // Posts [request] unless one is pending; false when occupied.
     bool Post(SX_UiRequest request);
     // Cheap check for the run thread's statement boundary.
@@ -105,7 +92,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_posted;
     uint64_t m_posts = 0;
-    std::atomic<bool> m_pending{false};
+    std::atomic<bool>& m_pending;
     SX_UiRequest m_request{UiRequestKind::Stop, nullptr};
 };
 
@@ -157,60 +144,28 @@ private:
     int32_t m_next = 1;
 };
 
-// How a statement asks to be run next: an index of its list, or kStopList.
-inline constexpr int kStopList = -1;
-
-class SX_RunState {
+class SX_RunState final : public SX_Interp {
 public:
     SX_RunState(SX_Environment& env, SX_RunHost& host, SX_Clock& clock, const SX_Preferences& prefs);
-    ~SX_RunState();
+    ~SX_RunState() override;
 
-    SX_Environment& env;
+    // The run an executor or a handler of the engine was given.
+    static SX_RunState& Of(SX_Interp& in) { return static_cast<SX_RunState&>(in); }
+
     SX_RunHost& host;
     SX_Clock& clock;
     const SX_Preferences& prefs;
 
-    // The variables: the run's own table, or a table borrowed for an evaluation.
-    SX_AArray* scope = nullptr;
-    // Evaluates over [table] from now on; it stays its owner's and must outlive the run.
-    void BorrowScope(SX_AArray& table) { scope = &table; }
-    // Hands over the run's own table and continues with an empty one.
-    std::unique_ptr<SX_AArray> TakeOwnScope();
-
-    // The error record.
-    bool errorRaised = false;
-    RunErrorKind errorKind = RunErrorKind::RunTime;
-    std::string errorMessage;
-    SX_Statement* errorStatement = nullptr;
-    bool errorDisplayed = false;
-    bool execErrorRewrapped = false;
-    std::unique_ptr<SX_AArray> scopeSnapshot;
-    std::string haltMessage;
-
-    // What Return hands to the call machinery: [returned] stays set until RunFrom stops on it. A
-    // number is kept as it is; any other value comes in [returnedValue].
-    bool returned = false;
-    double returnedNumber = 0;
-    NodePtr returnedValue; // null when the value is a number
-
-    int callDepth = 0;
-    bool inLoop = false;
-    bool breakRequested = false;
     bool noDelay = false; // a print run: Pause does not wait
-    std::vector<SX_SavedBinding>* currentBindings = nullptr;
-    // The active calls, outermost first; callDepth equals its size.
-    std::vector<SX_CallFrame> calls;
-
-    const SX_Statement* currentStatement = nullptr;
     // The statement before which the run waits; the user interface reads it while paused.
     std::atomic<const SX_Statement*> pausedAt{nullptr};
-    // Nesting of the statement being executed (blocks and calls), and that of the last pause.
-    int statementDepth = 0;
+    // The statement depth of the last pause: a Single Step waits until the run is back there.
     int pausedDepth = 0;
-    SX_UiRequestSlot requests;
+    SX_UiRequestSlot requests{requestPending};
     SX_PauseEvent pauseEvent;
     // The speed control; the user interface may change it while the program runs.
-    std::atomic<RunPace> pace{RunPace::Full};
+    void SetPace(RunPace pace);
+    RunPace pace() const { return m_pace.load(std::memory_order_relaxed); }
     SX_InputState* input = nullptr; // owned by the run thread; null in tests without input
     SX_OpenFiles openFiles;
     // The run's sound channel and mci() devices (engine/sound.h); made on first use.
@@ -231,10 +186,6 @@ public:
     // The drawing history this run writes (engine/inkrecord.h); null records nothing.
     SX_InkRecord* ink = nullptr;
 
-    // Lowest stack address the run may reach before calls fail with "out of stack space".
-    uintptr_t stackLimit = 0;
-
-    bool Raised() const { return errorRaised; }
     // The timed waits of statements and built-ins (Pause, a waiting Sound, get_char()): [ms] on
     // the run's clock, cut short when the user interface posts a request, so a Stop or a Pause
     // is served at once. With [postsSeen] (requests.Posts() taken before the caller last looked
@@ -243,27 +194,17 @@ public:
     void Sleep(int64_t ms, uint64_t postsSeen);
     // Serves the pending user-interface request, if any, before [statement]; a Single Step
     // waits while the run is deeper than where it paused.
-    void ServeRequest(const SX_Statement& statement);
+    void ServeRequest(const SX_Statement& statement) override;
     // What comes before [statement] when a request is pending or the pace is below full speed:
     // at Fast and Slow the statement is shown and the run waits (serving requests meanwhile); at
     // Step it pauses there. Then the pending request is served.
-    void BeforeStatement(const SX_Statement& statement);
-    bool Paced() const { return pace.load(std::memory_order_relaxed) != RunPace::Full; }
+    void BeforeStatement(const SX_Statement& statement) override;
+    void ShowCompileError(const std::string& message, const SX_SourceRange& where) override;
+    void ShowRunError(RunErrorKind kind, const std::string& message, const SX_SourceRange& where) override;
+    void ForgetStatementsOf(const SX_Program& program) override;
+    bool Paced() const { return pace() != RunPace::Full; }
     void CloseOpenFiles() { openFiles.CloseAll(); }
 
 private:
-    std::unique_ptr<SX_AArray> m_ownScope;
+    std::atomic<RunPace> m_pace{RunPace::Full};
 };
-
-// Records a run-time error unless one is recorded: the message, the statement (when none is
-// recorded yet) and a snapshot of the scope.
-void RaiseRunError(SX_RunState& run, std::string message, const SX_Statement* statement);
-// Records that the run's values outgrew its memory budget, having reached [reachedBytes]: a
-// run-time error without a scope snapshot, which would take as much again.
-void RaiseMemoryError(SX_RunState& run, int64_t reachedBytes);
-// Records Halt (kind 1) or Stop (kind 2) with an empty message.
-void RaiseRunEnd(SX_RunState& run, RunErrorKind kind, const SX_Statement* statement);
-
-// The source range a statement names, for dialogs and highlight requests: from its first
-// character after the indentation to its end, and its first line.
-SX_SourceRange SourceRangeOf(const SX_Statement& statement);

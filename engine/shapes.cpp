@@ -112,13 +112,13 @@ bool CurvePoint(SX_RunState& run, const SX_Statement& s, double value, double* x
 
 // A picture pen that is down follows the curve in time: the variable runs from [from] to [to]
 // at the pen's speed (in units of the variable), or in the pen's duration.
-int FollowCurve(SX_RunState& run, const SX_Statement& s, SX_Pen& pen, double from, double to) {
+Flow FollowCurve(SX_RunState& run, const SX_Statement& s, SX_Pen& pen, double from, double to) {
     if (pen.trailLine) return RaiseDrawingError(run, s, RunErr::CurveTrail);
     SX_Graphics& g = Graphics(run);
     const double speed = pen.duration > 0 ? std::abs(to - from) / pen.duration : pen.speed;
     double value = from;
-    if (!CurvePoint(run, s, value, &pen.x, &pen.y)) return kStopList;
-    if (!PlacePicture(g, pen, PixelPoint(pen.x, pen.y))) return kStopList;
+    if (!CurvePoint(run, s, value, &pen.x, &pen.y)) return Flow::Stop;
+    if (!PlacePicture(g, pen, PixelPoint(pen.x, pen.y))) return Flow::Stop;
     const double direction = to >= from ? 1 : -1;
     // Placing lifts a picture left on the window, which takes time of its own.
     std::optional<int64_t> startMs;
@@ -136,19 +136,18 @@ int FollowCurve(SX_RunState& run, const SX_Statement& s, SX_Pen& pen, double fro
     FollowPath(g, pen, path);
     pen.lastPoint = PixelPoint(pen.x, pen.y);
     pen.lastPointDown = true;
-    return run.Raised() ? kStopList : s.index + 1;
+    return run.Raised() ? Flow::Stop : Flow::Next;
 }
 
 } // namespace
 
-int DoFill(SX_RunState& run, SX_Statement& s) {
-    const int end = BodyEnd(s);
+Flow DoFill(SX_RunState& run, SX_Statement& s) {
     SX_Graphics& g = Graphics(run);
     // The body cannot change the current pen: name= and copy= are refused while it fills.
     SX_Pen& pen = g.currentPen();
     if (pen.filling()) return RaiseDrawingError(run, s, RunErr::NestedFill);
     SX_Rgb fillColour = pen.colour;
-    if (!s.args.empty() && !ReadColour(run, s, s.args, &fillColour)) return kStopList;
+    if (!s.args.empty() && !ReadColour(run, s, s.args, &fillColour)) return Flow::Stop;
     pen.fillList.emplace();
     pen.fillList->push_back(SX_FillVertex{double(PixelOf(pen.x)), double(PixelOf(pen.y)), false, true});
     const int width = pen.width;
@@ -157,8 +156,8 @@ int DoFill(SX_RunState& run, SX_Statement& s) {
     // The body draws the outline: a picture the pen carries waits until the fill is done.
     std::unique_ptr<SX_PicturePen> picturePen = std::move(pen.picturePen);
 
-    const int stopped = RunBlock(run, *s.owner, s.index + 1, end, BreakRule::Ignore);
-    if (run.returned && !run.Raised()) RaiseDrawingError(run, s, RunErr::ReturnInsideFill);
+    const Flow body = RunBlockThroughBreak(run, *s.owner, s.index + 1, s.bodyEnd);
+    if (body == Flow::Return && !run.Raised()) RaiseDrawingError(run, s, RunErr::ReturnInsideFill);
     // The fill and its outline drawn again are the Fill statement's drawing, not its body's.
     run.currentStatement = &s;
     if (!run.Raised()) FillAndReplay(g, pen, fillColour, width, colour, linePattern);
@@ -169,10 +168,10 @@ int DoFill(SX_RunState& run, SX_Statement& s) {
         MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
         pen.down = down;
     }
-    return run.Raised() ? kStopList : stopped;
+    return run.Raised() ? Flow::Stop : body;
 }
 
-int DoPattern(SX_RunState& run, SX_Statement& s) {
+Flow DoPattern(SX_RunState& run, SX_Statement& s) {
     bool forLines = false;
     if (s.args.size() == 2) {
         double selector;
@@ -198,10 +197,10 @@ int DoPattern(SX_RunState& run, SX_Statement& s) {
         pen.fillPattern = pattern;
     }
     Realize(g, pen);
-    return s.index + 1;
+    return Flow::Next;
 }
 
-int DoClear(SX_RunState& run, SX_Statement& s) {
+Flow DoClear(SX_RunState& run, SX_Statement& s) {
     std::span<const NodePtr> args = s.args;
     SX_PicturePtr background;
     if (!args.empty() && IsPictureOption(*args[0])) {
@@ -218,7 +217,7 @@ int DoClear(SX_RunState& run, SX_Statement& s) {
     const SX_Rgb previous = pen.clearColour;
     pen.clearColour = kRgbWhite;
     if ((args.size() == 1 || args.size() == 3) && !ReadColour(run, s, args, &pen.clearColour))
-        return kStopList;
+        return Flow::Stop;
     Realize(g, pen);
     const SX_Rect rect = g.canvasRect();
     auto clear = [&](SX_DrawTarget& t) { ClearSurface(t, rect, pen.clearColour, previous, pen.fillPattern); };
@@ -231,10 +230,10 @@ int DoClear(SX_RunState& run, SX_Statement& s) {
         const SX_Point at{centre.x - frame.size().width / 2, centre.y - frame.size().height / 2};
         g.ForEachDrawTarget([&](SX_DrawTarget& t) { t.DrawImage(at, frame.onWhite()); });
     }
-    return s.index + 1;
+    return Flow::Next;
 }
 
-int DoCurve(SX_RunState& run, SX_Statement& s) {
+Flow DoCurve(SX_RunState& run, SX_Statement& s) {
     SX_Graphics& g = Graphics(run);
     // The flag belongs to the pen that starts the curve, though the expressions may select another.
     SX_Pen& owner = g.currentPen();
@@ -244,7 +243,7 @@ int DoCurve(SX_RunState& run, SX_Statement& s) {
     }
     owner.curveRunning = true;
     const PenEnd endInForce = owner.endInForce;
-    auto finish = [&](int next) {
+    auto finish = [&](Flow next) {
         owner.curveRunning = false;
         owner.endInForce = endInForce;
         return next;
@@ -284,5 +283,5 @@ int DoCurve(SX_RunState& run, SX_Statement& s) {
         MoveTo(g, pen, pen.x, pen.y);
         pen.down = down;
     }
-    return finish(s.index + 1);
+    return finish(Flow::Next);
 }

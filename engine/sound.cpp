@@ -100,8 +100,9 @@ void WaitForSound(SX_RunState& run, const SX_Statement* s, int64_t ms) {
     }
 }
 
-int DoSound(SX_RunState& run, SX_Statement& s) {
-    int next = s.index + 1;
+Flow DoSound(SX_RunState& run, SX_Statement& s) {
+    // Every way out goes on with the next statement; an error raised on the way ends the run there.
+    const Flow next = Flow::Next;
     std::string name;
     if (!EvalString(run, *s.args[0], &name)) return next;
     WaitOption option = WaitOption::Wait;

@@ -10,6 +10,7 @@
 
 #include "core/aarray.h"
 #include "engine/runhost_iface.h"
+#include "lang/interp.h"
 
 #include <cstdint>
 #include <map>
@@ -73,4 +74,4 @@ void StopChannel(SX_RunState& run);
 void WaitForSound(SX_RunState& run, const SX_Statement* statement, int64_t ms);
 
 // Sound sndName [, waitOption] (opcode 18).
-int DoSound(SX_RunState& run, SX_Statement& statement);
+Flow DoSound(SX_RunState& run, SX_Statement& statement);

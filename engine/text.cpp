@@ -47,20 +47,20 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 } // namespace
 
-int DoPrint(SX_RunState& run, SX_Statement& s) {
+Flow DoPrint(SX_RunState& run, SX_Statement& s) {
     bool move = false;
     if (s.args.size() == 2) {
         double flag;
         if (!EvalNumber(run, *s.args[1], &flag)) {
             if (!run.Raised()) RaiseRunError(run, {}, &s);
-            return kStopList;
+            return Flow::Stop;
         }
         move = flag != 0;
     }
     std::string text;
     if (!EvalString(run, *s.args[0], &text)) {
         if (!run.Raised()) RaiseRunError(run, {}, &s);
-        return kStopList;
+        return Flow::Stop;
     }
     SX_Graphics& g = Graphics(run);
     SX_Pen& pen = g.currentPen();
@@ -97,5 +97,5 @@ int DoPrint(SX_RunState& run, SX_Statement& s) {
         MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);
         pen.Append(SX_FillVertex{pen.x, pen.y, false, true});
     }
-    return s.index + 1;
+    return Flow::Next;
 }

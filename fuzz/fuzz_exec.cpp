@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Finding the main thread's stack reads the process's memory map: once is enough.
     static const uintptr_t stackLimit = CurrentStackLimit();
     run.stackLimit = stackLimit;
-    run.scope->PutOwned("T", SX_Var::MakeString(std::move(program)));
+    run.SetGlobal("T", SX_Var::MakeString(std::move(program)));
 
     watchdog->Arm(run);
     SX_VarPtr result = EvalToVar(run, *call);

@@ -10,6 +10,7 @@
 // statements with their executors, builtins/handlers.cpp the built-ins with their handlers and
 // defines RegisterCommands), so nothing in lang/ names an executor or a handler.
 
+#include "lang/interp.h"
 #include "lang/node.h"
 
 #include <array>
@@ -20,7 +21,6 @@
 #include <unordered_map>
 #include <vector>
 
-class SX_RunState;
 class SX_Statement;
 
 // Statement opcodes; fixed numbers, never renumbered.
@@ -81,13 +81,15 @@ enum class HelpGroup : int32_t {
 };
 inline constexpr int kHelpGroupCount = 12;
 
-// A statement's executor: runs [statement] and answers the index of the next statement of its
-// list, or kStopList.
-using StatementExecutor = int (*)(SX_RunState& run, SX_Statement& statement);
+// A statement's executor: runs [statement] (and the body of a block) and answers how the
+// statements around it go on; Flow::Stop once the error record is raised.
+using StatementExecutor = Flow (*)(SX_Interp& in, SX_Statement& statement);
 
-// A built-in's handler: unevaluated argument nodes in; a new result node out (number, string,
-// list value or associative-array value), or null after recording a run-time error.
-using BuiltInHandler = NodePtr (*)(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args);
+// A built-in's handler: unevaluated argument nodes in; the result (number, string, list or
+// associative array) written into [result], which the caller provides. Answers false after
+// recording a run-time error.
+using BuiltInHandler = bool (*)(SX_Interp& in, const SX_BuiltIn& self, std::span<const NodePtr> args,
+                                SX_Value& result);
 
 // Arity of format() and sprintf(): any count of at least one.
 inline constexpr int kVariadicArity = -1;

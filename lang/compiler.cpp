@@ -3,9 +3,12 @@
 // line's first statement. Lines end with CR, CR LF or LF.
 
 #include "core/messages.h"
+#include "lang/flow.h"
 #include "lang/parser.h"
 #include "lang/program.h"
 #include "lang/statement.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,17 @@ bool IsPlainParameter(const SX_ObjNode& n) {
 }
 
 } // namespace
+
+SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
+    SX_SourceRange range;
+    if (statement.owner && statement.owner->sourceName) range.sourceName = *statement.owner->sourceName;
+    // From the first character after the indentation: typing over the selection keeps the
+    // statement in its block.
+    range.from = std::max(statement.sourceOffset, statement.codeOffset);
+    range.to = statement.sourceOffset + statement.sourceLength;
+    range.line = statement.firstLine;
+    return range;
+}
 
 bool SX_Statement::IsCompound() const {
     return TheCmdTable().StatementInfo(opcode).compound;
@@ -284,6 +298,7 @@ void CompileText(SX_Environment& env, SX_Program& program, std::string_view text
         return;
     }
     if (definitions) ProcessDefinitions(env, program);
+    if (program.status != ProgramStatus::CompileError) LinkProgram(env, program);
 }
 
 namespace {
@@ -372,6 +387,7 @@ void ProcessDefinitions(SX_Environment& env, SX_Program& program) {
         uint32_t hash = declaration.hash;
         for (int k = i; k < end; ++k)
             function->Add(std::move(program.statements[size_t(k)]));
+        LinkProgram(env, *function);
         // Replaces an earlier definition; a running one stays alive until its call ends.
         env.functions.Put(name, hash, SX_Var::MakeInternal(VarTag::Function, std::move(function)).release(),
                           Ownership::Owned, Replace::Destroy);

@@ -4,9 +4,15 @@
 // Operator kinds are grouped by sixteen: an operator's precedence level is its kind / 16,
 // and a higher level binds tighter. A node owns its children, its items and its payload;
 // the built-in record of a call is borrowed from the command table.
+//
+// A tree is also the code that computes it: linking (lang/link.cpp) gives every node the
+// entries that evaluate it, chosen once for its kind and what is known of its operands, and
+// the symbol of every name. A node has two entries: one for a value of any kind and one for
+// a number, so a numeric expression is computed without making a value at any step.
 
 #include "core/aarray.h"
 #include "core/list.h"
+#include "lang/symbols.h"
 
 #include <cstdint>
 #include <memory>
@@ -70,15 +76,32 @@ constexpr int Level(NodeKind kind) {
 
 struct SX_ObjNode;
 using NodePtr = std::unique_ptr<SX_ObjNode>;
+class SX_Interp;
+class SX_Value;
+
+// How an evaluation ended. A number entry answers IsList or IsAArray, with nothing recorded,
+// for a value of that kind: the operator it feeds reports it once both operands are known.
+enum class Outcome : uint8_t { Ok, Failed, IsList, IsAArray };
+using ValueEntry = Outcome (*)(SX_Interp& in, const SX_ObjNode& node, SX_Value& out);
+using NumberEntry = Outcome (*)(SX_Interp& in, const SX_ObjNode& node, double* out);
+
+// The entries of a node no link has reached: an internal error.
+Outcome EvalUnlinked(SX_Interp& in, const SX_ObjNode& node, SX_Value& out);
+Outcome EvalNumberUnlinked(SX_Interp& in, const SX_ObjNode& node, double* out);
 
 struct SX_ObjNode {
+    ValueEntry eval = &EvalUnlinked;
+    NumberEntry evalNumber = &EvalNumberUnlinked;
     NodeKind kind = NodeKind::Fresh;
-    NodePtr left;  // first operand; container of an element
-    NodePtr right; // second or only operand; index or key of an element
+    // Linking decided that the node always gives a number when it succeeds.
+    bool numeric = false;
+    SymbolId symbol = kNoSymbol; // a name, an indirect name or a declared name
+    NodePtr left;                // first operand; container of an element
+    NodePtr right;               // second or only operand; index or key of an element
     double number = 0;
     std::string text;                    // name or string literal
-    uint32_t hash = 0;                   // SX_AArray::Hash of a name, kept for fast lookups
-    mutable SX_AArray::EntryCache found; // the name's entry, as last looked up
+    uint32_t hash = 0;                   // SX_AArray::Hash of a name, for the function table
+    mutable SX_AArray::EntryCache found; // a called function's entry, as last looked up
     const SX_BuiltIn* builtin = nullptr; // built-in call
     std::vector<NodePtr> items;          // call arguments, list literal elements, comma parts
     std::unique_ptr<SX_List> list;       // list value

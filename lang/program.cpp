@@ -5,9 +5,9 @@
 
 #include "core/budget.h"
 #include "core/messages.h"
-#include "engine/exec.h"
-#include "engine/runstate.h"
 #include "lang/eval.h"
+#include "lang/flow.h"
+#include "lang/interp.h"
 
 #include <fstream>
 #include <sstream>
@@ -28,8 +28,8 @@ SX_Program::SX_Program(std::optional<std::string> name) : sourceName(std::move(n
 void SX_Program::Add(std::unique_ptr<SX_Statement> statement) {
     statement->owner = this;
     statement->index = Count();
-    statement->bodyEnd = statement->chainEnd = -1;
-    statement->chainKnown = false;
+    statement->bodyEnd = statement->chainEnd = statement->next = -1;
+    statement->execute = nullptr;
     statements.push_back(std::move(statement));
 }
 
@@ -109,73 +109,85 @@ LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name, const 
     return LibraryStatus::Loaded;
 }
 
-void DisplayErr(SX_RunState& run, SX_Program& program) {
+void DisplayErr(SX_Interp& in, SX_Program& program) {
     if (program.status == ProgramStatus::CompileError) {
         SX_Statement* s = program.ErrorStatement();
-        run.host.ShowCompileError(s ? s->errorText : std::string(), s ? SourceRangeOf(*s) : SX_SourceRange{});
+        in.ShowCompileError(s ? s->errorText : std::string(), s ? SourceRangeOf(*s) : SX_SourceRange{});
         return;
     }
-    if (run.errorKind == RunErrorKind::Stopped) return;
-    if (run.errorKind == RunErrorKind::Halt && run.haltMessage.empty()) return;
-    const SX_Statement* s = run.errorStatement;
-    const std::string& text = run.errorKind == RunErrorKind::Halt ? run.haltMessage : run.errorMessage;
-    run.host.ShowRunError(run.errorKind, text, s ? SourceRangeOf(*s) : SX_SourceRange{});
+    if (in.errorKind == RunErrorKind::Stopped) return;
+    if (in.errorKind == RunErrorKind::Halt && in.haltMessage.empty()) return;
+    const SX_Statement* s = in.errorStatement;
+    const std::string& text = in.errorKind == RunErrorKind::Halt ? in.haltMessage : in.errorMessage;
+    in.ShowRunError(in.errorKind, text, s ? SourceRangeOf(*s) : SX_SourceRange{});
 }
 
-RunEnd RunFrom(SX_RunState& run, SX_Program& program, int index) {
-    if (!run.Raised()) {
-        program.status = ProgramStatus::Good;
-        int i = index;
-        while (i >= 0 && i < program.Count() && !run.Raised()) {
-            int next = DoOneLine(run, program.At(i));
-            if (next >= program.Count()) next = kStopList;
-            if (run.Raised()) {
-                if (run.errorDisplayed) return RunEnd::Failed;
-                if (program.sourceName) {
-                    if (!run.errorStatement) run.errorStatement = &program.At(i);
-                    SX_Statement& named = *run.errorStatement;
-                    named.errorText = run.errorMessage;
-                    program.status = ProgramStatus::RunErrorShown;
-                    if (named.owner == &program) program.errorIndex = named.index;
-                    DisplayErr(run, program);
-                    run.errorDisplayed = true;
-                    return RunEnd::Failed;
-                }
-                // Code made by exec(): the error is shown at the statement that called exec().
-                if (run.errorKind == RunErrorKind::RunTime && !run.execErrorRewrapped) {
-                    run.errorMessage = RunText(RunErr::InExec, {run.errorMessage});
-                    run.execErrorRewrapped = true;
-                }
-                if (run.errorStatement && run.errorStatement->owner == &program) run.errorStatement = nullptr;
-                return RunEnd::Failed;
-            }
-            if (run.returned) {
-                run.returned = false;
-                return RunEnd::Returned;
-            }
-            i = next;
-        }
+namespace {
+
+// The run ended inside [program] at [at]: a program with a source shows its error once; for
+// code made by exec() the error is shown at the statement that called exec().
+RunEnd EndWithError(SX_Interp& in, SX_Program& program, SX_Statement& at) {
+    if (in.errorDisplayed) return RunEnd::Failed;
+    if (program.sourceName) {
+        if (!in.errorStatement) in.errorStatement = &at;
+        SX_Statement& named = *in.errorStatement;
+        named.errorText = in.errorMessage;
+        program.status = ProgramStatus::RunErrorShown;
+        if (named.owner == &program) program.errorIndex = named.index;
+        DisplayErr(in, program);
+        in.errorDisplayed = true;
+        return RunEnd::Failed;
     }
-    return run.Raised() ? RunEnd::Failed : RunEnd::Finished;
+    if (in.errorKind == RunErrorKind::RunTime && !in.execErrorRewrapped) {
+        in.errorMessage = RunText(RunErr::InExec, {in.errorMessage});
+        in.execErrorRewrapped = true;
+    }
+    if (in.errorStatement && in.errorStatement->owner == &program) in.errorStatement = nullptr;
+    return RunEnd::Failed;
 }
 
-std::string ExecText(SX_RunState& run, std::string_view text) {
-    if (run.Raised()) return {};
-    if (!StackAvailable(run)) return {};
+} // namespace
+
+RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
+    if (in.Raised()) return RunEnd::Failed;
+    program.status = ProgramStatus::Good;
+    for (int i = index; i < program.Count();) {
+        SX_Statement& s = program.At(i);
+        switch (DoOneLine(in, s)) {
+        case Flow::Next:
+            break;
+        case Flow::Return:
+            return RunEnd::Returned;
+        case Flow::Break:
+            // Only code made by exec() inside a loop gets here: the loop around the exec() call
+            // ends once the call is done, and the code goes on meanwhile.
+            in.pendingBreak = true;
+            break;
+        case Flow::Stop:
+            return EndWithError(in, program, s);
+        }
+        i = s.next;
+    }
+    return in.Raised() ? RunEnd::Failed : RunEnd::Finished;
+}
+
+std::string ExecText(SX_Interp& in, std::string_view text) {
+    if (in.Raised()) return {};
+    if (!StackAvailable(in)) return {};
     // Charged before compiling: the statements and trees of a text take several times its size.
     if (!ChargeGrowth(text.size() * kCompiledBytesPerTextByte)) return {};
-    auto program = MakeProgram(run.env, std::nullopt, text, true);
+    auto program = MakeProgram(in.env, std::nullopt, text, true);
     if (program->status == ProgramStatus::CompileError) {
         SX_Statement* s = program->ErrorStatement();
         if (s && !s->errorText.empty()) return s->errorText;
         return "error, but could not figure out what it was";
     }
-    const SX_Statement* caller = run.currentStatement;
+    const SX_Statement* caller = in.currentStatement;
     // A Return in the text ends the text only; its value is not kept.
-    if (RunFrom(run, *program, 0) == RunEnd::Returned) run.returnedValue.reset();
-    run.currentStatement = caller;
+    if (RunFrom(in, *program, 0) == RunEnd::Returned) in.returned.Clear();
+    in.currentStatement = caller;
     // Nothing may keep pointing into the program that dies here.
-    if (run.errorStatement && run.errorStatement->owner == program.get()) run.errorStatement = nullptr;
-    if (const SX_Statement* at = run.pausedAt; at && at->owner == program.get()) run.pausedAt = nullptr;
+    if (in.errorStatement && in.errorStatement->owner == program.get()) in.errorStatement = nullptr;
+    in.ForgetStatementsOf(*program);
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "core/aarray.h"
 #include "lang/statement.h"
+#include "lang/symbols.h"
 
 #include <filesystem>
 #include <functional>
@@ -14,17 +15,26 @@
 #include <string_view>
 #include <vector>
 
+class SX_Interp;
 class SX_PictureStore;
-class SX_RunState;
 class SX_Settings;
 
 enum class ProgramStatus { CompileError = 1, RunErrorShown = 2, Good = 3 };
 
-// A function body compiled for fast calls (lang/fastcall.cpp), owned by its program.
-struct SX_FastFunction;
-struct SX_FastFunctionDeleter {
-    void operator()(SX_FastFunction* fast) const;
+// A declared parameter or local: a name, "*name" (indirect: it aliases the caller's variable or
+// element), or "name = default".
+struct SX_Param {
+    const SX_ObjNode* name = nullptr;
+    const SX_ObjNode* defaultExpr = nullptr;
+    SymbolId symbol = kNoSymbol;
+    bool indirect = false;
 };
+// The declaration [item] of a Function or Local statement, once it is linked.
+inline SX_Param ReadParam(const SX_ObjNode& item) {
+    if (item.kind == NodeKind::Equal && item.left && item.left->kind == NodeKind::Name)
+        return {item.left.get(), item.right.get(), item.left->symbol, false};
+    return {&item, nullptr, item.symbol, item.kind == NodeKind::Indirect};
+}
 
 class SX_Program final : public SX_InternalPayload {
 public:
@@ -34,10 +44,8 @@ public:
     std::vector<std::unique_ptr<SX_Statement>> statements;
     int errorIndex = -1;
     std::optional<std::string> sourceName; // a path, ">" and a window title, or none
-    // A function's body as the fast call path runs it: made on the first call, null when the
-    // function does not qualify ([fastChecked] says whether it was looked at).
-    std::unique_ptr<SX_FastFunction, SX_FastFunctionDeleter> fast;
-    bool fastChecked = false;
+    // A function's parameters, from its Function statement (the first), read when it is linked.
+    std::vector<SX_Param> params;
 
     int Count() const { return int(statements.size()); }
     SX_Statement& At(int i) { return *statements[size_t(i)]; }
@@ -58,6 +66,8 @@ class SX_Environment {
 public:
     SX_Environment();
 
+    // Every name the programs of this environment use.
+    SX_Symbols symbols;
     SX_AArray functions; // name -> tag-8 value holding an SX_Program
     SX_AArray libraries; // resolved path -> tag-4 value holding the modification time
     // The sound store: name -> tag-5 value holding an SX_SoundData (engine/sound.h). Documents
@@ -84,6 +94,7 @@ public:
 
 // Splits [text] into statements and compiles them into [program]; with [definitions] set,
 // Function bodies move into the function table and Library statements are read and removed.
+// Every statement that can run is linked (lang/flow.h).
 void CompileText(SX_Environment& env, SX_Program& program, std::string_view text, bool definitions);
 
 // Makes and compiles a program from [text].
@@ -95,20 +106,20 @@ std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::
 LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name,
                               const std::filesystem::path& folder);
 
-// How RunFrom ended. After Returned the value waits in the run state (returnedNumber, or
-// returnedValue when it is not a number) for the caller to take.
+// How RunFrom ended. After Returned the value waits in SX_Interp::returned for the caller to
+// take.
 enum class RunEnd { Failed, Finished, Returned };
 
 // Runs [program] from [index].
-RunEnd RunFrom(SX_RunState& run, SX_Program& program, int index);
+RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index);
 
 // Shows the error of [program]'s error statement through the run's host.
-void DisplayErr(SX_RunState& run, SX_Program& program);
+void DisplayErr(SX_Interp& in, SX_Program& program);
 
 // exec(): compiles and runs [text] in the running program's scope. Returns the empty text on
 // success, the first compile error's message on a compile error, and the empty text after a
 // run-time error (which is then recorded, rewrapped, in the run state).
-std::string ExecText(SX_RunState& run, std::string_view text);
+std::string ExecText(SX_Interp& in, std::string_view text);
 
 // The folder of a source name, or empty when it has none (">" names and no name).
 std::filesystem::path SourceFolder(const std::optional<std::string>& sourceName);

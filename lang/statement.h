@@ -4,6 +4,7 @@
 
 #include "lang/cmdtable.h"
 #include "lang/node.h"
+#include "lang/runerror.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class SX_Program;
+class SX_Environment;
 
 // Compile results.
 inline constexpr int kCompileOk = 3;
@@ -34,10 +36,14 @@ public:
     Opcode opcode = Opcode::Unset;
     std::vector<NodePtr> args;
     std::string errorText;
-    std::string suggestion;  // for an unknown word: the one keyword it was likely meant as, or empty
-    int bodyEnd = -1;        // cached by the executor: first index after the body
-    int chainEnd = -1;       // If/ElsIf: first index after the whole Else/ElsIf chain, or -1
-    bool chainKnown = false; // chainEnd has been computed
+    std::string suggestion; // for an unknown word: the one keyword it was likely meant as, or empty
+    // Set when the program is linked (LinkProgram): what runs the statement, the first index
+    // after its body, for If and ElsIf the first index after the whole Else/ElsIf chain (-1
+    // when none follows), and the index that runs after it.
+    StatementExecutor execute = nullptr;
+    int bodyEnd = -1;
+    int chainEnd = -1;
+    int next = -1;
 
     // Compiles the statement found at its source offset in [text]. [givenIndentation] replaces
     // the counted one (statements after ";"). Returns kCompileOk or kCompileFailed.
@@ -49,3 +55,7 @@ private:
     // An assignment or a call statement from its parsed tree.
     int CompileExpression(NodePtr root);
 };
+
+// The source range a statement names, for dialogs and highlight requests: from its first
+// character after the indentation to its end, and its first line.
+SX_SourceRange SourceRangeOf(const SX_Statement& statement);

@@ -162,7 +162,7 @@ RunOutcome SX_RunThread::RunProgram(SX_RunRequest& request) {
     HostAdapter host(*this, *request.host);
     auto run = std::make_unique<SX_RunState>(m_env, host, m_clock, m_prefs);
     run->noDelay = request.printRun;
-    run->pace = request.pace;
+    run->SetPace(request.pace);
     run->input = &m_input;
     m_input.Reset();
     run->stackLimit = CurrentStackLimit();
@@ -356,7 +356,7 @@ bool SX_RunThread::StopRun() {
 
 void SX_RunThread::SetPace(RunPace pace) {
     std::lock_guard lock(m_runMutex);
-    if (m_run) m_run->pace = pace;
+    if (m_run) m_run->SetPace(pace);
 }
 
 void SX_RunThread::RequestShowDrawing() {

@@ -226,6 +226,7 @@ TEST_F(RunThread, EvaluationUsesTheGivenVariables) {
     EXPECT_EQ(m_thread.state(), RunThreadState::Evaluating);
     SX_ObjNode root;
     ASSERT_EQ(ParseString(root, "a + 1"), "");
+    LinkExpression(request.run->env, root);
     SX_VarPtr value = EvalToVar(*request.run, root);
     request.done.Set();
     ASSERT_TRUE(value);
@@ -445,7 +446,8 @@ TEST(RunPace, SlowShowsEveryStatementInOrderAndWaitsOnTheClockBeforeEach) {
 // A Stop posted after the run last looked for requests, but before its wait began, must still
 // end the wait (it used to sleep the whole delay when the post fell in between).
 TEST(RunPace, ARequestPostedJustBeforeTheWaitEndsIt) {
-    SX_UiRequestSlot slot;
+    std::atomic<bool> pending{false};
+    SX_UiRequestSlot slot(pending);
     const uint64_t seen = slot.Posts();
     ASSERT_TRUE(slot.Post({UiRequestKind::Stop, nullptr}));
     const auto start = std::chrono::steady_clock::now();

@@ -1,0 +1,268 @@
+// Calls of user functions and built-ins, and Local declarations.
+//
+// A call evaluates every argument in the caller's bindings first, then binds the parameters:
+// each pushes the cell it displaces on the binding stack, so the call's names are found by the
+// same one load as any other. The body runs as a statement list; whatever ends it, the call
+// puts back every cell its parameters and Locals displaced before it answers.
+
+#include "lang/eval.h"
+
+#include "core/messages.h"
+#include "lang/cmdtable.h"
+#include "lang/flow.h"
+#include "lang/linking.h"
+#include "lang/program.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Names quoted inside a call's error message are cut to this many bytes, so a message stays
+// within the 300 characters the dialogs expect.
+constexpr size_t kMaxNameInMessage = 96;
+
+void FailCall(SX_Interp& in, std::string message) {
+    if (!in.Raised()) RaiseRunError(in, std::move(message), in.currentStatement);
+}
+
+// Keeps a value alive while an alias or a running call refers to it.
+class PinGuard {
+public:
+    explicit PinGuard(SX_Var* v) : m_var(v) { m_var->Pin(); }
+    ~PinGuard() { m_var->Unpin(); }
+    PinGuard(const PinGuard&) = delete;
+    PinGuard& operator=(const PinGuard&) = delete;
+
+private:
+    SX_Var* m_var;
+};
+
+// The values made for the names a call or a Local binds, until they are bound: few, so they
+// stay on the stack. A number is kept as it is; an alias is a caller's value, pinned.
+class PendingValues {
+public:
+    explicit PendingValues(size_t count) {
+        if (count > kInline) [[unlikely]]
+            m_heap = std::make_unique<SX_Cell[]>(count);
+        m_values = m_heap ? m_heap.get() : m_inline;
+    }
+    // The places are written before they are read: nothing is spent on clearing them.
+    ~PendingValues() {
+        // Those never bound: a caller's value is let go, one of our own destroyed.
+        for (size_t k = m_bound; k < m_count; ++k) {
+            if (m_values[k].state == SX_Cell::State::Alias)
+                m_values[k].var->Unpin();
+            else
+                SX_Interp::Rebind(m_values[k], {});
+        }
+    }
+    PendingValues(const PendingValues&) = delete;
+    PendingValues& operator=(const PendingValues&) = delete;
+
+    void Add(SX_Cell value) { m_values[m_count++] = value; }
+    // Binds each value to the name of its declaration, in order.
+    template <typename SymbolOf> void BindAll(SX_Interp& in, SymbolOf symbolOf) {
+        for (; m_bound < m_count; ++m_bound)
+            in.Bind(symbolOf(m_bound), m_values[m_bound]);
+    }
+
+private:
+    static constexpr size_t kInline = 8;
+    union {
+        SX_Cell m_inline[kInline];
+    };
+    std::unique_ptr<SX_Cell[]> m_heap;
+    SX_Cell* m_values;
+    size_t m_count = 0;
+    size_t m_bound = 0;
+};
+
+// The value object an indirect parameter aliases: the variable or element itself, made an
+// empty string when it does not exist yet.
+SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
+    if (arg.kind == NodeKind::Name) {
+        SX_Cell& cell = in.Cell(arg.symbol);
+        if (!cell.bound()) cell = SX_Cell::Owning(SX_Var::MakeString({}).release());
+        return SX_Interp::Boxed(cell);
+    }
+    SX_Var* v = nullptr;
+    const bool list = arg.kind == NodeKind::ListElement;
+    if (!(list ? findListElement(in, arg, false, &v) : findAArrayElement(in, arg, false, &v))) return nullptr;
+    if (v) return v;
+    SX_ElementSlot slot;
+    if (!ResolveElementSlot(in, arg, &slot, list ? "setListElement" : "setAArrayElement")) return nullptr;
+    return slot.Store(SX_Var::MakeString({}));
+}
+
+// Runs the user function [call] names. True with its value in in.returned.
+bool CallUserFunction(SX_Interp& in, const SX_ObjNode& call) {
+    if (in.Raised()) return false;
+    const std::string& name = call.text;
+    SX_AArray::Entry* fnEntry = in.env.functions.FindEntry(name, call.hash, call.found);
+    SX_Var* fnVar = fnEntry ? fnEntry->value : nullptr;
+    if (!fnVar) {
+        FailCall(in, CompileText(CompileErr::UndefinedFunction, {CutText(name, kMaxNameInMessage)}));
+        return false;
+    }
+    if (in.limits.callNestingLimitOn && in.callDepth() >= in.limits.callNestingLimit) {
+        FailCall(in, RunText(RunErr::CallNestingLimit, {in.callDepth(), CutText(name, kMaxNameInMessage)}));
+        return false;
+    }
+    if (!StackAvailable(in)) return false;
+    // A redefinition during the call (exec) must not free the statements being run.
+    PinGuard keepFunction(fnVar);
+    auto& program = *static_cast<SX_Program*>(fnVar->internal());
+    const std::vector<SX_Param>& params = program.params;
+    if (call.items.size() > params.size()) {
+        FailCall(in, RunText(RunErr::TooManyParameters, {CutText(name, kMaxNameInMessage)}));
+        return false;
+    }
+
+    // 1. Every argument, in the caller's bindings.
+    PendingValues values(params.size());
+    for (size_t i = 0; i < params.size(); ++i) {
+        const SX_Param& d = params[i];
+        const SX_ObjNode* arg = i < call.items.size() ? call.items[i].get() : nullptr;
+        SX_Cell value;
+        if (d.indirect) {
+            const std::string param = CutText(d.name->text, kMaxNameInMessage);
+            if (!arg) {
+                FailCall(in, RunText(RunErr::IndirectMissing, {param, CutText(name, kMaxNameInMessage)}));
+            } else if (arg->kind != NodeKind::Name && arg->kind != NodeKind::ListElement &&
+                       arg->kind != NodeKind::AArrayElement) {
+                FailCall(in, RunText(RunErr::IndirectUnbound, {param}));
+            } else if (SX_Var* target = IndirectTarget(in, *arg)) {
+                target->Pin();
+                value = SX_Cell::Aliasing(target);
+            }
+        } else if (arg || d.defaultExpr) {
+            value = EvalToCell(in, arg ? *arg : *d.defaultExpr);
+        } else {
+            value = SX_Cell::Owning(SX_Var::MakeString({}).release());
+        }
+        if (value.bound()) values.Add(value);
+        if (!value.bound() || in.Raised()) return false;
+    }
+
+    // 2. The bindings, the frame, the body; 3. everything put back.
+    const size_t mark = in.bindings.size();
+    values.BindAll(in, [&](size_t k) { return params[k].symbol; });
+    const SX_Statement* caller = in.currentStatement;
+    in.calls.push_back({&name, caller, uint32_t(mark)});
+    const bool inLoop = std::exchange(in.inLoop, false);
+    const RunEnd end = RunFrom(in, program, 1);
+    in.inLoop = inLoop;
+    in.calls.pop_back();
+    // Later errors of the calling expression belong to the calling statement.
+    in.currentStatement = caller;
+    in.UnwindTo(mark);
+    if (in.Raised()) return false;
+    if (end != RunEnd::Returned) in.returned.SetText({}); // ran off its end: the empty string
+    return true;
+}
+
+Outcome EvalUserCall(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
+    if (!CallUserFunction(in, node)) return Outcome::Failed;
+    out = std::move(in.returned);
+    return Outcome::Ok;
+}
+
+Outcome NumberOfUserCall(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    if (!CallUserFunction(in, node)) return Outcome::Failed;
+    SX_Value& v = in.returned;
+    switch (v.kind()) {
+    case ValueKind::Number:
+        *out = v.number();
+        return Outcome::Ok;
+    case ValueKind::Text:
+        *out = v.ScalarNumber();
+        v.Clear();
+        return Outcome::Ok;
+    default: {
+        const Outcome kind = v.IsList() ? Outcome::IsList : Outcome::IsAArray;
+        v.Clear();
+        return kind;
+    }
+    }
+}
+
+bool CallBuiltIn(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
+    if (in.Raised()) return false;
+    const SX_BuiltIn& builtIn = *node.builtin;
+    if (!builtIn.handler) {
+        FailCall(in,
+                 SX_Format("the built-in function %s() is not available in this version", {builtIn.name}));
+        return false;
+    }
+    return builtIn.handler(in, builtIn, node.items, out) && !in.Raised();
+}
+
+Outcome EvalBuiltInCall(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
+    return CallBuiltIn(in, node, out) ? Outcome::Ok : Outcome::Failed;
+}
+
+Outcome NumberOfBuiltInCall(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    SX_Value v;
+    if (!CallBuiltIn(in, node, v)) return Outcome::Failed;
+    if (v.IsScalar()) {
+        *out = v.ScalarNumber();
+        return Outcome::Ok;
+    }
+    return v.IsList() ? Outcome::IsList : Outcome::IsAArray;
+}
+
+void DeclareLocals(SX_Interp& in, const SX_ObjNode& node) {
+    if (in.callDepth() < 1) {
+        FailCall(in, RunText(RunErr::LocalOutsideFunction));
+        return;
+    }
+    // Every value first, in the bindings as they are; then the names, until the call returns.
+    PendingValues values(node.items.size());
+    for (const NodePtr& item : node.items) {
+        const SX_Param d = ReadParam(*item);
+        const SX_Cell value = d.defaultExpr ? EvalToCell(in, *d.defaultExpr)
+                                            : SX_Cell::Owning(SX_Var::MakeString({}).release());
+        if (!value.bound()) return;
+        values.Add(value);
+        if (in.Raised()) return;
+    }
+    values.BindAll(in, [&](size_t k) { return ReadParam(*node.items[k]).symbol; });
+}
+
+} // namespace
+
+void LinkCall(SX_ObjNode& node) {
+    switch (node.kind) {
+    case NodeKind::UserCall:
+        node.eval = &EvalUserCall;
+        node.evalNumber = &NumberOfUserCall;
+        return;
+    case NodeKind::BuiltInCall:
+        node.eval = &EvalBuiltInCall;
+        node.evalNumber = &NumberOfBuiltInCall;
+        return;
+    default:
+        return; // a Local declaration is no value
+    }
+}
+
+void doFCallLocal(SX_Interp& in, const SX_ObjNode& node) {
+    if (in.Raised()) return;
+    switch (node.kind) {
+    case NodeKind::BuiltInCall: {
+        SX_Value unused;
+        (void)CallBuiltIn(in, node, unused);
+        return;
+    }
+    case NodeKind::UserCall:
+        if (CallUserFunction(in, node)) in.returned.Clear();
+        return;
+    case NodeKind::LocalDecl:
+        DeclareLocals(in, node);
+        return;
+    default:
+        ShowInternalError("ParseTreeNode::doFCallLocal: Type=0x%08lX", {int(node.kind)});
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Statement execution and control flow. DoOneLine runs one statement through the executor its
+// link chose; a block statement runs its body through RunBlock, so a nested program runs as
+// nested calls. Every executor answers a Flow: the next statement, a Break, a Return or the
+// end of the run (the error record is raised). Errors are never thrown.
+
+#include "lang/interp.h"
+#include "lang/statement.h"
+
+class SX_Environment;
+class SX_Program;
+
+// Gives every statement of [program] its executor, its extents and its linked trees. Function
+// and Library statements are the compiler's; a program links once they are gone.
+void LinkProgram(SX_Environment& env, SX_Program& program);
+
+// What runs after the executor: a Break that exec() left, or the error statement noted.
+Flow AfterStatement(SX_Interp& in, SX_Statement& statement, Flow flow);
+
+// Runs one statement: requests and the pace are served before it, and an error raised while it
+// runs ends the run.
+inline Flow DoOneLine(SX_Interp& in, SX_Statement& statement) {
+    ++in.statementDepth;
+    in.currentStatement = &statement;
+    if (in.NeedsAttention()) [[unlikely]]
+        in.BeforeStatement(statement);
+    Flow flow = in.Raised() ? Flow::Stop : statement.execute(in, statement);
+    --in.statementDepth;
+    if (in.errorRaised | in.pendingBreak) [[unlikely]]
+        flow = AfterStatement(in, statement, flow);
+    return flow;
+}
+
+// Runs [program] from [first] while the index stays below [end]; ends at the first flow other
+// than Next and answers it.
+Flow RunBlock(SX_Interp& in, SX_Program& program, int first, int end);
+// The body of a block that a Break does not end (Picture, Fill): it runs on, and the Break
+// ends the loop around the block once the body is done.
+Flow RunBlockThroughBreak(SX_Interp& in, SX_Program& program, int first, int end);
+
+// Records [statement] as the error statement unless one is recorded.
+void NoteErrorStatement(SX_Interp& in, SX_Statement& statement);
+
+// The executors of control flow and of the statements without a keyword.
+Flow DoIf(SX_Interp& in, SX_Statement& s);
+Flow DoElse(SX_Interp& in, SX_Statement& s); // Else or ElsIf outside an If chain
+Flow DoWhile(SX_Interp& in, SX_Statement& s);
+Flow DoRepeat(SX_Interp& in, SX_Statement& s);
+Flow DoBreak(SX_Interp& in, SX_Statement& s);
+Flow DoReturn(SX_Interp& in, SX_Statement& s);
+Flow DoLocal(SX_Interp& in, SX_Statement& s);
+Flow DoBlank(SX_Interp& in, SX_Statement& s);
+Flow DoAssign(SX_Interp& in, SX_Statement& s);
+Flow DoCallStatement(SX_Interp& in, SX_Statement& s);
+// Function and Library are declarations: the compiler takes them out of the program, so
+// reaching one is an internal error.
+Flow DoDeclaration(SX_Interp& in, SX_Statement& s);

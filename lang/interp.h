@@ -1,0 +1,256 @@
+#pragma once
+// SX_Interp: the interpreter's state for one run: the variables, the calls, the error record
+// and the value a Return hands back. The run session of the engine derives from it and adds
+// what a run draws with and who watches it.
+//
+// Variables are shallow-bound. Every name is a symbol (lang/symbols.h), and the run keeps one
+// cell per symbol with the value the name has now, so a read is one load. A user function's
+// parameters and Locals push the cells they displace on the binding stack and put them back
+// when the call ends, however it ends (Return, an error, Halt, Stop). Between calls every bound
+// cell owns its value; an alias exists only while the call that made it runs.
+
+#include "core/aarray.h"
+#include "lang/runerror.h"
+#include "lang/symbols.h"
+#include "lang/value.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SX_Environment;
+class SX_Program;
+class SX_Statement;
+
+// The value a name has now: nothing (unbound), a number kept in the cell itself, or a value
+// object that the cell owns or only aliases (a caller's, for an indirect parameter). A number
+// gets a value object of its own only when something must point at it (an alias, a file
+// handle), and keeps it from then on.
+struct SX_Cell {
+    enum class State : uint8_t { Unbound, Number, Owned, Alias };
+    union {
+        double number = 0;
+        SX_Var* var;
+    };
+    State state = State::Unbound;
+
+    SX_Cell() = default;
+    // Copied a field at a time: a cell is written a field at a time, and a copy read whole
+    // would wait for those writes to land in memory.
+    SX_Cell(const SX_Cell& other) : var(other.var), state(other.state) {}
+    SX_Cell& operator=(const SX_Cell& other) {
+        var = other.var;
+        state = other.state;
+        return *this;
+    }
+
+    bool bound() const { return state != State::Unbound; }
+    bool HoldsVar() const { return state == State::Owned || state == State::Alias; }
+    static SX_Cell OfNumber(double n) {
+        SX_Cell c;
+        c.number = n;
+        c.state = State::Number;
+        return c;
+    }
+    static SX_Cell Owning(SX_Var* v) {
+        SX_Cell c;
+        c.var = v;
+        c.state = State::Owned;
+        return c;
+    }
+    static SX_Cell Aliasing(SX_Var* v) {
+        SX_Cell c;
+        c.var = v;
+        c.state = State::Alias;
+        return c;
+    }
+};
+
+// One name bound by a call or a Local: its cell, what the cell held before and the value it
+// bound.
+struct SX_Binding {
+    SX_Cell* cell = nullptr;
+    SX_Cell previous;
+    SX_Var* bound = nullptr;
+    SymbolId symbol = kNoSymbol;
+    bool indirect = false; // [bound] is the caller's value, pinned for the call
+};
+
+// One active call of a user function: what the inspector and the drawing record show of the
+// call chain. Its bindings (parameters, then Locals) start at [firstBinding] of the stack.
+struct SX_CallFrame {
+    const std::string* function = nullptr; // the called name, owned by the calling node
+    const SX_Statement* caller = nullptr;  // the statement that made the call
+    uint32_t firstBinding = 0;
+};
+
+// The limits a program can run into; only tests and sxrun change them.
+struct SX_Limits {
+    bool callNestingLimitOn = false;
+    int32_t callNestingLimit = 100;
+    bool repeatLoopLimitOn = false;
+    int32_t repeatLoopLimit = 1;
+};
+
+// How a statement lets the statements around it go on.
+enum class Flow : uint8_t {
+    Next,   // the following statement
+    Break,  // the innermost loop ends
+    Return, // the function ends; the value waits in SX_Interp::returned
+    Stop,   // the run ends: the error record is raised
+};
+
+class SX_Interp {
+public:
+    SX_Interp(SX_Environment& env, const SX_Limits& limits);
+    virtual ~SX_Interp();
+    SX_Interp(const SX_Interp&) = delete;
+    SX_Interp& operator=(const SX_Interp&) = delete;
+
+    SX_Environment& env;
+    const SX_Limits limits;
+
+    // ---- variables
+    // The cell of [symbol]. Cells never move, so a reference stays valid while the run lasts.
+    SX_Cell& Cell(SymbolId symbol) {
+        const size_t block = symbol >> kCellBlockBits;
+        if (block >= m_cellBlocks.size()) [[unlikely]]
+            AddCellBlocks(block);
+        return m_cellBlocks[block][symbol & kCellMask];
+    }
+    // The value object of [symbol], made for a number kept in the cell; null when unbound.
+    SX_Var* ValueOf(SymbolId symbol) { return Boxed(Cell(symbol)); }
+    static SX_Var* Boxed(SX_Cell& cell) {
+        if (cell.state == SX_Cell::State::Number) [[unlikely]]
+            Box(cell);
+        return cell.HoldsVar() ? cell.var : nullptr;
+    }
+    // Binds the global [name] to [value], replacing what it held (tests and the fuzzer).
+    void SetGlobal(std::string_view name, SX_VarPtr value);
+    // Gives [cell] [next]: a value object it owned is destroyed (unless it is kept), an alias
+    // let go.
+    static void Rebind(SX_Cell& cell, SX_Cell next) {
+        if (cell.state == SX_Cell::State::Owned && !(next.HoldsVar() && next.var == cell.var))
+            DestroyVar(cell.var);
+        cell = next;
+    }
+    // Calls [visit] with each bound name and its cell, in symbol order.
+    template <typename F> void ForEachBound(F visit);
+
+    // A copy of the variables as the program sees them now.
+    std::unique_ptr<SX_AArray> CopyScope();
+    // Hands the variables over as a table and continues with none (the run has ended).
+    std::unique_ptr<SX_AArray> TakeScope();
+    // Evaluates over [table] from now on: its entries become the variables, still the table's.
+    // SyncBorrowedScope gives the table what evaluations bound or replaced since; it must
+    // outlive the run.
+    void BorrowScope(SX_AArray& table);
+    void SyncBorrowedScope();
+    SX_AArray* borrowedScope() const { return m_borrowed; }
+
+    // ---- calls
+    std::vector<SX_Binding> bindings;
+    // The active calls, outermost first.
+    std::vector<SX_CallFrame> calls;
+    int callDepth() const { return int(calls.size()); }
+    // Binds [symbol] to [value] until the binding is unwound. An alias (an indirect parameter)
+    // is a caller's value, pinned until then.
+    void Bind(SymbolId symbol, SX_Cell value) {
+        SX_Cell& cell = Cell(symbol);
+        SX_Binding& b = bindings.emplace_back();
+        b.cell = &cell;
+        b.previous = cell;
+        b.symbol = symbol;
+        b.indirect = value.state == SX_Cell::State::Alias;
+        b.bound = b.indirect ? value.var : nullptr;
+        // The displaced value stays alive in the binding.
+        cell = value;
+    }
+    // Puts back the cells the bindings above [mark] displaced, newest first.
+    void UnwindTo(size_t mark) {
+        if (bindings.size() > mark) Unwind(mark);
+    }
+    // Whether a Break now ends a loop: set while a loop body runs, cleared for a call's body.
+    bool inLoop = false;
+    // A Break that code run by exec() met: the loop around the exec() call ends after it.
+    bool pendingBreak = false;
+    // What Return hands to its call; an owned value or a number.
+    SX_Value returned;
+
+    // ---- the error record: the first error wins, and the raised flag never goes back
+    bool errorRaised = false;
+    RunErrorKind errorKind = RunErrorKind::RunTime;
+    std::string errorMessage;
+    SX_Statement* errorStatement = nullptr;
+    bool errorDisplayed = false;
+    bool execErrorRewrapped = false;
+    std::unique_ptr<SX_AArray> scopeSnapshot;
+    std::string haltMessage;
+    bool Raised() const { return errorRaised; }
+    // Clears the record, so an evaluation inside a paused program leaves it as it was.
+    void ClearErrorRecord();
+
+    // ---- where the run is
+    const SX_Statement* currentStatement = nullptr;
+    // Nesting of the statement being executed (blocks and calls).
+    int statementDepth = 0;
+    // Lowest stack address the run may reach before calls fail with "out of stack space".
+    uintptr_t stackLimit = 0;
+
+    // ---- what the session around the interpreter does
+    // Set when something is to be done before the next statement: a request of the user
+    // interface, or a pace below full speed. Read at every statement boundary.
+    std::atomic<bool> requestPending{false};
+    std::atomic<bool> paced{false};
+    bool NeedsAttention() const {
+        return requestPending.load(std::memory_order_acquire) | paced.load(std::memory_order_relaxed);
+    }
+    // Serves requests and the pace before [statement]; called when NeedsAttention().
+    virtual void BeforeStatement(const SX_Statement& /*statement*/) {}
+    // A loop whose body ran no statement serves pending requests itself.
+    virtual void ServeRequest(const SX_Statement& /*statement*/) {}
+    // Shows an error of a source-backed program (the run's host does it).
+    virtual void ShowCompileError(const std::string& /*message*/, const SX_SourceRange& /*where*/) {}
+    virtual void ShowRunError(RunErrorKind /*kind*/, const std::string& /*message*/,
+                              const SX_SourceRange& /*where*/) {}
+    // [program] is about to go (code exec() ran): nothing may keep pointing into it.
+    virtual void ForgetStatementsOf(const SX_Program& /*program*/) {}
+
+private:
+    static constexpr uint32_t kCellBlockBits = 9;
+    static constexpr uint32_t kCellMask = (1u << kCellBlockBits) - 1;
+    void AddCellBlocks(size_t block);
+    void Unwind(size_t mark);
+    static void Box(SX_Cell& cell);
+    // Fixed blocks of cells, so a cell never moves when more names come.
+    std::vector<std::unique_ptr<SX_Cell[]>> m_cellBlocks;
+    SX_AArray* m_borrowed = nullptr;
+};
+
+template <typename F> void SX_Interp::ForEachBound(F visit) {
+    for (size_t block = 0; block < m_cellBlocks.size(); ++block)
+        for (uint32_t k = 0; k <= kCellMask; ++k) {
+            SX_Cell& cell = m_cellBlocks[block][k];
+            if (cell.bound()) visit(SymbolId((block << kCellBlockBits) | k), cell);
+        }
+}
+
+// Records a run-time error unless one is recorded: the message, the statement (when none is
+// recorded yet) and a snapshot of the variables.
+void RaiseRunError(SX_Interp& in, std::string message, const SX_Statement* statement);
+// Records that the run's values outgrew its memory budget, having reached [reachedBytes]: a
+// run-time error without a snapshot, which would take as much again.
+void RaiseMemoryError(SX_Interp& in, int64_t reachedBytes);
+// Records Halt or Stop with an empty message.
+void RaiseRunEnd(SX_Interp& in, RunErrorKind kind, const SX_Statement* statement);
+
+// Raises "out of stack space" unless an error is raised; answers false.
+bool StackExhausted(SX_Interp& in);
+// False, with the "out of stack space" error raised unless one is, when the current thread's
+// calls have reached the run's stack limit; every way into deeper recursion checks it.
+[[nodiscard]] inline bool StackAvailable(SX_Interp& in) {
+    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    return here >= in.stackLimit || StackExhausted(in);
+}

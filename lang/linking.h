@@ -1,0 +1,20 @@
+#pragma once
+// What linking asks of each part of the evaluator: the entries of the node kinds it owns.
+// Internal to lang/; link.cpp walks the trees and calls these once their children are linked.
+
+#include "lang/node.h"
+
+class SX_Interp;
+
+// eval.cpp: literals, names, operators, list literals and values held in a tree.
+void LinkLiteralOrName(SX_ObjNode& node);
+void LinkOperator(SX_ObjNode& node);
+void LinkListLiteral(SX_ObjNode& node);
+// elements.cpp: list and associative-array elements.
+void LinkElement(SX_ObjNode& node);
+// calls.cpp: user and built-in calls, Local declarations.
+void LinkCall(SX_ObjNode& node);
+
+// Records [error] with [text] unless the run holds an error already.
+enum class EvalError : int;
+void RecordEvalError(SX_Interp& in, EvalError error, std::string_view text = {});
