@@ -69,7 +69,7 @@ bool BI_type(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args,
     SX_Var* v = nullptr;
     if (arg.kind == NodeKind::Name) {
         // A number kept in its cell needs no value object to be told apart.
-        if (run.Cell(arg.symbol).state == SX_Cell::State::Number) return ReturnText(out, "N");
+        if (run.Cell(arg.symbol).state() == SX_Cell::State::Number) return ReturnText(out, "N");
         v = run.ValueOf(arg.symbol);
     } else if (arg.kind == NodeKind::ListElement || arg.kind == NodeKind::AArrayElement) {
         if (!peekElement(run, arg, &v)) return false;

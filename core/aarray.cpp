@@ -57,6 +57,7 @@ SX_AArray::Entry* SX_AArray::EntryPool::Take() {
 
 void SX_AArray::EntryPool::Give(Entry* e) {
     std::string().swap(e->key); // a long key's text goes now
+    e->inlined = false;
     e->value = nullptr;
     e->next = spare;
     spare = e;
@@ -64,8 +65,29 @@ void SX_AArray::EntryPool::Give(Entry* e) {
 }
 
 void SX_AArray::DestroyEntry(Entry* e) {
-    if (e->owned == Ownership::Owned) DestroyVar(e->value);
+    if (!e->inlined && e->owned == Ownership::Owned) DestroyVar(e->value);
     m_pool.Give(e);
+}
+
+void SX_AArray::Entry::Box() {
+    (void)ChargeGrowth(sizeof(SX_Var));
+    const double n = number;
+    inlined = false;
+    owned = Ownership::Owned;
+    value = SX_Var::MakeNumber(n).release();
+}
+
+void SX_AArray::SetNumber(std::string_view key, uint32_t hash, double number) {
+    Entry* e = FindEntry(key, hash);
+    if (!e) {
+        e = PutNew(key, hash, nullptr, Ownership::Owned);
+    } else if (!e->inlined && e->value) {
+        e->value->SetNumber(number);
+        return;
+    }
+    e->inlined = true;
+    e->owned = Ownership::Owned;
+    e->number = number;
 }
 
 SX_AArray::SX_AArray(int32_t buckets) : m_mask(uint32_t(buckets - 1)), m_buckets(size_t(buckets), nullptr) {}
@@ -79,7 +101,7 @@ SX_AArray::~SX_AArray() {
         ASAN_UNPOISON_MEMORY_REGION(block.get(), blockSize * sizeof(Entry));
         for (size_t i = 0; i < blockSize; ++i) {
             const Entry& e = block[i];
-            if (e.value && e.owned == Ownership::Owned) DestroyVar(e.value);
+            if (!e.inlined && e.value && e.owned == Ownership::Owned) DestroyVar(e.value);
         }
         blockSize = std::min(blockSize * 2, kMaxEntriesPerBlock);
     }
@@ -119,8 +141,9 @@ SX_AArray::Entry* SX_AArray::FindEntry(std::string_view key, uint32_t hash) {
 SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* value, Ownership owned,
                                  Replace replace) {
     if (Entry* e = FindEntry(key, hash)) {
-        SX_Var* old = e->value;
-        bool destroyOld = replace == Replace::Destroy && e->owned == Ownership::Owned && old != value;
+        SX_Var* old = e->inlined ? nullptr : e->value;
+        bool destroyOld = replace == Replace::Destroy && e->owned == Ownership::Owned && old && old != value;
+        e->inlined = false;
         e->value = value;
         e->owned = owned;
         if (destroyOld) DestroyVar(old);
@@ -132,12 +155,13 @@ SX_AArray::Entry* SX_AArray::Put(std::string_view key, uint32_t hash, SX_Var* va
 SX_AArray::Entry* SX_AArray::PutNew(std::string_view key, uint32_t hash, SX_Var* value, Ownership owned) {
     // Charged with the value the entry holds; the entry is made whatever the budget says (the
     // caller counts on it), and a refusal ends the run at once.
-    (void)ChargeGrowth(sizeof(Entry) + key.size() + sizeof(SX_Var));
+    (void)ChargeGrowth(sizeof(Entry) + key.size() + (value ? sizeof(SX_Var) : 0));
     Entry*& head = m_buckets[Bucket(hash)];
     Entry* e = m_pool.Take();
     e->key = key;
     e->hash = hash;
     e->owned = owned;
+    e->inlined = false;
     e->value = value;
     e->next = head;
     head = e;
@@ -279,7 +303,7 @@ bool SX_AArray::Remove(std::string_view key) {
 
 bool SX_AArray::Rename(std::string_view oldKey, std::string_view newKey) {
     if (oldKey == newKey) return FindEntry(oldKey) != nullptr;
-    if (Entry* target = FindEntry(newKey); target && target->value) return false;
+    if (Entry* target = FindEntry(newKey); target && (target->inlined || target->value)) return false;
     uint32_t oldHash = Hash(oldKey);
     Entry* moving = nullptr;
     for (Entry** link = &m_buckets[Bucket(oldHash)]; *link; link = &(*link)->next) {
@@ -316,7 +340,7 @@ bool SX_AArray::Next(std::string_view* key, SX_Var** value) {
         m_iterEntry = m_buckets[m_iterBucket];
     }
     *key = m_iterEntry->key;
-    *value = m_iterEntry->value;
+    *value = m_iterEntry->Value();
     m_iterEntry = m_iterEntry->next;
     return true;
 }
@@ -342,6 +366,10 @@ std::unique_ptr<SX_AArray> SX_AArray::Copy() const {
             chain.push_back(e);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const Entry* e = *it;
+            if (e->inlined) {
+                copy->SetNumber(e->key, e->hash, e->number);
+                continue;
+            }
             SX_Var* value = e->value ? e->value->Copy().release() : nullptr;
             copy->Put(e->key, e->hash, value, Ownership::Owned, Replace::Destroy);
         }

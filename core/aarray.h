@@ -27,12 +27,25 @@ public:
     static constexpr int32_t kDefaultBuckets = 16;
     static constexpr int32_t kMaxBuckets = 65536;
 
+    // An element that is a number nobody points at is kept in its entry, with no value object
+    // ([inlined]); it gets one, for good, when a caller asks for the value object (Value).
     struct Entry {
         std::string key;
         uint32_t hash;
         Ownership owned;
-        SX_Var* value;
+        bool inlined = false;
+        union {
+            SX_Var* value = nullptr; // unless inlined; null for an entry without a value
+            double number;           // when inlined
+        };
         Entry* next;
+        // The value object, made for an inlined number; null when the entry has no value.
+        SX_Var* Value() {
+            if (inlined) [[unlikely]]
+                Box();
+            return value;
+        }
+        void Box();
     };
 
     // What a lookup found, kept by whoever looks the same name up again and again (a name in a
@@ -69,8 +82,23 @@ public:
     // The value of [key], or null (also when the entry holds no value).
     SX_Var* Find(std::string_view key) {
         Entry* e = FindEntry(key);
-        return e ? e->value : nullptr;
+        return e ? e->Value() : nullptr;
     }
+    // True with the element of [key] when it is a number; never makes a value object.
+    bool FindNumber(std::string_view key, uint32_t hash, double* out) {
+        const Entry* e = FindEntry(key, hash);
+        if (!e) return false;
+        if (e->inlined) {
+            *out = e->number;
+            return true;
+        }
+        if (!e->value || !e->value->IsNumber()) return false;
+        *out = e->value->number();
+        return true;
+    }
+    // Gives [key] the number [number]: kept in the entry, or set in the value object it has
+    // (whose aliases see it).
+    void SetNumber(std::string_view key, uint32_t hash, double number);
 
     // Stores [value] under [key] with the [owned] mark. When the key exists and [replace] is
     // Destroy, the value it owned is destroyed (unless it is [value] itself).

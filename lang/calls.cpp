@@ -43,17 +43,18 @@ private:
 // stay on the stack. A number is kept as it is; an alias is a caller's value, pinned.
 class PendingValues {
 public:
-    explicit PendingValues(size_t count) {
-        if (count > kInline) [[unlikely]]
-            m_heap = std::make_unique<SX_Cell[]>(count);
-        m_values = m_heap ? m_heap.get() : m_inline;
+    explicit PendingValues(size_t count) : m_values(m_inline) {
+        if (count > kInline) [[unlikely]] {
+            m_heap.reset(new SX_Cell[count]);
+            m_values = m_heap.get();
+        }
     }
     // The places are written before they are read: nothing is spent on clearing them.
     ~PendingValues() {
         // Those never bound: a caller's value is let go, one of our own destroyed.
         for (size_t k = m_bound; k < m_count; ++k) {
-            if (m_values[k].state == SX_Cell::State::Alias)
-                m_values[k].var->Unpin();
+            if (m_values[k].IsAlias())
+                m_values[k].var()->Unpin();
             else
                 SX_Interp::Rebind(m_values[k], {});
         }
@@ -97,11 +98,16 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
 }
 
 // Runs the user function [call] names. True with its value in in.returned.
-bool CallUserFunction(SX_Interp& in, const SX_ObjNode& call) {
+[[gnu::always_inline]] inline bool CallUserFunction(SX_Interp& in, const SX_ObjNode& call) {
     if (in.Raised()) return false;
     const std::string& name = call.text;
-    SX_AArray::Entry* fnEntry = in.env.functions.FindEntry(name, call.hash, call.found);
-    SX_Var* fnVar = fnEntry ? fnEntry->value : nullptr;
+    SX_Var* fnVar = call.called;
+    if (call.calledVersion != in.env.functionsVersion) [[unlikely]] {
+        SX_AArray::Entry* fnEntry = in.env.functions.FindEntry(name, call.hash, call.found);
+        fnVar = fnEntry ? fnEntry->value : nullptr;
+        call.called = fnVar;
+        call.calledVersion = in.env.functionsVersion;
+    }
     if (!fnVar) {
         FailCall(in, CompileText(CompileErr::UndefinedFunction, {CutText(name, kMaxNameInMessage)}));
         return false;
@@ -115,16 +121,18 @@ bool CallUserFunction(SX_Interp& in, const SX_ObjNode& call) {
     PinGuard keepFunction(fnVar);
     auto& program = *static_cast<SX_Program*>(fnVar->internal());
     const std::vector<SX_Param>& params = program.params;
-    if (call.items.size() > params.size()) {
+    const size_t paramCount = params.size();
+    const size_t argCount = call.items.size();
+    if (argCount > paramCount) {
         FailCall(in, RunText(RunErr::TooManyParameters, {CutText(name, kMaxNameInMessage)}));
         return false;
     }
 
     // 1. Every argument, in the caller's bindings.
-    PendingValues values(params.size());
-    for (size_t i = 0; i < params.size(); ++i) {
+    PendingValues values(paramCount);
+    for (size_t i = 0; i < paramCount; ++i) {
         const SX_Param& d = params[i];
-        const SX_ObjNode* arg = i < call.items.size() ? call.items[i].get() : nullptr;
+        const SX_ObjNode* arg = i < argCount ? call.items[i].get() : nullptr;
         SX_Cell value;
         if (d.indirect) {
             const std::string param = CutText(d.name->text, kMaxNameInMessage);
@@ -138,7 +146,12 @@ bool CallUserFunction(SX_Interp& in, const SX_ObjNode& call) {
                 value = SX_Cell::Aliasing(target);
             }
         } else if (arg || d.defaultExpr) {
-            value = EvalToCell(in, arg ? *arg : *d.defaultExpr);
+            const SX_ObjNode& given = arg ? *arg : *d.defaultExpr;
+            double number;
+            if (!given.numeric)
+                value = EvalToCell(in, given);
+            else if (EvalNumber(in, given, &number))
+                value = SX_Cell::OfNumber(number);
         } else {
             value = SX_Cell::Owning(SX_Var::MakeString({}).release());
         }
@@ -165,7 +178,10 @@ bool CallUserFunction(SX_Interp& in, const SX_ObjNode& call) {
 
 Outcome EvalUserCall(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     if (!CallUserFunction(in, node)) return Outcome::Failed;
-    out = std::move(in.returned);
+    if (in.returned.IsNumber())
+        out.SetNumber(in.returned.number());
+    else
+        out = std::move(in.returned);
     return Outcome::Ok;
 }
 

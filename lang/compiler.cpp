@@ -389,6 +389,7 @@ void ProcessDefinitions(SX_Environment& env, SX_Program& program) {
             function->Add(std::move(program.statements[size_t(k)]));
         LinkProgram(env, *function);
         // Replaces an earlier definition; a running one stays alive until its call ends.
+        ++env.functionsVersion;
         env.functions.Put(name, hash, SX_Var::MakeInternal(VarTag::Function, std::move(function)).release(),
                           Ownership::Owned, Replace::Destroy);
         i = end;

@@ -76,7 +76,7 @@ bool ResolveContainer(SX_Interp& in, const SX_ObjNode& element, const char* who,
     if (c.kind == NodeKind::Name) {
         *name = c.text;
         SX_Cell& cell = in.Cell(c.symbol);
-        v = cell.HoldsVar() ? cell.var : nullptr;
+        v = cell.HoldsVar() ? cell.var() : nullptr;
         if (!v || (wantList ? !v->IsList() : !v->IsAArray())) {
             SX_VarPtr fresh = wantList ? SX_Var::MakeList(std::make_unique<SX_List>())
                                        : SX_Var::MakeAArray(std::make_unique<SX_AArray>());
@@ -139,16 +139,8 @@ void SX_ElementSlot::StoreNumber(double number) const {
         container->list()->SetNumber(index, number);
         return;
     }
-    // An existing value changes in place (its aliases see it); the key is hashed once.
-    SX_AArray& table = *container->aarray();
-    const uint32_t hash = SX_AArray::Hash(key);
-    SX_AArray::Entry* e = table.FindEntry(key, hash);
-    if (!e)
-        table.PutNew(key, hash, SX_Var::MakeNumber(number).release(), Ownership::Owned);
-    else if (e->value)
-        e->value->SetNumber(number);
-    else
-        table.Put(key, hash, SX_Var::MakeNumber(number).release(), Ownership::Owned, Replace::Destroy);
+    // An existing value object changes in place (its aliases see it).
+    container->aarray()->SetNumber(key, SX_AArray::Hash(key), number);
 }
 
 namespace {
@@ -236,24 +228,37 @@ Outcome NumberOfListElement(SX_Interp& in, const SX_ObjNode& node, double* out) 
     return NumberOfElementVar(*v, out);
 }
 
-// The value of an associative-array element, or null after an error.
-SX_Var* FindAArrayValue(SX_Interp& in, const SX_ObjNode& node) {
+// The value of an associative-array element: a number is read as it is kept, so the table
+// makes no value object for it. Null after an error, or with [number] set for a number.
+SX_Var* FindAArrayElement(SX_Interp& in, const SX_ObjNode& node, double* number, bool* isNumber) {
     SX_ElementSlot slot;
     if (!ResolveElementSlot(in, node, &slot, "findAArrayElement")) return nullptr;
-    SX_Var* v = slot.Find();
+    SX_AArray& table = *slot.container->aarray();
+    const uint32_t hash = SX_AArray::Hash(slot.key);
+    if ((*isNumber = table.FindNumber(slot.key, hash, number))) return nullptr;
+    SX_AArray::Entry* e = table.FindEntry(slot.key, hash);
+    SX_Var* v = e ? e->Value() : nullptr;
     if (!v) RecordEvalError(in, EvalError::UndefinedKey);
     return v;
 }
 
 Outcome EvalAArrayElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
-    SX_Var* v = FindAArrayValue(in, node);
+    double number;
+    bool isNumber;
+    SX_Var* v = FindAArrayElement(in, node, &number, &isNumber);
+    if (isNumber) {
+        out.SetNumber(number);
+        return Outcome::Ok;
+    }
     if (!v) return Outcome::Failed;
     out.BorrowVar(*v, "SX_ObjNode::EvalExpr: Var->Type=0x%08lX");
     return Outcome::Ok;
 }
 
 Outcome NumberOfAArrayElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
-    SX_Var* v = FindAArrayValue(in, node);
+    bool isNumber;
+    SX_Var* v = FindAArrayElement(in, node, out, &isNumber);
+    if (isNumber) return Outcome::Ok;
     return v ? NumberOfElementVar(*v, out) : Outcome::Failed;
 }
 
@@ -308,7 +313,7 @@ bool peekElement(SX_Interp& in, const SX_ObjNode& element, SX_Var** value) {
             return false;
     }
     SX_Cell& rootCell = in.Cell(root->symbol);
-    SX_Var* v = rootCell.HoldsVar() ? rootCell.var : nullptr; // a number holds no elements
+    SX_Var* v = rootCell.HoldsVar() ? rootCell.var() : nullptr; // a number holds no elements
     for (size_t k = chain.size(); k-- > 0 && v;) {
         SX_ElementSlot& step = steps[k];
         if (step.list ? !v->IsList() : !v->IsAArray()) {

@@ -109,15 +109,15 @@ Outcome EvalStringLiteral(SX_Interp&, const SX_ObjNode& node, SX_Value& out) {
 
 Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     const SX_Cell& cell = in.Cell(node.symbol);
-    switch (cell.state) {
+    switch (cell.state()) {
     case SX_Cell::State::Number:
-        out.SetNumber(cell.number);
+        out.SetNumber(cell.number());
         return Outcome::Ok;
     case SX_Cell::State::Unbound:
         RecordEvalError(in, EvalError::UndefinedVariable, node.text);
         return Outcome::Failed;
     default:
-        out.BorrowVar(*cell.var, "SX_ObjNode::EvalExpr: Var->Type=%ld");
+        out.BorrowVar(*cell.var(), "SX_ObjNode::EvalExpr: Var->Type=%ld");
         return Outcome::Ok;
     }
 }
@@ -125,15 +125,15 @@ Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
 // A name's number, read from its cell as operators read it inline (see Operand).
 Outcome NumberOfName(SX_Interp& in, const SX_ObjNode& node, double* out) {
     const SX_Cell& cell = in.Cell(node.symbol);
-    if (cell.state == SX_Cell::State::Number) [[likely]] {
-        *out = cell.number;
+    if (cell.state() == SX_Cell::State::Number) [[likely]] {
+        *out = cell.number();
         return Outcome::Ok;
     }
     if (!cell.bound()) {
         RecordEvalError(in, EvalError::UndefinedVariable, node.text);
         return Outcome::Failed;
     }
-    const SX_Var* v = cell.var;
+    const SX_Var* v = cell.var();
     switch (v->tag()) {
     case VarTag::Number:
         *out = v->number();
@@ -226,8 +226,8 @@ template <Shape S>
         return Outcome::Ok;
     } else if constexpr (S == Shape::Name) {
         const SX_Cell& cell = in.Cell(node.symbol);
-        if (cell.state == SX_Cell::State::Number) [[likely]] {
-            *out = cell.number;
+        if (cell.state() == SX_Cell::State::Number) [[likely]] {
+            *out = cell.number();
             return Outcome::Ok;
         }
         return NumberOfName(in, node, out);
@@ -589,7 +589,7 @@ SX_VarPtr EvalToVar(SX_Interp& in, const SX_ObjNode& node) {
 void AssignNumberTo(SX_Interp& in, const SX_ObjNode& name, double value) {
     SX_Cell& cell = in.Cell(name.symbol);
     if (cell.HoldsVar())
-        cell.var->SetNumber(value);
+        cell.var()->SetNumber(value);
     else
         cell = SX_Cell::OfNumber(value);
 }

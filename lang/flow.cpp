@@ -181,7 +181,7 @@ Flow DoElse(SX_Interp& in, SX_Statement& s) {
 }
 
 Flow DoReturn(SX_Interp& in, SX_Statement& s) {
-    if (in.callDepth() < 1) {
+    if (in.calls.empty()) {
         RaiseRunError(in, RunText(RunErr::ReturnOutsideFunction), &s);
         return Flow::Stop;
     }
@@ -244,7 +244,7 @@ bool AppendInPlace(SX_Interp& in, const SX_ObjNode& target, const SX_ObjNode& ex
     }
     if (count == 0 || root->kind != NodeKind::Name || root->symbol != target.symbol) return false;
     SX_Cell& cell = in.Cell(target.symbol);
-    SX_Var* v = cell.HoldsVar() ? cell.var : nullptr;
+    SX_Var* v = cell.HoldsVar() ? cell.var() : nullptr;
     if (!v || !v->IsString()) return false;
     // One piece is appended straight from where it is; several are gathered first.
     SX_Value piece;
@@ -323,7 +323,7 @@ Flow DoAssign(SX_Interp& in, SX_Statement& s) {
             // An existing value changes in place, so its aliases see the new value.
             SX_Cell& cell = in.Cell(target.symbol);
             if (cell.HoldsVar())
-                value.MoveInto(*cell.var);
+                value.MoveInto(*cell.var());
             else if (value.IsNumber())
                 cell = SX_Cell::OfNumber(value.number());
             else

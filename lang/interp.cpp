@@ -4,8 +4,10 @@
 #include "core/messages.h"
 #include "lang/program.h"
 
+#include <algorithm>
+
 SX_Interp::SX_Interp(SX_Environment& e, const SX_Limits& l) : env(e), limits(l) {
-    AddCellBlocks(env.symbols.Count() >> kCellBlockBits);
+    if (const uint32_t count = env.symbols.Count()) GrowCells(count - 1);
     bindings.reserve(64);
     calls.reserve(64);
 }
@@ -15,15 +17,29 @@ SX_Interp::~SX_Interp() {
     ForEachBound([](SymbolId, SX_Cell& cell) { Rebind(cell, {}); });
 }
 
-void SX_Interp::AddCellBlocks(size_t block) {
+void SX_Interp::GrowCells(SymbolId symbol) {
     // Symbols come only from linking; a name without one was never linked.
-    if (block > (kNoSymbol >> kCellBlockBits) - 1) ShowInternalError("SX_Interp::Cell: unlinked name");
-    while (m_cellBlocks.size() <= block)
-        m_cellBlocks.push_back(std::make_unique<SX_Cell[]>(size_t(1) << kCellBlockBits));
+    if (symbol == kNoSymbol) ShowInternalError("SX_Interp::Cell: unlinked name");
+    // Room for the names compiled so far and some to come, so that growing stays rare.
+    const uint32_t count = std::max({symbol + 1, env.symbols.Count(), 2 * m_cellCount, 64u});
+    auto cells = std::make_unique<SX_Cell[]>(count);
+    for (uint32_t k = 0; k < m_cellCount; ++k)
+        cells[k] = m_cells[k];
+    for (SX_Binding& b : bindings)
+        b.cell = &cells[b.symbol];
+    m_cells = std::move(cells);
+    m_cellCount = count;
+}
+
+uint64_t SX_Cell::Address(SX_Var* v) {
+    const auto address = reinterpret_cast<uintptr_t>(v);
+    if (address & ~kAddressMask)
+        ShowInternalError("SX_Cell: address 0x%08lX beyond 48 bits", {int(address >> 32)});
+    return address;
 }
 
 void SX_Interp::Box(SX_Cell& cell) {
-    cell = SX_Cell::Owning(SX_Var::MakeNumber(cell.number).release());
+    cell = SX_Cell::Owning(SX_Var::MakeNumber(cell.number()).release());
 }
 
 void SX_Interp::SetGlobal(std::string_view name, SX_VarPtr value) {
@@ -43,7 +59,7 @@ std::unique_ptr<SX_AArray> SX_Interp::CopyScope() {
     auto table = std::make_unique<SX_AArray>();
     ForEachBound([&](SymbolId symbol, SX_Cell& cell) {
         table->PutOwned(env.symbols.Name(symbol),
-                        cell.HoldsVar() ? cell.var->Copy() : SX_Var::MakeNumber(cell.number));
+                        cell.HoldsVar() ? cell.var()->Copy() : SX_Var::MakeNumber(cell.number()));
     });
     return table;
 }
@@ -54,7 +70,7 @@ std::unique_ptr<SX_AArray> SX_Interp::TakeScope() {
     auto table = std::make_unique<SX_AArray>();
     ForEachBound([&](SymbolId symbol, SX_Cell& cell) {
         SX_Var* value = Boxed(cell);
-        if (cell.state == SX_Cell::State::Alias)
+        if (cell.state() == SX_Cell::State::Alias)
             table->PutOwned(env.symbols.Name(symbol), value->Copy());
         else
             table->Put(env.symbols.Name(symbol), value, Ownership::Owned, Replace::Destroy);
@@ -77,7 +93,7 @@ void SX_Interp::BorrowScope(SX_AArray& table) {
 void SX_Interp::SyncBorrowedScope() {
     if (!m_borrowed || !bindings.empty()) return;
     ForEachBound([&](SymbolId symbol, SX_Cell& cell) {
-        if (cell.state == SX_Cell::State::Alias) return; // the table's own value
+        if (cell.state() == SX_Cell::State::Alias) return; // the table's own value
         SX_Var* value = Boxed(cell);
         m_borrowed->Put(env.symbols.Name(symbol), value, Ownership::Owned, Replace::Destroy);
         cell = SX_Cell::Aliasing(value);

@@ -15,7 +15,10 @@
 #include "lang/value.h"
 
 #include <atomic>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,49 +31,56 @@ class SX_Statement;
 // object that the cell owns or only aliases (a caller's, for an indirect parameter). A number
 // gets a value object of its own only when something must point at it (an alias, a file
 // handle), and keeps it from then on.
-struct SX_Cell {
+//
+// A cell is one 64-bit word, so it is read with one load and copied whole: a number is its
+// own bits, and the other states live where no number can, among the not-a-number patterns
+// above the two a number's not-a-number is kept as (which sign it has is all that shows of it).
+class SX_Cell {
+public:
     enum class State : uint8_t { Unbound, Number, Owned, Alias };
-    union {
-        double number = 0;
-        SX_Var* var;
-    };
-    State state = State::Unbound;
 
     SX_Cell() = default;
-    // Copied a field at a time: a cell is written a field at a time, and a copy read whole
-    // would wait for those writes to land in memory.
-    SX_Cell(const SX_Cell& other) : var(other.var), state(other.state) {}
-    SX_Cell& operator=(const SX_Cell& other) {
-        var = other.var;
-        state = other.state;
-        return *this;
-    }
-
-    bool bound() const { return state != State::Unbound; }
-    bool HoldsVar() const { return state == State::Owned || state == State::Alias; }
     static SX_Cell OfNumber(double n) {
-        SX_Cell c;
-        c.number = n;
-        c.state = State::Number;
-        return c;
+        if (n != n) [[unlikely]] // not a number: its payload goes, its sign stays
+            n = std::copysign(std::numeric_limits<double>::quiet_NaN(), n);
+        return SX_Cell(std::bit_cast<uint64_t>(n));
     }
-    static SX_Cell Owning(SX_Var* v) {
-        SX_Cell c;
-        c.var = v;
-        c.state = State::Owned;
-        return c;
+    static SX_Cell Owning(SX_Var* v) { return SX_Cell(kOwned | Address(v)); }
+    static SX_Cell Aliasing(SX_Var* v) { return SX_Cell(kAlias | Address(v)); }
+
+    bool bound() const { return m_bits != kUnbound; }
+    bool IsNumber() const { return m_bits < kTagged; }
+    bool HoldsVar() const { return m_bits >= kTagged && m_bits != kUnbound; }
+    bool IsOwned() const { return (m_bits & kTagMask) == kOwned; }
+    bool IsAlias() const { return (m_bits & kTagMask) == kAlias; }
+    State state() const {
+        if (m_bits < kTagged) return State::Number;
+        if (m_bits == kUnbound) return State::Unbound;
+        return (m_bits & kTagMask) == kOwned ? State::Owned : State::Alias;
     }
-    static SX_Cell Aliasing(SX_Var* v) {
-        SX_Cell c;
-        c.var = v;
-        c.state = State::Alias;
-        return c;
-    }
+    double number() const { return std::bit_cast<double>(m_bits); }
+    SX_Var* var() const { return reinterpret_cast<SX_Var*>(m_bits & kAddressMask); }
+
+private:
+    static constexpr uint64_t kTagMask = 0xFFFF'0000'0000'0000;
+    static constexpr uint64_t kTagged = 0xFFFC'0000'0000'0000; // below: numbers
+    static constexpr uint64_t kOwned = 0xFFFC'0000'0000'0000;
+    static constexpr uint64_t kAlias = 0xFFFD'0000'0000'0000;
+    static constexpr uint64_t kUnbound = 0xFFFE'0000'0000'0000;
+    static constexpr uint64_t kAddressMask = 0x0000'FFFF'FFFF'FFFF;
+    static_assert(kTagged > 0xFFF8'0000'0000'0000, "a negative not-a-number stays a number");
+
+    explicit SX_Cell(uint64_t bits) : m_bits(bits) {}
+    static uint64_t Address(SX_Var* v);
+    uint64_t m_bits = kUnbound;
 };
 
 // One name bound by a call or a Local: its cell, what the cell held before and the value it
 // bound.
 struct SX_Binding {
+    SX_Binding() = default;
+    SX_Binding(SX_Cell* c, SymbolId s, SX_Var* pinned)
+        : cell(c), previous(*c), bound(pinned), symbol(s), indirect(pinned != nullptr) {}
     SX_Cell* cell = nullptr;
     SX_Cell previous;
     SX_Var* bound = nullptr;
@@ -113,27 +123,27 @@ public:
     const SX_Limits limits;
 
     // ---- variables
-    // The cell of [symbol]. Cells never move, so a reference stays valid while the run lasts.
+    // The cell of [symbol]. Cells are one array, indexed by symbol; it grows when code compiled
+    // while the run goes (exec(), an evaluation) brings new names, so a cell reference is not
+    // kept across an evaluation. The binding stack follows its cells when they move.
     SX_Cell& Cell(SymbolId symbol) {
-        const size_t block = symbol >> kCellBlockBits;
-        if (block >= m_cellBlocks.size()) [[unlikely]]
-            AddCellBlocks(block);
-        return m_cellBlocks[block][symbol & kCellMask];
+        if (symbol >= m_cellCount) [[unlikely]]
+            GrowCells(symbol);
+        return m_cells[symbol];
     }
     // The value object of [symbol], made for a number kept in the cell; null when unbound.
     SX_Var* ValueOf(SymbolId symbol) { return Boxed(Cell(symbol)); }
     static SX_Var* Boxed(SX_Cell& cell) {
-        if (cell.state == SX_Cell::State::Number) [[unlikely]]
+        if (cell.IsNumber()) [[unlikely]]
             Box(cell);
-        return cell.HoldsVar() ? cell.var : nullptr;
+        return cell.HoldsVar() ? cell.var() : nullptr;
     }
     // Binds the global [name] to [value], replacing what it held (tests and the fuzzer).
     void SetGlobal(std::string_view name, SX_VarPtr value);
     // Gives [cell] [next]: a value object it owned is destroyed (unless it is kept), an alias
     // let go.
     static void Rebind(SX_Cell& cell, SX_Cell next) {
-        if (cell.state == SX_Cell::State::Owned && !(next.HoldsVar() && next.var == cell.var))
-            DestroyVar(cell.var);
+        if (cell.IsOwned() && !(next.HoldsVar() && next.var() == cell.var())) DestroyVar(cell.var());
         cell = next;
     }
     // Calls [visit] with each bound name and its cell, in symbol order.
@@ -157,20 +167,22 @@ public:
     int callDepth() const { return int(calls.size()); }
     // Binds [symbol] to [value] until the binding is unwound. An alias (an indirect parameter)
     // is a caller's value, pinned until then.
-    void Bind(SymbolId symbol, SX_Cell value) {
+    [[gnu::always_inline]] void Bind(SymbolId symbol, SX_Cell value) {
         SX_Cell& cell = Cell(symbol);
-        SX_Binding& b = bindings.emplace_back();
-        b.cell = &cell;
-        b.previous = cell;
-        b.symbol = symbol;
-        b.indirect = value.state == SX_Cell::State::Alias;
-        b.bound = b.indirect ? value.var : nullptr;
+        bindings.emplace_back(&cell, symbol, value.IsAlias() ? value.var() : nullptr);
         // The displaced value stays alive in the binding.
         cell = value;
     }
     // Puts back the cells the bindings above [mark] displaced, newest first.
     void UnwindTo(size_t mark) {
-        if (bindings.size() > mark) Unwind(mark);
+        // One plain binding, the most common case, is put back here.
+        if (bindings.size() == mark + 1 && !bindings.back().indirect) {
+            SX_Binding& b = bindings.back();
+            Rebind(*b.cell, b.previous);
+            bindings.pop_back();
+        } else if (bindings.size() > mark) {
+            Unwind(mark);
+        }
     }
     // Whether a Break now ends a loop: set while a loop body runs, cleared for a call's body.
     bool inLoop = false;
@@ -219,22 +231,17 @@ public:
     virtual void ForgetStatementsOf(const SX_Program& /*program*/) {}
 
 private:
-    static constexpr uint32_t kCellBlockBits = 9;
-    static constexpr uint32_t kCellMask = (1u << kCellBlockBits) - 1;
-    void AddCellBlocks(size_t block);
+    void GrowCells(SymbolId symbol);
     void Unwind(size_t mark);
     static void Box(SX_Cell& cell);
-    // Fixed blocks of cells, so a cell never moves when more names come.
-    std::vector<std::unique_ptr<SX_Cell[]>> m_cellBlocks;
+    std::unique_ptr<SX_Cell[]> m_cells;
+    uint32_t m_cellCount = 0;
     SX_AArray* m_borrowed = nullptr;
 };
 
 template <typename F> void SX_Interp::ForEachBound(F visit) {
-    for (size_t block = 0; block < m_cellBlocks.size(); ++block)
-        for (uint32_t k = 0; k <= kCellMask; ++k) {
-            SX_Cell& cell = m_cellBlocks[block][k];
-            if (cell.bound()) visit(SymbolId((block << kCellBlockBits) | k), cell);
-        }
+    for (SymbolId symbol = 0; symbol < m_cellCount; ++symbol)
+        if (m_cells[symbol].bound()) visit(symbol, m_cells[symbol]);
 }
 
 // Records a run-time error unless one is recorded: the message, the statement (when none is

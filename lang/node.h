@@ -102,6 +102,9 @@ struct SX_ObjNode {
     std::string text;                    // name or string literal
     uint32_t hash = 0;                   // SX_AArray::Hash of a name, for the function table
     mutable SX_AArray::EntryCache found; // a called function's entry, as last looked up
+    // What a user call found last time, valid while the environment's functions are as they were.
+    mutable uint64_t calledVersion = 0;
+    mutable SX_Var* called = nullptr;
     const SX_BuiltIn* builtin = nullptr; // built-in call
     std::vector<NodePtr> items;          // call arguments, list literal elements, comma parts
     std::unique_ptr<SX_List> list;       // list value

@@ -151,7 +151,8 @@ RunEnd EndWithError(SX_Interp& in, SX_Program& program, SX_Statement& at) {
 RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
     if (in.Raised()) return RunEnd::Failed;
     program.status = ProgramStatus::Good;
-    for (int i = index; i < program.Count();) {
+    const int count = program.Count();
+    for (int i = index; i < count;) {
         SX_Statement& s = program.At(i);
         switch (DoOneLine(in, s)) {
         case Flow::Next:

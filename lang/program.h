@@ -69,6 +69,9 @@ public:
     // Every name the programs of this environment use.
     SX_Symbols symbols;
     SX_AArray functions; // name -> tag-8 value holding an SX_Program
+    // Changes whenever a function is defined, so a call that remembers what it called last
+    // time knows when to look again.
+    uint64_t functionsVersion = 1;
     SX_AArray libraries; // resolved path -> tag-4 value holding the modification time
     // The sound store: name -> tag-5 value holding an SX_SoundData (engine/sound.h). Documents
     // fill it while no program runs; programs only read it.
