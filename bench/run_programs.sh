@@ -5,6 +5,8 @@
 # SX_BENCH_RUNS runs (3 by default), and every interpreter's start-up (its empty program) is
 # subtracted before the time is divided by the units of work. A ratio below 1: we are faster.
 # The programs keep their variables global in every language, as the language's own are.
+# check_programs.sh checks that they all end with the same results; gen_leftsum.sh writes the
+# leftsum family.
 set -u
 sxrun=${1:?usage: run_programs.sh PATH/TO/sxrun}
 dir=$(cd "$(dirname "$0")/programs" && pwd)
@@ -24,7 +26,16 @@ cases="loop 20000000 iteration
 fib 29860703 call
 strings 100000 rep
 lists 5000000 element
-assoc 1000000 key"
+assoc 1000000 key
+search 500778 call
+quicksort 800000 element
+words 2500000 word
+localloop 250000 call
+strfuncs 1000000 rep
+leftsum20 2000000 sum
+leftsum40 1000000 sum
+leftsum80 500000 sum
+fiblocal 29860703 call"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -96,4 +107,5 @@ while read -r name units unit; do
         "$(per_unit "$name.lua" "$units")" "$(ratio "$name.sx" "$name.lua")"
 done <<<"$cases"
 printf '%-20s %12s %12s %7s %12s\n' "lists peak memory" "$(megabytes lists.sx)" "$(megabytes lists.py)" "" "$(megabytes lists.lua)"
+printf '%-20s %12s %12s %7s %12s\n' "assoc peak memory" "$(megabytes assoc.sx)" "$(megabytes assoc.py)" "" "$(megabytes assoc.lua)"
 echo "load:  $(uptime | sed 's/.*load average/load average/')"

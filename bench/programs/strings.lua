@@ -1,4 +1,5 @@
--- Globals, as in the other languages; Lua has no split: a gmatch loop into a table is its usual form.
+-- Globals, as in the other languages; Lua has no split: a gmatch loop into a table is its usual
+-- form, and it makes no empty pieces, as the language's split does not.
 n = 0
 for r = 1, 100000 do
   s = ""
@@ -6,7 +7,7 @@ for r = 1, 100000 do
     s = s .. i .. " "
   end
   L = {}
-  for piece in (s .. " "):gmatch("(.-) ") do
+  for piece in s:gmatch("[^ ]+") do
     L[#L + 1] = piece
   end
   t = table.concat(L, ",")
