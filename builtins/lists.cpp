@@ -68,8 +68,10 @@ bool BI_type(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args,
     const SX_ObjNode& arg = *args[0];
     SX_Var* v = nullptr;
     if (arg.kind == NodeKind::Name) {
-        // A number kept in its cell needs no value object to be told apart.
-        if (run.Cell(arg.symbol).state() == SX_Cell::State::Number) return ReturnText(out, "N");
+        // A value kept in its cell needs no value object to be told apart.
+        const SX_Cell& cell = run.Cell(arg.symbol);
+        if (cell.IsNumber()) return ReturnText(out, "N");
+        if (cell.IsEmptyText()) return ReturnText(out, "S");
         v = run.ValueOf(arg.symbol);
     } else if (arg.kind == NodeKind::ListElement || arg.kind == NodeKind::AArrayElement) {
         if (!peekElement(run, arg, &v)) return false;

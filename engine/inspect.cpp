@@ -106,12 +106,12 @@ std::vector<SX_InspectRow> InspectTable(SX_AArray& table) {
 
 SX_Inspection Inspect(SX_RunState& run) {
     SX_Inspection out;
-    // A number kept in a cell is shown from a value of its own, so looking changes nothing.
+    // A value kept in a cell is shown from a value of its own, so looking changes nothing.
     std::vector<SX_VarPtr> shown;
     auto valueOf = [&](const SX_Cell& cell) -> SX_Var* {
         if (cell.HoldsVar()) return cell.var();
         if (!cell.bound()) return nullptr;
-        return shown.emplace_back(SX_Var::MakeNumber(cell.number())).get();
+        return shown.emplace_back(SX_Interp::VarOfKept(cell)).get();
     };
     const std::vector<SX_Binding>& bindings = run.bindings;
     // The value each binding's name has now: what the next binding of the name displaced, or

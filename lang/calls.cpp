@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace {
@@ -153,7 +154,7 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
             else if (EvalNumber(in, given, &number))
                 value = SX_Cell::OfNumber(number);
         } else {
-            value = SX_Cell::Owning(SX_Var::MakeString({}).release());
+            value = SX_Cell::EmptyText();
         }
         if (value.bound()) values.Add(value);
         if (!value.bound() || in.Raised()) return false;
@@ -229,25 +230,23 @@ Outcome NumberOfBuiltInCall(SX_Interp& in, const SX_ObjNode& node, double* out) 
     return v.IsList() ? Outcome::IsList : Outcome::IsAArray;
 }
 
-void DeclareLocals(SX_Interp& in, const SX_ObjNode& node) {
-    if (in.callDepth() < 1) {
+} // namespace
+
+void DeclareLocals(SX_Interp& in, std::span<const SX_Param> declared) {
+    if (in.calls.empty()) {
         FailCall(in, RunText(RunErr::LocalOutsideFunction));
         return;
     }
     // Every value first, in the bindings as they are; then the names, until the call returns.
-    PendingValues values(node.items.size());
-    for (const NodePtr& item : node.items) {
-        const SX_Param d = ReadParam(*item);
-        const SX_Cell value = d.defaultExpr ? EvalToCell(in, *d.defaultExpr)
-                                            : SX_Cell::Owning(SX_Var::MakeString({}).release());
+    PendingValues values(declared.size());
+    for (const SX_Param& d : declared) {
+        const SX_Cell value = d.defaultExpr ? EvalToCell(in, *d.defaultExpr) : SX_Cell::EmptyText();
         if (!value.bound()) return;
         values.Add(value);
         if (in.Raised()) return;
     }
-    values.BindAll(in, [&](size_t k) { return ReadParam(*node.items[k]).symbol; });
+    values.BindAll(in, [&](size_t k) { return declared[k].symbol; });
 }
-
-} // namespace
 
 void LinkCall(SX_ObjNode& node) {
     switch (node.kind) {
@@ -275,9 +274,13 @@ void doFCallLocal(SX_Interp& in, const SX_ObjNode& node) {
     case NodeKind::UserCall:
         if (CallUserFunction(in, node)) in.returned.Clear();
         return;
-    case NodeKind::LocalDecl:
-        DeclareLocals(in, node);
+    case NodeKind::LocalDecl: {
+        std::vector<SX_Param> declared;
+        for (const NodePtr& item : node.items)
+            declared.push_back(ReadParam(*item));
+        DeclareLocals(in, declared);
         return;
+    }
     default:
         ShowInternalError("ParseTreeNode::doFCallLocal: Type=0x%08lX", {int(node.kind)});
     }

@@ -113,6 +113,9 @@ Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     case SX_Cell::State::Number:
         out.SetNumber(cell.number());
         return Outcome::Ok;
+    case SX_Cell::State::EmptyText:
+        out.SetText({});
+        return Outcome::Ok;
     case SX_Cell::State::Unbound:
         RecordEvalError(in, EvalError::UndefinedVariable, node.text);
         return Outcome::Failed;
@@ -129,7 +132,11 @@ Outcome NumberOfName(SX_Interp& in, const SX_ObjNode& node, double* out) {
         *out = cell.number();
         return Outcome::Ok;
     }
-    if (!cell.bound()) {
+    if (!cell.HoldsVar()) {
+        if (cell.IsEmptyText()) {
+            *out = TextToNumber({});
+            return Outcome::Ok;
+        }
         RecordEvalError(in, EvalError::UndefinedVariable, node.text);
         return Outcome::Failed;
     }
@@ -293,9 +300,27 @@ bool EvalOperands(SX_Interp& in, const SX_ObjNode& node, SX_Value& left, SX_Valu
     return EvalExpr(in, *node.right, right);
 }
 
+// Whether a name's cell keeps a number, and which; nothing is evaluated or recorded.
+template <Shape S> inline bool PeekNumber(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    if constexpr (S == Shape::Name) {
+        const SX_Cell& cell = in.Cell(node.symbol);
+        if (!cell.IsNumber()) return false;
+        *out = cell.number();
+        return true;
+    } else {
+        return false;
+    }
+}
+
 // A comparison of two operands of unknown kinds: two strings compare as text, any other
-// scalars as numbers.
-template <NodeKind Op> Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
+// scalars as numbers. Names that hold numbers are compared as they are kept.
+template <NodeKind Op, Shape L, Shape R>
+Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    double l, r;
+    if (PeekNumber<L>(in, *node.left, &l) && PeekNumber<R>(in, *node.right, &r)) {
+        (void)ApplyNumberOperator(Op, l, r, out);
+        return Outcome::Ok;
+    }
     SX_Value left, right;
     if (!EvalOperands(in, node, left, right)) return Outcome::Failed;
     if (!left.IsScalar() || !right.IsScalar()) return ReportOperands(in, left.IsList() || right.IsList());
@@ -311,6 +336,15 @@ template <NodeKind Op> Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNod
     }
     (void)ApplyNumberOperator(Op, left.ScalarNumber(), right.ScalarNumber(), out);
     return Outcome::Ok;
+}
+
+template <NodeKind Op> NumberEntry ComparisonEntry(const SX_ObjNode& node) {
+    const bool leftName = ShapeOf(*node.left) == Shape::Name;
+    const bool rightName = ShapeOf(*node.right) == Shape::Name;
+    if (leftName && rightName) return &NumberOfComparison<Op, Shape::Name, Shape::Name>;
+    if (leftName) return &NumberOfComparison<Op, Shape::Name, Shape::Any>;
+    if (rightName) return &NumberOfComparison<Op, Shape::Any, Shape::Name>;
+    return &NumberOfComparison<Op, Shape::Any, Shape::Any>;
 }
 
 // [left] and [right] are lists: [left], or a copy of it, with the elements of [right] after its
@@ -384,7 +418,7 @@ template <NodeKind Op> void LinkComparison(SX_ObjNode& node) {
     node.eval = &EvalThroughNumber;
     // A number on either side makes the comparison numeric whatever the other side holds.
     const bool numeric = node.left->numeric || node.right->numeric;
-    node.evalNumber = numeric ? ArithmeticEntry<Op>(node) : &NumberOfComparison<Op>;
+    node.evalNumber = numeric ? ArithmeticEntry<Op>(node) : ComparisonEntry<Op>(node);
     node.numeric = true;
 }
 
@@ -586,20 +620,18 @@ SX_VarPtr EvalToVar(SX_Interp& in, const SX_ObjNode& node) {
     return v.TakeVar();
 }
 
-void AssignNumberTo(SX_Interp& in, const SX_ObjNode& name, double value) {
-    SX_Cell& cell = in.Cell(name.symbol);
-    if (cell.HoldsVar())
-        cell.var()->SetNumber(value);
-    else
-        cell = SX_Cell::OfNumber(value);
-}
-
 SX_Cell EvalToCell(SX_Interp& in, const SX_ObjNode& node) {
+    // A name whose cell keeps its value passes it on as it is.
+    if (node.kind == NodeKind::Name) {
+        const SX_Cell& cell = in.Cell(node.symbol);
+        if (cell.IsNumber() || cell.IsEmptyText()) return cell;
+    }
     double number;
     if (node.numeric) return EvalNumber(in, node, &number) ? SX_Cell::OfNumber(number) : SX_Cell{};
     SX_Value v;
     if (!EvalExpr(in, node, v)) return {};
     if (v.IsNumber()) return SX_Cell::OfNumber(v.number());
+    if (v.IsText() && v.text().empty()) return SX_Cell::EmptyText();
     return SX_Cell::Owning(v.TakeVar().release());
 }
 

@@ -15,6 +15,7 @@
 #include "lang/value.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,8 @@ SX_Cell EvalToCell(SX_Interp& in, const SX_ObjNode& node);
 // A call statement (user or built-in), its result dropped, or a Local declaration node, which
 // binds the names in the running function. A failure is recorded in the run state.
 void doFCallLocal(SX_Interp& in, const SX_ObjNode& node);
+// Binds the names [declared] by a Local statement in the running function.
+void DeclareLocals(SX_Interp& in, std::span<const SX_Param> declared);
 
 // The four element operations. The find operations answer false after recording an error;
 // [value] may be null for a missing element. With [create], missing containers and a missing
@@ -111,7 +114,13 @@ struct SX_ElementSlot {
 
 // Gives the plain variable [name] the number [value], as an assignment would: an existing value
 // changes in place (aliases see it), an unbound name gets a new one.
-void AssignNumberTo(SX_Interp& in, const SX_ObjNode& name, double value);
+inline void AssignNumberTo(SX_Interp& in, const SX_ObjNode& name, double value) {
+    SX_Cell& cell = in.Cell(name.symbol);
+    if (cell.HoldsVar())
+        cell.var()->SetNumber(value);
+    else
+        cell = SX_Cell::OfNumber(value);
+}
 
 // Text of a value for the Expression Evaluator and sxrun --vars: numbers short, strings
 // quoted with escapes, lists in list notation, associative arrays as their element count.

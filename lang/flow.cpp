@@ -211,7 +211,7 @@ Flow DoReturn(SX_Interp& in, SX_Statement& s) {
 }
 
 Flow DoLocal(SX_Interp& in, SX_Statement& s) {
-    doFCallLocal(in, *s.args[0]);
+    DeclareLocals(in, s.declared);
     return in.Raised() ? Flow::Stop : Flow::Next;
 }
 
@@ -311,13 +311,21 @@ Flow DoAssign(SX_Interp& in, SX_Statement& s) {
         return Flow::Stop;
     }
     const SX_ObjNode& target = *s.args[0];
+    if (target.kind != NodeKind::Name) return DoAssignElement(in, s);
+    return s.args[1]->numeric ? DoAssignNumber(in, s) : DoAssignName(in, s);
+}
+
+Flow DoAssignNumber(SX_Interp& in, SX_Statement& s) {
+    double number;
+    if (!EvalNumber(in, *s.args[1], &number)) return Flow::Stop;
+    AssignNumberTo(in, *s.args[0], number);
+    return Flow::Next;
+}
+
+Flow DoAssignName(SX_Interp& in, SX_Statement& s) {
+    const SX_ObjNode& target = *s.args[0];
     const SX_ObjNode& expr = *s.args[1];
-    if (target.kind != NodeKind::Name) {
-        AssignElement(in, s, target, expr);
-    } else if (expr.numeric) {
-        double number;
-        if (EvalNumber(in, expr, &number)) AssignNumberTo(in, target, number);
-    } else if (!AppendInPlace(in, target, expr)) {
+    if (!AppendInPlace(in, target, expr)) {
         SX_Value value;
         if (EvalExpr(in, expr, value)) {
             // An existing value changes in place, so its aliases see the new value.
@@ -332,5 +340,10 @@ Flow DoAssign(SX_Interp& in, SX_Statement& s) {
             RaiseRunError(in, {}, &s);
         }
     }
+    return in.Raised() ? Flow::Stop : Flow::Next;
+}
+
+Flow DoAssignElement(SX_Interp& in, SX_Statement& s) {
+    AssignElement(in, s, *s.args[0], *s.args[1]);
     return in.Raised() ? Flow::Stop : Flow::Next;
 }

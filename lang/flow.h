@@ -51,6 +51,10 @@ Flow DoReturn(SX_Interp& in, SX_Statement& s);
 Flow DoLocal(SX_Interp& in, SX_Statement& s);
 Flow DoBlank(SX_Interp& in, SX_Statement& s);
 Flow DoAssign(SX_Interp& in, SX_Statement& s);
+// The assignments linking tells apart: a number to a name, any value to a name, an element.
+Flow DoAssignNumber(SX_Interp& in, SX_Statement& s);
+Flow DoAssignName(SX_Interp& in, SX_Statement& s);
+Flow DoAssignElement(SX_Interp& in, SX_Statement& s);
 Flow DoCallStatement(SX_Interp& in, SX_Statement& s);
 // Function and Library are declarations: the compiler takes them out of the program, so
 // reaching one is an internal error.

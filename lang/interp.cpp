@@ -38,8 +38,12 @@ uint64_t SX_Cell::Address(SX_Var* v) {
     return address;
 }
 
+SX_VarPtr SX_Interp::VarOfKept(const SX_Cell& cell) {
+    return cell.IsEmptyText() ? SX_Var::MakeString({}) : SX_Var::MakeNumber(cell.number());
+}
+
 void SX_Interp::Box(SX_Cell& cell) {
-    cell = SX_Cell::Owning(SX_Var::MakeNumber(cell.number()).release());
+    cell = SX_Cell::Owning(VarOfKept(cell).release());
 }
 
 void SX_Interp::SetGlobal(std::string_view name, SX_VarPtr value) {
@@ -58,8 +62,7 @@ void SX_Interp::Unwind(size_t mark) {
 std::unique_ptr<SX_AArray> SX_Interp::CopyScope() {
     auto table = std::make_unique<SX_AArray>();
     ForEachBound([&](SymbolId symbol, SX_Cell& cell) {
-        table->PutOwned(env.symbols.Name(symbol),
-                        cell.HoldsVar() ? cell.var()->Copy() : SX_Var::MakeNumber(cell.number()));
+        table->PutOwned(env.symbols.Name(symbol), cell.HoldsVar() ? cell.var()->Copy() : VarOfKept(cell));
     });
     return table;
 }

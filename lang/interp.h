@@ -27,39 +27,70 @@ class SX_Environment;
 class SX_Program;
 class SX_Statement;
 
-// The value a name has now: nothing (unbound), a number kept in the cell itself, or a value
-// object that the cell owns or only aliases (a caller's, for an indirect parameter). A number
-// gets a value object of its own only when something must point at it (an alias, a file
-// handle), and keeps it from then on.
+// The value a name has now: nothing (unbound), a number or the empty string kept in the cell
+// itself, or a value object that the cell owns or only aliases (a caller's, for an indirect
+// parameter). A kept value gets a value object of its own only when something must point at
+// it (an alias, a file handle), and keeps it from then on.
 //
 // A cell is one 64-bit word, so it is read with one load and copied whole: a number is its
 // own bits, and the other states live where no number can, among the not-a-number patterns
 // above the two a number's not-a-number is kept as (which sign it has is all that shows of it).
 class SX_Cell {
 public:
-    enum class State : uint8_t { Unbound, Number, Owned, Alias };
+    enum class State : uint8_t { Unbound, Number, EmptyText, Owned, Alias };
 
     SX_Cell() = default;
     static SX_Cell OfNumber(double n) {
         if (n != n) [[unlikely]] // not a number: its payload goes, its sign stays
             n = std::copysign(std::numeric_limits<double>::quiet_NaN(), n);
-        return SX_Cell(std::bit_cast<uint64_t>(n));
+        uint64_t bits = std::bit_cast<uint64_t>(n);
+#if defined(__x86_64__)
+        // Stored from an integer register: a cell is read into one, and a load that must take
+        // its value from a floating-point store waits much longer.
+        asm("" : "+r"(bits));
+#endif
+        return SX_Cell(bits);
     }
-    static SX_Cell Owning(SX_Var* v) { return SX_Cell(kOwned | Address(v)); }
-    static SX_Cell Aliasing(SX_Var* v) { return SX_Cell(kAlias | Address(v)); }
+    static SX_Cell EmptyText() {
+        return SX_Cell(kEmptyText);
+    }
+    static SX_Cell Owning(SX_Var* v) {
+        return SX_Cell(kOwned | Address(v));
+    }
+    static SX_Cell Aliasing(SX_Var* v) {
+        return SX_Cell(kAlias | Address(v));
+    }
 
-    bool bound() const { return m_bits != kUnbound; }
-    bool IsNumber() const { return m_bits < kTagged; }
-    bool HoldsVar() const { return m_bits >= kTagged && m_bits != kUnbound; }
-    bool IsOwned() const { return (m_bits & kTagMask) == kOwned; }
-    bool IsAlias() const { return (m_bits & kTagMask) == kAlias; }
+    bool bound() const {
+        return m_bits != kUnbound;
+    }
+    bool IsNumber() const {
+        return m_bits < kTagged;
+    }
+    bool HoldsVar() const {
+        return m_bits >= kTagged && m_bits < kUnbound;
+    }
+    bool IsEmptyText() const {
+        return m_bits == kEmptyText;
+    }
+    bool IsOwned() const {
+        return (m_bits & kTagMask) == kOwned;
+    }
+    bool IsAlias() const {
+        return (m_bits & kTagMask) == kAlias;
+    }
     State state() const {
         if (m_bits < kTagged) return State::Number;
         if (m_bits == kUnbound) return State::Unbound;
+        if (m_bits == kEmptyText) return State::EmptyText;
         return (m_bits & kTagMask) == kOwned ? State::Owned : State::Alias;
     }
-    double number() const { return std::bit_cast<double>(m_bits); }
-    SX_Var* var() const { return reinterpret_cast<SX_Var*>(m_bits & kAddressMask); }
+    double number() const {
+        return std::bit_cast<double>(m_bits);
+    }
+    SX_Var* var() const {
+        return reinterpret_cast<SX_Var*>(m_bits & kAddressMask);
+    }
 
 private:
     static constexpr uint64_t kTagMask = 0xFFFF'0000'0000'0000;
@@ -67,6 +98,7 @@ private:
     static constexpr uint64_t kOwned = 0xFFFC'0000'0000'0000;
     static constexpr uint64_t kAlias = 0xFFFD'0000'0000'0000;
     static constexpr uint64_t kUnbound = 0xFFFE'0000'0000'0000;
+    static constexpr uint64_t kEmptyText = 0xFFFF'0000'0000'0000;
     static constexpr uint64_t kAddressMask = 0x0000'FFFF'FFFF'FFFF;
     static_assert(kTagged > 0xFFF8'0000'0000'0000, "a negative not-a-number stays a number");
 
@@ -134,7 +166,7 @@ public:
     // The value object of [symbol], made for a number kept in the cell; null when unbound.
     SX_Var* ValueOf(SymbolId symbol) { return Boxed(Cell(symbol)); }
     static SX_Var* Boxed(SX_Cell& cell) {
-        if (cell.IsNumber()) [[unlikely]]
+        if (!cell.HoldsVar() && cell.bound()) [[unlikely]]
             Box(cell);
         return cell.HoldsVar() ? cell.var() : nullptr;
     }
@@ -175,13 +207,16 @@ public:
     }
     // Puts back the cells the bindings above [mark] displaced, newest first.
     void UnwindTo(size_t mark) {
-        // One plain binding, the most common case, is put back here.
-        if (bindings.size() == mark + 1 && !bindings.back().indirect) {
+        // Plain bindings, the common case, are put back here; an alias among them is let go
+        // out of line.
+        while (bindings.size() > mark) {
             SX_Binding& b = bindings.back();
+            if (b.indirect) [[unlikely]] {
+                Unwind(mark);
+                return;
+            }
             Rebind(*b.cell, b.previous);
             bindings.pop_back();
-        } else if (bindings.size() > mark) {
-            Unwind(mark);
         }
     }
     // Whether a Break now ends a loop: set while a loop body runs, cleared for a call's body.
@@ -234,6 +269,10 @@ private:
     void GrowCells(SymbolId symbol);
     void Unwind(size_t mark);
     static void Box(SX_Cell& cell);
+
+public:
+    // A value object equal to what a cell keeps in itself (a number or the empty string).
+    static SX_VarPtr VarOfKept(const SX_Cell& cell);
     std::unique_ptr<SX_Cell[]> m_cells;
     uint32_t m_cellCount = 0;
     SX_AArray* m_borrowed = nullptr;

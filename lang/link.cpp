@@ -68,7 +68,9 @@ StatementExecutor ExecutorOf(const SX_Statement& s) {
     case Opcode::Blank:
         return &DoBlank;
     case Opcode::Assign:
-        return &DoAssign;
+        if (s.args.size() != 2) return &DoAssign; // which reports it
+        if (s.args[0]->kind != NodeKind::Name) return &DoAssignElement;
+        return s.args[1]->numeric ? &DoAssignNumber : &DoAssignName;
     case Opcode::Call:
         return &DoCallStatement;
     default:
@@ -90,6 +92,10 @@ void LinkProgram(SX_Environment& env, SX_Program& program) {
         for (NodePtr& arg : s.args)
             LinkNode(env.symbols, *arg);
         s.execute = ExecutorOf(s);
+        s.declared.clear();
+        if (s.opcode == Opcode::Local)
+            for (const NodePtr& item : s.args[0]->items)
+                s.declared.push_back(ReadParam(*item));
         int end = i + 1;
         while (end < count && program.At(end).indentation > s.indentation)
             ++end;

@@ -123,3 +123,18 @@ struct SX_ObjNode {
     static NodePtr MakeList(std::unique_ptr<SX_List> list);
     static NodePtr MakeAArray(std::unique_ptr<SX_AArray> table);
 };
+
+// A declared parameter or local: a name, "*name" (indirect: it aliases the caller's variable or
+// element), or "name = default".
+struct SX_Param {
+    const SX_ObjNode* name = nullptr;
+    const SX_ObjNode* defaultExpr = nullptr;
+    SymbolId symbol = kNoSymbol;
+    bool indirect = false;
+};
+// The declaration [item] of a Function or Local statement, once it is linked.
+inline SX_Param ReadParam(const SX_ObjNode& item) {
+    if (item.kind == NodeKind::Equal && item.left && item.left->kind == NodeKind::Name)
+        return {item.left.get(), item.right.get(), item.left->symbol, false};
+    return {&item, nullptr, item.symbol, item.kind == NodeKind::Indirect};
+}

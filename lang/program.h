@@ -21,21 +21,6 @@ class SX_Settings;
 
 enum class ProgramStatus { CompileError = 1, RunErrorShown = 2, Good = 3 };
 
-// A declared parameter or local: a name, "*name" (indirect: it aliases the caller's variable or
-// element), or "name = default".
-struct SX_Param {
-    const SX_ObjNode* name = nullptr;
-    const SX_ObjNode* defaultExpr = nullptr;
-    SymbolId symbol = kNoSymbol;
-    bool indirect = false;
-};
-// The declaration [item] of a Function or Local statement, once it is linked.
-inline SX_Param ReadParam(const SX_ObjNode& item) {
-    if (item.kind == NodeKind::Equal && item.left && item.left->kind == NodeKind::Name)
-        return {item.left.get(), item.right.get(), item.left->symbol, false};
-    return {&item, nullptr, item.symbol, item.kind == NodeKind::Indirect};
-}
-
 class SX_Program final : public SX_InternalPayload {
 public:
     explicit SX_Program(std::optional<std::string> sourceName = std::nullopt);

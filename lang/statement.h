@@ -41,6 +41,8 @@ public:
     // after its body, for If and ElsIf the first index after the whole Else/ElsIf chain (-1
     // when none follows), and the index that runs after it.
     StatementExecutor execute = nullptr;
+    // Local: the names it declares, read once.
+    std::vector<SX_Param> declared;
     int bodyEnd = -1;
     int chainEnd = -1;
     int next = -1;
