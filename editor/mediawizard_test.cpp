@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,13 +61,26 @@ void Select(QListWidget& list, const QStringList& texts) {
     }
 }
 
-// Answers a file dialog with [path].
-void ChooseFile(QDialog& dialog, const QString& path) {
-    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        files->selectFile(path);
-        // The file dialog's accept() is protected; through QDialog it still checks the file.
-        static_cast<QDialog*>(files)->accept();
-    }
+// Answers a file dialog with [path]; whether it took the answer and closed. A dialog that does
+// not take it fails the test and is cancelled, so that the command goes on instead of waiting.
+bool ChooseFile(QDialog& dialog, const QString& path) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files) return false;
+    files->selectFile(path);
+    // selectFile() leaves the name box alone while it has the focus, as it does once the dialog
+    // is active: typed directly, the name does not depend on when the window was activated, nor
+    // on the dialog's file list having loaded.
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) name->setText(QFileInfo(path).fileName());
+    // The file dialog's accept() is protected; through QDialog it still checks the file.
+    static_cast<QDialog*>(files)->accept();
+    if (files->result() == QDialog::Accepted) return true;
+    const QString why = QStringLiteral("the file dialog \"%1\" did not take %2 (name box %3, selected %4)")
+                            .arg(files->windowTitle(), path, name ? name->text() : QStringLiteral("missing"),
+                                 files->selectedFiles().join(QStringLiteral(", ")));
+    QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    files->reject();
+    return false;
 }
 
 } // namespace
@@ -236,7 +250,8 @@ void MediaWizardTest::soundExportProposesItsNameAndKeepsTheBytes() {
         AnswerModals([&] { wizard.exportButton()->click(); }, QMessageBox::NoButton,
                      [&](QDialog& dialog) {
                          if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-                             proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
+                             if (proposed.isEmpty())
+                                 proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
                              // Without an extension the dialog adds its default one.
                              ChooseFile(dialog, folder.filePath(QStringLiteral("saved")));
                          }
@@ -374,12 +389,12 @@ void MediaWizardTest::anotherSoundStartsTheImportAgain() {
     QVERIFY(WriteBytes(second, bytes));
 
     QStringList titles, names, sizes;
-    int fileDialogs = 0;
     AnswerModals([&] { s.commands.ImportSound(); }, QMessageBox::NoButton,
                  [&](QDialog& dialog) {
                      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-                         titles.append(files->windowTitle());
-                         ChooseFile(dialog, ++fileDialogs == 1 ? first : second);
+                         // Counted once answered: a dialog may be seen by more than one tick.
+                         const QString title = files->windowTitle();
+                         if (ChooseFile(dialog, titles.isEmpty() ? first : second)) titles.append(title);
                      } else if (auto* sound = qobject_cast<SX_SoundImportDlg*>(&dialog)) {
                          names.append(sound->nameEdit()->text());
                          sizes.append(sound->findChild<QLabel*>(QStringLiteral("size"))->text());

@@ -4,13 +4,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <string_view>
+
+// A modal dialog still up this long after AnswerModals first saw it did not take its answer: the
+// test fails and the dialog is closed, well before QtTest's watchdog ends the whole program.
+inline constexpr int kModalAnswerTimeoutMs = 30000;
 
 // Runs [action] and answers every modal dialog it opens: a message box with [button] (its
 // default button when NoButton), any other dialog with [other] (given the dialog). Answers the
@@ -20,9 +27,7 @@ inline QStringList AnswerModals(const std::function<void()>& action,
                                 const std::function<void(QDialog&)>& other = {},
                                 const std::function<void(QMessageBox&)>& seen = {}) {
     QStringList texts;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    const std::function<void()> respond = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             texts.append(box->text());
@@ -34,6 +39,43 @@ inline QStringList AnswerModals(const std::function<void()>& action,
             answer->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && other) {
             other(*dialog);
+        }
+    };
+    bool posted = false;
+    QTimer timer;
+    timer.setInterval(5);
+    // A guarded pointer: the next dialog may be made at the address of the last one.
+    QPointer<QWidget> current;
+    QElapsedTimer upFor;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != current) {
+            current = modal;
+            upFor.start();
+        } else if (modal && upFor.hasExpired(kModalAnswerTimeoutMs)) {
+            const QString why =
+                QStringLiteral("the modal %1 \"%2\" stayed open for %3 s")
+                    .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle())
+                    .arg(kModalAnswerTimeoutMs / 1000);
+            QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        // Answered from the event loop, not from this timer's event: a timer does not fire
+        // again inside its own event, so a box an answer opens (a file dialog's "not found")
+        // would never be answered. Posted to the timer, the call goes with it.
+        if (modal && !posted) {
+            posted = true;
+            QMetaObject::invokeMethod(
+                &timer,
+                [&] {
+                    posted = false;
+                    respond();
+                },
+                Qt::QueuedConnection);
         }
     });
     timer.start();
