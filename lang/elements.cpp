@@ -291,30 +291,46 @@ bool setAArrayElement(SX_Interp& in, const SX_ObjNode& element, SX_VarPtr value)
 }
 
 bool peekElement(SX_Interp& in, const SX_ObjNode& element, SX_Var** value) {
-    // The chain from the outermost element down to the variable at its root.
-    std::vector<const SX_ObjNode*> chain;
+    // The chain from the outermost element down to the variable at its root; a few levels are
+    // the rule, so they stay on the stack.
+    constexpr size_t kInlineLevels = 4;
     const SX_ObjNode* root = &element;
+    size_t levels = 0;
     while (root->kind == NodeKind::ListElement || root->kind == NodeKind::AArrayElement) {
-        chain.push_back(root);
+        ++levels;
         root = root->left.get();
     }
     if (root->kind != NodeKind::Name)
         ShowInternalError("findListElement: illegal type 0x%08lX", {int(root->kind)});
+    const SX_ObjNode* inlineChain[kInlineLevels];
+    SX_ElementSlot inlineSteps[kInlineLevels];
+    std::vector<const SX_ObjNode*> moreChain;
+    std::vector<SX_ElementSlot> moreSteps;
+    const SX_ObjNode** chain = inlineChain;
+    SX_ElementSlot* steps = inlineSteps;
+    if (levels > kInlineLevels) {
+        moreChain.resize(levels);
+        moreSteps.resize(levels);
+        chain = moreChain.data();
+        steps = moreSteps.data();
+    }
+    size_t k = 0;
+    for (const SX_ObjNode* e = &element; e != root; e = e->left.get())
+        chain[k++] = e;
     // Every index and key first, innermost first, so no container is held while they run code.
-    std::vector<SX_ElementSlot> steps(chain.size());
-    for (size_t k = chain.size(); k-- > 0;) {
+    for (size_t k = levels; k-- > 0;) {
         const SX_ObjNode& e = *chain[k];
         SX_ElementSlot& step = steps[k];
         step.list = e.kind == NodeKind::ListElement;
         std::string_view name =
-            k + 1 == chain.size() ? std::string_view(root->text) : (step.list ? kListName : kAArrayName);
+            k + 1 == levels ? std::string_view(root->text) : (step.list ? kListName : kAArrayName);
         if (step.list ? !EvalListIndex(in, *e.right, name, &step.index)
                       : !EvalAArrayKey(in, *e.right, name, &step.key))
             return false;
     }
     SX_Cell& rootCell = in.Cell(root->symbol);
-    SX_Var* v = rootCell.HoldsVar() ? rootCell.var() : nullptr; // a number holds no elements
-    for (size_t k = chain.size(); k-- > 0 && v;) {
+    SX_Var* v = rootCell.HoldsVar() ? rootCell.var() : nullptr; // a kept value holds no elements
+    for (size_t k = levels; k-- > 0 && v;) {
         SX_ElementSlot& step = steps[k];
         if (step.list ? !v->IsList() : !v->IsAArray()) {
             v = nullptr;

@@ -25,7 +25,15 @@ Flow AfterStatement(SX_Interp& in, SX_Statement& s, Flow flow) {
     return broke && flow == Flow::Next ? Flow::Break : flow;
 }
 
+bool BeforeStatement(SX_Interp& in, SX_Statement& statement) {
+    if (in.NeedsAttention()) in.BeforeStatement(statement);
+    if (!in.Raised()) return true;
+    if (statement.owner->sourceName && !in.errorDisplayed) NoteErrorStatement(in, statement);
+    return false;
+}
+
 Flow RunBlock(SX_Interp& in, SX_Program& program, int first, int end) {
+    SX_BlockDepth depth(in);
     for (int index = first; index < end;) {
         SX_Statement& s = program.At(index);
         const Flow flow = DoOneLine(in, s);
@@ -36,6 +44,7 @@ Flow RunBlock(SX_Interp& in, SX_Program& program, int first, int end) {
 }
 
 Flow RunBlockThroughBreak(SX_Interp& in, SX_Program& program, int first, int end) {
+    SX_BlockDepth depth(in);
     bool broke = false;
     for (int index = first; index < end;) {
         SX_Statement& s = program.At(index);

@@ -17,19 +17,32 @@ void LinkProgram(SX_Environment& env, SX_Program& program);
 // What runs after the executor: a Break that exec() left, or the error statement noted.
 Flow AfterStatement(SX_Interp& in, SX_Statement& statement, Flow flow);
 
+// Serves requests and the pace before [statement]; answers whether it may run.
+bool BeforeStatement(SX_Interp& in, SX_Statement& statement);
+
 // Runs one statement: requests and the pace are served before it, and an error raised while it
 // runs ends the run.
 inline Flow DoOneLine(SX_Interp& in, SX_Statement& statement) {
-    ++in.statementDepth;
     in.currentStatement = &statement;
-    if (in.NeedsAttention()) [[unlikely]]
-        in.BeforeStatement(statement);
-    Flow flow = in.Raised() ? Flow::Stop : statement.execute(in, statement);
-    --in.statementDepth;
+    if (in.NeedsAttention() | in.errorRaised) [[unlikely]]
+        if (!BeforeStatement(in, statement)) return Flow::Stop;
+    Flow flow = statement.execute(in, statement);
     if (in.errorRaised | in.pendingBreak) [[unlikely]]
         flow = AfterStatement(in, statement, flow);
     return flow;
 }
+
+// Counts the blocks and calls the running statement is inside, for Single Step.
+class SX_BlockDepth {
+public:
+    explicit SX_BlockDepth(SX_Interp& in) : m_in(in) { ++in.statementDepth; }
+    ~SX_BlockDepth() { --m_in.statementDepth; }
+    SX_BlockDepth(const SX_BlockDepth&) = delete;
+    SX_BlockDepth& operator=(const SX_BlockDepth&) = delete;
+
+private:
+    SX_Interp& m_in;
+};
 
 // Runs [program] from [first] while the index stays below [end]; ends at the first flow other
 // than Next and answers it.

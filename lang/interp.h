@@ -241,7 +241,7 @@ public:
 
     // ---- where the run is
     const SX_Statement* currentStatement = nullptr;
-    // Nesting of the statement being executed (blocks and calls).
+    // Nesting of the statement being executed: the blocks and calls it is inside.
     int statementDepth = 0;
     // Lowest stack address the run may reach before calls fail with "out of stack space".
     uintptr_t stackLimit = 0;

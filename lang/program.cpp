@@ -151,6 +151,7 @@ RunEnd EndWithError(SX_Interp& in, SX_Program& program, SX_Statement& at) {
 RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
     if (in.Raised()) return RunEnd::Failed;
     program.status = ProgramStatus::Good;
+    SX_BlockDepth depth(in);
     const int count = program.Count();
     for (int i = index; i < count;) {
         SX_Statement& s = program.At(i);
