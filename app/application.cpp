@@ -9,6 +9,7 @@
 #include "app/recovery.h"
 #include "app/splash.h"
 #include "app/texts.h"
+#include "builtins/commands.h"
 #include "core/budget.h"
 #include "core/messages.h"
 #include "docs/mediastores.h"

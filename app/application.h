@@ -7,6 +7,7 @@
 // Start-up (InitInstance) and exit (ExitInstance) keep the order of the original sequence where
 // it applies here; see the steps in application.cpp.
 
+#include "builtins/commands.h"
 #include "editor/edithost.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
@@ -167,7 +168,7 @@ private:
     // Takes the running statement's highlight away.
     void ClearRunningStatement();
 
-    SX_Environment m_env;
+    SX_Environment m_env{TheCmdTable()};
     SX_RealClock m_clock;
     SX_Preferences m_prefs;
     std::unique_ptr<SX_RunThread> m_thread;

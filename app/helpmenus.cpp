@@ -1,5 +1,6 @@
 #include "app/helpmenus.h"
 
+#include "builtins/commands.h"
 #include "core/messages.h"
 #include "runhost/messagebox.h"
 

@@ -6,6 +6,7 @@
 #include "app/childframes.h"
 #include "app/helpmenus.h"
 #include "app/mainframe.h"
+#include "builtins/commands.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/test_support.h"

@@ -9,6 +9,7 @@
 #include "app/icons.h"
 #include "app/inspector.h"
 #include "app/texts.h"
+#include "builtins/commands.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/evaldialog.h"

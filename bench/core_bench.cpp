@@ -1,6 +1,7 @@
 // Table and parser throughput: SX_AArray against std::unordered_map on variable-like names,
 // and ParseString on typical statement arguments.
 
+#include "builtins/commands.h"
 #include "core/aarray.h"
 #include "lang/parser.h"
 
@@ -138,7 +139,7 @@ void BM_ParseString(benchmark::State& state) {
     for (auto _ : state) {
         for (const char* text : kTexts) {
             SX_ObjNode root;
-            benchmark::DoNotOptimize(ParseString(root, text));
+            benchmark::DoNotOptimize(ParseString(root, text, TheCmdTable()));
             bytes += std::char_traits<char>::length(text);
         }
     }

@@ -2,6 +2,7 @@
 // handling, smart indentation checks, the status-bar syntax line and the recolouring of the
 // touched line, with and without the repaint that follows.
 
+#include "builtins/commands.h"
 #include "editor/doc.h"
 #include "editor/edithost.h"
 #include "editor/editview.h"
@@ -34,7 +35,7 @@ public:
     bool SaveQuietly(SX_Doc&) override { return true; }
 
 private:
-    SX_Environment m_env;
+    SX_Environment m_env{TheCmdTable()};
     SX_Preferences m_prefs;
 };
 

@@ -9,6 +9,7 @@
 // sleep returns at once, so the wait polls the time); the counters give the share of one core
 // the process used and how far the motion ran over its second.
 
+#include "builtins/commands.h"
 #include "engine/canvas.h"
 #include "engine/run.h"
 #include "engine/test_support.h"
@@ -48,7 +49,7 @@ private:
 
 // Runs [text] as the IDE would, with [clock].
 std::string RunWith(SX_Clock& clock, const std::string& text) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_RecordingHost host;
     SX_Preferences prefs;
     SX_CanvasSet surfaces;

@@ -5,6 +5,7 @@
 //
 // soak_bench [HOURS]: HOURS of virtual time for each animation (default 1).
 
+#include "builtins/commands.h"
 #include "engine/runhost_iface.h"
 #include "lang/program.h"
 #include "platform/clock.h"
@@ -100,7 +101,7 @@ public:
     int64_t NowMs() { return m_clock.NowMs(); }
 
 private:
-    SX_Environment m_env;
+    SX_Environment m_env{TheCmdTable()};
     SX_VirtualClock m_clock;
     SX_Preferences m_prefs;
     SX_HeadlessHost m_host;

@@ -18,7 +18,7 @@ struct SX_EvalSession : SX_TestSession {
     // The value of [expression] as the evaluator displays it, or "error: " and the message.
     std::string Eval(std::string_view expression) {
         SX_ObjNode root;
-        if (std::string error = ParseString(root, expression); !error.empty())
+        if (std::string error = ParseString(root, expression, env.commands); !error.empty())
             return "compile error: " + error;
         LinkExpression(env, root);
         SX_RunState run(env, host, clock, prefs);

@@ -3,6 +3,8 @@
 
 #include "builtins/handlers.h"
 
+#include "builtins/commands.h"
+
 #include "engine/exec.h"
 #include "engine/runstate.h"
 

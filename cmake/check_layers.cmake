@@ -8,8 +8,9 @@
 #   cmake -DSOURCE_DIR=... -DWIDGETS_DIRS="dir|dir" [-DSTAMP=file] -P check_layers.cmake
 set(SX_LAYERS
     "core"
+    "lang"
     "platform"
-    "lang engine builtins"
+    "engine builtins"
     "docs"
     "runhost/runthread"
     "tools"
@@ -18,7 +19,7 @@ set(SX_LAYERS
     "app"
     "tests bench fuzz")
 # The layers that run without a window, by their place in SX_LAYERS (counted from 0).
-set(SX_HEADLESS_LAYERS 0 1 2 3 4 5)
+set(SX_HEADLESS_LAYERS 0 1 2 3 4 5 6)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     return()

@@ -3,6 +3,7 @@
 
 #include "docs/mediastores.h"
 
+#include "builtins/commands.h"
 #include "docs/test_support.h"
 #include "engine/picture.h"
 #include "engine/sound.h"
@@ -28,7 +29,7 @@ bool SameImage(const SX_Frame& a, const SX_Frame& b) {
 }
 
 TEST(MediaStores, SavedStoresLoadBackWhole) {
-    SX_Environment saved;
+    SX_Environment saved{TheCmdTable()};
     SX_PictureStore& pictures = PictureStore(saved);
     ASSERT_TRUE(pictures.StoreFrame("tree", Frame(qRgb(0, 128, 0), 21, 30, {10, 29})));
     ASSERT_TRUE(pictures.StoreFrame("walk(0,1,100)", Frame(qRgb(255, 0, 0), 8, 8, {4, 4})));
@@ -43,7 +44,7 @@ TEST(MediaStores, SavedStoresLoadBackWhole) {
     TempDir dir;
     ASSERT_EQ(SaveDocument(dir.File("p.SX"), doc).status, SX_SaveStatus::Saved);
 
-    SX_Environment loaded;
+    SX_Environment loaded{TheCmdTable()};
     SX_LoadResult result = LoadDocumentFile(dir.File("p.SX"));
     ASSERT_EQ(result.status, SX_LoadStatus::Loaded);
     SX_MediaStores(loaded).Take(result.doc);
@@ -65,7 +66,7 @@ TEST(MediaStores, SavedStoresLoadBackWhole) {
 }
 
 TEST(MediaStores, MultiFramePicturesExportOneFilePerFrame) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     PictureStore(env).StoreFrame("walk(0,1,1)", Frame(qRgb(255, 0, 0), 8, 8, {4, 4}));
     PictureStore(env).StoreFrame("walk(90,1,1)", Frame(qRgb(0, 0, 255), 8, 8, {4, 4}));
     PictureStore(env).StoreFrame("dot", Frame(qRgb(0, 0, 255), 5, 2, {0, 0}));
@@ -90,7 +91,7 @@ TEST(MediaStores, ImportsKeepWhatTheFilesHold) {
     sxtest::WriteFile(dir.File("junk.bmp"), "not a bitmap");
     sxtest::WriteFile(dir.File("s.wav"), std::string("RIFF\0\0\0\0WAVE", 12));
 
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_MediaStores media(env);
     EXPECT_EQ(media.ImportPicture(dir.File("junk.bmp"), "junk", {0, 0}).status,
               SX_StoreStatus::UnreadableBitmap);
@@ -109,7 +110,7 @@ TEST(MediaStores, ImportsKeepWhatTheFilesHold) {
 }
 
 TEST(MediaStores, DeleteAndRename) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_MediaStores media(env);
     PictureStore(env).StoreFrame("a", Frame(qRgb(1, 2, 3), 8, 8, {0, 0}));
     PictureStore(env).StoreFrame("b", Frame(qRgb(1, 2, 3), 8, 8, {0, 0}));
@@ -127,7 +128,7 @@ TEST(MediaStores, DeleteAndRename) {
 }
 
 TEST(MediaStores, ChangesGoThroughTheStoreThread) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     int calls = 0;
     SX_MediaStores media(env, [&](const std::function<bool()>& work) {
         ++calls;

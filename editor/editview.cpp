@@ -2,6 +2,7 @@
 
 #include "editor/editview.h"
 
+#include "builtins/commands.h"
 #include "core/messages.h"
 #include "editor/doc.h"
 #include "editor/edithost.h"

@@ -1,6 +1,7 @@
 // The edit view with a fake application around it: typing, colours, the source tools, the
 // refusals, Go's compile errors, RunMe mode, Insert Pi and the bytes of the file.
 
+#include "builtins/commands.h"
 #include "editor/doc.h"
 #include "editor/edithost.h"
 #include "editor/editview.h"
@@ -27,7 +28,7 @@ namespace {
 class FakeHost final : public SX_EditHost {
 public:
     bool running = false;
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_Preferences prefs;
     QString status;
     SX_EditView* view = nullptr;

@@ -1,6 +1,7 @@
 // The Expression Evaluator: what it shows for typical expressions, continuous evaluation,
 // Insert and its refusals, and evaluation inside a paused program's call.
 
+#include "builtins/commands.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/evaldialog.h"
@@ -72,7 +73,7 @@ struct Session {
 
 // A run state of its own, as an idle evaluation has.
 struct IdleContext {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_Preferences prefs;
     SX_VirtualClock clock;
     SX_HeadlessHost host;

@@ -3,6 +3,7 @@
 // questions. Also the picture import dialog's checks and the sound import's "select another
 // sound".
 
+#include "builtins/commands.h"
 #include "docs/mediastores.h"
 #include "editor/mediacommands.h"
 #include "editor/mediadialogs.h"
@@ -39,7 +40,7 @@ struct Stores {
         QVERIFY(PictureStore(env).StoreFrame(name, FrameFromImage(image, {2, 2}, 5, 4)));
     }
 
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_MediaStores media;
     SX_MediaCommands commands;
     int modifiedMarks = 0;

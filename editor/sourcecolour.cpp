@@ -2,6 +2,8 @@
 
 #include "editor/sourcecolour.h"
 
+#include "builtins/commands.h"
+
 namespace {
 
 bool IsBlank(char c) {

@@ -2,6 +2,7 @@
 
 #include "editor/sourcetools.h"
 
+#include "builtins/commands.h"
 #include "lang/program.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The colouring rules and the source tools as plain functions: no widget involved.
 
+#include "builtins/commands.h"
 #include "editor/runme.h"
 #include "editor/sourcecolour.h"
 #include "editor/sourcetools.h"
@@ -257,7 +258,7 @@ void SourceToolsTest::beautify() {
     const std::string text =
         "Function square(n)\r\n  fo n\r\nx = 5\r\nrepeat 2\r\n  rIGHT 90; LEFT 1\r\nsquare(3)\r\n"
         "Width = 4\r\nwidth 4\r\n";
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     const std::unique_ptr<SX_Program> program = MakeProgram(env, std::string("/virtual/b.SX"), text, false);
     QCOMPARE(program->status, ProgramStatus::Good);
     QCOMPARE(QString::fromStdString(ApplyTextEdits(text, BeautifyEdits(text, *program, first, last))),

@@ -2,6 +2,7 @@
 // An application around edit views in tests: it refuses edits while [running] is set and does
 // nothing else.
 
+#include "builtins/commands.h"
 #include "editor/edithost.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
@@ -9,7 +10,7 @@
 class SX_QuietEditHost final : public SX_EditHost {
 public:
     bool running = false;
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_Preferences prefs;
 
     bool RunInProgress() const override { return running; }

@@ -1,6 +1,7 @@
 // Calls of user functions: values and errors, what stays bound however a call ends, indirect
 // parameters through several calls, exec() inside a running function, deep recursion.
 
+#include "builtins/commands.h"
 #include "engine/host_test_support.h"
 #include "engine/inspect.h"
 #include "engine/stack.h"
@@ -62,7 +63,7 @@ public:
 
 // Runs programs in one environment, keeping hold of the run until its state has been read.
 struct CallSession {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     InspectingHost host;
     SX_ActingClock clock;
     SX_Preferences prefs;

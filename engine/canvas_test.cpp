@@ -1,6 +1,7 @@
 // What runs leave on the canvas: lines and their pixels, the window's centre, clipping,
 // mirroring, fills and their replay, patterns, Clear, and text placed by its metrics.
 
+#include "builtins/commands.h"
 #include "engine/drawing_test.h"
 
 #include "engine/canvas.h"
@@ -111,7 +112,7 @@ protected:
     }
     int Ink(const SX_SharedImage& image) { return CountOf(image.Snapshot(), kBlack); }
 
-    SX_Environment m_env;
+    SX_Environment m_env{TheCmdTable()};
     SX_RecordingHost m_host;
     SX_VirtualClock m_clock;
     SX_Preferences m_prefs;
@@ -186,7 +187,7 @@ TEST_F(Mirroring, DrawingWhileRecordingReachesNeitherWindowNorCanvas) {
 
 // A print run draws on the print device within its rectangle and has neither canvas nor trail.
 TEST(PrintRun, DrawsOnThePrintDeviceCentredInItsRectangle) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_RecordingHost host;
     SX_VirtualClock clock;
     SX_Preferences prefs;

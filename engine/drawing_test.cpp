@@ -3,6 +3,7 @@
 
 #include "engine/drawing_test.h"
 
+#include "builtins/commands.h"
 #include "engine/pattern.h"
 
 #include "core/aarray.h"
@@ -330,7 +331,7 @@ TEST(Mouse, PointerInUserCoordinatesAndButtons) {
 }
 
 TEST(Mouse, MarksTheRunAsHavingUsedInput) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_RecordingHost host;
     SX_VirtualClock clock;
     SX_Preferences prefs;

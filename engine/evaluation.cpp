@@ -10,7 +10,7 @@ SX_EvalDisplay EvaluateForDisplay(SX_RunState& run, const std::string& source) {
     SX_EvalDisplay out;
     if (source.empty()) return out;
     SX_ObjNode root;
-    if (std::string error = ParseString(root, source); !error.empty()) {
+    if (std::string error = ParseString(root, source, run.env.commands); !error.empty()) {
         out.text = std::move(error);
         out.error = true;
         return out;

@@ -1,5 +1,6 @@
 // Whole programs run in-process: control flow, calls and scoping, elements, errors.
 
+#include "builtins/commands.h"
 #include "engine/test_support.h"
 
 #include "core/messages.h"
@@ -434,7 +435,7 @@ TEST(ValueText, ListsAgreeWithTheInterpretation) {
     };
     for (const auto& c : cases) {
         SX_ObjNode root;
-        ASSERT_EQ(ParseString(root, c.literal), "") << c.name;
+        ASSERT_EQ(ParseString(root, c.literal, TheCmdTable()), "") << c.name;
         SX_TestSession session;
         const std::string report = session.Run(std::string("L = ") + c.literal + "\n");
         EXPECT_EQ(report, kFinished + "L = " + RenderExpr(root) + "\n") << c.name;

@@ -2,6 +2,7 @@
 // Runs program texts in-process with a host that answers dialogs and records sounds, a key
 // slot and a clock that tests can act through while the program waits.
 
+#include "builtins/commands.h"
 #include "engine/report.h"
 #include "engine/run.h"
 #include "engine/runstate.h"
@@ -73,7 +74,7 @@ private:
 };
 
 struct SX_HostTestSession {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_ScriptedTestHost host;
     SX_ActingClock clock;
     SX_Preferences prefs;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs program texts in-process for tests, reporting as the headless runner does.
 
+#include "builtins/commands.h"
 #include "engine/canvas.h"
 #include "engine/report.h"
 #include "engine/run.h"
@@ -52,7 +53,7 @@ public:
 
 // An environment, a host and a virtual clock that several runs share, as in one session.
 struct SX_TestSession {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_RecordingHost host;
     SX_VirtualClock clock;
     SX_Preferences prefs;

@@ -2,6 +2,7 @@
 // records a run-time error; it never crashes. Loops are bounded by the repeat limit and by a
 // Stop that a watchdog posts when a run takes too long, as the user interface would.
 
+#include "builtins/commands.h"
 #include "engine/runstate.h"
 #include "engine/stack.h"
 #include "lang/eval.h"
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Watchdog* watchdog = new Watchdog;
     static SX_ObjNode* call = [] {
         auto* root = new SX_ObjNode;
-        if (!ParseString(*root, "exec(T)").empty()) __builtin_trap();
+        if (!ParseString(*root, "exec(T)", env.commands).empty()) __builtin_trap();
         return root;
     }();
 
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string program(text, strnlen(text, size));
 
     // A fresh environment each time: functions that one input defines must not leak into the next.
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_HeadlessHost host;
     SX_VirtualClock clock;
     SX_Preferences prefs;

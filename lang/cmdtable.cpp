@@ -31,9 +31,9 @@ bool SX_KeywordLookup::ArgCountAllowed(int count) const {
     return (entry->allowedCounts >> count) & 1u;
 }
 
-CmdTable::CmdTable() {
+CmdTable::CmdTable(SX_CommandList list) {
     m_keywordByOpcode.fill("???");
-    RegisterCommands(*this);
+    list(*this);
 }
 
 void CmdTable::AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
@@ -140,9 +140,4 @@ SX_StatementInfo CmdTable::StatementInfo(Opcode opcode) const {
 const SX_BuiltIn* CmdTable::FindBuiltIn(std::string_view name) const {
     auto it = m_builtIns.find(std::string(name));
     return it == m_builtIns.end() ? nullptr : &it->second;
-}
-
-const CmdTable& TheCmdTable() {
-    static const CmdTable table;
-    return table;
 }

@@ -3,12 +3,13 @@
 // compound flags, allowed argument counts and executors; built-in functions with arity and
 // handler.
 //
-// One registration list (RegisterCommands) feeds both the table and the help menus: it calls
-// a SX_CommandRegistrar for each statement and built-in, in the order of the menus. Each row
-// carries its code, so a statement or built-in is one row. The language only declares the
-// list: the layers that own the code supply it (engine/statements.cpp registers the
-// statements with their executors, builtins/handlers.cpp the built-ins with their handlers and
-// defines RegisterCommands), so nothing in lang/ names an executor or a handler.
+// One registration list feeds both the table and the help menus: it calls a
+// SX_CommandRegistrar for each statement and built-in, in the order of the menus. Each row
+// carries its code, so a statement or built-in is one row. The language only knows the shape
+// of the list: the layers that own the code supply it (engine/statements.cpp registers the
+// statements with their executors, builtins/handlers.cpp the built-ins with their handlers),
+// and whoever makes an environment (SX_Environment) hands it the table made from that list.
+// So nothing in lang/ names an executor or a handler.
 
 #include "lang/interp.h"
 #include "lang/node.h"
@@ -111,9 +112,8 @@ public:
     virtual void AddBuiltIn(std::string_view name, BuiltInHandler handler, int arity, HelpGroup menu) = 0;
 };
 
-// Runs the registration list: 32 statements, then 82 built-ins, in menu order. Supplied by
-// builtins/handlers.cpp (see the top of this header).
-void RegisterCommands(SX_CommandRegistrar& registrar);
+// A registration list: calls the registrar once for each statement and built-in.
+using SX_CommandList = void (*)(SX_CommandRegistrar& registrar);
 
 struct SX_StatementEntry {
     std::string keyword; // capital first letter, the rest lower case
@@ -143,7 +143,7 @@ public:
     // Words this long or longer are never keywords.
     static constexpr size_t kMaxKeywordWord = 20;
 
-    CmdTable();
+    explicit CmdTable(SX_CommandList list);
 
     SX_KeywordLookup FindKeyword(std::string_view word) const;
     // The keyword [word] was most likely meant as: the one keyword nearest to it (letter case
@@ -175,6 +175,3 @@ private:
     std::unordered_map<std::string, SX_BuiltIn> m_builtIns;
     std::vector<const SX_BuiltIn*> m_builtInOrder;
 };
-
-// The application's command table, built on first use and never changed afterwards.
-const CmdTable& TheCmdTable();

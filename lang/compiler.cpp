@@ -50,11 +50,8 @@ SX_SourceRange SourceRangeOf(const SX_Statement& statement) {
     return range;
 }
 
-bool SX_Statement::IsCompound() const {
-    return TheCmdTable().StatementInfo(opcode).compound;
-}
-
-int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndentation, bool afterSemicolon) {
+int SX_Statement::Compile(const CmdTable& commands, std::string_view text,
+                          std::optional<int> givenIndentation, bool afterSemicolon) {
     auto fail = [&](std::string message) {
         errorText = std::move(message);
         return kCompileFailed;
@@ -94,28 +91,31 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
 
     if (keywordWord) {
         std::string_view word(line.data() + first, wordEnd - first);
-        SX_KeywordLookup found = TheCmdTable().FindKeyword(word);
+        SX_KeywordLookup found = commands.FindKeyword(word);
         if (found.status == SX_KeywordLookup::Status::Ambiguous)
             return fail(CompileText(CompileErr::Ambiguous, {found.first, found.second}));
         if (found.status == SX_KeywordLookup::Status::NotFound) {
             // Not a keyword, but the line may still be an assignment or a call: "x + 1 = 2"
             // is a bad assignment rather than an unknown word.
             auto root = std::make_unique<SX_ObjNode>();
-            if (ParseString(*root, line).empty() && (root->kind == NodeKind::Equal || root->IsCall()))
+            if (ParseString(*root, line, commands).empty() &&
+                (root->kind == NodeKind::Equal || root->IsCall()))
                 return CompileExpression(std::move(root));
             std::string shown = word.size() >= kQuotedWordLength
                                     ? std::string(word.substr(0, kQuotedWordLength)) + "..."
                                     : std::string(word);
-            suggestion = TheCmdTable().SuggestKeyword(word);
+            suggestion = commands.SuggestKeyword(word);
             return fail(CompileText(CompileErr::CannotUnderstand, {shown}));
         }
         opcode = found.opcode();
+        compound = found.entry->compound;
         if (afterSemicolon && found.entry->compound)
             return fail(CompileText(CompileErr::CompoundAfterSemicolon, {found.first}));
         args.clear();
         if (after < line.size()) {
             auto root = std::make_unique<SX_ObjNode>();
-            if (std::string error = ParseString(*root, std::string_view(line).substr(after)); !error.empty())
+            if (std::string error = ParseString(*root, std::string_view(line).substr(after), commands);
+                !error.empty())
                 return fail(std::move(error));
             if (root->kind == NodeKind::CommaList)
                 args = std::move(root->items);
@@ -141,7 +141,7 @@ int SX_Statement::Compile(std::string_view text, std::optional<int> givenIndenta
     }
 
     auto root = std::make_unique<SX_ObjNode>();
-    if (std::string error = ParseString(*root, line); !error.empty()) return fail(std::move(error));
+    if (std::string error = ParseString(*root, line, commands); !error.empty()) return fail(std::move(error));
     return CompileExpression(std::move(root));
 }
 
@@ -265,7 +265,7 @@ void CompileText(SX_Environment& env, SX_Program& program, std::string_view text
             statement->sourceLength = int(scan.contentEnd - pos);
             std::optional<int> given;
             if (!lineStart) given = lineFirstIndent + 1;
-            int rc = statement->Compile(text, given, !lineStart);
+            int rc = statement->Compile(env.commands, text, given, !lineStart);
             if (lineStart) lineFirstIndent = statement->indentation;
             SX_Statement& added = *statement;
             if (rc != kCompileOk) {

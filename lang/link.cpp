@@ -63,7 +63,7 @@ Flow DoIllegalOpcode(SX_Interp&, SX_Statement& s) {
                       {int(s.opcode), s.lineNumber});
 }
 
-StatementExecutor ExecutorOf(const SX_Statement& s) {
+StatementExecutor ExecutorOf(const CmdTable& commands, const SX_Statement& s) {
     switch (s.opcode) {
     case Opcode::Blank:
         return &DoBlank;
@@ -74,7 +74,7 @@ StatementExecutor ExecutorOf(const SX_Statement& s) {
     case Opcode::Call:
         return &DoCallStatement;
     default:
-        if (StatementExecutor executor = TheCmdTable().Executor(s.opcode)) return executor;
+        if (StatementExecutor executor = commands.Executor(s.opcode)) return executor;
         return &DoIllegalOpcode;
     }
 }
@@ -91,7 +91,7 @@ void LinkProgram(SX_Environment& env, SX_Program& program) {
         SX_Statement& s = program.At(i);
         for (NodePtr& arg : s.args)
             LinkNode(env.symbols, *arg);
-        s.execute = ExecutorOf(s);
+        s.execute = ExecutorOf(env.commands, s);
         s.declared.clear();
         if (s.opcode == Opcode::Local)
             for (const NodePtr& item : s.args[0]->items)

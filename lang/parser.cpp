@@ -10,11 +10,27 @@
 #include "lang/operators.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Slots = std::vector<NodePtr>;
+
+// The vocabulary of the parse running on this thread: set by ParseString for as long as it
+// runs, nested parses (evaluators inside strings) included.
+thread_local const CmdTable* t_commands = nullptr;
+
+class CommandsInUse {
+public:
+    explicit CommandsInUse(const CmdTable& commands) : m_previous(std::exchange(t_commands, &commands)) {}
+    ~CommandsInUse() { t_commands = m_previous; }
+    CommandsInUse(const CommandsInUse&) = delete;
+    CommandsInUse& operator=(const CommandsInUse&) = delete;
+
+private:
+    const CmdTable* m_previous;
+};
 
 std::string Quoted(std::string_view text) {
     return CutText(text, kMaxInsertedText);
@@ -157,7 +173,7 @@ bool LexString(SX_ObjNode& token, std::string_view text, size_t& pos, std::strin
         error = CompileText(CompileErr::OddBars);
         return false;
     }
-    error = ParseString(token, RewriteEvaluators(raw, bars));
+    error = ParseString(token, RewriteEvaluators(raw, bars), *t_commands);
     return error.empty();
 }
 
@@ -384,7 +400,7 @@ std::string BuildPostfix(Slots& slots) {
                     args = std::move(child->items);
                 else if (child)
                     args.push_back(std::move(child));
-                if (const SX_BuiltIn* builtIn = TheCmdTable().FindBuiltIn(target->text)) {
+                if (const SX_BuiltIn* builtIn = t_commands->FindBuiltIn(target->text)) {
                     int count = int(args.size());
                     bool ok = builtIn->arity == kVariadicArity ? count >= 1 : count == builtIn->arity;
                     int shownArity = builtIn->arity == kVariadicArity ? 1 : builtIn->arity;
@@ -588,7 +604,8 @@ bool MarkCalls(SX_ObjNode& node) {
 
 } // namespace
 
-std::string ParseString(SX_ObjNode& root, std::string_view text) {
+std::string ParseString(SX_ObjNode& root, std::string_view text, const CmdTable& commands) {
+    CommandsInUse vocabulary(commands);
     Slots tokens;
     size_t pos = 0;
     for (;;) {

@@ -16,9 +16,12 @@ inline constexpr size_t kMaxNumberChars = 95;  // characters of a number literal
 inline constexpr int kMaxEvaluatorBars = 29;   // '|' marks in one string literal
 inline constexpr size_t kMaxInsertedText = 96; // text quoted inside a compile error
 
-// Parses [text] into [root]. Returns the compile error message, or an empty text on success;
-// after an error [root] holds nothing useful.
-std::string ParseString(SX_ObjNode& root, std::string_view text);
+class CmdTable;
+
+// Parses [text] into [root]; [commands] tells which names are built-in functions and their
+// arities. Returns the compile error message, or an empty text on success; after an error
+// [root] holds nothing useful.
+std::string ParseString(SX_ObjNode& root, std::string_view text, const CmdTable& commands);
 
 // Reads the token at [pos] (after blanks and tabs) into [token] and advances [pos]. Returns
 // false with the message in [error] on a lexical error.

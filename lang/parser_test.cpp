@@ -1,10 +1,27 @@
 #include "lang/parser.h"
 
 #include "core/messages.h"
+#include "lang/cmdtable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The vocabulary the parser is tried with: two built-ins, one of fixed arity and one variadic;
+// the parser needs nothing of them but their names and arities.
+void TestCommands(SX_CommandRegistrar& r) {
+    r.AddBuiltIn("sqrt", nullptr, 1, HelpGroup::Math);
+    r.AddBuiltIn("format", nullptr, kVariadicArity, HelpGroup::Strings);
+}
+
+const CmdTable& Commands() {
+    static const CmdTable table(TestCommands);
+    return table;
+}
+
+std::string ParseString(SX_ObjNode& root, std::string_view text) {
+    return ParseString(root, text, Commands());
+}
 
 std::string Parse(std::string_view text) {
     SX_ObjNode root;

@@ -62,7 +62,7 @@ bool ReadPlainFile(const fs::path& path, std::string* text) {
 
 } // namespace
 
-SX_Environment::SX_Environment() : readProgramFile(ReadPlainFile) {}
+SX_Environment::SX_Environment(const CmdTable& table) : commands(table), readProgramFile(ReadPlainFile) {}
 
 SX_Program* SX_Environment::FindFunction(std::string_view name) {
     SX_Var* v = functions.Find(name);

@@ -49,8 +49,10 @@ enum class LibraryStatus { Loaded = 0, Missing = 1, Unreadable = 2, HasErrors = 
 // the run thread only through exec().
 class SX_Environment {
 public:
-    SX_Environment();
+    // [commands] is the language's vocabulary; it must outlive the environment.
+    explicit SX_Environment(const CmdTable& commands);
 
+    const CmdTable& commands;
     // Every name the programs of this environment use.
     SX_Symbols symbols;
     SX_AArray functions; // name -> tag-8 value holding an SX_Program

@@ -47,11 +47,15 @@ public:
     int chainEnd = -1;
     int next = -1;
 
-    // Compiles the statement found at its source offset in [text]. [givenIndentation] replaces
-    // the counted one (statements after ";"). Returns kCompileOk or kCompileFailed.
-    int Compile(std::string_view text, std::optional<int> givenIndentation, bool afterSemicolon);
+    // Compiles the statement found at its source offset in [text] with the vocabulary
+    // [commands]. [givenIndentation] replaces the counted one (statements after ";"). Returns
+    // kCompileOk or kCompileFailed.
+    int Compile(const CmdTable& commands, std::string_view text, std::optional<int> givenIndentation,
+                bool afterSemicolon);
 
-    bool IsCompound() const;
+    // Whether the statement opens a block (its keyword says so).
+    bool IsCompound() const { return compound; }
+    bool compound = false;
 
 private:
     // An assignment or a call statement from its parsed tree.

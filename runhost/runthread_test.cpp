@@ -3,6 +3,7 @@
 
 #include "runhost/runthread.h"
 
+#include "builtins/commands.h"
 #include "core/list.h"
 #include "engine/inspect.h"
 #include "engine/report.h"
@@ -71,7 +72,7 @@ public:
         return where.from;
     }
 
-    SX_Environment m_env;
+    SX_Environment m_env{TheCmdTable()};
     Clock m_clock;
     SX_Preferences m_prefs;
     Host m_host;
@@ -225,7 +226,7 @@ TEST_F(RunThread, EvaluationUsesTheGivenVariables) {
     m_thread.PostEvaluate(request);
     EXPECT_EQ(m_thread.state(), RunThreadState::Evaluating);
     SX_ObjNode root;
-    ASSERT_EQ(ParseString(root, "a + 1"), "");
+    ASSERT_EQ(ParseString(root, "a + 1", request.run->env.commands), "");
     LinkExpression(request.run->env, root);
     SX_VarPtr value = EvalToVar(*request.run, root);
     request.done.Set();
@@ -284,7 +285,7 @@ public:
 };
 
 TEST(RunThreadHost, DialogsKeysAndSoundsReachTheRequestsHostAndSoundsStopAtTheEnd) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_VirtualClock clock;
     SX_Preferences prefs;
     AskingHost host;

@@ -2,6 +2,7 @@
 // run's end is measured on the real clock for each and printed. The bound is generous, for
 // loaded machines; the figures are what to look at.
 
+#include "builtins/commands.h"
 #include "runhost/runthread.h"
 
 #include "engine/report.h"
@@ -70,7 +71,7 @@ const StopCase kCases[] = {
 class Stop : public testing::TestWithParam<StopCase> {};
 
 TEST_P(Stop, EndsTheRunPromptly) {
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_RealClock clock;
     SX_Preferences prefs;
     DialogHost host;

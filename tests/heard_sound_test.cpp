@@ -4,6 +4,7 @@
 //
 // Where no sound server can start, every test skips and says why.
 
+#include "builtins/commands.h"
 #include "engine/report.h"
 #include "engine/sound.h"
 #include "lang/program.h"
@@ -206,7 +207,7 @@ protected:
         return report;
     }
 
-    SX_Environment m_env;
+    SX_Environment m_env{TheCmdTable()};
     SX_RealClock m_clock;
     SX_Preferences m_prefs;
     SX_SoundPlayer m_player;

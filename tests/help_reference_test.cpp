@@ -2,6 +2,7 @@
 // function has its topic, in its menu's group, with the statement's syntax line as the command
 // table records it; and every link of every topic names a topic of the folder.
 
+#include "builtins/commands.h"
 #include "help/scramble.h"
 #include "lang/cmdtable.h"
 

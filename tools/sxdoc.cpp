@@ -3,6 +3,7 @@
 // Names inside a document become file names when it is unpacked. A name that could reach
 // outside the chosen folder ("/", "..") is refused, whatever the document says.
 
+#include "builtins/commands.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "docs/bitmap.h"
@@ -239,7 +240,7 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
     }
     // Through the stores, as the IDE saves: a later item replaces an earlier one of its name,
     // and the document holds the stores' content in the stores' own order.
-    SX_Environment env;
+    SX_Environment env{TheCmdTable()};
     SX_MediaStores stores(env);
     std::vector<std::string> pictureBytes;
     for (const PackItem& item : pictures) {

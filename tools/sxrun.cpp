@@ -1,6 +1,7 @@
 // sxrun: runs programs headlessly, as the RUN window would, and reports; or parses and
 // evaluates one expression, as the Expression Evaluator does.
 
+#include "builtins/commands.h"
 #include "core/messages.h"
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
@@ -403,7 +404,7 @@ public:
 
 private:
     const Options& m_options;
-    SX_Environment m_env;
+    SX_Environment m_env{TheCmdTable()};
     ScriptedHost m_host;                         // errors are reported from the result after each run
     std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
     std::unique_ptr<SX_Program> m_lastProgram;   // compiled, for --svg and --pdf

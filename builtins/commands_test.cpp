@@ -1,4 +1,4 @@
-#include "lang/cmdtable.h"
+#include "builtins/commands.h"
 
 #include <gtest/gtest.h>
 
