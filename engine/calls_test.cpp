@@ -456,11 +456,15 @@ void PrintTo(const EndlessCase& c, std::ostream* os) {
 
 class EndlessRecursionBy : public testing::TestWithParam<EndlessCase> {};
 
-// Every way into deeper recursion ends in the same error at the thread's own limit, nothing
+// The stack the ways into recursion get: a few megabytes. ThreadSanitizer keeps a call stack
+// of its own beside the thread's, of a fixed length that a deeper recursion would overflow.
+constexpr uintptr_t kRecursionStack = uintptr_t(4) << 20;
+
+// Every way into deeper recursion ends in the same error at the run's stack limit, nothing
 // left bound.
 TEST_P(EndlessRecursionBy, RunsOutOfStack) {
     const EndlessCase& c = GetParam();
-    const Ended e = RunOnRunThread(c.program);
+    const Ended e = RunOnRunThread(c.program, kRecursionStack);
     const int depth = OutOfStackDepth(e.report);
     EXPECT_GT(depth, 1000) << e.report;
     const std::string expected =

@@ -205,7 +205,7 @@ std::uint32_t SX_InkRecord::InternContext(std::uint32_t statement, std::uint32_t
 }
 
 std::uint32_t SX_InkRecord::CurrentContext() {
-    const std::vector<SX_CallFrame>& calls = m_run->calls;
+    const SX_CallStack& calls = m_run->calls;
     size_t same = 0;
     while (same < m_callCache.size() && same < calls.size() && m_callCache[same].first == calls[same].caller)
         ++same;

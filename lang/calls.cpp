@@ -65,7 +65,7 @@ public:
 
     void Add(SX_Cell value) { m_values[m_count++] = value; }
     // Binds each value to the name of its declaration, in order.
-    template <typename SymbolOf> void BindAll(SX_Interp& in, SymbolOf symbolOf) {
+    template <typename SymbolOf> [[gnu::always_inline]] void BindAll(SX_Interp& in, SymbolOf symbolOf) {
         for (; m_bound < m_count; ++m_bound)
             in.Bind(symbolOf(m_bound), m_values[m_bound]);
     }
@@ -164,11 +164,11 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
     const size_t mark = in.bindings.size();
     values.BindAll(in, [&](size_t k) { return params[k].symbol; });
     const SX_Statement* caller = in.currentStatement;
-    in.calls.push_back({&name, caller, uint32_t(mark)});
+    in.calls.Push({&name, caller, uint32_t(mark)});
     const bool inLoop = std::exchange(in.inLoop, false);
     const RunEnd end = RunFrom(in, program, 1);
     in.inLoop = inLoop;
-    in.calls.pop_back();
+    in.calls.Pop();
     // Later errors of the calling expression belong to the calling statement.
     in.currentStatement = caller;
     in.UnwindTo(mark);

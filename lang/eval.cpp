@@ -109,6 +109,10 @@ Outcome EvalStringLiteral(SX_Interp&, const SX_ObjNode& node, SX_Value& out) {
 
 Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     const SX_Cell& cell = in.Cell(node.symbol);
+    if (cell.IsNumber()) [[likely]] {
+        out.SetNumber(cell.number());
+        return Outcome::Ok;
+    }
     switch (cell.state()) {
     case SX_Cell::State::Number:
         out.SetNumber(cell.number());
@@ -321,8 +325,19 @@ Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
         (void)ApplyNumberOperator(Op, l, r, out);
         return Outcome::Ok;
     }
-    SX_Value left, right;
-    if (!EvalOperands(in, node, left, right)) return Outcome::Failed;
+    SX_Value left;
+    if (!EvalExpr(in, *node.left, left)) return Outcome::Failed;
+    if (left.IsNumber()) {
+        // A number on the left makes the comparison numeric: the right side is read as one.
+        const Outcome b = node.right->evalNumber(in, *node.right, &r);
+        if (b == Outcome::Failed) return Outcome::Failed;
+        if (b != Outcome::Ok) return ReportOperands(in, b == Outcome::IsList);
+        (void)ApplyNumberOperator(Op, left.number(), r, out);
+        return Outcome::Ok;
+    }
+    if (node.right->hasCall) left.MakeOwned();
+    SX_Value right;
+    if (!EvalExpr(in, *node.right, right)) return Outcome::Failed;
     if (!left.IsScalar() || !right.IsScalar()) return ReportOperands(in, left.IsList() || right.IsList());
     if (left.IsText() && right.IsText()) {
         const int c = CompareText(left.text(), right.text());

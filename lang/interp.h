@@ -128,6 +128,30 @@ struct SX_CallFrame {
     uint32_t firstBinding = 0;
 };
 
+// The active calls, outermost first: a stack that grows by doubling and never shrinks, so
+// entering a call costs a bounds check and three stores.
+class SX_CallStack {
+public:
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const SX_CallFrame& operator[](size_t k) const { return m_frames[k]; }
+    const SX_CallFrame& back() const { return m_frames[m_size - 1]; }
+    const SX_CallFrame* begin() const { return m_frames.get(); }
+    const SX_CallFrame* end() const { return m_frames.get() + m_size; }
+    void Push(const SX_CallFrame& frame) {
+        if (m_size == m_capacity) [[unlikely]]
+            Grow();
+        m_frames[m_size++] = frame;
+    }
+    void Pop() { --m_size; }
+
+private:
+    void Grow();
+    std::unique_ptr<SX_CallFrame[]> m_frames;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+
 // The limits a program can run into; only tests and sxrun change them.
 struct SX_Limits {
     bool callNestingLimitOn = false;
@@ -195,7 +219,7 @@ public:
     // ---- calls
     std::vector<SX_Binding> bindings;
     // The active calls, outermost first.
-    std::vector<SX_CallFrame> calls;
+    SX_CallStack calls;
     int callDepth() const { return int(calls.size()); }
     // Binds [symbol] to [value] until the binding is unwound. An alias (an indirect parameter)
     // is a caller's value, pinned until then.
