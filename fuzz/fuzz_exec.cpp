@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Watchdog* watchdog = new Watchdog;
     static SX_ObjNode* call = [] {
         auto* root = new SX_ObjNode;
-        if (!ParseString(*root, "exec(T)", env.commands).empty()) __builtin_trap();
+        if (!ParseString(*root, "exec(T)", TheCmdTable()).empty()) __builtin_trap();
         return root;
     }();
 
@@ -99,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const uintptr_t stackLimit = CurrentStackLimit();
     run.stackLimit = stackLimit;
     run.SetGlobal("T", SX_Var::MakeString(std::move(program)));
+    // The call is parsed once, and linked to each fresh environment's names.
+    LinkExpression(env, *call);
 
     watchdog->Arm(run);
     SX_VarPtr result = EvalToVar(run, *call);
