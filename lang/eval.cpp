@@ -107,12 +107,8 @@ Outcome EvalStringLiteral(SX_Interp&, const SX_ObjNode& node, SX_Value& out) {
     return Outcome::Ok;
 }
 
-Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
+[[gnu::noinline]] Outcome EvalNameSlow(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     const SX_Cell& cell = in.Cell(node.symbol);
-    if (cell.IsNumber()) [[likely]] {
-        out.SetNumber(cell.number());
-        return Outcome::Ok;
-    }
     switch (cell.state()) {
     case SX_Cell::State::Number:
         out.SetNumber(cell.number());
@@ -129,13 +125,19 @@ Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     }
 }
 
-// A name's number, read from its cell as operators read it inline (see Operand).
-Outcome NumberOfName(SX_Interp& in, const SX_ObjNode& node, double* out) {
+Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     const SX_Cell& cell = in.Cell(node.symbol);
-    if (cell.state() == SX_Cell::State::Number) [[likely]] {
-        *out = cell.number();
+    if (cell.IsNumber()) [[likely]] {
+        out.SetNumber(cell.number());
         return Outcome::Ok;
     }
+    return EvalNameSlow(in, node, out);
+}
+
+// A name whose cell keeps no number: the value object's number, a text read as one, or why
+// there is none.
+[[gnu::noinline]] Outcome NumberOfNameSlow(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    const SX_Cell& cell = in.Cell(node.symbol);
     if (!cell.HoldsVar()) {
         if (cell.IsEmptyText()) {
             *out = TextToNumber({});
@@ -159,6 +161,17 @@ Outcome NumberOfName(SX_Interp& in, const SX_ObjNode& node, double* out) {
     default:
         ShowInternalError("SX_ObjNode::EvalExpr: Var->Type=%ld", {int(v->tag())});
     }
+}
+
+// A name's number, read from its cell as operators read it inline (see Operand). Every entry
+// here keeps its common case apart from the rest, so that case needs no stack frame.
+Outcome NumberOfName(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    const SX_Cell& cell = in.Cell(node.symbol);
+    if (cell.IsNumber()) [[likely]] {
+        *out = cell.number();
+        return Outcome::Ok;
+    }
+    return NumberOfNameSlow(in, node, out);
 }
 
 Outcome EvalIndirect(SX_Interp& in, const SX_ObjNode& node, SX_Value&) {
@@ -247,8 +260,24 @@ template <Shape S>
     }
 }
 
+// Whether an operand of shape [S] can be read at once: a literal always, a name whose cell
+// keeps a number; anything else needs its entry.
+template <Shape S>
+[[gnu::always_inline]] inline bool QuickOperand(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    if constexpr (S == Shape::Literal) {
+        *out = node.number;
+        return true;
+    } else if constexpr (S == Shape::Name) {
+        const SX_Cell& cell = in.Cell(node.symbol);
+        *out = cell.number();
+        return cell.IsNumber();
+    } else {
+        return false;
+    }
+}
+
 template <NodeKind Op, Shape L, Shape R>
-Outcome NumberOfArithmetic(SX_Interp& in, const SX_ObjNode& node, double* out) {
+[[gnu::noinline]] Outcome NumberOfArithmeticSlow(SX_Interp& in, const SX_ObjNode& node, double* out) {
     double l, r;
     const Outcome a = Operand<L>(in, *node.left, &l);
     if (a == Outcome::Failed) return Outcome::Failed;
@@ -260,6 +289,19 @@ Outcome NumberOfArithmetic(SX_Interp& in, const SX_ObjNode& node, double* out) {
         return Outcome::Ok;
     RecordEvalError(in, EvalError::DivisionByZero);
     return Outcome::Failed;
+}
+
+// Operands read at once are computed here; everything else, and a division by zero, goes the
+// whole way, which reads them again (reading has no effects) and reports what is wrong.
+template <NodeKind Op, Shape L, Shape R>
+Outcome NumberOfArithmetic(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    if constexpr (L != Shape::Any && R != Shape::Any) {
+        double l, r;
+        if (QuickOperand<L>(in, *node.left, &l) && QuickOperand<R>(in, *node.right, &r) &&
+            ApplyNumberOperator(Op, l, r, out) == ArithStatus::Ok) [[likely]]
+            return Outcome::Ok;
+    }
+    return NumberOfArithmeticSlow<Op, L, R>(in, node, out);
 }
 
 template <NodeKind Op, Shape L> NumberEntry ArithmeticEntry(Shape right) {
@@ -318,13 +360,9 @@ template <Shape S> inline bool PeekNumber(SX_Interp& in, const SX_ObjNode& node,
 
 // A comparison of two operands of unknown kinds: two strings compare as text, any other
 // scalars as numbers. Names that hold numbers are compared as they are kept.
-template <NodeKind Op, Shape L, Shape R>
-Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
-    double l, r;
-    if (PeekNumber<L>(in, *node.left, &l) && PeekNumber<R>(in, *node.right, &r)) {
-        (void)ApplyNumberOperator(Op, l, r, out);
-        return Outcome::Ok;
-    }
+template <NodeKind Op>
+[[gnu::noinline]] Outcome CompareValues(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    double r;
     SX_Value left;
     if (!EvalExpr(in, *node.left, left)) return Outcome::Failed;
     if (left.IsNumber()) {
@@ -351,6 +389,16 @@ Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
     }
     (void)ApplyNumberOperator(Op, left.ScalarNumber(), right.ScalarNumber(), out);
     return Outcome::Ok;
+}
+
+template <NodeKind Op, Shape L, Shape R>
+Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    double l, r;
+    if (PeekNumber<L>(in, *node.left, &l) && PeekNumber<R>(in, *node.right, &r)) {
+        (void)ApplyNumberOperator(Op, l, r, out);
+        return Outcome::Ok;
+    }
+    return CompareValues<Op>(in, node, out);
 }
 
 template <NodeKind Op> NumberEntry ComparisonEntry(const SX_ObjNode& node) {

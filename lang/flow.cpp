@@ -32,7 +32,10 @@ bool BeforeStatement(SX_Interp& in, SX_Statement& statement) {
     return false;
 }
 
-Flow RunBlock(SX_Interp& in, SX_Program& program, int first, int end) {
+namespace {
+
+// The body of a block; inlined into the loops, which run one for every round.
+[[gnu::always_inline]] inline Flow RunBody(SX_Interp& in, SX_Program& program, int first, int end) {
     SX_BlockDepth depth(in);
     for (int index = first; index < end;) {
         SX_Statement& s = program.At(index);
@@ -41,6 +44,12 @@ Flow RunBlock(SX_Interp& in, SX_Program& program, int first, int end) {
         index = s.next;
     }
     return Flow::Next;
+}
+
+} // namespace
+
+Flow RunBlock(SX_Interp& in, SX_Program& program, int first, int end) {
+    return RunBody(in, program, first, end);
 }
 
 Flow RunBlockThroughBreak(SX_Interp& in, SX_Program& program, int first, int end) {
@@ -130,7 +139,7 @@ Flow DoWhile(SX_Interp& in, SX_Statement& s) {
     while (condition != 0.0) {
         if (ServeIfBodyless(in, s)) return Flow::Stop;
         Flow result;
-        if (EndsLoop(in, s, RunBlock(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
+        if (EndsLoop(in, s, RunBody(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
         if (!EvalNumber(in, *s.args[0], &condition)) return Flow::Stop;
     }
     return Flow::Next;
