@@ -98,6 +98,35 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
     return slot.Store(SX_Var::MakeString({}));
 }
 
+// The caller's value an indirect parameter [d] is bound to, pinned; unbound after an error.
+[[gnu::noinline]] SX_Cell IndirectArgument(SX_Interp& in, const SX_Param& d, const SX_ObjNode* arg,
+                                           const std::string& function) {
+    const std::string param = CutText(d.name->text, kMaxNameInMessage);
+    if (!arg) {
+        FailCall(in, RunText(RunErr::IndirectMissing, {param, CutText(function, kMaxNameInMessage)}));
+        return {};
+    }
+    if (arg->kind != NodeKind::Name && arg->kind != NodeKind::ListElement &&
+        arg->kind != NodeKind::AArrayElement) {
+        FailCall(in, RunText(RunErr::IndirectUnbound, {param}));
+        return {};
+    }
+    SX_Var* target = IndirectTarget(in, *arg);
+    if (!target) return {};
+    target->Pin();
+    return SX_Cell::Aliasing(target);
+}
+
+// Lets go of the first [count] values made for a call that is not made after all.
+[[gnu::noinline]] void LetGo(SX_Cell* values, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+        if (values[k].IsAlias())
+            values[k].var()->Unpin();
+        else
+            SX_Interp::Rebind(values[k], {});
+    }
+}
+
 // Runs the user function [call] names. True with its value in in.returned.
 [[gnu::always_inline]] inline bool CallUserFunction(SX_Interp& in, const SX_ObjNode& call) {
     if (in.Raised()) return false;
@@ -129,40 +158,43 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
         return false;
     }
 
-    // 1. Every argument, in the caller's bindings.
-    PendingValues values(paramCount);
+    // 1. Every argument, in the caller's bindings, into places that need no clearing.
+    constexpr size_t kInlineValues = 8;
+    union Places {
+        Places() {}
+        SX_Cell cells[kInlineValues];
+    } places;
+    std::unique_ptr<SX_Cell[]> morePlaces;
+    SX_Cell* values = places.cells;
+    if (paramCount > kInlineValues) [[unlikely]] {
+        morePlaces.reset(new SX_Cell[paramCount]);
+        values = morePlaces.get();
+    }
     for (size_t i = 0; i < paramCount; ++i) {
         const SX_Param& d = params[i];
         const SX_ObjNode* arg = i < argCount ? call.items[i].get() : nullptr;
         SX_Cell value;
-        if (d.indirect) {
-            const std::string param = CutText(d.name->text, kMaxNameInMessage);
-            if (!arg) {
-                FailCall(in, RunText(RunErr::IndirectMissing, {param, CutText(name, kMaxNameInMessage)}));
-            } else if (arg->kind != NodeKind::Name && arg->kind != NodeKind::ListElement &&
-                       arg->kind != NodeKind::AArrayElement) {
-                FailCall(in, RunText(RunErr::IndirectUnbound, {param}));
-            } else if (SX_Var* target = IndirectTarget(in, *arg)) {
-                target->Pin();
-                value = SX_Cell::Aliasing(target);
-            }
-        } else if (arg || d.defaultExpr) {
-            const SX_ObjNode& given = arg ? *arg : *d.defaultExpr;
-            double number;
-            if (!given.numeric)
-                value = EvalToCell(in, given);
-            else if (EvalNumber(in, given, &number))
-                value = SX_Cell::OfNumber(number);
-        } else {
+        double number;
+        if (d.indirect)
+            value = IndirectArgument(in, d, arg, name);
+        else if (!arg && !d.defaultExpr)
             value = SX_Cell::EmptyText();
+        else if (const SX_ObjNode& given = arg ? *arg : *d.defaultExpr; !given.numeric)
+            value = EvalToCell(in, given);
+        else if (EvalNumber(in, given, &number))
+            value = SX_Cell::OfNumber(number);
+        if (!value.bound() || in.Raised()) [[unlikely]] {
+            if (value.bound()) values[i++] = value;
+            LetGo(values, i);
+            return false;
         }
-        if (value.bound()) values.Add(value);
-        if (!value.bound() || in.Raised()) return false;
+        values[i] = value;
     }
 
     // 2. The bindings, the frame, the body; 3. everything put back.
     const size_t mark = in.bindings.size();
-    values.BindAll(in, [&](size_t k) { return params[k].symbol; });
+    for (size_t i = 0; i < paramCount; ++i)
+        in.Bind(params[i].symbol, values[i]);
     const SX_Statement* caller = in.currentStatement;
     in.calls.Push({&name, caller, uint32_t(mark)});
     const bool inLoop = std::exchange(in.inLoop, false);
@@ -238,6 +270,18 @@ void DeclareLocals(SX_Interp& in, std::span<const SX_Param> declared) {
         return;
     }
     // Every value first, in the bindings as they are; then the names, until the call returns.
+    // One name, the common case, has nothing to wait for.
+    if (declared.size() == 1) {
+        const SX_Param& d = declared[0];
+        const SX_Cell value = d.defaultExpr ? EvalToCell(in, *d.defaultExpr) : SX_Cell::EmptyText();
+        if (!value.bound() || in.Raised()) [[unlikely]] {
+            SX_Cell made = value;
+            LetGo(&made, value.bound() ? 1 : 0);
+            return;
+        }
+        in.Bind(d.symbol, value);
+        return;
+    }
     PendingValues values(declared.size());
     for (const SX_Param& d : declared) {
         const SX_Cell value = d.defaultExpr ? EvalToCell(in, *d.defaultExpr) : SX_Cell::EmptyText();
