@@ -177,6 +177,8 @@ bool ResolveListPlace(SX_Interp& in, const SX_ObjNode& element, SX_List** list, 
     return true;
 }
 
+} // namespace
+
 Outcome EvalListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     SX_List* list;
     int32_t index;
@@ -227,6 +229,8 @@ Outcome NumberOfListElement(SX_Interp& in, const SX_ObjNode& node, double* out) 
     }
     return NumberOfElementVar(*v, out);
 }
+
+namespace {
 
 // The value of an associative-array element: a number is read as it is kept, so the table
 // makes no value object for it. Null after an error, or with [number] set for a number.

@@ -233,14 +233,37 @@ Outcome NumberThroughValue(SX_Interp& in, const SX_ObjNode& node, double* out) {
 }
 
 // What linking knows of an operand: a literal (its number is in the node), a name, or anything.
-// An operator reads the first two kinds itself, as a compiler inlines a constant or a local,
-// and only calls the operand's entry for anything else or for a name that is not a number.
-enum class Shape { Literal, Name, Any };
+// An operator reads the first kinds itself, as a compiler inlines a constant or a local, and
+// only calls the operand's entry for anything else, or when what it finds is not a number.
+// An element is a list element of a named list at an index that is a literal or a name.
+enum class Shape { Literal, Name, Element, Any };
+
+bool IsQuickElement(const SX_ObjNode& node) {
+    return node.kind == NodeKind::ListElement && node.left->kind == NodeKind::Name &&
+           (node.right->evalNumber == &NumberOfLiteral || node.right->evalNumber == &NumberOfName);
+}
 
 Shape ShapeOf(const SX_ObjNode& node) {
     if (node.evalNumber == &NumberOfLiteral) return Shape::Literal;
     if (node.evalNumber == &NumberOfName) return Shape::Name;
+    if (IsQuickElement(node)) return Shape::Element;
     return Shape::Any;
+}
+
+// A quick element's number, when the list is a list, the index in range and the element a
+// number; false leaves the element to its entry (reading has no effects).
+[[gnu::always_inline]] inline bool QuickElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    const SX_Cell& cell = in.Cell(node.left->symbol);
+    if (!cell.HoldsVar() || !cell.var()->IsList()) return false;
+    const SX_ObjNode& at = *node.right;
+    double index = at.number;
+    if (at.evalNumber == &NumberOfName) {
+        const SX_Cell& indexCell = in.Cell(at.symbol);
+        if (!indexCell.IsNumber()) return false;
+        index = indexCell.number();
+    }
+    if (!(index >= 0 && index <= double(SX_List::kMaxIndex))) return false;
+    return cell.var()->list()->NumberAt(RoundHalfAway(index), out);
 }
 
 template <Shape S>
@@ -255,6 +278,10 @@ template <Shape S>
             return Outcome::Ok;
         }
         return NumberOfName(in, node, out);
+    } else if constexpr (S == Shape::Element) {
+        if (QuickElement(in, node, out)) [[likely]]
+            return Outcome::Ok;
+        return node.evalNumber(in, node, out);
     } else {
         return node.evalNumber(in, node, out);
     }
@@ -271,6 +298,8 @@ template <Shape S>
         const SX_Cell& cell = in.Cell(node.symbol);
         *out = cell.number();
         return cell.IsNumber();
+    } else if constexpr (S == Shape::Element) {
+        return QuickElement(in, node, out);
     } else {
         return false;
     }
@@ -310,6 +339,8 @@ template <NodeKind Op, Shape L> NumberEntry ArithmeticEntry(Shape right) {
         return &NumberOfArithmetic<Op, L, Shape::Literal>;
     case Shape::Name:
         return &NumberOfArithmetic<Op, L, Shape::Name>;
+    case Shape::Element:
+        return &NumberOfArithmetic<Op, L, Shape::Element>;
     default:
         return &NumberOfArithmetic<Op, L, Shape::Any>;
     }
@@ -322,6 +353,8 @@ template <NodeKind Op> NumberEntry ArithmeticEntry(const SX_ObjNode& node) {
         return ArithmeticEntry<Op, Shape::Literal>(right);
     case Shape::Name:
         return ArithmeticEntry<Op, Shape::Name>(right);
+    case Shape::Element:
+        return ArithmeticEntry<Op, Shape::Element>(right);
     default:
         return ArithmeticEntry<Op, Shape::Any>(right);
     }
@@ -346,13 +379,11 @@ bool EvalOperands(SX_Interp& in, const SX_ObjNode& node, SX_Value& left, SX_Valu
     return EvalExpr(in, *node.right, right);
 }
 
-// Whether a name's cell keeps a number, and which; nothing is evaluated or recorded.
+// Whether a name or a quick element holds a number, and which; nothing is evaluated or
+// recorded.
 template <Shape S> inline bool PeekNumber(SX_Interp& in, const SX_ObjNode& node, double* out) {
-    if constexpr (S == Shape::Name) {
-        const SX_Cell& cell = in.Cell(node.symbol);
-        if (!cell.IsNumber()) return false;
-        *out = cell.number();
-        return true;
+    if constexpr (S == Shape::Name || S == Shape::Element) {
+        return QuickOperand<S>(in, node, out);
     } else {
         return false;
     }
@@ -401,13 +432,33 @@ Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
     return CompareValues<Op>(in, node, out);
 }
 
+// Only what can be peeked at counts: a string literal is no number.
+Shape PeekShape(const SX_ObjNode& node) {
+    const Shape shape = ShapeOf(node);
+    return shape == Shape::Name || shape == Shape::Element ? shape : Shape::Any;
+}
+
+template <NodeKind Op, Shape L> NumberEntry ComparisonEntry(Shape right) {
+    switch (right) {
+    case Shape::Name:
+        return &NumberOfComparison<Op, L, Shape::Name>;
+    case Shape::Element:
+        return &NumberOfComparison<Op, L, Shape::Element>;
+    default:
+        return &NumberOfComparison<Op, L, Shape::Any>;
+    }
+}
+
 template <NodeKind Op> NumberEntry ComparisonEntry(const SX_ObjNode& node) {
-    const bool leftName = ShapeOf(*node.left) == Shape::Name;
-    const bool rightName = ShapeOf(*node.right) == Shape::Name;
-    if (leftName && rightName) return &NumberOfComparison<Op, Shape::Name, Shape::Name>;
-    if (leftName) return &NumberOfComparison<Op, Shape::Name, Shape::Any>;
-    if (rightName) return &NumberOfComparison<Op, Shape::Any, Shape::Name>;
-    return &NumberOfComparison<Op, Shape::Any, Shape::Any>;
+    const Shape right = PeekShape(*node.right);
+    switch (PeekShape(*node.left)) {
+    case Shape::Name:
+        return ComparisonEntry<Op, Shape::Name>(right);
+    case Shape::Element:
+        return ComparisonEntry<Op, Shape::Element>(right);
+    default:
+        return ComparisonEntry<Op, Shape::Any>(right);
+    }
 }
 
 // [left] and [right] are lists: [left], or a copy of it, with the elements of [right] after its
@@ -493,6 +544,9 @@ template <NodeKind Op> void LinkUnary(SX_ObjNode& node) {
         break;
     case Shape::Name:
         node.evalNumber = &NumberOfUnary<Op, Shape::Name>;
+        break;
+    case Shape::Element:
+        node.evalNumber = &NumberOfUnary<Op, Shape::Element>;
         break;
     default:
         node.evalNumber = &NumberOfUnary<Op, Shape::Any>;
@@ -625,6 +679,31 @@ void LinkOperator(SX_ObjNode& node) {
         }
     }
     // Any other shape keeps the unlinked entries: evaluating it is an internal error.
+}
+
+namespace {
+
+Outcome EvalQuickListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
+    double number;
+    if (QuickElement(in, node, &number)) [[likely]] {
+        out.SetNumber(number);
+        return Outcome::Ok;
+    }
+    return EvalListElement(in, node, out);
+}
+
+Outcome NumberOfQuickListElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    if (QuickElement(in, node, out)) [[likely]]
+        return Outcome::Ok;
+    return NumberOfListElement(in, node, out);
+}
+
+} // namespace
+
+void LinkQuickElement(SX_ObjNode& node) {
+    if (!IsQuickElement(node)) return;
+    node.eval = &EvalQuickListElement;
+    node.evalNumber = &NumberOfQuickListElement;
 }
 
 void LinkListLiteral(SX_ObjNode& node) {

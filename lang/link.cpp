@@ -36,6 +36,7 @@ void LinkNode(SX_Symbols& symbols, SX_ObjNode& node) {
     case NodeKind::ListElement:
     case NodeKind::AArrayElement:
         LinkElement(node);
+        LinkQuickElement(node);
         return;
     case NodeKind::UserCall:
     case NodeKind::BuiltInCall:

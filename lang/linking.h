@@ -10,8 +10,12 @@ class SX_Interp;
 void LinkLiteralOrName(SX_ObjNode& node);
 void LinkOperator(SX_ObjNode& node);
 void LinkListLiteral(SX_ObjNode& node);
-// elements.cpp: list and associative-array elements.
+// elements.cpp: list and associative-array elements, and the entries of a list element.
 void LinkElement(SX_ObjNode& node);
+Outcome EvalListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out);
+Outcome NumberOfListElement(SX_Interp& in, const SX_ObjNode& node, double* out);
+// eval.cpp: a list element read at once when its list and index allow (see Shape).
+void LinkQuickElement(SX_ObjNode& node);
 // calls.cpp: user and built-in calls, Local declarations.
 void LinkCall(SX_ObjNode& node);
 
