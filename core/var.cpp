@@ -116,6 +116,12 @@ void SX_Var::ReplaceWithNumber(double number) {
 }
 
 void SX_Var::SetString(std::string text) {
+    // A text over a text has nothing to destroy that could reach other values.
+    if (std::string* held = std::get_if<std::string>(&m_payload)) {
+        *held = std::move(text);
+        m_tag = VarTag::String;
+        return;
+    }
     Payload old = std::exchange(m_payload, std::move(text));
     m_tag = VarTag::String;
 }

@@ -250,20 +250,30 @@ Shape ShapeOf(const SX_ObjNode& node) {
     return Shape::Any;
 }
 
-// A quick element's number, when the list is a list, the index in range and the element a
-// number; false leaves the element to its entry (reading has no effects).
-[[gnu::always_inline]] inline bool QuickElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
+// The list and index of a quick element, when the name holds a list and the index is a number
+// in range; false leaves the element to its entry (reading has no effects).
+[[gnu::always_inline]] inline bool QuickListPlace(SX_Interp& in, const SX_ObjNode& node, const SX_List** list,
+                                                  int32_t* index) {
     const SX_Cell& cell = in.Cell(node.left->symbol);
     if (!cell.HoldsVar() || !cell.var()->IsList()) return false;
     const SX_ObjNode& at = *node.right;
-    double index = at.number;
+    double number = at.number;
     if (at.evalNumber == &NumberOfName) {
         const SX_Cell& indexCell = in.Cell(at.symbol);
         if (!indexCell.IsNumber()) return false;
-        index = indexCell.number();
+        number = indexCell.number();
     }
-    if (!(index >= 0 && index <= double(SX_List::kMaxIndex))) return false;
-    return cell.var()->list()->NumberAt(RoundHalfAway(index), out);
+    if (!(number >= 0 && number <= double(SX_List::kMaxIndex))) return false;
+    *list = cell.var()->list();
+    *index = RoundHalfAway(number);
+    return true;
+}
+
+// A quick element's number, when it is one.
+[[gnu::always_inline]] inline bool QuickElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    const SX_List* list;
+    int32_t index;
+    return QuickListPlace(in, node, &list, &index) && list->NumberAt(index, out);
 }
 
 template <Shape S>
@@ -683,11 +693,21 @@ void LinkOperator(SX_ObjNode& node) {
 
 namespace {
 
+// A number element is read as it is kept; another element of a list that holds value objects
+// is borrowed where it is. A hole, and anything out of the way, go the whole way.
 Outcome EvalQuickListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
-    double number;
-    if (QuickElement(in, node, &number)) [[likely]] {
-        out.SetNumber(number);
-        return Outcome::Ok;
+    const SX_List* list;
+    int32_t index;
+    if (QuickListPlace(in, node, &list, &index)) [[likely]] {
+        double number;
+        if (list->NumberAt(index, &number)) {
+            out.SetNumber(number);
+            return Outcome::Ok;
+        }
+        if (const SX_Var* v = list->IsCompact() ? nullptr : list->Peek(index)) {
+            out.BorrowVar(*v, "SX_ObjNode::EvalExpr: Var->Type=0x%08lX");
+            return Outcome::Ok;
+        }
     }
     return EvalListElement(in, node, out);
 }

@@ -117,6 +117,13 @@ void SX_Value::MoveInto(SX_Var& target) {
         target.SetNumber(m_number);
         return;
     case ValueKind::Text:
+        // A borrowed text is copied straight into a text the target has, in the room it has.
+        if (!m_owned && target.IsString() && m_text != &target.text()) {
+            std::string& held = target.text();
+            if (ReserveText(held, m_text->size())) held.assign(*m_text);
+            Clear();
+            return;
+        }
         target.SetString(TakeText());
         return;
     case ValueKind::List:
