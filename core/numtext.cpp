@@ -41,15 +41,20 @@ int32_t WrapToInt32(double number) {
     return Low32(std::trunc(number));
 }
 
-std::string ShortNumberText(double number) {
-    if (!std::isfinite(number)) return NonFiniteText(number);
+std::string_view WholeNumberText(double number, char (&buffer)[24]) {
     // Whole numbers, the common case, print as integers: the same digits without the fraction
     // that would be stripped. Negative zero keeps its sign through the general path.
-    if (std::fabs(number) < 1e15 && number == std::trunc(number) && !(number == 0 && std::signbit(number))) {
-        char digits[24];
-        auto end = std::to_chars(digits, digits + sizeof digits, int64_t(number)).ptr;
-        return std::string(digits, end);
-    }
+    if (!(std::fabs(number) < 1e15 && number == std::trunc(number)) || (number == 0 && std::signbit(number)))
+        return {};
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, int64_t(number)).ptr;
+    return {buffer, size_t(end - buffer)};
+}
+
+std::string ShortNumberText(double number) {
+    if (!std::isfinite(number)) return NonFiniteText(number);
+    char digits[24];
+    if (const std::string_view whole = WholeNumberText(number, digits); !whole.empty())
+        return std::string(whole);
     char buffer[400]; // the largest double has 309 integer digits
     auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, 5);
     std::string text(buffer, result.ptr);

@@ -23,6 +23,8 @@ inline int32_t RoundHalfAway(double number) {
 
 // "%.5f" with trailing zeros and a trailing point removed: the '.' operator's form.
 std::string ShortNumberText(double number);
+// ShortNumberText of a whole number, written into [buffer]; empty for any other number.
+std::string_view WholeNumberText(double number, char (&buffer)[24]);
 
 // "%.94g" computed from 17 significant digits, exponent with at least three digits.
 std::string GeneralNumberText(double number);

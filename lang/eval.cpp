@@ -501,19 +501,29 @@ Outcome EvalConcat(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
         return Outcome::Ok;
     }
     if (!left.IsScalar() || !right.IsScalar()) return ReportOperands(in, left.IsList() || right.IsList());
-    // An owned left text is appended to where it is: a chain of "." grows one string.
+    // An owned left text is appended to where it is: a chain of "." grows one string. A whole
+    // number is written from a buffer of digits, with no text of its own.
+    char leftDigits[24], rightDigits[24];
+    std::string leftNumber, rightNumber;
     std::string text;
-    if (left.IsNumber())
-        text = ShortNumberText(left.number());
-    else if (left.owned())
-        text = left.TakeText();
-    std::string rightNumber;
-    if (right.IsNumber()) rightNumber = ShortNumberText(right.number());
-    const std::string& r = right.IsNumber() ? rightNumber : right.text();
-    const std::string& l = left.IsText() ? left.text() : text;
-    if (!ReserveText(text, l.size() + r.size())) return Outcome::Failed; // over the budget
-    if (&l != &text) text = l;
-    text += r;
+    std::string_view l, r;
+    if (left.IsNumber()) {
+        l = WholeNumberText(left.number(), leftDigits);
+        if (l.empty()) l = leftNumber = ShortNumberText(left.number());
+    } else if (left.owned()) {
+        text = left.TakeText(); // l stays empty: the left text is already in place
+    } else {
+        l = left.text();
+    }
+    if (right.IsNumber()) {
+        r = WholeNumberText(right.number(), rightDigits);
+        if (r.empty()) r = rightNumber = ShortNumberText(right.number());
+    } else {
+        r = right.text();
+    }
+    if (!ReserveText(text, text.size() + l.size() + r.size())) return Outcome::Failed; // over the budget
+    text.append(l);
+    text.append(r);
     out.SetText(std::move(text));
     return Outcome::Ok;
 }
