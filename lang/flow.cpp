@@ -233,6 +233,15 @@ Flow DoLocal(SX_Interp& in, SX_Statement& s) {
     return in.Raised() ? Flow::Stop : Flow::Next;
 }
 
+Flow DoLocalNumber(SX_Interp& in, SX_Statement& s) {
+    const SX_Param& d = s.declared[0];
+    if (in.calls.empty()) return DoLocal(in, s); // which reports it
+    double number;
+    if (!EvalNumber(in, *d.defaultExpr, &number)) return Flow::Stop;
+    in.Bind(d.symbol, SX_Cell::OfNumber(number));
+    return Flow::Next;
+}
+
 Flow DoCallStatement(SX_Interp& in, SX_Statement& s) {
     doFCallLocal(in, *s.args[0]);
     return in.Raised() ? Flow::Stop : Flow::Next;

@@ -62,6 +62,8 @@ Flow DoRepeat(SX_Interp& in, SX_Statement& s);
 Flow DoBreak(SX_Interp& in, SX_Statement& s);
 Flow DoReturn(SX_Interp& in, SX_Statement& s);
 Flow DoLocal(SX_Interp& in, SX_Statement& s);
+// A Local of one name whose value is a number: nothing to wait for before it is bound.
+Flow DoLocalNumber(SX_Interp& in, SX_Statement& s);
 Flow DoBlank(SX_Interp& in, SX_Statement& s);
 Flow DoAssign(SX_Interp& in, SX_Statement& s);
 // The assignments linking tells apart: a number to a name, any value to a name, an element.

@@ -94,9 +94,12 @@ void LinkProgram(SX_Environment& env, SX_Program& program) {
             LinkNode(env.symbols, *arg);
         s.execute = ExecutorOf(env.commands, s);
         s.declared.clear();
-        if (s.opcode == Opcode::Local)
+        if (s.opcode == Opcode::Local) {
             for (const NodePtr& item : s.args[0]->items)
                 s.declared.push_back(ReadParam(*item));
+            if (s.declared.size() == 1 && s.declared[0].defaultExpr && s.declared[0].defaultExpr->numeric)
+                s.execute = &DoLocalNumber;
+        }
         int end = i + 1;
         while (end < count && program.At(end).indentation > s.indentation)
             ++end;
