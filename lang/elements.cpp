@@ -7,6 +7,7 @@
 
 #include "lang/eval.h"
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "lang/linking.h"
@@ -46,6 +47,19 @@ bool EvalListIndex(SX_Interp& in, const SX_ObjNode& indexNode, std::string_view 
 // The key of an associative-array element: a string, or a number rounded to an integer.
 bool EvalAArrayKey(SX_Interp& in, const SX_ObjNode& keyNode, std::string_view containerName,
                    std::string* key) {
+    // A name that holds a text or a number, the common key, is read from its cell.
+    if (keyNode.kind == NodeKind::Name) {
+        const SX_Cell& cell = in.Cell(keyNode.symbol);
+        if (cell.IsNumber()) {
+            *key = std::to_string(RoundHalfAway(cell.number()));
+            return true;
+        }
+        if (cell.HoldsVar() && cell.var()->IsString()) {
+            // Refused by the budget, the key stays empty: the run is ending with that error.
+            if (ChargeGrowth(cell.var()->text().size())) key->assign(cell.var()->text());
+            return true;
+        }
+    }
     SX_Value v;
     if (!EvalExpr(in, keyNode, v)) return false;
     switch (v.kind()) {
