@@ -37,11 +37,10 @@ namespace {
 // The body of a block; inlined into the loops, which run one for every round.
 [[gnu::always_inline]] inline Flow RunBody(SX_Interp& in, SX_Program& program, int first, int end) {
     SX_BlockDepth depth(in);
-    for (int index = first; index < end;) {
-        SX_Statement& s = program.At(index);
-        const Flow flow = DoOneLine(in, s);
+    if (first >= end) return Flow::Next;
+    for (SX_Statement* s = &program.At(first); s && s->index < end; s = s->following) {
+        const Flow flow = DoOneLine(in, *s);
         if (flow != Flow::Next) return flow;
-        index = s.next;
     }
     return Flow::Next;
 }
@@ -73,7 +72,7 @@ Flow DoBlank(SX_Interp&, SX_Statement&) {
 
 Flow DoIf(SX_Interp& in, SX_Statement& s) {
     double condition;
-    if (!EvalNumber(in, *s.args[0], &condition)) return Flow::Stop;
+    if (!EvalNumber(in, *s.first, &condition)) return Flow::Stop;
     SX_Program& program = *s.owner;
     Flow flow = Flow::Next;
     // The condition is its number truncated toward zero: 0.9 is false.
@@ -140,7 +139,7 @@ Flow DoWhile(SX_Interp& in, SX_Statement& s) {
         if (ServeIfBodyless(in, s)) return Flow::Stop;
         Flow result;
         if (EndsLoop(in, s, RunBody(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
-        if (!EvalNumber(in, *s.args[0], &condition)) return Flow::Stop;
+        if (!EvalNumber(in, *s.first, &condition)) return Flow::Stop;
     }
     return Flow::Next;
 }
@@ -207,7 +206,7 @@ Flow DoReturn(SX_Interp& in, SX_Statement& s) {
         in.returned.SetText({});
         return Flow::Return;
     }
-    const SX_ObjNode& expr = *s.args[0];
+    const SX_ObjNode& expr = *s.first;
     if (expr.numeric) {
         double number;
         if (!EvalNumber(in, expr, &number)) return Flow::Stop;
@@ -344,14 +343,14 @@ Flow DoAssign(SX_Interp& in, SX_Statement& s) {
 
 Flow DoAssignNumber(SX_Interp& in, SX_Statement& s) {
     double number;
-    if (!EvalNumber(in, *s.args[1], &number)) return Flow::Stop;
-    AssignNumberTo(in, *s.args[0], number);
+    if (!EvalNumber(in, *s.second, &number)) return Flow::Stop;
+    AssignNumberTo(in, *s.first, number);
     return Flow::Next;
 }
 
 Flow DoAssignName(SX_Interp& in, SX_Statement& s) {
-    const SX_ObjNode& target = *s.args[0];
-    const SX_ObjNode& expr = *s.args[1];
+    const SX_ObjNode& target = *s.first;
+    const SX_ObjNode& expr = *s.second;
     if (!AppendInPlace(in, target, expr)) {
         SX_Value value;
         if (EvalExpr(in, expr, value)) {

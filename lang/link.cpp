@@ -125,5 +125,8 @@ void LinkProgram(SX_Environment& env, SX_Program& program) {
             if (stepped) s.chainEnd = index;
         }
         s.next = s.chainEnd >= 0 ? s.chainEnd : s.IsCompound() ? s.bodyEnd : i + 1;
+        s.following = s.next < count ? &program.At(s.next) : nullptr;
+        s.first = s.args.size() > 0 ? s.args[0].get() : nullptr;
+        s.second = s.args.size() > 1 ? s.args[1].get() : nullptr;
     }
 }

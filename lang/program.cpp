@@ -152,9 +152,9 @@ RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
     if (in.Raised()) return RunEnd::Failed;
     program.status = ProgramStatus::Good;
     SX_BlockDepth depth(in);
-    const int count = program.Count();
-    for (int i = index; i < count;) {
-        SX_Statement& s = program.At(i);
+    if (index >= program.Count()) return in.Raised() ? RunEnd::Failed : RunEnd::Finished;
+    for (SX_Statement* next = &program.At(index); next;) {
+        SX_Statement& s = *next;
         switch (DoOneLine(in, s)) {
         case Flow::Next:
             break;
@@ -168,7 +168,7 @@ RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
         case Flow::Stop:
             return EndWithError(in, program, s);
         }
-        i = s.next;
+        next = s.following;
     }
     return in.Raised() ? RunEnd::Failed : RunEnd::Finished;
 }

@@ -41,6 +41,12 @@ public:
     // after its body, for If and ElsIf the first index after the whole Else/ElsIf chain (-1
     // when none follows), and the index that runs after it.
     StatementExecutor execute = nullptr;
+    // The first two argument trees, held here as well so that running the statement reaches
+    // them in one step; null when absent.
+    const SX_ObjNode* first = nullptr;
+    const SX_ObjNode* second = nullptr;
+    // The statement that runs after this one, when it is of the same list; null after the last.
+    SX_Statement* following = nullptr;
     // Local: the names it declares, read once.
     std::vector<SX_Param> declared;
     int bodyEnd = -1;
