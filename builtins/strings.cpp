@@ -3,10 +3,11 @@
 // Strings are byte strings and positions count bytes from 0. A number given where a string is
 // wanted becomes its general text (2.5, 0.33333333333333331).
 //
-// format() checks every conversion itself and hands the C library one checked conversion at
-// a time, rebuilt from the parts it accepted, so no text of the program's format ever reaches
-// the library as a format. Numbers are formatted under the "C" locale, whatever locale the
-// toolkit set for the process.
+// format() checks every conversion itself. Integer and "f" fields are made here, with the
+// C library's flags, width and precision rules, because its printf machinery dominates loops
+// that format. "e", "g" and "G" go to the library one checked conversion at a time, rebuilt
+// from the parts accepted, so no text of the program's format ever reaches it as a format.
+// Numbers are formatted under the "C" locale, whatever locale the toolkit set for the process.
 
 #include "builtins/args.h"
 #include "builtins/handlers.h"
@@ -19,6 +20,7 @@
 #include "lang/program.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -234,6 +236,106 @@ void AppendWithExponent(std::string& out, const std::string& flags, int64_t widt
     AppendPadded(out, text, width, padding);
 }
 
+// The flags of one conversion; each may be written more than once, in any order.
+struct FieldFlags {
+    bool left = false;      // "-": blanks after the field
+    bool plus = false;      // "+": a sign for positive numbers
+    bool space = false;     // " ": a blank for positive numbers, unless "+"
+    bool zeros = false;     // "0": zeros after the sign, unless "-"
+    bool alternate = false; // "#": 0x, a leading 0, or a kept point
+
+    explicit FieldFlags(std::string_view flags) {
+        for (char c : flags) {
+            left |= c == '-';
+            plus |= c == '+';
+            space |= c == ' ';
+            zeros |= c == '0';
+            alternate |= c == '#';
+        }
+    }
+
+    // Sign of a signed conversion whose value is [negative]; empty for none.
+    std::string_view Sign(bool negative) const {
+        if (negative) return "-";
+        if (plus) return "+";
+        if (space) return " ";
+        return {};
+    }
+};
+
+// Appends [prefix], then [leadingZeros] zeros, then [digits], padded to [width]. Zero padding
+// goes between the prefix and the zeros, as the library puts it after the sign and "0x".
+void AppendNumberField(std::string& out, std::string_view prefix, size_t leadingZeros,
+                       std::string_view digits, int64_t width, Padding padding) {
+    const size_t size = prefix.size() + leadingZeros + digits.size();
+    const size_t pad = width > 0 && size_t(width) > size ? size_t(width) - size : 0;
+    if (padding == Padding::BlanksBefore) out.append(pad, ' ');
+    out.append(prefix);
+    out.append(leadingZeros + (padding == Padding::ZerosAfterSign ? pad : 0), '0');
+    out.append(digits);
+    if (padding == Padding::BlanksAfter) out.append(pad, ' ');
+}
+
+// Appends a "d", "i", "o", "u", "x" or "X" field of [value], which the unsigned conversions
+// read as its 32-bit two's complement. The precision is the fewest digits, and a zero with
+// precision 0 has none; "0" pads only when no precision is given.
+void AppendIntegerField(std::string& out, const FieldFlags& flags, int64_t width, int64_t precision,
+                        char conversion, int32_t value) {
+    const bool isSigned = conversion == 'd' || conversion == 'i';
+    const bool negative = isSigned && value < 0;
+    // Through 64 bits, so the most negative value has a magnitude.
+    const auto magnitude = uint32_t(negative ? -int64_t(value) : int64_t(uint32_t(value)));
+    const int base = conversion == 'o' ? 8 : conversion == 'x' || conversion == 'X' ? 16 : 10;
+    char digits[16];
+    size_t count = 0;
+    if (magnitude != 0 || precision != 0)
+        count = size_t(std::to_chars(digits, digits + sizeof digits, magnitude, base).ptr - digits);
+    if (conversion == 'X')
+        std::transform(digits, digits + count, digits,
+                       [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
+    size_t leadingZeros = precision > int64_t(count) ? size_t(precision) - count : 0;
+    std::string_view prefix;
+    if (isSigned)
+        prefix = flags.Sign(negative);
+    else if (flags.alternate && conversion == 'o' && leadingZeros == 0 && (count == 0 || digits[0] != '0'))
+        leadingZeros = 1;
+    else if (flags.alternate && magnitude != 0 && base == 16)
+        prefix = conversion == 'x' ? "0x" : "0X";
+    Padding padding = Padding::BlanksBefore;
+    if (flags.left)
+        padding = Padding::BlanksAfter;
+    else if (flags.zeros && precision < 0)
+        padding = Padding::ZerosAfterSign;
+    AppendNumberField(out, prefix, leadingZeros, {digits, count}, width, padding);
+}
+
+// Appends an "f" field: the correctly rounded digits, [precision] of them after the point (6
+// when none is given), "#" keeps a point with no digits after it. Infinities and NaNs are
+// "inf" and "nan" with their sign, padded with blanks only.
+void AppendFixedField(std::string& out, const FieldFlags& flags, int64_t width, int64_t precision,
+                      double value) {
+    const std::string_view sign = flags.Sign(std::signbit(value));
+    Padding padding = flags.left ? Padding::BlanksAfter : Padding::BlanksBefore;
+    if (!std::isfinite(value)) {
+        AppendNumberField(out, sign, 0, std::isnan(value) ? "nan" : "inf", width, padding);
+        return;
+    }
+    if (!flags.left && flags.zeros) padding = Padding::ZerosAfterSign;
+    const int digitsAfter = precision < 0 ? 6 : int(precision);
+    // The integer part of a double has at most 309 digits; then the point and the fraction.
+    const size_t most = 309 + 1 + size_t(digitsAfter);
+    char small[384];
+    std::string large;
+    char* text = small;
+    if (most > sizeof small) {
+        large.resize(most);
+        text = large.data();
+    }
+    char* end = std::to_chars(text, text + most, std::fabs(value), std::chars_format::fixed, digitsAfter).ptr;
+    if (flags.alternate && digitsAfter == 0) *end++ = '.';
+    AppendNumberField(out, sign, 0, {text, size_t(end - text)}, width, padding);
+}
+
 bool IsFlag(char c) {
     return c == '#' || c == '-' || c == '+' || c == '0' || c == ' ';
 }
@@ -286,9 +388,6 @@ private:
         }
         if (m_pos >= m_fmt.size()) return Illegal({});
         char conversion = m_fmt[m_pos++];
-        std::string spec = "%" + flags;
-        if (width >= 0) spec += std::to_string(width);
-        if (precision >= 0) spec += "." + std::to_string(precision);
         switch (conversion) {
         case 'c': // a string, as "s"
         case 's': {
@@ -304,25 +403,20 @@ private:
             double value;
             if (!TakeNumber(&value)) return false;
             if (conversion == 'f')
-                AppendFormatted(out, spec + conversion, value);
+                AppendFixedField(out, FieldFlags(flags), width, precision, value);
             else
                 AppendWithExponent(out, flags, width, precision, conversion, value);
             return true;
         }
         case 'd':
-        case 'i': {
-            double value;
-            if (!TakeNumber(&value)) return false;
-            AppendFormatted(out, spec + conversion, int(TruncateToInt32(value)));
-            return true;
-        }
+        case 'i':
         case 'o':
         case 'u':
         case 'x':
         case 'X': {
             double value;
             if (!TakeNumber(&value)) return false;
-            AppendFormatted(out, spec + conversion, unsigned(uint32_t(TruncateToInt32(value))));
+            AppendIntegerField(out, FieldFlags(flags), width, precision, conversion, TruncateToInt32(value));
             return true;
         }
         default:

@@ -1,10 +1,15 @@
 #include "builtins/builtin_test.h"
+#include "core/numtext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <limits>
+#include <locale.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -142,6 +147,127 @@ INSTANTIATE_TEST_SUITE_P(
         SX_BuiltInCase{"f_unchanged", "format(\"%f\", 1e-5)", "\"0.000010\""},
         SX_BuiltInCase{"s_unchanged_small", "format(\"%s\", 0.00001)", "\"1.0000000000000001e-005\""},
         SX_BuiltInCase{"s_unchanged_large", "format(\"%s\", 1e20)", "\"100000000000000000000\""}),
+    CaseName);
+
+// A value for the grid below: how the program writes it, and the number that gives.
+struct SX_GridValue {
+    const char* expression;
+    double number;
+};
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Whole numbers at the 32-bit edges and past them (they wrap), halves and decimal ties that
+// round either way, huge and tiny magnitudes, infinities, NaNs of both signs and -0.
+const SX_GridValue kGridValues[] = {
+    {"0", 0},
+    {"1", 1},
+    {"-1", -1},
+    {"7", 7},
+    {"-42", -42},
+    {"123456", 123456},
+    {"-2147483648", -2147483648.0},
+    {"2147483647", 2147483647},
+    {"3e9", 3e9},
+    {"0.5", 0.5},
+    {"-0.5", -0.5},
+    {"2.5", 2.5},
+    {"0.125", 0.125},
+    {"1.005", 1.005},
+    {"2.675", 2.675},
+    {"1e15", 1e15},
+    {"-1e-7", -1e-7},
+    {"1e300", 1e300},
+    {"exp(1000)", kInfinity},
+    {"-exp(1000)", -kInfinity},
+    {"log(-1)", -kNaN},
+    {"-(log(-1))", kNaN},
+    {"-0", -0.0},
+};
+
+// The C library's text of [spec] for [value], converted as format() converts it for
+// [conversion], under the "C" locale.
+std::string LibraryText(const std::string& spec, char conversion, double value) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    locale_t previous = uselocale(cLocale);
+    char text[512];
+    int n;
+    if (conversion == 'f')
+        n = std::snprintf(text, sizeof text, spec.c_str(), value);
+    else if (conversion == 'd' || conversion == 'i')
+        n = std::snprintf(text, sizeof text, spec.c_str(), int(TruncateToInt32(value)));
+    else
+        n = std::snprintf(text, sizeof text, spec.c_str(), unsigned(uint32_t(TruncateToInt32(value))));
+    uselocale(previous);
+    EXPECT_TRUE(n >= 0 && size_t(n) < sizeof text) << spec;
+    return text;
+}
+
+// format() makes integer and "f" fields itself; each must be the library's, for every
+// combination of flags, widths and precisions over the values above.
+class FormatMatchesLibrary : public testing::TestWithParam<char> {};
+
+TEST_P(FormatMatchesLibrary, OverFlagsWidthsPrecisionsAndValues) {
+    const char conversion = GetParam();
+    constexpr std::string_view kFlags = "-+ 0#";
+    constexpr int kMostReported = 20;
+    constexpr size_t kMostValues = 6;
+    SX_EvalSession session;
+    int failures = 0;
+    for (unsigned set = 0; set < 1u << kFlags.size(); ++set) {
+        std::string flags;
+        for (size_t i = 0; i < kFlags.size(); ++i)
+            if (set & (1u << i)) flags.push_back(kFlags[i]);
+        for (const char* width : {"", "1", "5", "12"}) {
+            for (const char* precision : {"", ".0", ".1", ".3", ".8", ".20"}) {
+                const std::string spec = "%" + flags + width + precision + conversion;
+                // As many values as one call takes, each field in brackets.
+                for (size_t first = 0; first < std::size(kGridValues); first += kMostValues) {
+                    std::string call = "format(\"", values, expected = "\"";
+                    for (size_t i = first; i < std::min(first + kMostValues, std::size(kGridValues)); ++i) {
+                        call += "[" + spec + "]";
+                        values += std::string(", ") + kGridValues[i].expression;
+                        expected += "[" + LibraryText(spec, conversion, kGridValues[i].number) + "]";
+                    }
+                    call += "\"" + values + ")";
+                    expected += "\"";
+                    const std::string got = session.Eval(call);
+                    if (got == expected) continue;
+                    ADD_FAILURE() << call << " gave " << got << ", the library " << expected;
+                    if (++failures == kMostReported) return;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, FormatMatchesLibrary,
+                         testing::Values('d', 'i', 'o', 'u', 'x', 'X', 'f'),
+                         [](const testing::TestParamInfo<char>& info) { return std::string(1, info.param); });
+
+// Beyond the grid: precisions far past the 17 digits a double holds, a wide field, the
+// alternate forms at zero and the 32-bit extremes.
+INSTANTIATE_TEST_SUITE_P(
+    FormatFields, StringTable,
+    testing::Values(
+        SX_BuiltInCase{"f_exact_digits", "format(\"%.30f\", 0.1)", "\"0.100000000000000005551115123126\""},
+        SX_BuiltInCase{"f_long_fraction", "length(format(\"%.100000f\", 1e300))", "100302"},
+        SX_BuiltInCase{"f_wide_zero_padded", "length(format(\"%01000f\", -1))", "1000"},
+        SX_BuiltInCase{"f_alternate_keeps_point", "format(\"%#.0f/%#5.0f\", 3, -0)", "\"3./  -0.\""},
+        SX_BuiltInCase{"f_nan_signs",
+                       "format(\"[%+f][% f][%08f][%-6f]\", -(log(-1)), -(log(-1)), log(-1), log(-1))",
+                       "\"[+nan][ nan][    -nan][-nan  ]\""},
+        SX_BuiltInCase{"zero_with_precision_zero",
+                       "format(\"[%.0d][%#.0x][%#.0o][%+.0d][%5.0u]\", 0, 0, 0, 0, 0)",
+                       "\"[][][0][+][     ]\""},
+        SX_BuiltInCase{"alternate_zero_padded", "format(\"%#010x/%#08o/%#X\", 255, 8, 0)",
+                       "\"0x000000ff/00000010/0\""},
+        SX_BuiltInCase{"precision_beats_zero_flag", "format(\"[%08.3d][%-+8.5i]\", -7, 42)",
+                       "\"[    -007][+00042  ]\""},
+        SX_BuiltInCase{"most_negative", "format(\"%d/%x/%o\", -2147483648, -2147483648, -2147483648)",
+                       "\"-2147483648/80000000/20000000000\""},
+        SX_BuiltInCase{"wide_precision", "length(format(\"%.100000x\", 1))", "100000"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
