@@ -20,19 +20,26 @@ namespace {
 // Under AddressSanitizer freed values go back at once, so every use after free is seen.
 constexpr int kSpareVars = 0;
 #else
-constexpr int kSpareVars = 64;
+// Lists of strings are made and dropped whole: a megabyte of spare values (and no more) lets
+// the next list of some thousand elements take them back without the general allocator.
+constexpr int kSpareVars = 16384;
 #endif
 
-// The current thread's freed value blocks. Its end is marked in a flag without a destructor, so
-// a value another thread-local object frees later still finds its way back to the allocator.
+// The current thread's freed value blocks, linked through their first bytes. Its end is marked
+// in a flag without a destructor, so a value another thread-local object frees later still
+// finds its way back to the allocator.
 thread_local bool t_spareVarsGone = false;
 struct SpareVars {
-    void* blocks[kSpareVars > 0 ? kSpareVars : 1];
+    void* head = nullptr;
     int count = 0;
     ~SpareVars() {
         t_spareVarsGone = true;
-        while (count > 0)
-            ::operator delete(blocks[--count], sizeof(SX_Var));
+        while (head) {
+            void* block = head;
+            head = *static_cast<void**>(block);
+            ::operator delete(block, sizeof(SX_Var));
+        }
+        count = 0;
     }
 };
 thread_local SpareVars t_spareVars;
@@ -40,14 +47,22 @@ thread_local SpareVars t_spareVars;
 } // namespace
 
 void* SX_Var::operator new(size_t size) {
-    if (size == sizeof(SX_Var) && !t_spareVarsGone && t_spareVars.count > 0)
-        return t_spareVars.blocks[--t_spareVars.count];
+    SpareVars& spare = t_spareVars;
+    if (size == sizeof(SX_Var) && !t_spareVarsGone && spare.head) {
+        void* block = spare.head;
+        spare.head = *static_cast<void**>(block);
+        --spare.count;
+        return block;
+    }
     return ::operator new(size);
 }
 
 void SX_Var::operator delete(void* block, size_t size) noexcept {
-    if (size == sizeof(SX_Var) && !t_spareVarsGone && t_spareVars.count < kSpareVars) {
-        t_spareVars.blocks[t_spareVars.count++] = block;
+    SpareVars& spare = t_spareVars;
+    if (size == sizeof(SX_Var) && !t_spareVarsGone && spare.count < kSpareVars) {
+        *static_cast<void**>(block) = spare.head;
+        spare.head = block;
+        ++spare.count;
         return;
     }
     ::operator delete(block, size);
