@@ -13,7 +13,6 @@
 #include "lang/linking.h"
 #include "lang/program.h"
 
-#include <array>
 #include <memory>
 #include <span>
 #include <utility>
@@ -40,45 +39,29 @@ private:
     SX_Var* m_var;
 };
 
-// The values made for the names a call or a Local binds, until they are bound: few, so they
-// stay on the stack. A number is kept as it is; an alias is a caller's value, pinned.
-class PendingValues {
+// Places for the values a call or a Local makes until they are bound: a few on the stack, more
+// from the heap. They are written before they are read, so nothing is spent on clearing them.
+class ValuePlaces {
 public:
-    explicit PendingValues(size_t count) : m_values(m_inline) {
+    explicit ValuePlaces(size_t count) {
         if (count > kInline) [[unlikely]] {
             m_heap.reset(new SX_Cell[count]);
-            m_values = m_heap.get();
+            m_cells = m_heap.get();
         }
     }
-    // The places are written before they are read: nothing is spent on clearing them.
-    ~PendingValues() {
-        // Those never bound: a caller's value is let go, one of our own destroyed.
-        for (size_t k = m_bound; k < m_count; ++k) {
-            if (m_values[k].IsAlias())
-                m_values[k].var()->Unpin();
-            else
-                SX_Interp::Rebind(m_values[k], {});
-        }
-    }
-    PendingValues(const PendingValues&) = delete;
-    PendingValues& operator=(const PendingValues&) = delete;
-
-    void Add(SX_Cell value) { m_values[m_count++] = value; }
-    // Binds each value to the name of its declaration, in order.
-    template <typename SymbolOf> [[gnu::always_inline]] void BindAll(SX_Interp& in, SymbolOf symbolOf) {
-        for (; m_bound < m_count; ++m_bound)
-            in.Bind(symbolOf(m_bound), m_values[m_bound]);
-    }
+    ValuePlaces(const ValuePlaces&) = delete;
+    ValuePlaces& operator=(const ValuePlaces&) = delete;
+    SX_Cell& operator[](size_t k) { return m_cells[k]; }
+    SX_Cell* data() { return m_cells; }
 
 private:
     static constexpr size_t kInline = 8;
-    union {
-        SX_Cell m_inline[kInline];
-    };
+    union Inline {
+        Inline() {}
+        SX_Cell cells[kInline];
+    } m_inline;
     std::unique_ptr<SX_Cell[]> m_heap;
-    SX_Cell* m_values;
-    size_t m_count = 0;
-    size_t m_bound = 0;
+    SX_Cell* m_cells = m_inline.cells;
 };
 
 // The value object an indirect parameter aliases: the variable or element itself, made an
@@ -158,18 +141,8 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
         return false;
     }
 
-    // 1. Every argument, in the caller's bindings, into places that need no clearing.
-    constexpr size_t kInlineValues = 8;
-    union Places {
-        Places() {}
-        SX_Cell cells[kInlineValues];
-    } places;
-    std::unique_ptr<SX_Cell[]> morePlaces;
-    SX_Cell* values = places.cells;
-    if (paramCount > kInlineValues) [[unlikely]] {
-        morePlaces.reset(new SX_Cell[paramCount]);
-        values = morePlaces.get();
-    }
+    // 1. Every argument, in the caller's bindings.
+    ValuePlaces values(paramCount);
     for (size_t i = 0; i < paramCount; ++i) {
         const SX_Param& d = params[i];
         const SX_ObjNode* arg = i < argCount ? call.items[i].get() : nullptr;
@@ -185,7 +158,7 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
             value = SX_Cell::OfNumber(number);
         if (!value.bound() || in.Raised()) [[unlikely]] {
             if (value.bound()) values[i++] = value;
-            LetGo(values, i);
+            LetGo(values.data(), i);
             return false;
         }
         values[i] = value;
@@ -270,26 +243,19 @@ void DeclareLocals(SX_Interp& in, std::span<const SX_Param> declared) {
         return;
     }
     // Every value first, in the bindings as they are; then the names, until the call returns.
-    // One name, the common case, has nothing to wait for.
-    if (declared.size() == 1) {
-        const SX_Param& d = declared[0];
+    ValuePlaces values(declared.size());
+    for (size_t i = 0; i < declared.size(); ++i) {
+        const SX_Param& d = declared[i];
         const SX_Cell value = d.defaultExpr ? EvalToCell(in, *d.defaultExpr) : SX_Cell::EmptyText();
         if (!value.bound() || in.Raised()) [[unlikely]] {
-            SX_Cell made = value;
-            LetGo(&made, value.bound() ? 1 : 0);
+            if (value.bound()) values[i++] = value;
+            LetGo(values.data(), i);
             return;
         }
-        in.Bind(d.symbol, value);
-        return;
+        values[i] = value;
     }
-    PendingValues values(declared.size());
-    for (const SX_Param& d : declared) {
-        const SX_Cell value = d.defaultExpr ? EvalToCell(in, *d.defaultExpr) : SX_Cell::EmptyText();
-        if (!value.bound()) return;
-        values.Add(value);
-        if (in.Raised()) return;
-    }
-    values.BindAll(in, [&](size_t k) { return declared[k].symbol; });
+    for (size_t i = 0; i < declared.size(); ++i)
+        in.Bind(declared[i].symbol, values[i]);
 }
 
 void LinkCall(SX_ObjNode& node) {
