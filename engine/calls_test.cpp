@@ -460,13 +460,28 @@ class EndlessRecursionBy : public testing::TestWithParam<EndlessCase> {};
 // of its own beside the thread's, of a fixed length that a deeper recursion would overflow.
 constexpr uintptr_t kRecursionStack = uintptr_t(4) << 20;
 
+// The fewest levels any way into recursion reaches there. A sanitizer build's frames are
+// several times larger, and vary from run to run.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SX_SANITIZED_FRAMES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SX_SANITIZED_FRAMES 1
+#endif
+#endif
+#ifdef SX_SANITIZED_FRAMES
+constexpr int kFewestLevels = 500;
+#else
+constexpr int kFewestLevels = 2000;
+#endif
+
 // Every way into deeper recursion ends in the same error at the run's stack limit, nothing
 // left bound.
 TEST_P(EndlessRecursionBy, RunsOutOfStack) {
     const EndlessCase& c = GetParam();
     const Ended e = RunOnRunThread(c.program, kRecursionStack);
     const int depth = OutOfStackDepth(e.report);
-    EXPECT_GT(depth, 1000) << e.report;
+    EXPECT_GT(depth, kFewestLevels) << e.report;
     const std::string expected =
         "outcome: error\nmessage: " + OneLine(RunText(RunErr::OutOfStack, {depth})) + "\n";
     // Code that exec() ran says so, when it was that code which ran out; exec() itself may
