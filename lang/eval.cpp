@@ -11,6 +11,7 @@
 #include "core/budget.h"
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "lang/flow.h"
 #include "lang/linking.h"
 #include "lang/operators.h"
 #include "lang/parser.h"
@@ -343,6 +344,38 @@ Outcome NumberOfArithmetic(SX_Interp& in, const SX_ObjNode& node, double* out) {
     return NumberOfArithmeticSlow<Op, L, R>(in, node, out);
 }
 
+// An assignment whose value is an operator on operands read at once computes and stores it in
+// one executor; anything else, and a division by zero, goes the way of every numeric assignment.
+template <NodeKind Op, Shape L, Shape R> Flow AssignArithmetic(SX_Interp& in, SX_Statement& s) {
+    const SX_ObjNode& expr = *s.second;
+    double l, r, number;
+    if (QuickOperand<L>(in, *expr.left, &l) && QuickOperand<R>(in, *expr.right, &r) &&
+        ApplyNumberOperator(Op, l, r, &number) == ArithStatus::Ok) [[likely]] {
+        AssignNumberTo(in, *s.first, number);
+        return Flow::Next;
+    }
+    return DoAssignNumber(in, s);
+}
+
+// The executor that goes with [entry], when it is NumberOfArithmetic<Op, L, R> for operands
+// read at once.
+template <NodeKind Op, Shape L, Shape R> bool PickAssignment(NumberEntry entry, StatementExecutor* out) {
+    if (entry != &NumberOfArithmetic<Op, L, R>) return false;
+    *out = &AssignArithmetic<Op, L, R>;
+    return true;
+}
+template <NodeKind Op, Shape L> bool PickAssignment(NumberEntry entry, StatementExecutor* out) {
+    return PickAssignment<Op, L, Shape::Literal>(entry, out) ||
+           PickAssignment<Op, L, Shape::Name>(entry, out) ||
+           PickAssignment<Op, L, Shape::Element>(entry, out);
+}
+template <NodeKind... Ops> bool PickAssignment(NumberEntry entry, StatementExecutor* out) {
+    return ((PickAssignment<Ops, Shape::Literal>(entry, out) ||
+             PickAssignment<Ops, Shape::Name>(entry, out) ||
+             PickAssignment<Ops, Shape::Element>(entry, out)) ||
+            ...);
+}
+
 template <NodeKind Op, Shape L> NumberEntry ArithmeticEntry(Shape right) {
     switch (right) {
     case Shape::Literal:
@@ -642,6 +675,15 @@ void LinkLiteralOrName(SX_ObjNode& node) {
     default:
         return; // evaluating it is the internal error of the unlinked entries
     }
+}
+
+StatementExecutor NumberAssignmentExecutor(const SX_ObjNode& expr) {
+    using K = NodeKind;
+    StatementExecutor executor = &DoAssignNumber;
+    (void)PickAssignment<K::Or, K::And, K::Remainder, K::Plus, K::Minus, K::Times, K::Divide, K::Power,
+                         K::Equal, K::NotEqual, K::Less, K::LessEqual, K::Greater, K::GreaterEqual>(
+        expr.evalNumber, &executor);
+    return executor;
 }
 
 void LinkOperator(SX_ObjNode& node) {

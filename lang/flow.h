@@ -68,6 +68,9 @@ Flow DoBlank(SX_Interp& in, SX_Statement& s);
 Flow DoAssign(SX_Interp& in, SX_Statement& s);
 // The assignments linking tells apart: a number to a name, any value to a name, an element.
 Flow DoAssignNumber(SX_Interp& in, SX_Statement& s);
+// The executor of an assignment of the numeric [expr] to a plain variable: DoAssignNumber, or one
+// that computes an operator on operands read at once without a call for the value.
+StatementExecutor NumberAssignmentExecutor(const SX_ObjNode& expr);
 Flow DoAssignName(SX_Interp& in, SX_Statement& s);
 Flow DoAssignElement(SX_Interp& in, SX_Statement& s);
 Flow DoCallStatement(SX_Interp& in, SX_Statement& s);

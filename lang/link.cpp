@@ -71,7 +71,7 @@ StatementExecutor ExecutorOf(const CmdTable& commands, const SX_Statement& s) {
     case Opcode::Assign:
         if (s.args.size() != 2) return &DoAssign; // which reports it
         if (s.args[0]->kind != NodeKind::Name) return &DoAssignElement;
-        return s.args[1]->numeric ? &DoAssignNumber : &DoAssignName;
+        return s.args[1]->numeric ? NumberAssignmentExecutor(*s.args[1]) : &DoAssignName;
     case Opcode::Call:
         return &DoCallStatement;
     default:
