@@ -214,20 +214,7 @@ Outcome EvalListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
 
 // What a number entry answers for an element's value.
 Outcome NumberOfElementVar(const SX_Var& v, double* out) {
-    switch (v.tag()) {
-    case VarTag::Number:
-        *out = v.number();
-        return Outcome::Ok;
-    case VarTag::String:
-        *out = TextToNumber(v.text());
-        return Outcome::Ok;
-    case VarTag::List:
-        return Outcome::IsList;
-    case VarTag::AArray:
-        return Outcome::IsAArray;
-    default:
-        ShowInternalError("SX_ObjNode::EvalExpr: Var->Type=0x%08lX", {int(v.tag())});
-    }
+    return NumberOfVar(v, out, "SX_ObjNode::EvalExpr: Var->Type=0x%08lX");
 }
 
 Outcome NumberOfListElement(SX_Interp& in, const SX_ObjNode& node, double* out) {

@@ -28,6 +28,23 @@ constexpr size_t kMaxNameInMessage = 96;
 
 } // namespace
 
+Outcome NumberOfVar(const SX_Var& v, double* out, const char* where) {
+    switch (v.tag()) {
+    case VarTag::Number:
+        *out = v.number();
+        return Outcome::Ok;
+    case VarTag::String:
+        *out = TextToNumber(v.text());
+        return Outcome::Ok;
+    case VarTag::List:
+        return Outcome::IsList;
+    case VarTag::AArray:
+        return Outcome::IsAArray;
+    default:
+        ShowInternalError(where, {int(v.tag())});
+    }
+}
+
 void doEvalErr(SX_Interp& in, EvalError error, const SX_Statement* statement, std::string_view text) {
     static constexpr struct {
         EvalError error;
@@ -147,21 +164,7 @@ Outcome EvalName(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
         RecordEvalError(in, EvalError::UndefinedVariable, node.text);
         return Outcome::Failed;
     }
-    const SX_Var* v = cell.var();
-    switch (v->tag()) {
-    case VarTag::Number:
-        *out = v->number();
-        return Outcome::Ok;
-    case VarTag::String:
-        *out = TextToNumber(v->text());
-        return Outcome::Ok;
-    case VarTag::List:
-        return Outcome::IsList;
-    case VarTag::AArray:
-        return Outcome::IsAArray;
-    default:
-        ShowInternalError("SX_ObjNode::EvalExpr: Var->Type=%ld", {int(v->tag())});
-    }
+    return NumberOfVar(*cell.var(), out, "SX_ObjNode::EvalExpr: Var->Type=%ld");
 }
 
 // A name's number, read from its cell as operators read it inline (see Operand). Every entry

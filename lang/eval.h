@@ -112,6 +112,10 @@ struct SX_ElementSlot {
 [[nodiscard]] bool ResolveElementSlot(SX_Interp& in, const SX_ObjNode& element, SX_ElementSlot* slot,
                                       const char* who);
 
+// What a number entry answers for the value [v]: its number, a string read as a number, or the
+// kind of a list or an associative array. [where] is the internal error of any other tag.
+Outcome NumberOfVar(const SX_Var& v, double* out, const char* where);
+
 // Gives the plain variable [name] the number [value], as an assignment would: an existing value
 // changes in place (aliases see it), an unbound name gets a new one.
 inline void AssignNumberTo(SX_Interp& in, const SX_ObjNode& name, double value) {
