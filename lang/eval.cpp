@@ -239,10 +239,11 @@ Outcome NumberThroughValue(SX_Interp& in, const SX_ObjNode& node, double* out) {
 // What linking knows of an operand: a literal (its number is in the node), a name, or anything.
 // An operator reads the first kinds itself, as a compiler inlines a constant or a local, and
 // only calls the operand's entry for anything else, or when what it finds is not a number.
-// An element is a list element of a named list at an index that is a literal or a name.
+// An element (a direct element) is a list element of a named list at an index that is a literal
+// or a name.
 enum class Shape { Literal, Name, Element, Any };
 
-bool IsQuickElement(const SX_ObjNode& node) {
+bool IsDirectElement(const SX_ObjNode& node) {
     return node.kind == NodeKind::ListElement && node.left->kind == NodeKind::Name &&
            (node.right->evalNumber == &NumberOfLiteral || node.right->evalNumber == &NumberOfName);
 }
@@ -250,14 +251,14 @@ bool IsQuickElement(const SX_ObjNode& node) {
 Shape ShapeOf(const SX_ObjNode& node) {
     if (node.evalNumber == &NumberOfLiteral) return Shape::Literal;
     if (node.evalNumber == &NumberOfName) return Shape::Name;
-    if (IsQuickElement(node)) return Shape::Element;
+    if (IsDirectElement(node)) return Shape::Element;
     return Shape::Any;
 }
 
-// The list and index of a quick element, when the name holds a list and the index is a number
+// The list and index of a direct element, when the name holds a list and the index is a number
 // in range; false leaves the element to its entry (reading has no effects).
-[[gnu::always_inline]] inline bool QuickListPlace(SX_Interp& in, const SX_ObjNode& node, const SX_List** list,
-                                                  int32_t* index) {
+[[gnu::always_inline]] inline bool DirectListPlace(SX_Interp& in, const SX_ObjNode& node,
+                                                   const SX_List** list, int32_t* index) {
     const SX_Cell& cell = in.Cell(node.left->symbol);
     if (!cell.HoldsVar() || !cell.var()->IsList()) return false;
     const SX_ObjNode& at = *node.right;
@@ -273,11 +274,11 @@ Shape ShapeOf(const SX_ObjNode& node) {
     return true;
 }
 
-// A quick element's number, when it is one.
-[[gnu::always_inline]] inline bool QuickElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
+// A direct element's number, when it is one.
+[[gnu::always_inline]] inline bool DirectElementNumber(SX_Interp& in, const SX_ObjNode& node, double* out) {
     const SX_List* list;
     int32_t index;
-    return QuickListPlace(in, node, &list, &index) && list->NumberAt(index, out);
+    return DirectListPlace(in, node, &list, &index) && list->NumberAt(index, out);
 }
 
 template <Shape S>
@@ -293,7 +294,7 @@ template <Shape S>
         }
         return NumberOfName(in, node, out);
     } else if constexpr (S == Shape::Element) {
-        if (QuickElement(in, node, out)) [[likely]]
+        if (DirectElementNumber(in, node, out)) [[likely]]
             return Outcome::Ok;
         return node.evalNumber(in, node, out);
     } else {
@@ -304,7 +305,7 @@ template <Shape S>
 // Whether an operand of shape [S] can be read at once: a literal always, a name whose cell
 // keeps a number; anything else needs its entry.
 template <Shape S>
-[[gnu::always_inline]] inline bool QuickOperand(SX_Interp& in, const SX_ObjNode& node, double* out) {
+[[gnu::always_inline]] inline bool DirectOperand(SX_Interp& in, const SX_ObjNode& node, double* out) {
     if constexpr (S == Shape::Literal) {
         *out = node.number;
         return true;
@@ -313,7 +314,7 @@ template <Shape S>
         *out = cell.number();
         return cell.IsNumber();
     } else if constexpr (S == Shape::Element) {
-        return QuickElement(in, node, out);
+        return DirectElementNumber(in, node, out);
     } else {
         return false;
     }
@@ -340,7 +341,7 @@ template <NodeKind Op, Shape L, Shape R>
 Outcome NumberOfArithmetic(SX_Interp& in, const SX_ObjNode& node, double* out) {
     if constexpr (L != Shape::Any && R != Shape::Any) {
         double l, r;
-        if (QuickOperand<L>(in, *node.left, &l) && QuickOperand<R>(in, *node.right, &r) &&
+        if (DirectOperand<L>(in, *node.left, &l) && DirectOperand<R>(in, *node.right, &r) &&
             ApplyNumberOperator(Op, l, r, out) == ArithStatus::Ok) [[likely]]
             return Outcome::Ok;
     }
@@ -352,7 +353,7 @@ Outcome NumberOfArithmetic(SX_Interp& in, const SX_ObjNode& node, double* out) {
 template <NodeKind Op, Shape L, Shape R> Flow AssignArithmetic(SX_Interp& in, SX_Statement& s) {
     const SX_ObjNode& expr = *s.second;
     double l, r, number;
-    if (QuickOperand<L>(in, *expr.left, &l) && QuickOperand<R>(in, *expr.right, &r) &&
+    if (DirectOperand<L>(in, *expr.left, &l) && DirectOperand<R>(in, *expr.right, &r) &&
         ApplyNumberOperator(Op, l, r, &number) == ArithStatus::Ok) [[likely]] {
         AssignNumberTo(in, *s.first, number);
         return Flow::Next;
@@ -425,11 +426,11 @@ bool EvalOperands(SX_Interp& in, const SX_ObjNode& node, SX_Value& left, SX_Valu
     return EvalExpr(in, *node.right, right);
 }
 
-// Whether a name or a quick element holds a number, and which; nothing is evaluated or
+// Whether a name or a direct element holds a number, and which; nothing is evaluated or
 // recorded.
 template <Shape S> inline bool PeekNumber(SX_Interp& in, const SX_ObjNode& node, double* out) {
     if constexpr (S == Shape::Name || S == Shape::Element) {
-        return QuickOperand<S>(in, node, out);
+        return DirectOperand<S>(in, node, out);
     } else {
         return false;
     }
@@ -750,10 +751,10 @@ namespace {
 
 // A number element is read as it is kept; another element of a list that holds value objects
 // is borrowed where it is. A hole, and anything out of the way, go the whole way.
-Outcome EvalQuickListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
+Outcome EvalDirectListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) {
     const SX_List* list;
     int32_t index;
-    if (QuickListPlace(in, node, &list, &index)) [[likely]] {
+    if (DirectListPlace(in, node, &list, &index)) [[likely]] {
         double number;
         if (list->NumberAt(index, &number)) {
             out.SetNumber(number);
@@ -767,18 +768,18 @@ Outcome EvalQuickListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& ou
     return EvalListElement(in, node, out);
 }
 
-Outcome NumberOfQuickListElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
-    if (QuickElement(in, node, out)) [[likely]]
+Outcome NumberOfDirectListElement(SX_Interp& in, const SX_ObjNode& node, double* out) {
+    if (DirectElementNumber(in, node, out)) [[likely]]
         return Outcome::Ok;
     return NumberOfListElement(in, node, out);
 }
 
 } // namespace
 
-void LinkQuickElement(SX_ObjNode& node) {
-    if (!IsQuickElement(node)) return;
-    node.eval = &EvalQuickListElement;
-    node.evalNumber = &NumberOfQuickListElement;
+void LinkDirectElementNumber(SX_ObjNode& node) {
+    if (!IsDirectElement(node)) return;
+    node.eval = &EvalDirectListElement;
+    node.evalNumber = &NumberOfDirectListElement;
 }
 
 void LinkListLiteral(SX_ObjNode& node) {

@@ -15,7 +15,7 @@ void LinkElement(SX_ObjNode& node);
 Outcome EvalListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out);
 Outcome NumberOfListElement(SX_Interp& in, const SX_ObjNode& node, double* out);
 // eval.cpp: a list element read at once when its list and index allow (see Shape).
-void LinkQuickElement(SX_ObjNode& node);
+void LinkDirectElementNumber(SX_ObjNode& node);
 // calls.cpp: user and built-in calls, Local declarations.
 void LinkCall(SX_ObjNode& node);
 
