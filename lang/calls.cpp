@@ -19,10 +19,6 @@
 
 namespace {
 
-// Names quoted inside a call's error message are cut to this many bytes, so a message stays
-// within the 300 characters the dialogs expect.
-constexpr size_t kMaxNameInMessage = 96;
-
 void FailCall(SX_Interp& in, std::string message) {
     if (!in.Raised()) RaiseRunError(in, std::move(message), in.currentStatement);
 }

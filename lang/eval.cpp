@@ -20,14 +20,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// Names quoted inside an evaluation message are cut to this many bytes, so a message stays
-// within the 300 characters the dialogs expect.
-constexpr size_t kMaxNameInMessage = 96;
-
-} // namespace
-
 Outcome NumberOfVar(const SX_Var& v, double* out, const char* where) {
     switch (v.tag()) {
     case VarTag::Number:
@@ -217,7 +209,7 @@ Outcome EvalThroughNumber(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) 
         out.SetNumber(number);
         return Outcome::Ok;
     }
-    if (outcome != Outcome::Failed) ReportNotNumber(in, outcome);
+    (void)ReportNotNumber(in, outcome);
     return Outcome::Failed;
 }
 
@@ -225,15 +217,9 @@ Outcome EvalThroughNumber(SX_Interp& in, const SX_ObjNode& node, SX_Value& out) 
 Outcome NumberThroughValue(SX_Interp& in, const SX_ObjNode& node, double* out) {
     SX_Value v;
     if (node.eval(in, node, v) != Outcome::Ok) return Outcome::Failed;
-    if (v.IsNumber()) {
-        *out = v.number();
-        return Outcome::Ok;
-    }
-    if (v.IsText()) {
-        *out = TextToNumber(v.text());
-        return Outcome::Ok;
-    }
-    return KindOutcome(v);
+    if (!v.IsScalar()) return KindOutcome(v);
+    *out = v.ScalarNumber();
+    return Outcome::Ok;
 }
 
 // What linking knows of an operand: a literal (its number is in the node), a name, or anything.
@@ -348,6 +334,28 @@ Outcome NumberOfArithmetic(SX_Interp& in, const SX_ObjNode& node, double* out) {
     return NumberOfArithmeticSlow<Op, L, R>(in, node, out);
 }
 
+// Calls [f] with the shape [s] as its template argument: how linking turns what it knows of an
+// operand into the entry made for it.
+template <typename F> auto WithShape(Shape s, F f) {
+    switch (s) {
+    case Shape::Literal:
+        return f.template operator()<Shape::Literal>();
+    case Shape::Name:
+        return f.template operator()<Shape::Name>();
+    case Shape::Element:
+        return f.template operator()<Shape::Element>();
+    default:
+        return f.template operator()<Shape::Any>();
+    }
+}
+
+template <NodeKind Op> NumberEntry ArithmeticEntry(const SX_ObjNode& node) {
+    return WithShape(ShapeOf(*node.left), [&]<Shape L>() {
+        return WithShape(ShapeOf(*node.right),
+                         []<Shape R>() -> NumberEntry { return &NumberOfArithmetic<Op, L, R>; });
+    });
+}
+
 // An assignment whose value is an operator on operands read at once computes and stores it in
 // one executor; anything else, and a division by zero, goes the way of every numeric assignment.
 template <NodeKind Op, Shape L, Shape R> Flow AssignArithmetic(SX_Interp& in, SX_Statement& s) {
@@ -361,50 +369,24 @@ template <NodeKind Op, Shape L, Shape R> Flow AssignArithmetic(SX_Interp& in, SX
     return DoAssignNumber(in, s);
 }
 
-// The executor that goes with [entry], when it is NumberOfArithmetic<Op, L, R> for operands
-// read at once.
-template <NodeKind Op, Shape L, Shape R> bool PickAssignment(NumberEntry entry, StatementExecutor* out) {
-    if (entry != &NumberOfArithmetic<Op, L, R>) return false;
-    *out = &AssignArithmetic<Op, L, R>;
-    return true;
-}
-template <NodeKind Op, Shape L> bool PickAssignment(NumberEntry entry, StatementExecutor* out) {
-    return PickAssignment<Op, L, Shape::Literal>(entry, out) ||
-           PickAssignment<Op, L, Shape::Name>(entry, out) ||
-           PickAssignment<Op, L, Shape::Element>(entry, out);
-}
-template <NodeKind... Ops> bool PickAssignment(NumberEntry entry, StatementExecutor* out) {
-    return ((PickAssignment<Ops, Shape::Literal>(entry, out) ||
-             PickAssignment<Ops, Shape::Name>(entry, out) ||
-             PickAssignment<Ops, Shape::Element>(entry, out)) ||
-            ...);
+// The executor of an assignment of [expr], an operator [Op]: its own when linking gave [expr]
+// the arithmetic entry of operands read at once.
+template <NodeKind Op> StatementExecutor AssignmentOf(const SX_ObjNode& expr) {
+    return WithShape(ShapeOf(*expr.left), [&]<Shape L>() {
+        return WithShape(ShapeOf(*expr.right), [&]<Shape R>() -> StatementExecutor {
+            if constexpr (L == Shape::Any || R == Shape::Any)
+                return &DoAssignNumber;
+            else
+                return expr.evalNumber == &NumberOfArithmetic<Op, L, R> ? &AssignArithmetic<Op, L, R>
+                                                                        : &DoAssignNumber;
+        });
+    });
 }
 
-template <NodeKind Op, Shape L> NumberEntry ArithmeticEntry(Shape right) {
-    switch (right) {
-    case Shape::Literal:
-        return &NumberOfArithmetic<Op, L, Shape::Literal>;
-    case Shape::Name:
-        return &NumberOfArithmetic<Op, L, Shape::Name>;
-    case Shape::Element:
-        return &NumberOfArithmetic<Op, L, Shape::Element>;
-    default:
-        return &NumberOfArithmetic<Op, L, Shape::Any>;
-    }
-}
-
-template <NodeKind Op> NumberEntry ArithmeticEntry(const SX_ObjNode& node) {
-    const Shape right = ShapeOf(*node.right);
-    switch (ShapeOf(*node.left)) {
-    case Shape::Literal:
-        return ArithmeticEntry<Op, Shape::Literal>(right);
-    case Shape::Name:
-        return ArithmeticEntry<Op, Shape::Name>(right);
-    case Shape::Element:
-        return ArithmeticEntry<Op, Shape::Element>(right);
-    default:
-        return ArithmeticEntry<Op, Shape::Any>(right);
-    }
+template <NodeKind... Ops> StatementExecutor AssignmentOfOneOf(const SX_ObjNode& expr) {
+    StatementExecutor executor = &DoAssignNumber;
+    (void)((expr.kind == Ops && (executor = AssignmentOf<Ops>(expr), true)) || ...);
+    return executor;
 }
 
 template <NodeKind Op, Shape S> Outcome NumberOfUnary(SX_Interp& in, const SX_ObjNode& node, double* out) {
@@ -479,33 +461,17 @@ Outcome NumberOfComparison(SX_Interp& in, const SX_ObjNode& node, double* out) {
     return CompareValues<Op>(in, node, out);
 }
 
-// Only what can be peeked at counts: a string literal is no number.
-Shape PeekShape(const SX_ObjNode& node) {
-    const Shape shape = ShapeOf(node);
-    return shape == Shape::Name || shape == Shape::Element ? shape : Shape::Any;
-}
-
-template <NodeKind Op, Shape L> NumberEntry ComparisonEntry(Shape right) {
-    switch (right) {
-    case Shape::Name:
-        return &NumberOfComparison<Op, L, Shape::Name>;
-    case Shape::Element:
-        return &NumberOfComparison<Op, L, Shape::Element>;
-    default:
-        return &NumberOfComparison<Op, L, Shape::Any>;
-    }
+// Only names and direct elements are peeked at: a string literal is no number.
+constexpr Shape Peeked(Shape s) {
+    return s == Shape::Name || s == Shape::Element ? s : Shape::Any;
 }
 
 template <NodeKind Op> NumberEntry ComparisonEntry(const SX_ObjNode& node) {
-    const Shape right = PeekShape(*node.right);
-    switch (PeekShape(*node.left)) {
-    case Shape::Name:
-        return ComparisonEntry<Op, Shape::Name>(right);
-    case Shape::Element:
-        return ComparisonEntry<Op, Shape::Element>(right);
-    default:
-        return ComparisonEntry<Op, Shape::Any>(right);
-    }
+    return WithShape(ShapeOf(*node.left), [&]<Shape L>() {
+        return WithShape(ShapeOf(*node.right), []<Shape R>() -> NumberEntry {
+            return &NumberOfComparison<Op, Peeked(L), Peeked(R)>;
+        });
+    });
 }
 
 // [left] and [right] are lists: [left], or a copy of it, with the elements of [right] after its
@@ -595,20 +561,8 @@ template <NodeKind Op> void LinkComparison(SX_ObjNode& node) {
 
 template <NodeKind Op> void LinkUnary(SX_ObjNode& node) {
     node.eval = &EvalThroughNumber;
-    switch (ShapeOf(*node.right)) {
-    case Shape::Literal:
-        node.evalNumber = &NumberOfUnary<Op, Shape::Literal>;
-        break;
-    case Shape::Name:
-        node.evalNumber = &NumberOfUnary<Op, Shape::Name>;
-        break;
-    case Shape::Element:
-        node.evalNumber = &NumberOfUnary<Op, Shape::Element>;
-        break;
-    default:
-        node.evalNumber = &NumberOfUnary<Op, Shape::Any>;
-        break;
-    }
+    node.evalNumber =
+        WithShape(ShapeOf(*node.right), []<Shape S>() -> NumberEntry { return &NumberOfUnary<Op, S>; });
     node.numeric = true;
 }
 
@@ -683,11 +637,8 @@ void LinkLiteralOrName(SX_ObjNode& node) {
 
 StatementExecutor NumberAssignmentExecutor(const SX_ObjNode& expr) {
     using K = NodeKind;
-    StatementExecutor executor = &DoAssignNumber;
-    (void)PickAssignment<K::Or, K::And, K::Remainder, K::Plus, K::Minus, K::Times, K::Divide, K::Power,
-                         K::Equal, K::NotEqual, K::Less, K::LessEqual, K::Greater, K::GreaterEqual>(
-        expr.evalNumber, &executor);
-    return executor;
+    return AssignmentOfOneOf<K::Or, K::And, K::Remainder, K::Plus, K::Minus, K::Times, K::Divide, K::Power,
+                             K::Equal, K::NotEqual, K::Less, K::LessEqual, K::Greater, K::GreaterEqual>(expr);
 }
 
 void LinkOperator(SX_ObjNode& node) {
@@ -776,7 +727,7 @@ Outcome NumberOfDirectListElement(SX_Interp& in, const SX_ObjNode& node, double*
 
 } // namespace
 
-void LinkDirectElementNumber(SX_ObjNode& node) {
+void LinkDirectElement(SX_ObjNode& node) {
     if (!IsDirectElement(node)) return;
     node.eval = &EvalDirectListElement;
     node.evalNumber = &NumberOfDirectListElement;

@@ -289,14 +289,14 @@ public:
     // [program] is about to go (code exec() ran): nothing may keep pointing into it.
     virtual void ForgetStatementsOf(const SX_Program& /*program*/) {}
 
+    // A value object equal to what a cell keeps in itself (a number or the empty string).
+    static SX_VarPtr VarOfKept(const SX_Cell& cell);
+
 private:
     void GrowCells(SymbolId symbol);
     void Unwind(size_t mark);
     static void Box(SX_Cell& cell);
 
-public:
-    // A value object equal to what a cell keeps in itself (a number or the empty string).
-    static SX_VarPtr VarOfKept(const SX_Cell& cell);
     std::unique_ptr<SX_Cell[]> m_cells;
     uint32_t m_cellCount = 0;
     SX_AArray* m_borrowed = nullptr;

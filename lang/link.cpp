@@ -36,7 +36,7 @@ void LinkNode(SX_Symbols& symbols, SX_ObjNode& node) {
     case NodeKind::ListElement:
     case NodeKind::AArrayElement:
         LinkElement(node);
-        LinkDirectElementNumber(node);
+        LinkDirectElement(node);
         return;
     case NodeKind::UserCall:
     case NodeKind::BuiltInCall:

@@ -1,6 +1,7 @@
 #pragma once
-// What linking asks of each part of the evaluator: the entries of the node kinds it owns.
-// Internal to lang/; link.cpp walks the trees and calls these once their children are linked.
+// What linking asks of each part of the evaluator (the entries of the node kinds it owns), and
+// what the parts share. Internal to lang/; link.cpp walks the trees and calls the Link functions
+// once a node's children are linked.
 
 #include "lang/node.h"
 
@@ -14,10 +15,15 @@ void LinkListLiteral(SX_ObjNode& node);
 void LinkElement(SX_ObjNode& node);
 Outcome EvalListElement(SX_Interp& in, const SX_ObjNode& node, SX_Value& out);
 Outcome NumberOfListElement(SX_Interp& in, const SX_ObjNode& node, double* out);
-// eval.cpp: a list element read at once when its list and index allow (see Shape).
-void LinkDirectElementNumber(SX_ObjNode& node);
+// eval.cpp: the entries of a direct element, read at once when its list and index allow (see
+// Shape).
+void LinkDirectElement(SX_ObjNode& node);
 // calls.cpp: user and built-in calls, Local declarations.
 void LinkCall(SX_ObjNode& node);
+
+// Names quoted inside an error message are cut to this many bytes, so a message stays within
+// the 300 characters the dialogs expect.
+inline constexpr size_t kMaxNameInMessage = 96;
 
 // Records [error] with [text] unless the run holds an error already.
 enum class EvalError : int;
