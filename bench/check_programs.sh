@@ -6,13 +6,7 @@ set -u
 sxrun=${1:?usage: check_programs.sh PATH/TO/sxrun}
 dir=$(cd "$(dirname "$0")/programs" && pwd)
 
-python=""
-if [ -x /usr/bin/python3 ]; then
-    python=/usr/bin/python3
-elif command -v python3 >/dev/null; then
-    python=$(python3 -c 'import sys; print(sys.executable)')
-fi
-lua=$(command -v lua5.4 || true)
+. "$(dirname "$0")/peers.sh"
 
 # case, the global variables that hold its result
 cases="loop s

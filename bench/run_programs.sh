@@ -12,14 +12,7 @@ sxrun=${1:?usage: run_programs.sh PATH/TO/sxrun}
 dir=$(cd "$(dirname "$0")/programs" && pwd)
 runs=${SX_BENCH_RUNS:-3}
 
-# The interpreter itself, never a version manager's shim in front of it.
-python=""
-if [ -x /usr/bin/python3 ]; then
-    python=/usr/bin/python3
-elif command -v python3 >/dev/null; then
-    python=$(python3 -c 'import sys; print(sys.executable)')
-fi
-lua=$(command -v lua5.4 || true)
+. "$(dirname "$0")/peers.sh"
 
 # case, units of work, name of the unit
 cases="loop 20000000 iteration
