@@ -346,8 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CallNestingLimit, FibonacciStopsAtTheLimit) {
     CallSession session;
-    session.prefs.callNestingLimitOn = true;
-    session.prefs.callNestingLimit = 50;
+    session.prefs.limits.callNestingLimitOn = true;
+    session.prefs.limits.callNestingLimit = 50;
     const Ended e = session.Run(std::string(kFib) + "x = fib(60)\n");
     EXPECT_EQ(e.report, Error(RTE(RunErr::CallNestingLimit, {50, "fib"}), 4) + "n = 11\n");
     EXPECT_EQ(e.variables, "");
@@ -357,8 +357,8 @@ TEST(CallNestingLimit, FibonacciStopsAtTheLimit) {
 // The 101st nested call fails and names the function it calls; 100 calls were made.
 TEST(CallNestingLimit, TheCallPastTheLimitFailsNamingTheCallee) {
     CallSession session;
-    session.prefs.callNestingLimitOn = true;
-    session.prefs.callNestingLimit = 100;
+    session.prefs.limits.callNestingLimitOn = true;
+    session.prefs.limits.callNestingLimit = 100;
     const Ended e =
         session.Run("c = 0\nFunction g(n)\n  Return f(n)\nFunction f(n)\n  c = c + 1\n  If n < 50\n"
                     "    Return g(n + 1)\n  Return g2(n)\nFunction g2(n)\n  Return f(n)\nx = f(1)\n");
@@ -372,8 +372,8 @@ TEST(CallNestingLimit, TheCallPastTheLimitFailsNamingTheCallee) {
 // Calls in loops and blocks count once each, however deep the statements nest.
 TEST(CallNestingLimit, CountsCallsNotBlocks) {
     CallSession session;
-    session.prefs.callNestingLimitOn = true;
-    session.prefs.callNestingLimit = 3;
+    session.prefs.limits.callNestingLimitOn = true;
+    session.prefs.limits.callNestingLimit = 3;
     const Ended e =
         session.Run("Function f(n)\n  Repeat 2\n    If 1\n      While n < 3\n        Return f(n + 1)\n"
                     "  Return n\nx = f(1)\n");

@@ -379,16 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProgramsWithPreferences, RepeatLoopLimit) {
     SX_TestSession session;
-    session.prefs.repeatLoopLimitOn = true;
-    session.prefs.repeatLoopLimit = 5;
+    session.prefs.limits.repeatLoopLimitOn = true;
+    session.prefs.limits.repeatLoopLimit = 5;
     EXPECT_EQ(session.Run("n = 0\nRepeat\n  n = n + 1\n"),
               Error(RTE(RunErr::RepeatLimit, {5}), 2) + "n = 4\n");
 }
 
 TEST(ProgramsWithPreferences, CallNestingLimit) {
     SX_TestSession session;
-    session.prefs.callNestingLimitOn = true;
-    session.prefs.callNestingLimit = 100;
+    session.prefs.limits.callNestingLimitOn = true;
+    session.prefs.limits.callNestingLimit = 100;
     EXPECT_EQ(session.Run("Function f(n)\n  d = n\n  Return f(n + 1)\nx = f(1)\n"),
               Error(RTE(RunErr::CallNestingLimit, {100, "f"}), 3) + "d = 100\nn = 100\n");
 }

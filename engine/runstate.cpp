@@ -113,7 +113,7 @@ void SX_OpenFiles::CloseAll() {
 }
 
 SX_RunState::SX_RunState(SX_Environment& e, SX_RunHost& h, SX_Clock& c, const SX_Preferences& p)
-    : SX_Interp(e, p.Limits()), host(h), clock(c), prefs(p), penTracer(p.penTracer) {}
+    : SX_Interp(e, p.limits), host(h), clock(c), prefs(p), penTracer(p.penTracer) {}
 
 SX_RunState::~SX_RunState() = default;
 

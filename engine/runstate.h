@@ -33,13 +33,8 @@ struct SX_Preferences {
     bool autoIndentation = true;
     bool multipleGraphicsWindows = false;
     bool pictureRedefineDefault = false;
-    bool callNestingLimitOn = false;
-    int32_t callNestingLimit = 100;
-    bool repeatLoopLimitOn = false;
-    int32_t repeatLoopLimit = 1;
-    SX_Limits Limits() const {
-        return {callNestingLimitOn, callNestingLimit, repeatLoopLimitOn, repeatLoopLimit};
-    }
+    // The limits a program can run into (call nesting, Repeat rounds).
+    SX_Limits limits;
     // Every pen made in a run shows the tracer arrow.
     bool penTracer = false;
     // What a run may grow its values by, in megabytes; 0 gives the default share of the

@@ -90,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SX_HeadlessHost host;
     SX_VirtualClock clock;
     SX_Preferences prefs;
-    prefs.repeatLoopLimitOn = true;
-    prefs.repeatLoopLimit = 1000;
-    prefs.callNestingLimitOn = true;
-    prefs.callNestingLimit = 200;
+    prefs.limits.repeatLoopLimitOn = true;
+    prefs.limits.repeatLoopLimit = 1000;
+    prefs.limits.callNestingLimitOn = true;
+    prefs.limits.callNestingLimit = 200;
     SX_RunState run(env, host, clock, prefs);
     // Finding the main thread's stack reads the process's memory map: once is enough.
     static const uintptr_t stackLimit = CurrentStackLimit();

@@ -147,12 +147,12 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             o->virtualTime = true;
         } else if (a == "--repeat-limit") {
             const char* v = value();
-            if (!v || !ParseInt(v, &o->prefs.repeatLoopLimit)) return false;
-            o->prefs.repeatLoopLimitOn = true;
+            if (!v || !ParseInt(v, &o->prefs.limits.repeatLoopLimit)) return false;
+            o->prefs.limits.repeatLoopLimitOn = true;
         } else if (a == "--call-limit") {
             const char* v = value();
-            if (!v || !ParseInt(v, &o->prefs.callNestingLimit)) return false;
-            o->prefs.callNestingLimitOn = true;
+            if (!v || !ParseInt(v, &o->prefs.limits.callNestingLimit)) return false;
+            o->prefs.limits.callNestingLimitOn = true;
         } else if (a == "--memory-limit") {
             const char* v = value();
             if (!v || !ParseInt(v, &o->prefs.memoryLimitMB) || o->prefs.memoryLimitMB == 0) return false;
