@@ -194,7 +194,7 @@ public:
             Box(cell);
         return cell.HoldsVar() ? cell.var() : nullptr;
     }
-    // Binds the global [name] to [value], replacing what it held (tests and the fuzzer).
+    // Binds the global [name] to [value], replacing what it held (the fuzzer's input).
     void SetGlobal(std::string_view name, SX_VarPtr value);
     // Gives [cell] [next]: a value object it owned is destroyed (unless it is kept), an alias
     // let go.

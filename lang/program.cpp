@@ -152,7 +152,7 @@ RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
     if (in.Raised()) return RunEnd::Failed;
     program.status = ProgramStatus::Good;
     SX_BlockDepth depth(in);
-    if (index >= program.Count()) return in.Raised() ? RunEnd::Failed : RunEnd::Finished;
+    if (index >= program.Count()) return RunEnd::Finished;
     for (SX_Statement* next = &program.At(index); next;) {
         SX_Statement& s = *next;
         switch (DoOneLine(in, s)) {
