@@ -38,11 +38,10 @@ SX_Bitmap BitmapOf(const QImage& image) {
 }
 
 SX_PictureRecord RecordOf(const SX_NamedFrame& f) {
-    const SX_Size size = f.frame->size();
     return {.name = f.name,
             .anchorX = f.frame->anchor().x,
             .anchorY = f.frame->anchor().y,
-            .bounds = {0, 0, size.width, size.height},
+            .bounds = f.frame->bounds(),
             .image = CreateBMPFile(BitmapOf(f.frame->onWhite()))};
 }
 

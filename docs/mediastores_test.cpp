@@ -78,10 +78,56 @@ TEST(MediaStores, MultiFramePicturesExportOneFilePerFrame) {
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"dot.bmp", "walk(0,1,1).bmp", "walk(90,1,1).bmp"}));
     const std::optional<SX_Bitmap> dot = ReadBitmapFile(dir.File("dot.bmp"));
     ASSERT_TRUE(dot);
-    EXPECT_EQ(dot->width, 8); // frames are kept eight pixels wide at least
+    EXPECT_EQ(dot->width, 5);
     EXPECT_EQ(dot->Colour(1, 1), 0x0000FFu);
     EXPECT_EQ(media.ExportPicture("none", dir.File("x.bmp")).status, SX_StoreStatus::Missing);
     EXPECT_EQ(media.ExportPicture("dot", dir.File("no/such/folder.bmp")).status, SX_StoreStatus::WriteError);
+}
+
+// A picture's width is its own however many bytes its rows take: imported at every depth, saved
+// as the IDE saves and loaded back, single frames and frames of a multi-frame picture alike.
+TEST(MediaStores, PicturesKeepTheirOwnWidthThroughImportSaveAndLoad) {
+    for (const int bits : {1, 4, 8, 24}) {
+        for (const int width : {1, 7, 9, 13, 118}) {
+            SCOPED_TRACE(testing::Message() << width << " px at " << bits << " bits");
+            const int height = 3;
+            TempDir dir;
+            const SX_Bitmap bitmap = sxtest::MakeBitmap(width, height, bits);
+            ASSERT_TRUE(CreateBMPFile(dir.File("p.bmp"), bitmap).ok);
+            SX_Environment env{TheCmdTable()};
+            SX_MediaStores media(env);
+            ASSERT_TRUE(media.ImportPicture(dir.File("p.bmp"), "sun", {width / 2, 1}).ok());
+            ASSERT_TRUE(media.ImportPicture(dir.File("p.bmp"), "walk(0,1,100)", {0, 0}).ok());
+
+            SX_DocContents doc;
+            media.Give(doc);
+            ASSERT_EQ(doc.pictures.size(), 2u);
+            TempDir saved;
+            ASSERT_EQ(SaveDocument(saved.File("p.SX"), doc).status, SX_SaveStatus::Saved);
+            SX_LoadResult result = LoadDocumentFile(saved.File("p.SX"));
+            ASSERT_EQ(result.status, SX_LoadStatus::Loaded);
+            ASSERT_EQ(result.doc.pictures.size(), 2u);
+            for (const SX_PictureRecord& record : result.doc.pictures) {
+                EXPECT_EQ(record.bounds, (SX_Rect{0, 0, width, height})) << record.name;
+                const std::optional<SX_Bitmap> image = ReadBitmap(record.image);
+                ASSERT_TRUE(image);
+                EXPECT_EQ(image->width, width) << record.name;
+            }
+
+            SX_Environment loaded{TheCmdTable()};
+            SX_MediaStores(loaded).Take(result.doc);
+            const SX_PicturePtr sun = PictureStore(loaded).Find("sun");
+            const SX_PicturePtr walk = PictureStore(loaded).Find("walk");
+            ASSERT_TRUE(sun && walk && walk->kind == SX_Picture::Kind::Multi);
+            for (const SX_Frame* frame : {sun->frame.get(), walk->sequences[0].frames[0].frame.get()}) {
+                EXPECT_EQ(frame->size(), (SX_Size{width, height}));
+                EXPECT_EQ(frame->onWhite().pixel(width - 1, height - 1) & 0xFFFFFFu,
+                          bitmap.Colour(width - 1, height - 1));
+            }
+            EXPECT_EQ(sun->frame->PlacedAt({50, 50}),
+                      (SX_Rect{50 - width / 2, 49, 50 - width / 2 + width, 52}));
+        }
+    }
 }
 
 TEST(MediaStores, ImportsKeepWhatTheFilesHold) {

@@ -5,6 +5,8 @@
 #include "docs/docfile.h"
 #include "docs/test_support.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -145,6 +147,40 @@ TEST_F(SxdocTest, PackedPicturesAndSoundsReachTheRunner) {
     const ToolRun run =
         Tool((std::filesystem::path(SX_TEST_BIN_DIR) / "sxrun").string(), {"--virtual-time", "--vars", out});
     EXPECT_EQ(run.out, "outcome: finished\nt = 1\nw = \"tree\"\n") << run.err;
+}
+
+// A packed picture keeps its own width in its frame header, and a program that clears with it
+// paints exactly its rectangle, centred, whatever its depth and however its rows are padded.
+TEST_F(SxdocTest, PackedPicturesKeepTheirOwnWidth) {
+    constexpr int kCanvasWidth = 200, kCanvasHeight = 100, kHeight = 7;
+    const std::string sxrun = (std::filesystem::path(SX_TEST_BIN_DIR) / "sxrun").string();
+    for (const int bits : {1, 4, 8, 24}) {
+        for (const int width : {1, 7, 9, 13, 118}) {
+            SCOPED_TRACE(testing::Message() << width << " px at " << bits << " bits");
+            const std::string bmp = sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(width, kHeight, bits)));
+            const std::string doc = m_dir.File("sun.SX");
+            ASSERT_EQ(Sxdoc({"pack", doc, File("p.txt", "Clear picture=\"sun\", 0, 0, 1\n"), "--picture",
+                             "sun=" + File("sun.bmp", bmp)})
+                          .status,
+                      0);
+            const SX_LoadResult loaded = LoadDocumentFile(doc);
+            ASSERT_EQ(loaded.doc.pictures.size(), 1u);
+            EXPECT_EQ(loaded.doc.pictures[0].bounds, (SX_Rect{0, 0, width, kHeight}));
+
+            const std::string png = m_dir.File("sun.png");
+            const ToolRun run = Tool(
+                sxrun, {"--size", SX_Format("%ldx%ld", {kCanvasWidth, kCanvasHeight}), "--png", png, doc});
+            ASSERT_EQ(run.status, 0) << run.err;
+            const QImage drawn(QString::fromStdString(png));
+            ASSERT_EQ(drawn.size(), QSize(kCanvasWidth, kCanvasHeight));
+            QRect painted; // where anything but the blue background is
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if ((drawn.pixel(x, y) & 0xFFFFFFu) != 0x0000FFu) painted |= QRect(x, y, 1, 1);
+            EXPECT_EQ(painted,
+                      QRect(kCanvasWidth / 2 - width / 2, kCanvasHeight / 2 - kHeight / 2, width, kHeight));
+        }
+    }
 }
 
 TEST_F(SxdocTest, NamesNeverWriteOutsideTheFolder) {

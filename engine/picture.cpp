@@ -73,23 +73,8 @@ std::string FrameName(std::string_view base, int32_t direction, int32_t frame, i
 
 // ---- frames
 
-namespace {
-
-QImage PaddedToEight(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const int width = (rgb.width() + 7) / 8 * 8;
-    if (width == rgb.width()) return rgb;
-    QImage padded = WhiteImage(width, rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
-                    reinterpret_cast<QRgb*>(padded.scanLine(y)));
-    return padded;
-}
-
-} // namespace
-
 SX_Frame::SX_Frame(const QImage& onWhite, SX_Point anchor)
-    : m_onWhite(PaddedToEight(onWhite)), m_ink(m_onWhite), m_anchor(anchor) {}
+    : m_onWhite(onWhite.convertToFormat(QImage::Format_RGB32)), m_ink(m_onWhite), m_anchor(anchor) {}
 
 SX_FramePtr FrameFromRecording(SX_Recorder& recording, SX_Point anchor) {
     // A recording that paints nothing, or nothing near its anchor, gives one white pixel.

@@ -49,13 +49,16 @@ std::optional<SX_PictureName> ParsePictureName(std::string_view name);
 std::string FrameName(std::string_view base, int32_t direction, int32_t frame, int32_t time);
 
 // One frame: its image on white (white is transparent), the same image ready to be laid over a
-// surface, and where the anchor point lies in it.
+// surface, and where the anchor point lies in it. The image is exactly the frame's rectangle,
+// (0, 0, width, height): documents save that rectangle, and placing and centring go by it, so no
+// row padding may widen it.
 class SX_Frame {
 public:
-    // [onWhite] becomes RGB32 with its width rounded up to a multiple of 8 (white on the right).
+    // [onWhite] becomes RGB32.
     SX_Frame(const QImage& onWhite, SX_Point anchor);
 
     SX_Size size() const { return {m_onWhite.width(), m_onWhite.height()}; }
+    SX_Rect bounds() const { return {0, 0, m_onWhite.width(), m_onWhite.height()}; }
     SX_Point anchor() const { return m_anchor; }
     const QImage& onWhite() const { return m_onWhite; }
     const SX_FrameImage& ink() const { return m_ink; }

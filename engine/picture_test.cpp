@@ -107,13 +107,17 @@ TEST(PictureStore, RenameKeepsMultiFrameNamesUsable) {
     EXPECT_EQ(names, (std::vector<std::string>{"big tree", "walk"}));
 }
 
-TEST(PictureFrame, WidthIsRoundedUpToEightWithWhite) {
-    const SX_FramePtr frame = SolidFrame(kRed, {10, 3});
-    EXPECT_EQ(frame->size(), (SX_Size{16, 3}));
-    EXPECT_EQ(frame->onWhite().pixel(15, 0) | 0xFF000000u, kWhite);
-    EXPECT_FALSE(frame->ink().inkAt({12, 1}));
-    EXPECT_TRUE(frame->ink().inkAt({9, 1}));
-    EXPECT_EQ(frame->PlacedAt({100, 100}), (SX_Rect{95, 99, 111, 102}));
+TEST(PictureFrame, KeepsItsOwnWidth) {
+    for (const int width : {1, 7, 9, 10, 13, 118}) {
+        SCOPED_TRACE(width);
+        const SX_FramePtr frame = SolidFrame(kRed, {width, 3});
+        EXPECT_EQ(frame->size(), (SX_Size{width, 3}));
+        EXPECT_EQ(frame->bounds(), (SX_Rect{0, 0, width, 3}));
+        EXPECT_EQ(frame->onWhite().width(), width);
+        EXPECT_TRUE(frame->ink().inkAt({width - 1, 1}));
+        EXPECT_FALSE(frame->ink().inkAt({width, 1}));
+        EXPECT_EQ(frame->PlacedAt({100, 100}), (SX_Rect{100 - width / 2, 99, 100 - width / 2 + width, 102}));
+    }
 }
 
 // ---- programs
@@ -132,7 +136,7 @@ TEST(PictureProgram, RecordingMakesTheFrameAroundTheAnchor) {
     const SX_PicturePtr line = PictureStore(session.env).Find("line");
     ASSERT_TRUE(line && line->frame);
     // Twenty-one pixels from the canvas centre to the right; the anchor is the centre again.
-    EXPECT_EQ(line->frame->size(), (SX_Size{24, 1}));
+    EXPECT_EQ(line->frame->size(), (SX_Size{21, 1}));
     EXPECT_EQ(line->frame->anchor(), (SX_Point{0, 0}));
     // Nothing drawn in a Picture block reaches the window.
     EXPECT_EQ(InkBox(session.images->window().Snapshot()), (SX_Rect{200, 200, 0, 0}));
