@@ -1,6 +1,7 @@
 #include "app/helpmenus.h"
 
 #include "builtins/commands.h"
+#include "core/charclass.h"
 #include "core/messages.h"
 #include "runhost/messagebox.h"
 
@@ -10,6 +11,9 @@
 #include <QMenu>
 
 #include <algorithm>
+
+static_assert(SX_HelpMenus::kStatementIdBase + kStatementCount < SX_HelpMenus::kBuiltInIdBase,
+              "the statements' help ids must stay below the built-ins'");
 
 namespace {
 
@@ -31,10 +35,6 @@ constexpr HelpGroup kStatementMenus[] = {HelpGroup::BasicDrawing, HelpGroup::Adv
 constexpr HelpGroup kBuiltInMenus[] = {HelpGroup::Math,         HelpGroup::Strings, HelpGroup::State,
                                        HelpGroup::Variables,    HelpGroup::Lists,   HelpGroup::InputOutput,
                                        HelpGroup::MiscFunctions};
-
-bool IsWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 } // namespace
 
@@ -64,11 +64,11 @@ SX_HelpTopic HelpTopicAt(std::string_view line, int column, const CmdTable& tabl
     const auto n = int(line.size());
     int at = std::clamp(column, 0, n);
     // The caret just after "name(" still means the name.
-    if (at > 0 && line[size_t(at - 1)] == '(' && at > 1 && IsWordChar(line[size_t(at - 2)])) --at;
+    if (at > 0 && line[size_t(at - 1)] == '(' && at > 1 && IsNameChar(line[size_t(at - 2)])) --at;
     int begin = at, end = at;
-    while (begin > 0 && IsWordChar(line[size_t(begin - 1)]))
+    while (begin > 0 && IsNameChar(line[size_t(begin - 1)]))
         --begin;
-    while (end < n && IsWordChar(line[size_t(end)]))
+    while (end < n && IsNameChar(line[size_t(end)]))
         ++end;
     if (begin == end) return HelpContentsTopic();
     const std::string_view word = line.substr(size_t(begin), size_t(end - begin));

@@ -153,15 +153,17 @@ void HelpMenusTest::menusFollowTheRegistrationList() {
                                  "-", "Pen... Functions"}));
     QCOMPARE(menus.menu(HelpGroup::PenFunctions)->actions().size(), 19);
 
-    // Ids count in registration order: 32 statements from 2001, 82 built-ins from 2501.
-    QCOMPARE(menus.lastStatementId(), 2032);
-    QCOMPARE(menus.lastBuiltInId(), 2582);
+    // Ids count in registration order: the statements from 2001, the built-ins from 2501.
+    const int lastStatement = SX_HelpMenus::kStatementIdBase + kStatementCount;
+    const int lastBuiltIn = SX_HelpMenus::kBuiltInIdBase + kBuiltInCount;
+    QCOMPARE(menus.lastStatementId(), lastStatement);
+    QCOMPARE(menus.lastBuiltInId(), lastBuiltIn);
     QCOMPARE(menus.item(2001)->text(), QStringLiteral("Backward"));
-    QCOMPARE(menus.item(2032)->text(), QStringLiteral("Width"));
+    QCOMPARE(menus.item(lastStatement)->text(), QStringLiteral("Width"));
     QCOMPARE(menus.item(2501)->text(), QStringLiteral("abs"));
-    QCOMPARE(menus.item(2582)->text(), QStringLiteral("y"));
-    QVERIFY(!menus.item(2033));
-    QVERIFY(!menus.item(2583));
+    QCOMPARE(menus.item(lastBuiltIn)->text(), QStringLiteral("y"));
+    QVERIFY(!menus.item(lastStatement + 1));
+    QVERIFY(!menus.item(lastBuiltIn + 1));
 }
 
 void HelpMenusTest::itemsAreEnabledOnlyWithHelp() {

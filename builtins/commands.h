@@ -4,7 +4,12 @@
 
 #include "lang/cmdtable.h"
 
-// Runs the registration list: 32 statements, then 82 built-ins, in menu order.
+// How many statements and built-ins the registration list holds. Whatever counts them (tests, the
+// help menus' item ids) reads these; a test holds them to the list.
+inline constexpr int kStatementCount = 32;
+inline constexpr int kBuiltInCount = 82;
+
+// Runs the registration list: the statements, then the built-ins, in menu order.
 void RegisterCommands(SX_CommandRegistrar& registrar);
 
 // The command table of the registration list, built on first use and never changed afterwards.

@@ -93,7 +93,7 @@ TEST(CmdTable, StatementInfoByOpcode) {
 
 TEST(CmdTable, BuiltInsByExactName) {
     const CmdTable& table = TheCmdTable();
-    EXPECT_EQ(table.BuiltInsInOrder().size(), 82u);
+    EXPECT_EQ(table.BuiltInsInOrder().size(), size_t(kBuiltInCount));
     EXPECT_EQ(table.BuiltInsInOrder().front()->name, "abs");
     EXPECT_EQ(table.BuiltInsInOrder().back()->name, "y");
     ASSERT_NE(table.FindBuiltIn("sqrt"), nullptr);
@@ -116,10 +116,11 @@ TEST(CmdTable, RegistrationListIsReplayable) {
         }
     } recorder;
     RegisterCommands(recorder);
-    ASSERT_EQ(recorder.names.size(), 32u + 82u);
+    ASSERT_EQ(recorder.names.size(), size_t(kStatementCount + kBuiltInCount));
     EXPECT_EQ(recorder.names[0], "Backward");
-    EXPECT_EQ(recorder.names[31], "Width");
-    EXPECT_EQ(recorder.names[32], "abs");
+    EXPECT_EQ(recorder.names[kStatementCount - 1], "Width");
+    EXPECT_EQ(recorder.names[kStatementCount], "abs");
+    EXPECT_EQ(recorder.names.back(), "y");
 }
 
 } // namespace

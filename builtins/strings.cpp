@@ -19,6 +19,8 @@
 #include "lang/eval.h"
 #include "lang/program.h"
 
+#include "core/charclass.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -338,9 +340,6 @@ void AppendFixedField(std::string& out, const FieldFlags& flags, int64_t width, 
 
 bool IsFlag(char c) {
     return c == '#' || c == '-' || c == '+' || c == '0' || c == ' ';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // One walk over a format: the conversions take the values in order, each evaluated only when

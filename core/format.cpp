@@ -1,5 +1,7 @@
 #include "core/format.h"
 
+#include "core/charclass.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -38,9 +40,6 @@ template <typename T> void AppendConversion(std::string& out, const std::string&
 
 bool IsFlag(char c) {
     return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 } // namespace

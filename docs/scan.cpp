@@ -1,13 +1,11 @@
 #include "docs/scan.h"
 
+#include "core/charclass.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -19,7 +17,7 @@ int HexDigit(char c) {
 } // namespace
 
 void SX_Scanner::SkipBlanks() {
-    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+    while (m_pos < m_text.size() && IsCSpace(m_text[m_pos]))
         ++m_pos;
 }
 

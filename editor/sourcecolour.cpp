@@ -3,17 +3,9 @@
 #include "editor/sourcecolour.h"
 
 #include "builtins/commands.h"
+#include "core/charclass.h"
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// Keyword candidates are made of letters, underscores and the bytes 128 to 159.
-bool IsCandidateChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 0x80 && c <= 0x9F);
-}
 
 // Whether the word ending at [end] may be a keyword: what follows must end it, and an
 // assignment ("Width = 3") never is one.
@@ -58,7 +50,7 @@ SX_LineColours ColourLine(std::string_view line, SX_LineState previous) {
         if (s.seekingKeyword && !s.inComment && !s.inString && !IsBlank(c) && !continuation) {
             s.seekingKeyword = false;
             size_t end = i;
-            while (end < line.size() && IsCandidateChar((unsigned char)line[end]))
+            while (end < line.size() && IsNameStart((unsigned char)line[end]))
                 ++end;
             if (end > i && end - i < CmdTable::kMaxKeywordWord && EndsCandidate(line, end)) {
                 SX_KeywordLookup found = TheCmdTable().FindKeyword(line.substr(i, end - i));

@@ -3,19 +3,12 @@
 #include "editor/sourcetools.h"
 
 #include "builtins/commands.h"
+#include "core/charclass.h"
 #include "lang/program.h"
 
 #include <algorithm>
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool IsWordChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 0x80 && c <= 0x9F);
-}
 
 // A tab stops every four columns; a tab counts as four, a blank as one.
 constexpr int kTabWidth = 4;
@@ -110,7 +103,7 @@ std::vector<SX_TextEdit> BeautifyEdits(std::string_view text, const SX_Program& 
         while (at < text.size() && IsBlank(text[at]))
             ++at;
         size_t end = at;
-        while (end < text.size() && IsWordChar((unsigned char)text[end]))
+        while (end < text.size() && IsNameStart(text[end]))
             ++end;
         if (end == at) continue;
         const std::string_view keyword = TheCmdTable().StatementInfo(s->opcode).keyword;

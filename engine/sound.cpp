@@ -2,6 +2,8 @@
 
 #include "engine/sound.h"
 
+#include "core/charclass.h"
+
 #include "core/messages.h"
 #include "engine/runstate.h"
 #include "lang/eval.h"
@@ -29,8 +31,8 @@ constexpr int64_t kHeardBoundMs = 2000;
 
 enum class WaitOption { NoWait = 0, Wait = 1, Repeat = 2 };
 
-bool IsBlank(std::string_view name) {
-    return name.find_first_not_of(" \t") == std::string_view::npos;
+bool AllBlank(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return IsBlank(c); });
 }
 
 // Remembers where an mci() device stood when the channel is taken from it.
@@ -116,7 +118,7 @@ Flow DoSound(SX_RunState& run, SX_Statement& s) {
         option = WaitOption(int(value));
     }
     if (run.noDelay) return next;
-    if (IsBlank(name)) {
+    if (AllBlank(name)) {
         if (option == WaitOption::Wait) {
             run.haltMessage = kBetaLimitMessage;
             RaiseRunEnd(run, RunErrorKind::Halt, &s);

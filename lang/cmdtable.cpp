@@ -38,6 +38,8 @@ CmdTable::CmdTable(SX_CommandList list) {
 
 void CmdTable::AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
                             HelpGroup, std::initializer_list<int> allowedCounts, StatementExecutor executor) {
+    const size_t op = size_t(opcode);
+    if (op >= size_t(kOpcodeCount)) ShowInternalError("CmdTable::AddStatement: bad opcode %ld", {long(op)});
     uint32_t mask = 0;
     for (int n : allowedCounts)
         mask |= 1u << n;
@@ -45,7 +47,6 @@ void CmdTable::AddStatement(Opcode opcode, std::string_view syntax, bool compoun
     if (letter < 0) ShowInternalError("CmdTable::AddStatement: bad keyword %s", {keyword});
     auto& chain = m_letterChains[size_t(letter)];
     chain.insert(chain.begin(), SX_StatementEntry{std::string(keyword), opcode, compound, mask});
-    size_t op = size_t(opcode);
     m_keywordByOpcode[op] = std::string(keyword);
     m_syntaxByOpcode[op] = std::string(syntax);
     m_compoundByOpcode[op] = compound;

@@ -15,7 +15,9 @@
 #include "lang/node.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,44 +28,36 @@ class SX_Statement;
 
 // Statement opcodes; fixed numbers, never renumbered.
 enum class Opcode : int32_t {
-    Unset = 1,
-    Blank = 2,
-    Clear = 4,
-    Forward = 5,
-    Break = 6,
-    Backward = 7,
-    Left = 8,
-    Right = 9,
-    Curve = 10,
-    Goto = 11,
-    Up = 12,
-    Down = 13,
-    Halt = 14,
-    Picture = 15,
-    Pen = 16,
-    Pause = 17,
-    Sound = 18,
-    If = 19,
-    Fill = 20,
-    ElsIf = 21,
-    Else = 22,
-    Color = 23,
-    Pattern = 24,
-    Debug = 25,
-    Repeat = 26,
-    While = 27,
-    Width = 28,
-    Straight = 29,
-    Circle = 30,
-    Assign = 31,
-    Function = 32,
-    Call = 33,
-    Local = 34,
-    Library = 35,
-    Return = 36,
-    Print = 37,
+#define SX_OPCODE(name, number) name = number,
+#include "lang/opcodes.def"
+#undef SX_OPCODE
 };
-inline constexpr int kOpcodeCount = 38;
+
+namespace opcode_detail {
+inline constexpr int32_t kNumbers[] = {
+#define SX_OPCODE(name, number) number,
+#include "lang/opcodes.def"
+#undef SX_OPCODE
+};
+constexpr int32_t Largest() {
+    int32_t largest = 0;
+    for (const int32_t n : kNumbers)
+        largest = n > largest ? n : largest;
+    return largest;
+}
+constexpr bool AllDistinctAndPositive() {
+    for (size_t i = 0; i < std::size(kNumbers); ++i) {
+        if (kNumbers[i] < 1) return false;
+        for (size_t j = i + 1; j < std::size(kNumbers); ++j)
+            if (kNumbers[i] == kNumbers[j]) return false;
+    }
+    return true;
+}
+} // namespace opcode_detail
+
+static_assert(opcode_detail::AllDistinctAndPositive(), "opcodes.def: every opcode needs a number of its own");
+// One past the largest opcode: the size of the tables indexed by opcode.
+inline constexpr int kOpcodeCount = opcode_detail::Largest() + 1;
 
 // The twelve help menus, in menu order.
 enum class HelpGroup : int32_t {

@@ -8,23 +8,14 @@
 #include "lang/program.h"
 #include "lang/statement.h"
 
+#include "core/charclass.h"
+
 #include <algorithm>
 
 namespace {
 
 // Longest keyword text quoted in "cannot understand" before it is cut with "...".
 constexpr size_t kQuotedWordLength = 13;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-bool IsWordChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           (c >= 0x80 && c <= 0x9F);
-}
 
 // Length of the line end at [i] (CR LF counts as one line end of two characters).
 size_t LineEndLength(std::string_view text, size_t i) {
@@ -81,7 +72,7 @@ int SX_Statement::Compile(const CmdTable& commands, std::string_view text,
     }
 
     size_t wordEnd = first;
-    while (wordEnd < line.size() && IsWordChar(line[wordEnd]))
+    while (wordEnd < line.size() && IsNameChar(line[wordEnd]))
         ++wordEnd;
     size_t after = wordEnd;
     while (after < line.size() && IsBlank(line[after]))

@@ -4,6 +4,7 @@
 
 #include "lang/parser.h"
 
+#include "core/charclass.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "lang/cmdtable.h"
@@ -34,22 +35,6 @@ private:
 
 std::string Quoted(std::string_view text) {
     return CutText(text, kMaxInsertedText);
-}
-
-bool IsLetter(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsHighNameByte(unsigned char c) {
-    return c >= 0x80 && c <= 0x9F;
-}
-bool IsNameStart(unsigned char c) {
-    return IsLetter(c) || c == '_' || IsHighNameByte(c);
-}
-bool IsNameChar(unsigned char c) {
-    return IsNameStart(c) || IsDigit(c);
 }
 
 // ---------------------------------------------------------------- lexer

@@ -108,7 +108,7 @@ TEST(HelpReference, EveryStatementHasItsTopic) {
     const auto index = ReadIndex();
     Registered list;
     RegisterCommands(list);
-    ASSERT_EQ(list.statements.size(), 32u);
+    ASSERT_EQ(list.statements.size(), size_t(kStatementCount));
     for (const auto& s : list.statements) {
         SCOPED_TRACE(s.keyword);
         ASSERT_TRUE(index.at("Statement").contains(s.keyword));
@@ -122,15 +122,15 @@ TEST(HelpReference, EveryBuiltInHasItsTopic) {
     const auto index = ReadIndex();
     Registered list;
     RegisterCommands(list);
-    ASSERT_EQ(list.builtIns.size(), 82u);
+    ASSERT_EQ(list.builtIns.size(), size_t(kBuiltInCount));
     for (const auto& [name, group] : list.builtIns) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(index.at("BI").contains(name));
         EXPECT_EQ(index.at("BI").at(name), GroupTitle(group));
         EXPECT_TRUE(fs::exists(HelpDir() / ("B" + name + ".SXH")));
     }
-    EXPECT_EQ(index.at("BI").size(), 82u);
-    EXPECT_EQ(index.at("Statement").size(), 32u);
+    EXPECT_EQ(index.at("BI").size(), size_t(kBuiltInCount));
+    EXPECT_EQ(index.at("Statement").size(), size_t(kStatementCount));
     EXPECT_TRUE(index.at("Topic").contains("Contents"));
     EXPECT_TRUE(index.at("Topic").contains("Introduction"));
 }
