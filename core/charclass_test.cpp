@@ -13,12 +13,15 @@ struct ClassCase {
 // upper half are letters.
 TEST(CharClass, EdgesOfEachClass) {
     const ClassCase cases[] = {
-        {'a', true, true, false, false},    {'Z', true, true, false, false},   {'_', true, true, false, false},
-        {'0', false, true, false, false},   {'9', false, true, false, false},  {0x7F, false, false, false, false},
-        {0x80, true, true, false, false},   {0x9F, true, true, false, false},  {0xA0, false, false, false, false},
-        {0xE9, false, false, false, false}, {' ', false, false, true, true},   {'\t', false, false, true, true},
-        {'\n', false, false, false, true},  {'\r', false, false, false, true}, {'\v', false, false, false, true},
-        {'\f', false, false, false, true},  {'.', false, false, false, false}, {'(', false, false, false, false},
+        {'a', true, true, false, false},    {'Z', true, true, false, false},
+        {'_', true, true, false, false},    {'0', false, true, false, false},
+        {'9', false, true, false, false},   {0x7F, false, false, false, false},
+        {0x80, true, true, false, false},   {0x9F, true, true, false, false},
+        {0xA0, false, false, false, false}, {0xE9, false, false, false, false},
+        {' ', false, false, true, true},    {'\t', false, false, true, true},
+        {'\n', false, false, false, true},  {'\r', false, false, false, true},
+        {'\v', false, false, false, true},  {'\f', false, false, false, true},
+        {'.', false, false, false, false},  {'(', false, false, false, false},
     };
     for (const ClassCase& k : cases) {
         SCOPED_TRACE(int(k.c));
