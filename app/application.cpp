@@ -137,6 +137,7 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_penTracer = m_settings.value(QStringLiteral("Settings/rp"), 0).toInt() != 0;
     m_prefs.penTracer = m_penTracer;
     m_prefs.memoryLimitMB = std::clamp(m_settings.value(kMemoryLimitKey, 0).toInt(), 0, kMaxMemoryLimitMB);
+    m_media->SetMemoryLimit(m_prefs.MemoryLimitBytes());
     // The zoom of the edit windows, as the last session left it.
     m_sourcePoints = std::clamp(m_settings.value(kSourcePointsKey, kSourceFontPoints).toInt(),
                                 SX_EditView::ZoomedFontPoints(0, 1), SX_EditView::ZoomedFontPoints(1000, -1));
@@ -236,6 +237,7 @@ void SX_App::setPenTracer(bool on) {
 void SX_App::setMemoryLimitMB(int megabytes) {
     m_prefs.memoryLimitMB = std::clamp(megabytes, 0, kMaxMemoryLimitMB);
     m_settings.setValue(kMemoryLimitKey, m_prefs.memoryLimitMB);
+    if (m_media) m_media->SetMemoryLimit(m_prefs.MemoryLimitBytes());
 }
 
 void SX_App::AskMemoryLimit() {

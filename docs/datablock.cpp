@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <numeric>
 
 namespace {
 
@@ -130,6 +132,58 @@ struct PendingRun {
     uint8_t pattern[kMaxPattern] = {};
 };
 
+// The checksum after [count] more bytes that repeat the [p] bytes of [pattern]. A step rotates
+// the checksum by one bit and XORs in a value, so after a multiple of 32 steps only a constant
+// has been XORed in: a run of any length costs at most two periods of steps.
+uint32_t RunChecksum(uint32_t c, const uint8_t* pattern, int p, uint64_t count) {
+    const uint64_t period = uint64_t(32 * p / std::gcd(32, p)); // whole patterns, whole rotations
+    if ((count / period) % 2 == 1) {
+        uint32_t once = 0;
+        for (uint64_t i = 0; i < period; ++i)
+            once = ChecksumStep(once, pattern[i % uint64_t(p)]);
+        c ^= once;
+    }
+    for (uint64_t i = 0; i < count % period; ++i)
+        c = ChecksumStep(c, pattern[i % uint64_t(p)]);
+    return c;
+}
+
+// Where a block's bytes go: every byte into the checksum, and into [out] when there is one.
+// When memory runs out, the bytes kept so far are dropped and the rest is only checked.
+class BlockBytes {
+public:
+    BlockBytes(std::vector<uint8_t>* out, size_t length) : m_out(out) {
+        Keep([&] { m_out->reserve(std::min(length, kReserveLimit)); });
+    }
+    void Literal(const uint8_t* bytes, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            m_sum = ChecksumStep(m_sum, bytes[i]);
+        Keep([&] { m_out->insert(m_out->end(), bytes, bytes + count); });
+    }
+    void Run(const uint8_t* pattern, int p, size_t count) {
+        m_sum = RunChecksum(m_sum, pattern, p, count);
+        Keep([&] { AppendRun(*m_out, count, pattern, p); });
+    }
+    uint32_t checksum() const { return m_sum; }
+    bool lost() const { return m_lost; }
+
+private:
+    template <class F> void Keep(F append) {
+        if (!m_out) return;
+        try {
+            append();
+        } catch (const std::bad_alloc&) {
+            std::vector<uint8_t>().swap(*m_out);
+            m_out = nullptr;
+            m_lost = true;
+        }
+    }
+
+    std::vector<uint8_t>* m_out;
+    uint32_t m_sum = 0;
+    bool m_lost = false;
+};
+
 bool IsDataLine(std::string_view line) {
     return line.size() > kLinePrefix && line.substr(0, kRecordMarker.size()) == kRecordMarker &&
            line[kRecordMarker.size()] == kDataLineType && (line.size() - kLinePrefix) % kGroupChars == 0;
@@ -204,36 +258,42 @@ void EncodeDataBlock(std::span<const uint8_t> data, std::string& out, const SX_B
     groups.Finish();
 }
 
-SX_BlockResult DecodeDataBlock(SX_LineReader& lines, std::vector<uint8_t>& out, size_t maxBytes,
-                               const SX_BlockProgress& progress) {
-    // 1. The header line: marker, "b", then "%ld %08X".
+SX_BlockResult SX_BlockReader::ReadHeader() {
+    // The header line: marker, "b", then "%ld %08X".
     std::string_view line;
-    if (!lines.Next(line)) return SX_BlockResult::MissingLine;
+    if (!m_lines.Next(line)) return SX_BlockResult::MissingLine;
     if (line.size() < kMinHeaderLine || line.substr(0, kRecordMarker.size()) != kRecordMarker ||
         line[kRecordMarker.size()] != kBlockHeaderType)
         return SX_BlockResult::BadHeader;
     SX_Scanner scan(line.substr(kLinePrefix));
     int32_t length = 0;
-    uint32_t checksum = 0;
-    if (!scan.Long(length) || !scan.Hex(checksum, 8) || length < 0) return SX_BlockResult::BadHeader;
-    const size_t n = size_t(length);
-    if (n > maxBytes) return SX_BlockResult::TooLarge;
+    if (!scan.Long(length) || !scan.Hex(m_checksum, 8) || length < 0) return SX_BlockResult::BadHeader;
+    m_length = size_t(length);
+    return SX_BlockResult::Ok;
+}
 
-    // 2. Bytes arrive in order; whatever a line carries past n is dropped.
+SX_BlockResult SX_BlockReader::ReadData(std::vector<uint8_t>& out, const SX_BlockProgress& progress) {
     out.clear();
-    out.reserve(std::min(n, kReserveLimit));
-    uint64_t made = 0;
-    auto produce = [&](const uint8_t* bytes, size_t count) {
-        size_t keep = size_t(std::min<uint64_t>(count, n - std::min<uint64_t>(made, n)));
-        out.insert(out.end(), bytes, bytes + keep);
-        made += count;
-    };
+    return ReadLines(&out, progress);
+}
 
-    // 3. Data lines until n bytes exist; a run may span lines.
+SX_BlockResult SX_BlockReader::SkipData(const SX_BlockProgress& progress) {
+    return ReadLines(nullptr, progress);
+}
+
+SX_BlockResult SX_BlockReader::ReadLines(std::vector<uint8_t>* out, const SX_BlockProgress& progress) {
+    // Bytes arrive in order; whatever a line carries past n is dropped.
+    const size_t n = m_length;
+    BlockBytes bytes(out, n);
+    uint64_t made = 0;
+    auto left = [&] { return n - size_t(std::min<uint64_t>(made, n)); };
+
+    // Data lines until n bytes exist; a run may span lines.
     PendingRun run;
     ProgressTicker ticker(progress);
+    std::string_view line;
     while (made < n) {
-        if (!lines.Next(line)) return SX_BlockResult::MissingLine;
+        if (!m_lines.Next(line)) return SX_BlockResult::MissingLine;
         if (!IsDataLine(line)) return SX_BlockResult::BadLine;
         for (size_t g = kLinePrefix; g < line.size(); g += kGroupChars) {
             const char* group = line.data() + g;
@@ -250,17 +310,17 @@ SX_BlockResult DecodeDataBlock(SX_LineReader& lines, std::vector<uint8_t>& out, 
             }
             uint32_t v = 0;
             if (!GroupValue(group, v)) return SX_BlockResult::BadLine;
-            const uint8_t bytes[3] = {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+            const uint8_t three[3] = {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
             if (run.groupsSeen == 0) {
-                produce(bytes, 3);
+                bytes.Literal(three, std::min<size_t>(3, left()));
+                made += 3;
             } else if (run.groupsSeen == 1) {
-                std::memcpy(run.pattern, bytes, 3);
+                std::memcpy(run.pattern, three, 3);
                 run.groupsSeen = 2;
             } else {
-                run.pattern[3] = bytes[0];
+                run.pattern[3] = three[0];
                 uint64_t l = uint64_t(v & 0xFFFF) << 16 | run.lowLength;
-                size_t keep = size_t(std::min<uint64_t>(l, n - std::min<uint64_t>(made, n)));
-                AppendRun(out, keep, run.pattern, run.p);
+                bytes.Run(run.pattern, run.p, size_t(std::min<uint64_t>(l, left())));
                 made += l;
                 run = PendingRun{};
             }
@@ -268,7 +328,16 @@ SX_BlockResult DecodeDataBlock(SX_LineReader& lines, std::vector<uint8_t>& out, 
         ticker.Update(std::min<uint64_t>(made, n));
     }
 
-    // 4. The checksum over exactly n bytes.
-    if (BlockChecksum(out) != checksum) return SX_BlockResult::BadChecksum;
-    return SX_BlockResult::Ok;
+    // The checksum over exactly n bytes.
+    if (bytes.checksum() != m_checksum) return SX_BlockResult::BadChecksum;
+    return bytes.lost() ? SX_BlockResult::NoMemory : SX_BlockResult::Ok;
+}
+
+SX_BlockResult DecodeDataBlock(SX_LineReader& lines, std::vector<uint8_t>& out, size_t maxBytes,
+                               const SX_BlockProgress& progress) {
+    SX_BlockReader reader(lines);
+    out.clear();
+    if (SX_BlockResult header = reader.ReadHeader(); header != SX_BlockResult::Ok) return header;
+    if (reader.length() > maxBytes) return SX_BlockResult::TooLarge;
+    return reader.ReadData(out, progress);
 }

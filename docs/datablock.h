@@ -67,9 +67,36 @@ enum class SX_BlockResult {
     BadLine,     // a data line of the wrong shape or with a character outside the code
     BadRun,      // a run start with P above 4, or one while a run is pending
     BadChecksum,
+    NoMemory, // the block is sound, but memory ran out for its bytes
 };
 
-// Reads one block from [lines] into [out] (replacing its content). [out] holds exactly the
-// block's bytes when the answer is Ok; otherwise it holds whatever was decoded.
+// Reads one block in two steps: the header line, so that the caller knows the block's length
+// before a byte is made, then the data lines, whose bytes are kept or only checked.
+class SX_BlockReader {
+public:
+    explicit SX_BlockReader(SX_LineReader& lines) : m_lines(lines) {}
+
+    SX_BlockResult ReadHeader();
+    // The length the header gives.
+    size_t length() const { return m_length; }
+
+    // Reads the data lines into [out] (replacing its content). [out] holds exactly the block's
+    // bytes when the answer is Ok; otherwise it holds whatever was decoded. When memory runs
+    // out, the lines are still read to the block's end and checked, and [out] is left empty.
+    SX_BlockResult ReadData(std::vector<uint8_t>& out, const SX_BlockProgress& progress = {});
+    // Reads and checks the data lines, checksum included, without keeping a byte: a block of
+    // any length takes no more memory than its lines.
+    SX_BlockResult SkipData(const SX_BlockProgress& progress = {});
+
+private:
+    SX_BlockResult ReadLines(std::vector<uint8_t>* out, const SX_BlockProgress& progress);
+
+    SX_LineReader& m_lines;
+    size_t m_length = 0;
+    uint32_t m_checksum = 0;
+};
+
+// Reads one block from [lines] into [out] (replacing its content): a length over [maxBytes] is
+// TooLarge before any data line is read.
 SX_BlockResult DecodeDataBlock(SX_LineReader& lines, std::vector<uint8_t>& out,
                                size_t maxBytes = kMaxBlockBytes, const SX_BlockProgress& progress = {});

@@ -250,6 +250,74 @@ TEST(DecodeDataBlock, AcceptsOrRejectsLines) {
     }
 }
 
+// What reading and skipping make of a block: skipping checks the same without the bytes.
+std::pair<SX_BlockResult, SX_BlockResult> ReadAndSkip(std::string_view text) {
+    SX_LineReader reading(text), skipping(text);
+    SX_BlockReader reader(reading), skipper(skipping);
+    std::vector<uint8_t> out;
+    SX_BlockResult read = reader.ReadHeader(), skipped = skipper.ReadHeader();
+    if (read == SX_BlockResult::Ok) read = reader.ReadData(out);
+    if (skipped == SX_BlockResult::Ok) skipped = skipper.SkipData();
+    EXPECT_EQ(reading.position(), skipping.position());
+    return {read, skipped};
+}
+
+TEST(SX_BlockReader, SkippingChecksRunsAsReadingDoes) {
+    // Runs of every pattern length, around the 32 and 96 bytes after which a run's checksum
+    // repeats, and far beyond them.
+    for (int p = 1; p <= 4; ++p) {
+        for (size_t length : {10, 31, 32, 33, 63, 64, 95, 96, 97, 191, 193, 1000, 100001, 1 << 20}) {
+            const std::vector<uint8_t> data =
+                Cat(Repeat(std::string_view("\x81\x7e\x01\xff", size_t(p)), length / size_t(p) + 1), "tail");
+            const std::string text = Encode(data);
+            const auto [read, skipped] = ReadAndSkip(text);
+            EXPECT_EQ(read, SX_BlockResult::Ok) << p << " x " << length;
+            EXPECT_EQ(skipped, SX_BlockResult::Ok) << p << " x " << length;
+            std::string damaged = text;
+            char& digit = damaged[damaged.find("\r\n") - 1]; // the checksum's last one
+            digit = digit == '0' ? '1' : '0';
+            EXPECT_EQ(ReadAndSkip(damaged),
+                      std::make_pair(SX_BlockResult::BadChecksum, SX_BlockResult::BadChecksum))
+                << p << " x " << length;
+        }
+    }
+    for (const std::string& text : {Header(6, Sum("abcdef")) + DataLine(Lit('a', 'b', 'c')),
+                                    Header(3, 0) + DataLine("00p0"), Header(12, 0) + DataLine("x00<")}) {
+        const auto [read, skipped] = ReadAndSkip(text);
+        EXPECT_EQ(read, skipped) << text;
+        EXPECT_NE(read, SX_BlockResult::Ok) << text;
+    }
+}
+
+TEST(SX_BlockReader, SkipsABlockOfGigabytesInOneRun) {
+    // 32 zero bytes take a checksum of 0 to all ones and 32 more back, whatever the length.
+    const uint32_t even = 0x7FFFFFC0, odd = 0x7FFFFFE0;
+    const struct {
+        uint32_t length;
+        uint32_t checksum;
+        SX_BlockResult result;
+    } cases[] = {
+        {even, 0, SX_BlockResult::Ok},
+        {even, 0xFFFFFFFF, SX_BlockResult::BadChecksum},
+        {odd, 0xFFFFFFFF, SX_BlockResult::Ok},
+        {odd + 1, 0xFFFFFFFF ^ 1, SX_BlockResult::Ok},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            Header(long(c.length), c.checksum) +
+            DataLine(RunStart(1, c.length) + RunRest(std::string_view("\0\0\0\0", 4), c.length));
+        SX_LineReader lines(text);
+        SX_BlockReader reader(lines);
+        ASSERT_EQ(reader.ReadHeader(), SX_BlockResult::Ok);
+        EXPECT_EQ(reader.length(), c.length);
+        EXPECT_EQ(reader.SkipData(), c.result) << c.length;
+    }
+    std::vector<uint8_t> out;
+    const std::string header = Header(long(even), 0);
+    SX_LineReader lines(header);
+    EXPECT_EQ(DecodeDataBlock(lines, out), SX_BlockResult::TooLarge) << "nothing is reserved for it";
+}
+
 TEST(DecodeDataBlock, LineEndsMayBeBareLineFeeds) {
     std::string text = Encode(AsBytes("hello, world"));
     std::string bare;

@@ -6,6 +6,7 @@
 #include "docs/bitmap.h"
 #include "docs/scan.h"
 #include "docs/storeops.h"
+#include "lang/linking.h"
 
 #include <algorithm>
 #include <limits>
@@ -104,6 +105,13 @@ void PutInt32(std::vector<uint8_t>& b, int32_t v) {
         b.push_back(uint8_t(uint32_t(v) >> shift));
 }
 
+// A size limit for a message: in megabytes when it is a whole number of them.
+std::string SizeText(uint64_t bytes) {
+    constexpr uint64_t kMB = uint64_t(1) << 20;
+    if (bytes >= kMB && bytes % kMB == 0) return SX_Format("%ld MB", {long(bytes / kMB)});
+    return SX_Format("%ld bytes", {long(bytes)});
+}
+
 // Only the major and minor numbers decide whether a file is newer; builds never do.
 bool IsNewer(const SX_VersionStamp& file, const SX_VersionStamp& running) {
     return int64_t(running.major) * 1000 + running.minor < int64_t(file.major) * 1000 + file.minor;
@@ -133,6 +141,7 @@ public:
                 break;
             }
         }
+        NoticeLeftOut();
         if (m_reporter.progress) m_reporter.progress(kProgressDone);
     }
 
@@ -175,24 +184,31 @@ private:
 
     bool ReadPicture(std::string_view name) {
         std::vector<uint8_t> header, image;
-        if (!ReadBlock(header) || !ReadBlock(image)) return false;
-        if (header.size() != kFrameHeaderBytes) return false;
+        const Block frame = ReadBlock(header, kFrameHeaderBytes);
+        if (!frame.ok) return false;
+        const Block bitmap = ReadBlock(image, DataRoom());
+        if (!bitmap.ok || !frame.kept || header.size() != kFrameHeaderBytes) return false;
         int32_t v[kFrameHeaderInts];
         for (size_t i = 0; i < kFrameHeaderInts; ++i)
             v[i] = ReadInt32(header, 4 * i);
-        if (v[6] < 0 || size_t(v[6]) != image.size()) return false;
-        if (!ReadBitmap(image) || !ParsePictureName(name)) return false;
-        m_result.doc.pictures.push_back(
-            {std::string(name), v[0], v[1], {v[2], v[3], v[4], v[5]}, std::move(image)});
-        m_result.records.push_back({SX_DocItem::Picture, m_result.doc.pictures.size() - 1});
+        if (v[6] < 0 || size_t(v[6]) != bitmap.length || !ParsePictureName(name)) return false;
+        if (!bitmap.kept) return LeaveOut("picture", name, WhyNotKept(bitmap));
+        if (!ReadBitmap(image)) return false;
+        SX_PictureRecord picture{std::string(name), v[0], v[1], {v[2], v[3], v[4], v[5]}, std::move(image)};
+        if (std::string problem = FrameHeaderProblem(picture); !problem.empty())
+            return LeaveOut("picture", name, problem);
+        m_result.doc.pictures.push_back(std::move(picture));
+        Took(SX_DocItem::Picture, m_result.doc.pictures.size() - 1, bitmap);
         return true;
     }
 
     bool ReadSound(std::string_view name) {
         std::vector<uint8_t> wave;
-        if (!ReadBlock(wave) || name.empty()) return false;
+        const Block b = ReadBlock(wave, OpaqueRoom());
+        if (!b.ok || name.empty()) return false;
+        if (!b.kept && m_options.keepOpaqueData) return LeaveOut("sound", name, WhyNotKept(b));
         m_result.doc.sounds.push_back({std::string(name), std::move(wave)});
-        m_result.records.push_back({SX_DocItem::Sound, m_result.doc.sounds.size() - 1});
+        Took(SX_DocItem::Sound, m_result.doc.sounds.size() - 1, b);
         return true;
     }
 
@@ -202,7 +218,7 @@ private:
         uint32_t checksum = 0;
         if (!scan.Hex(checksum)) checksum = 0;
         std::vector<uint8_t> block;
-        if (!ReadBlock(block)) return false;
+        if (!ReadBlock(block, m_options.maxBlockBytes).kept) return false;
         std::optional<SX_VersionStamp> stamp = DecodeStamp(block, checksum);
         if (!stamp) return false;
         m_result.doc.savedChecksum = checksum;
@@ -215,17 +231,78 @@ private:
 
     bool ReadAttached(std::string_view payload) {
         std::vector<uint8_t> block;
-        if (!payload.empty() || !ReadBlock(block)) return false;
+        const Block b = ReadBlock(block, OpaqueRoom());
+        if (!payload.empty() || !b.ok) return false;
+        if (!b.kept && m_options.keepOpaqueData) return LeaveOut("attached data", {}, WhyNotKept(b));
         m_result.doc.attached = std::move(block);
-        m_result.records.push_back({SX_DocItem::Attached});
+        Took(SX_DocItem::Attached, 0, b);
         return true;
     }
 
-    bool ReadBlock(std::vector<uint8_t>& out) {
+    // A block read; its bytes are kept only when it is no longer than the room it was given
+    // and memory did not run out.
+    struct Block {
+        bool ok = false;
+        bool kept = false;
+        bool noMemory = false;
+        size_t length = 0;
+    };
+
+    Block ReadBlock(std::vector<uint8_t>& out, uint64_t room) {
         auto progress = [this](uint64_t) {
             if (m_reporter.progress) m_reporter.progress(Permille(m_lines.position(), m_file.size()));
         };
-        return DecodeDataBlock(m_lines, out, m_options.maxBlockBytes, progress) == SX_BlockResult::Ok;
+        SX_BlockReader reader(m_lines);
+        Block b;
+        if (reader.ReadHeader() != SX_BlockResult::Ok) return b;
+        b.length = reader.length();
+        b.kept = b.length <= room;
+        const SX_BlockResult r = b.kept ? reader.ReadData(out, progress) : reader.SkipData(progress);
+        b.noMemory = r == SX_BlockResult::NoMemory;
+        b.ok = r == SX_BlockResult::Ok || b.noMemory;
+        b.kept = b.kept && r == SX_BlockResult::Ok;
+        return b;
+    }
+
+    // Why the data of [b] was not kept for lack of room.
+    std::string WhyNotKept(const Block& b) const {
+        if (b.noMemory) return SX_Format("its %ld bytes do not fit in memory", {long(b.length)});
+        if (b.length > m_options.maxBlockBytes)
+            return SX_Format("its %ld bytes are more than one record may hold (%s)",
+                             {long(b.length), SizeText(m_options.maxBlockBytes)});
+        return SX_Format("its %ld bytes would take the document past %s",
+                         {long(b.length), SizeText(m_options.maxDocumentBytes)});
+    }
+
+    // What the next record's data may take: within one record's limit and what the document
+    // has left.
+    uint64_t DataRoom() const {
+        const uint64_t left = m_options.maxDocumentBytes - std::min(m_keptBytes, m_options.maxDocumentBytes);
+        return std::min<uint64_t>(m_options.maxBlockBytes, left);
+    }
+    // A listing measures sounds and attached data without keeping them.
+    uint64_t OpaqueRoom() const { return m_options.keepOpaqueData ? DataRoom() : 0; }
+
+    void Took(SX_DocItem kind, size_t index, const Block& data) {
+        m_result.records.push_back({kind, index, data.length});
+        if (data.kept) m_keptBytes += data.length;
+    }
+
+    // The record goes, the load goes on.
+    bool LeaveOut(std::string_view what, std::string_view name, std::string_view why) {
+        std::string item(what);
+        if (!name.empty()) item += SX_Format(" \"%s\"", {CutText(name, kMaxNameInMessage)});
+        m_result.leftOut.push_back(SX_Format("%s left out: %s", {item, why}));
+        return true;
+    }
+
+    // One notice for all the records left out: the first, and how many more.
+    void NoticeLeftOut() {
+        const std::vector<std::string>& all = m_result.leftOut;
+        if (all.empty() || !m_reporter.notice) return;
+        std::string text = all.front();
+        if (all.size() > 1) text += SX_Format("\n(and %ld more records left out)", {long(all.size() - 1)});
+        m_reporter.notice(text);
     }
 
     void Message(WindowsMsg m, std::initializer_list<SX_FmtArg> args = {}) {
@@ -238,7 +315,8 @@ private:
     const SX_DocReporter& m_reporter;
     const SX_LoadOptions& m_options;
     SX_LoadResult& m_result;
-    bool m_warned = false; // Windows 4 or 30 shown: at most one of them per load
+    bool m_warned = false;    // Windows 4 or 30 shown: at most one of them per load
+    uint64_t m_keptBytes = 0; // the data of the records kept so far
 };
 
 // }==============================
@@ -287,7 +365,8 @@ SX_SaveResult CheckWritable(const SX_DocContents& doc) {
     for (const SX_PictureRecord& p : doc.pictures) {
         if (!IsRecordName(p.name) || !ParsePictureName(p.name)) return {SX_SaveStatus::BadName, p.name};
         if (p.image.size() > kMaxBlockBytes) return {SX_SaveStatus::TooLarge, p.name};
-        if (!ReadBitmap(p.image)) return {SX_SaveStatus::BadPicture, p.name};
+        if (!ReadBitmap(p.image) || !FrameHeaderProblem(p).empty())
+            return {SX_SaveStatus::BadPicture, p.name};
     }
     for (const SX_SoundRecord& s : doc.sounds) {
         if (!IsRecordName(s.name)) return {SX_SaveStatus::BadName, s.name};
@@ -298,6 +377,24 @@ SX_SaveResult CheckWritable(const SX_DocContents& doc) {
 }
 
 } // namespace
+
+uint64_t DocumentLoadLimit(int64_t memoryLimitBytes) {
+    return uint64_t(std::max<int64_t>(memoryLimitBytes, 0) / 4);
+}
+
+std::string FrameHeaderProblem(const SX_PictureRecord& picture) {
+    auto inRange = [](std::initializer_list<int32_t> values) {
+        return std::all_of(values.begin(), values.end(), [](int32_t v) { return IsFrameCoordinate(v); });
+    };
+    const SX_Rect& b = picture.bounds;
+    if (!inRange({picture.anchorX, picture.anchorY}))
+        return SX_Format("its anchor %ld,%ld is out of range (-%ld to %ld)",
+                         {picture.anchorX, picture.anchorY, kMaxFrameCoordinate, kMaxFrameCoordinate});
+    if (!inRange({b.left, b.top, b.right, b.bottom}))
+        return SX_Format("its bounds %ld,%ld,%ld,%ld are out of range (-%ld to %ld)",
+                         {b.left, b.top, b.right, b.bottom, kMaxFrameCoordinate, kMaxFrameCoordinate});
+    return {};
+}
 
 SX_VersionStamp ParseVersionText(std::string_view text) {
     SX_VersionStamp v;

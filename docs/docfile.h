@@ -10,6 +10,7 @@
 // Loading salvages what it can: the first failed record ends the header, what came before it
 // stays loaded, and the rest of the file, text included, is dropped with one message.
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "docs/datablock.h"
 #include "docs/fileio.h"
@@ -69,6 +70,8 @@ struct SX_DocReporter {
     std::function<void(WindowsMsg m, const std::string& text)> message;
     // The progress bar's position, 0 to 1000.
     std::function<void(int permille)> progress;
+    // A text of this system's own, outside the catalogue: which records a load left out.
+    std::function<void(const std::string& text)> notice;
 };
 
 // Catalogue indices (section "Windows") that loading reports.
@@ -92,9 +95,31 @@ SX_ChecksumState TextChecksumState(const SX_DocContents& doc);
 // [reporter] on a mismatch. Clears the saved checksum, so it runs once. False on a mismatch.
 bool CheckTextChecksum(SX_DocContents& doc, const SX_DocReporter& reporter);
 
+// What the pictures, sounds and attached data of one document may take when loaded, for a
+// memory limit of [memoryLimitBytes]: a quarter, as a loaded picture is held in several forms
+// at once until the store has its frame.
+uint64_t DocumentLoadLimit(int64_t memoryLimitBytes);
+
+// Frame headers hold bounds in canvas coordinates, which are 16-bit, and anchors, which are
+// the difference of two of them: nothing a picture can be made of lies further from 0.
+inline constexpr int32_t kMaxFrameCoordinate = 65536;
+constexpr bool IsFrameCoordinate(int64_t v) {
+    return v >= -kMaxFrameCoordinate && v <= kMaxFrameCoordinate;
+}
+
+// Why the frame header of [picture] cannot be loaded (its anchor or a corner of its bounds
+// beyond kMaxFrameCoordinate), in the system's words; empty when it can.
+std::string FrameHeaderProblem(const SX_PictureRecord& picture);
+
 struct SX_LoadOptions {
     SX_VersionStamp running = ProgramVersion(); // compared with the file's stamp
+    // The limit of one record's data, and of the data of all the records a load keeps. A
+    // record over either is left out, its lines checked but its bytes never made.
     size_t maxBlockBytes = kMaxBlockBytes;
+    uint64_t maxDocumentBytes = DocumentLoadLimit(SX_MemoryBudget::DefaultLimit());
+    // False for a listing: the bytes of sounds and attached data are checked and measured but
+    // not kept, so those records come with empty bytes and count against no limit.
+    bool keepOpaqueData = true;
 };
 
 enum class SX_LoadStatus {
@@ -108,6 +133,8 @@ enum class SX_DocItem { EditWindow, RunWindow, MainWindow, Picture, Sound, Versi
 struct SX_LoadedRecord {
     SX_DocItem kind;
     size_t index = 0;
+    uint64_t bytes = 0; // the length of a picture's image, a sound's wave or the attached data
+    bool operator==(const SX_LoadedRecord&) const = default;
 };
 
 struct SX_LoadResult {
@@ -116,9 +143,13 @@ struct SX_LoadResult {
     SX_LoadStatus status = SX_LoadStatus::Loaded;
     bool readOnly = false; // the file has the read-only attribute
     std::string error;     // the system's text when Unreadable
+    // Each record left out for the load's limits or numbers out of range, in the system's
+    // words; the records around them are loaded.
+    std::vector<std::string> leftOut;
 };
 
-// Loads a document from the bytes of its file, reporting Windows 4, 30 and 64 as they arise.
+// Loads a document from the bytes of its file, reporting Windows 4, 30 and 64 as they arise,
+// and at the end one notice for the records left out.
 SX_LoadResult LoadDocument(std::string_view file, const SX_DocReporter& reporter = {},
                            const SX_LoadOptions& options = {});
 
@@ -129,7 +160,7 @@ SX_LoadResult LoadDocumentFile(const std::string& path, const SX_DocReporter& re
 enum class SX_SaveStatus {
     Saved,
     BadName,     // a picture or sound name that a record line cannot carry or the loader refuses
-    BadPicture,  // a picture whose image the loader could not read back
+    BadPicture,  // a picture whose image or frame header the loader could not read back
     TooLarge,    // a block larger than the loader accepts
     WriteFailed, // the sink or the file system failed
 };

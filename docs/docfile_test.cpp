@@ -18,12 +18,14 @@ struct Recorder {
     std::vector<WindowsMsg> messages;
     std::vector<std::string> texts;
     std::vector<int> progress;
+    std::vector<std::string> notices;
     SX_DocReporter reporter() {
         return {[this](WindowsMsg m, const std::string& text) {
                     messages.push_back(m);
                     texts.push_back(text);
                 },
-                [this](int permille) { progress.push_back(permille); }};
+                [this](int permille) { progress.push_back(permille); },
+                [this](const std::string& text) { notices.push_back(text); }};
     }
 };
 
@@ -317,6 +319,146 @@ TEST(DocFile, EarlierRecordsSurviveAFailure) {
     EXPECT_TRUE(r.doc.text.empty());
 }
 
+std::string Bomb(int count, uint32_t each) {
+    return sxtest::SoundBomb(count, each, "Forward 10\r\n");
+}
+
+constexpr uint32_t kMB = 1 << 20;
+
+SX_LoadOptions Limits(size_t record, uint64_t document) {
+    SX_LoadOptions options;
+    options.maxBlockBytes = record;
+    options.maxDocumentBytes = document;
+    return options;
+}
+
+TEST(DocFile, LeavesOutRecordsOverTheLoadLimits) {
+    const std::string bmp = sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(4, 4, 8)));
+    const std::string tail = "Forward 10\r\n";
+    const struct {
+        const char* name;
+        std::string file;
+        SX_LoadOptions options;
+        size_t kept; // pictures, sounds and attached data
+        std::vector<std::string> leftOut;
+    } cases[] = {
+        {"a bomb fills the document's share, the rest is left out",
+         Bomb(20, kMB),
+         Limits(kMB, 4 * kMB),
+         4,
+         {"sound \"boom4\" left out: its 1048576 bytes would take the document past 4 MB"}},
+        {"exactly at both limits", Bomb(4, kMB), Limits(kMB, 4 * kMB), 4, {}},
+        {"one record over its own limit, smaller ones after it",
+         Rec('S', "big") + sxtest::ZeroBlock(kMB + 64) + Bomb(2, 64),
+         Limits(kMB, 8 * kMB),
+         2,
+         {"sound \"big\" left out: its 1048640 bytes are more than one record may hold (1 MB)"}},
+        {"pictures and attached data count too",
+         PictureRecordText("tree", AsBytes(bmp)) + Rec('3', "") + sxtest::ZeroBlock(128) +
+             PictureRecordText("bush", AsBytes(bmp)) + tail,
+         Limits(kMB, bmp.size() + 127),
+         1,
+         {"attached data left out: its 128 bytes would take the document past " +
+              std::to_string(bmp.size() + 127) + " bytes",
+          "picture \"bush\" left out: its " + std::to_string(bmp.size()) +
+              " bytes would take the document past " + std::to_string(bmp.size() + 127) + " bytes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder rec;
+        SX_LoadResult r = LoadDocument(c.file, rec.reporter(), c.options);
+        EXPECT_EQ(r.status, SX_LoadStatus::Loaded);
+        EXPECT_TRUE(rec.messages.empty()) << "nothing is damaged";
+        EXPECT_EQ(r.doc.text, tail) << "the records around the ones left out load";
+        EXPECT_EQ(r.doc.pictures.size() + r.doc.sounds.size() + r.doc.attached.has_value(), c.kept);
+        uint64_t kept = 0;
+        for (const SX_LoadedRecord& record : r.records)
+            kept += record.bytes;
+        EXPECT_LE(kept, c.options.maxDocumentBytes);
+        if (c.leftOut.empty()) {
+            EXPECT_TRUE(r.leftOut.empty());
+            EXPECT_TRUE(rec.notices.empty());
+            continue;
+        }
+        ASSERT_FALSE(r.leftOut.empty());
+        for (size_t i = 0; i < c.leftOut.size(); ++i)
+            EXPECT_EQ(r.leftOut.at(i), c.leftOut[i]);
+        const std::string more = r.leftOut.size() > 1 ? "\n(and " + std::to_string(r.leftOut.size() - 1) +
+                                                            " more records left out)"
+                                                      : "";
+        EXPECT_EQ(rec.notices, std::vector<std::string>{r.leftOut[0] + more}) << "one notice per load";
+    }
+}
+
+TEST(DocFile, ListingMeasuresSoundsWithoutKeepingThem) {
+    SX_LoadOptions listing = Limits(kMB, 2 * kMB);
+    listing.keepOpaqueData = false;
+    std::string file = Rec('3', "") + sxtest::ZeroBlock(64 * kMB) + Bomb(20, kMB);
+    SX_LoadResult r = LoadDocument(file, {}, listing);
+    EXPECT_EQ(r.status, SX_LoadStatus::Loaded);
+    EXPECT_TRUE(r.leftOut.empty());
+    ASSERT_EQ(r.doc.sounds.size(), 20u);
+    ASSERT_EQ(r.records.size(), 21u);
+    EXPECT_EQ(r.records[0].bytes, 64 * kMB);
+    EXPECT_TRUE(r.doc.attached.value().empty());
+    for (size_t i = 0; i < 20; ++i) {
+        EXPECT_EQ(r.records[i + 1].bytes, kMB);
+        EXPECT_TRUE(r.doc.sounds[i].wave.empty());
+    }
+    EXPECT_EQ(r.doc.text, "Forward 10\r\n");
+
+    // Measured blocks are still checked to the last byte.
+    file.replace(file.rfind(" 00000000\r\n"), 9, " 00000001");
+    EXPECT_EQ(LoadDocument(file, {}, listing).status, SX_LoadStatus::Salvaged);
+}
+
+TEST(DocFile, LeavesOutPicturesWithFrameNumbersOutOfRange) {
+    const std::vector<uint8_t> bmp = CreateBMPFile(sxtest::MakeBitmap(4, 4, 8));
+    constexpr int32_t kMax = kMaxFrameCoordinate, kIntMin = INT32_MIN, kIntMax = INT32_MAX;
+    const struct {
+        int32_t ax, ay;
+        SX_Rect bounds;
+        std::string problem; // empty when the picture loads
+    } cases[] = {
+        {2, 2, {0, 0, 4, 4}, ""},
+        {kMax, -kMax, {-kMax, -kMax, kMax, kMax}, ""},
+        {-1, 9, {0, 0, 0, 0}, ""},
+        {-1, 9, {30, 20, 10, 5}, ""},
+        {kMax + 1, 0, {0, 0, 4, 4}, "its anchor 65537,0 is out of range (-65536 to 65536)"},
+        {0, kIntMax, {0, 0, 4, 4}, "its anchor 0,2147483647 is out of range (-65536 to 65536)"},
+        {0,
+         0,
+         {kIntMin, 0, kIntMax, 4},
+         "its bounds -2147483648,0,2147483647,4 are out of range (-65536 to 65536)"},
+        {0, 0, {0, -kMax - 1, 4, 4}, "its bounds 0,-65537,4,4 are out of range (-65536 to 65536)"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Rec('d', "p") +
+                                 Block(FrameHeader(c.ax, c.ay, c.bounds, int32_t(bmp.size()))) + Block(bmp) +
+                                 "Forward 10\r\n";
+        Recorder rec;
+        SX_LoadResult r = LoadDocument(file, rec.reporter());
+        SCOPED_TRACE(c.problem);
+        EXPECT_EQ(r.status, SX_LoadStatus::Loaded);
+        EXPECT_EQ(r.doc.text, "Forward 10\r\n");
+        if (c.problem.empty()) {
+            ASSERT_EQ(r.doc.pictures.size(), 1u);
+            EXPECT_EQ(r.doc.pictures[0].bounds, c.bounds);
+            EXPECT_TRUE(r.leftOut.empty());
+        } else {
+            EXPECT_TRUE(r.doc.pictures.empty());
+            EXPECT_EQ(r.leftOut, std::vector<std::string>{"picture \"p\" left out: " + c.problem});
+            EXPECT_EQ(rec.notices, r.leftOut);
+        }
+    }
+}
+
+TEST(DocFile, DocumentLimitIsAQuarterOfTheMemoryLimit) {
+    EXPECT_EQ(DocumentLoadLimit(int64_t(8) << 30), uint64_t(2) << 30);
+    EXPECT_EQ(DocumentLoadLimit(64 * kMB), 16 * kMB);
+    EXPECT_EQ(DocumentLoadLimit(-1), 0u);
+}
+
 TEST(DocFile, WindowNumbersReadLikeScanf) {
     const struct {
         const char* payload;
@@ -441,6 +583,10 @@ TEST(DocFile, RefusesWhatCouldNotBeReadBack) {
         {"frame out of range", withPicture(Picture("w(400,1,1)", 2, 2, 24)), SX_SaveStatus::BadName},
         {"empty sound name", emptySoundName, SX_SaveStatus::BadName},
         {"unreadable image", withPicture({"p", 0, 0, {}, {1, 2, 3}}), SX_SaveStatus::BadPicture},
+        {"anchor out of range",
+         withPicture(
+             {"p", 0, kMaxFrameCoordinate + 1, {0, 0, 2, 2}, CreateBMPFile(sxtest::MakeBitmap(2, 2, 24))}),
+         SX_SaveStatus::BadPicture},
     };
     for (const auto& c : cases) {
         StringSink sink;

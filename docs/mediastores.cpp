@@ -76,6 +76,12 @@ bool SX_MediaStores::DefineFrame(const std::string& name, const SX_Bitmap& bitma
     return OnStoreThread([&] { return store.StoreFrame(name, frame); });
 }
 
+SX_LoadOptions SX_MediaStores::LoadOptions() const {
+    SX_LoadOptions options;
+    options.maxDocumentBytes = DocumentLoadLimit(m_memoryLimit.load());
+    return options;
+}
+
 void SX_MediaStores::Take(SX_DocContents& doc) {
     for (SX_PictureRecord& p : doc.pictures) {
         // The loader has read every image back already; a record it kept always decodes.

@@ -10,6 +10,7 @@
 #include "docs/bitmap.h"
 #include "docs/docfile.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +40,11 @@ class SX_MediaStores {
 public:
     using StoreThread = std::function<bool(const std::function<bool()>& work)>;
     explicit SX_MediaStores(SX_Environment& env, StoreThread onStoreThread = {});
+
+    // How much a document loaded for the stores may bring: a share of [memoryLimitBytes], the
+    // memory limit of runs. It may change while a run loads libraries.
+    void SetMemoryLimit(int64_t memoryLimitBytes) { m_memoryLimit.store(memoryLimitBytes); }
+    SX_LoadOptions LoadOptions() const;
 
     // Loading: [doc]'s pictures and sounds go into the stores, replacing same-named ones, and
     // leave [doc].
@@ -75,4 +81,5 @@ private:
 
     SX_Environment& m_env;
     StoreThread m_onStoreThread;
+    std::atomic<int64_t> m_memoryLimit{SX_MemoryBudget::DefaultLimit()};
 };

@@ -28,6 +28,19 @@ bool SameImage(const SX_Frame& a, const SX_Frame& b) {
     return a.onWhite() == b.onWhite() && a.anchor() == b.anchor();
 }
 
+// Loads into the stores take a share of the memory limit of runs, which may change.
+TEST(MediaStores, LoadsTakeAShareOfTheMemoryLimit) {
+    SX_Environment env{TheCmdTable()};
+    SX_MediaStores stores(env);
+    EXPECT_EQ(stores.LoadOptions().maxDocumentBytes, DocumentLoadLimit(SX_MemoryBudget::DefaultLimit()));
+    stores.SetMemoryLimit(int64_t(64) << 20);
+    const SX_LoadOptions options = stores.LoadOptions();
+    EXPECT_EQ(options.maxDocumentBytes, uint64_t(16) << 20);
+    const SX_LoadResult r = LoadDocument(sxtest::SoundBomb(20, 1 << 20, "Forward 10\r\n"), {}, options);
+    EXPECT_EQ(r.doc.sounds.size(), 16u);
+    EXPECT_EQ(r.leftOut.size(), 4u);
+}
+
 TEST(MediaStores, SavedStoresLoadBackWhole) {
     SX_Environment saved{TheCmdTable()};
     SX_PictureStore& pictures = PictureStore(saved);

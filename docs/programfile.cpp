@@ -1,8 +1,8 @@
 #include "docs/programfile.h"
 
 bool ReadProgramDocument(const std::filesystem::path& path, std::string* text, const SX_DocReporter& reporter,
-                         const SX_DocContentsSink& sink) {
-    SX_LoadResult loaded = LoadDocumentFile(path.string(), reporter);
+                         const SX_DocContentsSink& sink, const SX_LoadOptions& options) {
+    SX_LoadResult loaded = LoadDocumentFile(path.string(), reporter, options);
     if (loaded.status == SX_LoadStatus::Unreadable) return false;
     *text = std::move(loaded.doc.text);
     if (sink) sink(loaded.doc);

@@ -14,4 +14,4 @@ using SX_DocContentsSink = std::function<void(SX_DocContents&)>;
 // Reads [path] as a program document: its text into [text], its messages through [reporter],
 // the rest to [sink] when given. False when the file cannot be read at all.
 bool ReadProgramDocument(const std::filesystem::path& path, std::string* text, const SX_DocReporter& reporter,
-                         const SX_DocContentsSink& sink = {});
+                         const SX_DocContentsSink& sink = {}, const SX_LoadOptions& options = {});

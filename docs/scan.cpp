@@ -21,26 +21,34 @@ void SX_Scanner::SkipBlanks() {
         ++m_pos;
 }
 
-bool SX_Scanner::Long(int32_t& value) {
+// Saturates one past [cap] so that the sign can still be applied.
+bool SX_Scanner::Number(int64_t cap, int64_t& value) {
     SkipBlanks();
     size_t i = m_pos;
     bool negative = false;
     if (i < m_text.size() && (m_text[i] == '-' || m_text[i] == '+')) negative = m_text[i++] == '-';
     size_t first = i;
-    // Saturate one past the 32-bit range so that the sign can still be applied.
-    constexpr int64_t kCap = int64_t(std::numeric_limits<int32_t>::max()) + 1;
     int64_t v = 0;
     while (i < m_text.size() && m_text[i] >= '0' && m_text[i] <= '9') {
-        v = v * 10 + (m_text[i] - '0');
-        if (v > kCap) v = kCap;
+        const int digit = m_text[i] - '0';
+        v = v > (cap - digit) / 10 ? cap : v * 10 + digit;
         ++i;
     }
     if (i == first) return false;
     m_pos = i;
-    if (negative) v = -v;
-    if (v > std::numeric_limits<int32_t>::max()) v = std::numeric_limits<int32_t>::max();
-    value = int32_t(v);
+    value = negative ? -v : v;
     return true;
+}
+
+bool SX_Scanner::Long(int32_t& value) {
+    int64_t v = 0;
+    if (!Number(int64_t(std::numeric_limits<int32_t>::max()) + 1, v)) return false;
+    value = int32_t(std::min<int64_t>(v, std::numeric_limits<int32_t>::max()));
+    return true;
+}
+
+bool SX_Scanner::Long(int64_t& value) {
+    return Number(std::numeric_limits<int64_t>::max(), value);
 }
 
 bool SX_Scanner::Hex(uint32_t& value, size_t width) {

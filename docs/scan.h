@@ -12,6 +12,9 @@ public:
     // Reads a decimal number as "%ld" does (leading blanks, an optional sign); the value is
     // clamped to the 32-bit range. False when no digit follows.
     [[nodiscard]] bool Long(int32_t& value);
+    // The same without the 32-bit clamp, for callers that refuse a value out of their range
+    // rather than clamp it; clamped to 64 bits.
+    [[nodiscard]] bool Long(int64_t& value);
 
     // Reads a hexadecimal number as "%lX" does (leading blanks, an optional "0x"), at most
     // [width] characters when [width] is not 0; clamped to 32 bits. False when no digit follows.
@@ -25,6 +28,7 @@ public:
 
 private:
     void SkipBlanks();
+    bool Number(int64_t cap, int64_t& value);
 
     std::string_view m_text;
     size_t m_pos = 0;

@@ -230,6 +230,55 @@ TEST_F(SxdocTest, DamageExitsWithOne) {
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("o.SX"))) << "nothing half-made is written";
 }
 
+// A sanitizer's shadow memory does not fit under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SX_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SX_SANITIZED_HEAP 1
+#endif
+#endif
+
+// A listing measures sounds without making their bytes: a bomb of a gigabyte lists within a
+// quarter of that.
+TEST_F(SxdocTest, ListMeasuresSoundsWithoutDecodingThem) {
+#ifdef SX_SANITIZED_HEAP
+    GTEST_SKIP() << "needs an address-space limit";
+#endif
+    const std::string bomb = File("bomb.SX", sxtest::SoundBomb(8, kMaxBlockBytes, "Forward 10\r\n"));
+    const ToolRun list =
+        Tool("/bin/sh", {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", m_tool, "list", bomb});
+    EXPECT_EQ(list.status, 0) << list.err;
+    std::string expected;
+    for (int i = 0; i < 8; ++i)
+        expected += "sound boom" + std::to_string(i) + " 134217728\n";
+    EXPECT_EQ(list.out, expected + "text 1 12\n");
+}
+
+// The runner loads what its memory limit allows and runs the program all the same.
+TEST_F(SxdocTest, RunnerLeavesOutSoundsPastItsMemoryLimit) {
+    const std::string bomb = File("bomb.SX", sxtest::SoundBomb(20, 1 << 20, "x = 1\r\n"));
+    const ToolRun run = Tool((std::filesystem::path(SX_TEST_BIN_DIR) / "sxrun").string(),
+                             {"--virtual-time", "--memory-limit", "16", "--vars", bomb});
+    EXPECT_EQ(run.out, "outcome: finished\nx = 1\n");
+    EXPECT_EQ(run.err, "sound \"boom4\" left out: its 1048576 bytes would take the document past 4 MB\n"
+                       "(and 15 more records left out)\n");
+}
+
+TEST_F(SxdocTest, PackKeepsAnchorsADocumentCanHold) {
+    const std::string text = File("t.txt", "x");
+    const std::string bmp = File("p.bmp", sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(2, 2, 24))));
+    const std::string out = m_dir.File("a.SX");
+    ASSERT_EQ(Sxdoc({"pack", out, text, "--picture", "p=" + bmp + "@65536,-65536"}).status, 0);
+    EXPECT_NE(Sxdoc({"list", out}).out.find("picture p 2x2 anchor 65536,-65536\n"), std::string::npos);
+    for (const std::string anchor : {"99999999999,0", "0,-65537", "-99999999999999999999999,1"}) {
+        const ToolRun r = Sxdoc({"pack", m_dir.File("b.SX"), text, "--picture", "p=" + bmp + "@" + anchor});
+        EXPECT_EQ(r.status, 64) << anchor;
+        EXPECT_EQ(r.err, "sxdoc: anchor " + anchor + " of \"p\" is out of range (-65536 to 65536)\n");
+        EXPECT_FALSE(std::filesystem::exists(m_dir.File("b.SX")));
+    }
+}
+
 TEST_F(SxdocTest, BadUsageExitsWith64) {
     std::string text = File("t.txt", "x");
     std::string bmp = File("p.bmp", sxtest::AsText(CreateBMPFile(sxtest::MakeBitmap(2, 2, 24))));

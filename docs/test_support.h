@@ -3,6 +3,7 @@
 // bitmaps, and whole-file reads and writes.
 
 #include "docs/bitmap.h"
+#include "docs/datablock.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -85,6 +86,30 @@ inline SX_Bitmap MakeBitmap(int32_t width, int32_t height, int bits) {
         }
     }
     return b;
+}
+
+// A data block of [n] zero bytes as one run token, however large [n]: the stuff of
+// decompression bombs. [n] is a multiple of 64, so the block checksum is 0 (32 zero bytes
+// turn a checksum of 0 into all ones, 32 more back into 0).
+inline std::string ZeroBlock(uint32_t n) {
+    if (n % 64 != 0) std::abort();
+    auto group = [](char first, uint32_t v) {
+        return std::string{first, char('0' + (v >> 12 & 63)), char('0' + (v >> 6 & 63)),
+                           char('0' + (v & 63))};
+    };
+    // A run start with P = 1 and the low 16 bits of n, the pattern's bytes, the high 16 bits.
+    const std::string run = group(char(115 + 1), n & 0xFFFF) + "0000" + group('0', n >> 16);
+    return std::string(kRecordMarker) + "b " + std::to_string(n) + " 00000000\r\n" +
+           std::string(kRecordMarker) + "+" + run + "\r\n";
+}
+
+// A decompression bomb: [count] sounds "boom0", "boom1"..., each a run of [each] zero bytes,
+// then [text].
+inline std::string SoundBomb(int count, uint32_t each, std::string_view text) {
+    std::string file;
+    for (int i = 0; i < count; ++i)
+        file += std::string(kRecordMarker) + "Sboom" + std::to_string(i) + "\r\n" + ZeroBlock(each);
+    return file + std::string(text);
 }
 
 inline std::vector<uint8_t> RandomBytes(size_t n, uint32_t seed) {

@@ -73,6 +73,7 @@ std::string FileName(const QString& path) {
 SX_DocReporter MessageBoxReporter() {
     SX_DocReporter reporter;
     reporter.message = [](WindowsMsg, const std::string& text) { ShowMessage(TextToQString(text)); };
+    reporter.notice = [](const std::string& text) { ShowMessage(TextToQString(text)); };
     return reporter;
 }
 
@@ -107,7 +108,8 @@ void SX_Doc::InitNew(const QString& title) {
 bool SX_Doc::Load(const QString& path, QString* error) {
     const QString full = QFileInfo(path).absoluteFilePath();
     SX_ProgressWindow progress(QFileInfo(full).fileName());
-    SX_LoadResult loaded = LoadDocumentFile(FileName(full), ProgressReporter(progress, true));
+    SX_LoadResult loaded = LoadDocumentFile(FileName(full), ProgressReporter(progress, true),
+                                            m_media ? m_media->LoadOptions() : SX_LoadOptions{});
     progress.SetProgress(SX_ProgressWindow::kRange - 1);
     if (loaded.status == SX_LoadStatus::Unreadable) {
         if (error) *error = QString::fromStdString(loaded.error);
@@ -265,6 +267,7 @@ void InstallDocumentReader(SX_Environment& env, SX_MediaStores* media) {
     env.readProgramFile = [media](const std::filesystem::path& path, std::string* text) {
         SX_DocContentsSink sink;
         if (media) sink = [media](SX_DocContents& doc) { media->Take(doc); };
-        return ReadProgramDocument(path, text, MessageBoxReporter(), sink);
+        return ReadProgramDocument(path, text, MessageBoxReporter(), sink,
+                                   media ? media->LoadOptions() : SX_LoadOptions{});
     };
 }

@@ -1,4 +1,5 @@
 // Any byte string loads without a crash, and whatever it loads saves and loads back unchanged.
+// A listing, which checks sounds and attached data without keeping them, finds the same records.
 
 #include "docs/docfile.h"
 
@@ -9,8 +10,10 @@
 
 namespace {
 
-// Small blocks keep each run fast; the decoder's limits are the same code at any size.
+// Small limits keep each run fast; the loader's limits are the same code at any size. The
+// seeds have records at and just past them.
 constexpr size_t kFuzzMaxBlockBytes = size_t(1) << 20;
+constexpr uint64_t kFuzzMaxDocumentBytes = uint64_t(4) << 20;
 
 class StringSink : public SX_ByteSink {
 public:
@@ -39,14 +42,25 @@ SX_DocContents Normalised(SX_DocContents doc) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SX_LoadOptions options;
     options.maxBlockBytes = kFuzzMaxBlockBytes;
-    SX_LoadResult first =
-        LoadDocument(std::string_view(reinterpret_cast<const char*>(data), size), {}, options);
+    options.maxDocumentBytes = kFuzzMaxDocumentBytes;
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    SX_LoadResult first = LoadDocument(file, {}, options);
+
+    // With nothing left out, sounds and attached data took no room a listing could give to
+    // a later record.
+    SX_LoadOptions listing = options;
+    listing.keepOpaqueData = false;
+    SX_LoadResult listed = LoadDocument(file, {}, listing);
+    if (first.leftOut.empty() &&
+        (listed.status != first.status || listed.records != first.records || !listed.leftOut.empty()))
+        std::abort();
 
     StringSink sink;
     SX_VersionStamp version = first.doc.version.value_or(ProgramVersion());
     if (WriteDocument(first.doc, sink, {}, version).status != SX_SaveStatus::Saved) std::abort();
     SX_LoadResult second = LoadDocument(sink.bytes(), {}, options);
-    if (second.status != SX_LoadStatus::Loaded || second.doc.version != version) std::abort();
+    if (second.status != SX_LoadStatus::Loaded || !second.leftOut.empty() || second.doc.version != version)
+        std::abort();
     if (Normalised(second.doc) != Normalised(first.doc)) std::abort();
     return 0;
 }

@@ -2,9 +2,11 @@
 // Value types of the drawing layer: pixel points, sizes and rectangles, 24-bit colours and 8x8
 // two-colour patterns. A rectangle's right and bottom are exclusive, as on every surface here.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // A pixel position; x grows to the right, y downwards.
@@ -21,16 +23,24 @@ struct SX_Size {
     friend bool operator==(SX_Size, SX_Size) = default;
 };
 
-// Pixels left..right-1 by top..bottom-1.
+// Pixels left..right-1 by top..bottom-1. The extents saturate: corners from a file may lie
+// further apart than an int reaches.
 struct SX_Rect {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
+    int width() const { return Extent(left, right); }
+    int height() const { return Extent(top, bottom); }
     bool empty() const { return right <= left || bottom <= top; }
     friend bool operator==(SX_Rect, SX_Rect) = default;
+
+private:
+    static int Extent(int from, int to) {
+        const std::int64_t d = std::int64_t(to) - from;
+        return int(
+            std::clamp<std::int64_t>(d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 };
 
 // A 24-bit colour.

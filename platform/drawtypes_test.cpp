@@ -15,6 +15,27 @@ TEST(Rgb, ComponentsRoundHalfAwayFromZero) {
     EXPECT_EQ(RgbFromUnit(0.25, 0.5, 0.75), (SX_Rgb{64, 128, 191}));
 }
 
+TEST(Rect, ExtentsSaturateForCornersFarApart) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const struct {
+        SX_Rect rect;
+        int width, height;
+        bool empty;
+    } cases[] = {
+        {{2, 3, 12, 8}, 10, 5, false},
+        {{5, 5, 1, 1}, -4, -4, true},
+        {{kMin, kMin, kMax, kMax}, kMax, kMax, false},
+        {{kMax, kMax, kMin, kMin}, kMin, kMin, true},
+        {{-1, kMin, kMax, 0}, kMax, kMax, false},
+        {{kMin + 1, 0, 0, 1}, kMax, 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.rect.width(), c.width) << c.rect.left << ".." << c.rect.right;
+        EXPECT_EQ(c.rect.height(), c.height) << c.rect.top << ".." << c.rect.bottom;
+        EXPECT_EQ(c.rect.empty(), c.empty);
+    }
+}
+
 TEST(Pattern, CellsRepeatEveryEightPixelsInBothDirections) {
     const SX_Pattern p{{0x80, 0, 0, 0, 0, 0, 0, 0x01}};
     EXPECT_TRUE(p.marked(0, 0));

@@ -55,12 +55,14 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
 
 // The load's messages go to standard error, as the IDE would show them in boxes.
 SX_DocReporter StderrReporter() {
-    return {[](WindowsMsg, const std::string& text) { Error(text); }, {}};
+    return {[](WindowsMsg, const std::string& text) { Error(text); },
+            {},
+            [](const std::string& text) { Error(text); }};
 }
 
 // Loads [path]; false when the file could not be read at all.
-bool Load(const std::string& path, SX_LoadResult& result) {
-    result = LoadDocumentFile(path, StderrReporter());
+bool Load(const std::string& path, SX_LoadResult& result, const SX_LoadOptions& options = {}) {
+    result = LoadDocumentFile(path, StderrReporter(), options);
     if (result.status == SX_LoadStatus::Unreadable) {
         Error(path + ": " + result.error);
         return false;
@@ -93,16 +95,20 @@ const char* ChecksumWord(SX_ChecksumState state) {
     return "";
 }
 
-// The damage a load found, told on standard error; true when there was any.
+// The damage a load found, told on standard error; true when there was any, or when records
+// were left out.
 bool Damaged(SX_LoadResult& result) {
-    bool damaged = result.status == SX_LoadStatus::Salvaged;
+    bool damaged = result.status == SX_LoadStatus::Salvaged || !result.leftOut.empty();
     if (!CheckTextChecksum(result.doc, StderrReporter())) damaged = true;
     return damaged;
 }
 
 int List(const std::string& path) {
+    // Sizes are all a listing needs of sounds and attached data.
+    SX_LoadOptions options;
+    options.keepOpaqueData = false;
     SX_LoadResult result;
-    if (!Load(path, result)) return kExitDamaged;
+    if (!Load(path, result, options)) return kExitDamaged;
     const SX_DocContents& doc = result.doc;
     for (const SX_LoadedRecord& r : result.records) {
         switch (r.kind) {
@@ -123,7 +129,7 @@ int List(const std::string& path) {
             break;
         }
         case SX_DocItem::Sound:
-            Out(SX_Format("sound %s %ld", {doc.sounds[r.index].name, long(doc.sounds[r.index].wave.size())}));
+            Out(SX_Format("sound %s %ld", {doc.sounds[r.index].name, long(r.bytes)}));
             break;
         case SX_DocItem::Version: {
             SX_VersionStamp v = doc.version.value_or(SX_VersionStamp{});
@@ -132,7 +138,7 @@ int List(const std::string& path) {
             break;
         }
         case SX_DocItem::Attached:
-            Out(SX_Format("attached %ld", {long(doc.attached ? doc.attached->size() : 0)}));
+            Out(SX_Format("attached %ld", {long(r.bytes)}));
             break;
         }
     }
@@ -182,6 +188,7 @@ struct PackItem {
     std::string name;
     std::string file;
     std::optional<SX_Anchor> anchor;
+    std::string badAnchor; // an anchor beyond what a document holds, as given
 };
 
 bool SplitItem(std::string_view arg, PackItem& item, bool withAnchor) {
@@ -192,10 +199,13 @@ bool SplitItem(std::string_view arg, PackItem& item, bool withAnchor) {
     size_t at = file.rfind('@');
     if (withAnchor && at != std::string_view::npos) {
         SX_Scanner scan(file.substr(at + 1));
-        SX_Anchor a;
+        int64_t x = 0, y = 0;
         // Only a well-formed anchor is one; otherwise the "@" belongs to the file name.
-        if (scan.Long(a.x) && scan.Literal(',') && scan.Long(a.y) && scan.rest().empty()) {
-            item.anchor = a;
+        if (scan.Long(x) && scan.Literal(',') && scan.Long(y) && scan.rest().empty()) {
+            if (IsFrameCoordinate(x) && IsFrameCoordinate(y))
+                item.anchor = SX_Anchor{int32_t(x), int32_t(y)};
+            else
+                item.badAnchor = std::string(file.substr(at + 1));
             file = file.substr(0, at);
         }
     }
@@ -215,6 +225,11 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
         PackItem item;
         if (!SplitItem(options[++i], item, picture)) {
             PrintUsage();
+            return kExitUsage;
+        }
+        if (!item.badAnchor.empty()) {
+            Error(SX_Format("anchor %s of \"%s\" is out of range (-%ld to %ld)",
+                            {item.badAnchor, item.name, kMaxFrameCoordinate, kMaxFrameCoordinate}));
             return kExitUsage;
         }
         if (picture && item.name.empty()) {

@@ -261,11 +261,15 @@ public:
         reporter.message = [](WindowsMsg, const std::string& text) {
             std::fprintf(stderr, "%s\n", text.c_str());
         };
-        // Their pictures and sounds go into the stores, replacing those of the same names. The
-        // run thread is idle while a program compiles, or is the thread that compiles (exec()).
+        reporter.notice = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+        // Their pictures and sounds go into the stores, replacing those of the same names, as
+        // far as the memory limit allows. The run thread is idle while a program compiles, or
+        // is the thread that compiles (exec()).
+        m_media.SetMemoryLimit(m_options.prefs.MemoryLimitBytes());
         m_env.readProgramFile = [this, reporter](const fs::path& path, std::string* text) {
-            return ReadProgramDocument(path, text, reporter,
-                                       [this](SX_DocContents& doc) { m_media.Take(doc); });
+            return ReadProgramDocument(
+                path, text, reporter, [this](SX_DocContents& doc) { m_media.Take(doc); },
+                m_media.LoadOptions());
         };
         m_thread.Start();
     }
