@@ -20,7 +20,7 @@ namespace {
 struct TimedProgram {
     const char* name;
     const char* timeout; // for --timeout
-    std::string text;    // "@" stands for a folder that holds "pipe" (no writer)
+    std::string text;    // "@" stands for a folder that holds "pipe" (no writer) and "big.wav"
     std::string report;
 };
 
@@ -33,6 +33,8 @@ const TimedProgram kPrograms[] = {
     {"PrintOfManyLines", "1", "t = \"a\\n\"\nRepeat 22\n  t = t . t\nPrint t\n", "outcome: stopped\n"},
     {"ReadingAPipeWithoutAWriter", "1", "h = openFile(\"@/pipe\", \"<\")\n", kFileError},
     {"WritingAPipeWithoutAReader", "1", "h = openFile(\"@/pipe\", \">\")\n", kFileError},
+    // Two gigabytes take far longer to read than the timeout.
+    {"MciOpenOfALongFile", "0.05", "r = mci(\"open @/big.wav alias a\")\n", "outcome: stopped\n"},
 };
 
 void PrintTo(const TimedProgram& program, std::ostream* os) {
@@ -44,6 +46,9 @@ class Timeout : public testing::TestWithParam<TimedProgram> {};
 TEST_P(Timeout, EndsTheRunInsideTheStatement) {
     sxtest::TempDir dir;
     ASSERT_FALSE(sxtest::MakeRefused(sxtest::RefusedKind::Fifo, dir.File("pipe"), 0).empty());
+    ASSERT_FALSE(
+        sxtest::MakeRefused(sxtest::RefusedKind::OverLimit, dir.File("big.wav"), (uint64_t(2) << 30) - 1)
+            .empty());
     std::string text = GetParam().text;
     for (size_t at; (at = text.find('@')) != std::string::npos;)
         text.replace(at, 1, dir.path());
