@@ -9,6 +9,7 @@
 #include "app/mainframe.h"
 #include "app/recovery.h"
 #include "app/test_support.h"
+#include "core/test_files.h"
 #include "docs/bitmap.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
@@ -70,6 +71,8 @@ private slots:
     void menusFollowTheActiveFrame();
     void openDispatch_data();
     void openDispatch();
+    void refusedFilesAreNotOpened_data();
+    void refusedFilesAreNotOpened();
     void soundNamedOnTheCommandLineIsRefused();
     void droppedFilesGoThroughTheOpenDispatch();
     void importPictureFromTheOpenDispatch_data();
@@ -237,6 +240,42 @@ void AppTest::openDispatch() {
         QCOMPARE(opened->doc().Text(), std::string("Forward 10\r\n"));
         QCOMPARE(s.app.recentFiles().value(0), QFileInfo(path).absoluteFilePath());
     }
+}
+
+// A document, a picture or a sound that is a pipe without a writer, a link to /dev/zero, a
+// folder or a file over its limit: the open says it cannot read it, and nothing blocks.
+void AppTest::refusedFilesAreNotOpened_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    for (const sxtest::RefusedKind kind : sxtest::kRefusedKinds) {
+        if (kind == sxtest::RefusedKind::DevZero) continue; // no extension to open it by
+        const QString why = QString::fromLatin1(sxtest::RefusedReason(kind));
+        const char* name = sxtest::RefusedKindName(kind);
+        QTest::addRow("%s as a document", name) << int(kind) << "z.SX"
+                                                << "Failed to open document.\n" + why;
+        QTest::addRow("%s as a picture", name) << int(kind) << "z.BMP"
+                                               << "Could not read the selected bitmap file.  Try another.";
+        QTest::addRow("%s as a sound", name) << int(kind) << "z.WAV" << why;
+    }
+}
+
+void AppTest::refusedFilesAreNotOpened() {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(name);
+    const uint64_t limit = name.endsWith(QLatin1String(".SX")) ? kMaxProgramFileBytes : kMaxMediaFileBytes;
+    QVERIFY(!sxtest::MakeRefused(sxtest::RefusedKind(kind), QFile::encodeName(path).toStdString(), limit)
+                 .empty());
+    Started s;
+    sxtest::HangGuard guard("opening " + name.toStdString(), 30);
+    SX_ChildFrameEdit* opened = nullptr;
+    const QStringList shown = AnswerModals([&] { opened = s.app.OpenDocumentFile(path); });
+    QVERIFY(!opened);
+    QCOMPARE(shown, QStringList{message});
+    QDir(path).removeRecursively();
+    QFile::remove(path);
 }
 
 void AppTest::soundNamedOnTheCommandLineIsRefused() {

@@ -3,7 +3,9 @@
 #include "app/recovery.h"
 
 #include "app/texts.h"
+#include "core/wholefile.h"
 #include "editor/doc.h"
+#include "lang/program.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -13,11 +15,15 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <string>
+
 namespace {
 
 // A copy's file: a mark, its version, then the document's path, title, file stamp and text.
 constexpr quint32 kCopyMagic = 0x53585243; // "SXRC"
 constexpr quint32 kCopyVersion = 1;
+// A copy holds one document's text and two names.
+constexpr uint64_t kMaxCopyBytes = kMaxProgramFileBytes + (uint64_t(1) << 20);
 const QString kCopySuffix = QStringLiteral(".sxr");
 const QString kLockSuffix = QStringLiteral(".lock");
 
@@ -43,9 +49,9 @@ bool WriteCopy(const QString& file, const SX_Doc& doc, FileStamp stamp) {
 }
 
 bool ReadCopy(const QString& file, SX_RecoveredDoc* doc) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QDataStream stream(&in);
+    std::string bytes;
+    if (!ReadRegularFile(QFile::encodeName(file).toStdString(), kMaxCopyBytes, bytes).ok) return false;
+    QDataStream stream(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     quint32 magic = 0, version = 0;
     FileStamp stamp;
     stream >> magic >> version;

@@ -10,6 +10,7 @@
 #include "builtins/handlers.h"
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "core/wholefile.h"
 #include "engine/runstate.h"
 #include "lang/eval.h"
 
@@ -17,9 +18,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,14 +30,14 @@ constexpr size_t kMaxLinePiece = 398;
 
 struct OpenMode {
     std::string_view argument;
+    int flags; // of open(2)
     const char* stdioMode;
-    bool reading;
 };
 
 constexpr OpenMode kOpenModes[] = {
-    {">", "w", false},
-    {">>", "a", false},
-    {"<", "r", true},
+    {">", O_WRONLY | O_CREAT | O_TRUNC, "w"},
+    {">>", O_WRONLY | O_CREAT | O_APPEND, "a"},
+    {"<", O_RDONLY, "r"},
 };
 
 // ---------------------------------------------------------------- handles
@@ -146,12 +148,12 @@ bool BI_openFile(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> a
                                         [&](const OpenMode& m) { return m.argument == mode.text(); });
     if (open == std::end(kOpenModes)) return RaiseBuiltInError(run, RunErr::OpenMode, {mode.text()});
     if (name.text().empty()) return RaiseBuiltInError(run, RunErr::FileIo);
-    std::FILE* file = std::fopen(name.text().c_str(), open->stdioMode);
-    if (!file) return RaiseBuiltInError(run, RunErr::FileIo);
-    // A folder opens for reading here but has no lines to give.
-    struct stat info;
-    if (open->reading && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
-        std::fclose(file);
+    // A pipe or a device could hold the run in the open or never end: only regular files open.
+    const int fd = OpenRegularFile(name.text(), open->flags);
+    if (fd < 0) return RaiseBuiltInError(run, RunErr::FileIo);
+    std::FILE* file = ::fdopen(fd, open->stdioMode);
+    if (!file) {
+        ::close(fd);
         return RaiseBuiltInError(run, RunErr::FileIo);
     }
     return ReturnNumber(out, run.openFiles.Add(file));

@@ -1,16 +1,16 @@
 #include "builtins/builtin_test.h"
+#include "core/test_files.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Programs over files in a folder of their own; "@" in a program stands for that folder.
 class Files : public testing::Test {
@@ -113,10 +113,25 @@ TEST_F(Files, HandleOfTheCallersVariableThroughAnIndirectParameter) {
         kFinished + "h = 0\ns = \"a\"\n");
 }
 
-TEST_F(Files, AFolderIsNoFileToRead) {
-    EXPECT_EQ(Run("h = openFile(\"@\", \"<\")\n"), RunError(1, RunErr::FileIo));
-    EXPECT_EQ(Run("h = openFile(\"@\", \">\")\n"), RunError(1, RunErr::FileIo));
+// Only a regular file opens: a pipe without a writer or a reader, a device and a link to one are
+// refused at once, in every mode, and nothing waits.
+class OpenRefused : public Files, public testing::WithParamInterface<sxtest::RefusedKind> {};
+
+TEST_P(OpenRefused, InEveryMode) {
+    const std::string path = MakeRefused(GetParam(), Path("special"), 0);
+    ASSERT_FALSE(path.empty());
+    sxtest::HangGuard guard(std::string("openFile of ") + sxtest::RefusedKindName(GetParam()), 20);
+    for (const char* mode : {"<", ">", ">>"})
+        EXPECT_EQ(Run("h = openFile(\"" + path + "\", \"" + mode + "\")\n"), RunError(1, RunErr::FileIo))
+            << mode;
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenRefused,
+                         testing::Values(sxtest::RefusedKind::DevZero, sxtest::RefusedKind::Fifo,
+                                         sxtest::RefusedKind::LinkToDevZero, sxtest::RefusedKind::Folder),
+                         [](const testing::TestParamInfo<sxtest::RefusedKind>& info) {
+                             return std::string(sxtest::RefusedKindName(info.param));
+                         });
 
 // ---------------------------------------------------------------- writing
 
@@ -149,23 +164,35 @@ TEST_F(Files, TextThatClosesTheFileIsRefused) {
               RunError(6, RunErr::BadHandle) + "h = 0\nk = 1\nr = 0\n");
 }
 
-// A device that is always full, where the system has one.
-class FullDevice : public Files {
+// Files of this process may not grow at all, so every write that reaches the disk fails.
+class NoRoomToWrite : public Files {
 protected:
     void SetUp() override {
-        if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device";
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &m_saved), 0);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
     }
+    void TearDown() override {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = SIG_DFL;
 };
 
-TEST_F(FullDevice, FailedWritesAreReported) {
-    EXPECT_EQ(Run("h = openFile(\"/dev/full\", \">\")\nr = writeFileNow(h, \"x\")\n"),
+TEST_F(NoRoomToWrite, FailedWritesAreReported) {
+    EXPECT_EQ(Run("h = openFile(\"@/out.txt\", \">\")\nr = writeFileNow(h, \"x\")\n"),
               RunError(2, RunErr::BadHandle) + "h = 1\n");
     // A small write waits in the buffer; closing the file finds the failure.
-    EXPECT_EQ(Run("h = openFile(\"/dev/full\", \">\")\nr = writeFile(h, \"x\")\nr = closeFile(h)\n"),
+    EXPECT_EQ(Run("h = openFile(\"@/out.txt\", \">\")\nr = writeFile(h, \"x\")\nr = closeFile(h)\n"),
               RunError(3, RunErr::FileIo) + "h = 1\nr = 0\n");
-    // A write larger than the buffer reaches the device at once.
+    // A write larger than the buffer reaches the disk at once.
     std::string report =
-        Run("h = openFile(\"/dev/full\", \">\")\ns = \"0123456789\"\nRepeat 12\n  s = s . s\n"
+        Run("h = openFile(\"@/out.txt\", \">\")\ns = \"0123456789\"\nRepeat 12\n  s = s . s\n"
             "r = writeFile(h, s)\n");
     EXPECT_EQ(report.substr(0, report.find("\nh = ") + 1), RunError(5, RunErr::BadHandle));
 }

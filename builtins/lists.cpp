@@ -122,8 +122,10 @@ bool BI_indices(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
         return false;
     }
     auto keys = std::make_unique<SX_List>();
-    for (const std::string* key : value.aarray()->SortedKeys())
+    for (const std::string* key : value.aarray()->SortedKeys()) {
+        if (!run.ServeWithinStatement()) return false;
         keys->Push(SX_Var::MakeString(*key));
+    }
     return ReturnList(out, std::move(keys));
 }
 
@@ -141,6 +143,7 @@ bool BI_sublist(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePt
     int64_t last = std::min<int64_t>(n - 1, start + count - 1);
     auto result = std::make_unique<SX_List>();
     for (int64_t i = start; i <= last; ++i) {
+        if (!run.ServeWithinStatement()) return false;
         // A hole reads as the empty string.
         double number;
         if (source.NumberAt(int32_t(i), &number)) {

@@ -9,11 +9,14 @@
 //   close NAME | close all                  end and forget one device, or every one
 //   status NAME mode|length|position        "playing" or "stopped"; milliseconds
 // Devices belong to the run and share its one sound channel with the Sound statement, so a
-// sound started by either ends the other. The file name is only ever opened as a file.
+// sound started by either ends the other. The file name is only ever opened as a file, and only
+// a regular file is read.
 
 #include "builtins/args.h"
 #include "builtins/handlers.h"
+#include "core/budget.h"
 #include "core/format.h"
+#include "core/wholefile.h"
 #include "engine/runstate.h"
 #include "engine/sound.h"
 #include "lang/eval.h"
@@ -23,9 +26,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +46,10 @@ enum class MciCode : int {
     NoDevice = 8,
     StatusItem = 9,
     OpenQuote = 10,
+    TooLarge = 11,
 };
 
-constexpr std::array<std::string_view, 11> kMciTexts = {
+constexpr std::array<std::string_view, 12> kMciTexts = {
     "",
     "the command is not recognized",
     "the command is missing a word",
@@ -60,8 +61,9 @@ constexpr std::array<std::string_view, 11> kMciTexts = {
     "no device is open under that name",
     "the status item is not recognized; use mode, length or position",
     "a double quote is not closed",
+    "the file is too large for the memory limit",
 };
-static_assert(kMciTexts.size() == size_t(MciCode::OpenQuote) + 1, "one text for each code");
+static_assert(kMciTexts.size() == size_t(MciCode::TooLarge) + 1, "one text for each code");
 
 // Texts the platform answers are cut to this many bytes.
 constexpr size_t kMaxMciText = 199;
@@ -106,17 +108,6 @@ bool SplitWords(std::string_view command, std::vector<std::string>* words) {
     }
 }
 
-// The whole of a regular file; nothing for anything else (a folder or a device never ends).
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& name) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec)) return std::nullopt;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 // ---------------------------------------------------------------- commands
 
 MciReply Open(SX_RunState& run, const std::vector<std::string>& w) {
@@ -133,12 +124,16 @@ MciReply Open(SX_RunState& run, const std::vector<std::string>& w) {
     if (alias == kCloseAll) return Fail(MciCode::UnknownWord);
     SX_SoundSession& session = SoundSession(run);
     if (session.devices.count(alias)) return Fail(MciCode::AliasInUse);
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(w[1]);
-    if (!bytes) return Fail(MciCode::CannotOpen);
-    std::optional<SX_WaveInfo> info = ParseWave(*bytes);
+    // The sound is one of the run's values: it must fit in what the memory budget has left, and
+    // a Stop or a Pause is served while a long file is read.
+    std::vector<uint8_t> bytes;
+    const SX_FileResult read = ReadRegularFile(w[1], uint64_t(GrowthHeadroom()), bytes,
+                                               [&run] { return run.ServeWithinStatement(); });
+    if (!read.ok) return Fail(read.tooLarge ? MciCode::TooLarge : MciCode::CannotOpen);
+    std::optional<SX_WaveInfo> info = ParseWave(bytes);
     if (!info) return Fail(MciCode::NotWave);
     SX_MciDevice& device = session.devices[alias];
-    device.wave = std::move(*bytes);
+    device.wave = std::move(bytes);
     device.lengthMs = info->DurationMs();
     return {};
 }

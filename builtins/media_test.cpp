@@ -1,4 +1,5 @@
 #include "builtins/builtin_test.h"
+#include "core/test_files.h"
 #include "engine/host_test_support.h"
 #include "engine/sound.h"
 #include "platform/test_wave.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +24,7 @@ protected:
         std::ofstream(Path("s.wav"), std::ios::binary)
             .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
         std::ofstream(Path("not a wave.txt"), std::ios::binary) << "RIFF....TEXT";
+        ::mkfifo(Path("pipe").c_str(), 0600);
         PutSound(m_session.env.sounds, "beep", TestWaveOfMs(100));
     }
     std::string Path(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
@@ -69,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         MciCase{"alias_in_use", "open @/s.wav alias s", "[7, \"the alias is already in use\"]"},
         MciCase{"missing_file", "open @/none.wav alias t", "[4, \"the file cannot be opened\"]"},
         MciCase{"folder", "open @ alias t", "[4, \"the file cannot be opened\"]"},
+        MciCase{"device", "open /dev/zero alias t", "[4, \"the file cannot be opened\"]"},
+        MciCase{"pipe_without_writer", "open @/pipe alias t", "[4, \"the file cannot be opened\"]"},
         MciCase{"quoted_name_not_a_wave", "open \\\"@/not a wave.txt\\\" alias t",
                 "[5, \"the file is not a wave file\"]"},
         MciCase{"open_quote", "open \\\"@/s.wav alias t", "[10, \"a double quote is not closed\"]"},
@@ -103,6 +108,25 @@ TEST_F(Mci, TheSoundStatementTakesTheChannel) {
               kFinished + "a = \"stopped 50\"\nr = [0, \"\"]\n");
     EXPECT_EQ(m_session.host.asked, (Strings{"play 2044 once", "play 844 once"}))
         << "closing leaves the Sound's sound";
+}
+
+TEST_F(Mci, ASoundOverWhatTheBudgetLeavesIsRefusedUnread) {
+    m_session.prefs.memoryLimitMB = 16;
+    const std::string big = sxtest::MakeRefused(sxtest::RefusedKind::OverLimit, Path("big.wav"), 64 << 20);
+    ASSERT_FALSE(big.empty());
+    EXPECT_EQ(Run("r = mci(\"open @/big.wav alias b\")\ns = mci(\"open @/s.wav alias s\")\n"),
+              kFinished + "r = [11, \"the file is too large for the memory limit\"]\ns = [0, \"\"]\n");
+}
+
+TEST_F(Mci, AStopReachesTheRunWhileTheFileIsRead) {
+    // Stop is pressed while the file dialog is up: the same statement goes on to read the file,
+    // and the read serves the request.
+    m_session.host.fileAnswer = Path("s.wav");
+    m_session.host.onFileDialog = [&] {
+        (void)m_session.host.run->requests.Post({UiRequestKind::Stop, nullptr});
+    };
+    EXPECT_EQ(Run("r = mci(\"open \" . getFileName(\"Sound\", 1) . \" alias s\")\nx = 1\n"),
+              "outcome: stopped\n");
 }
 
 TEST_F(Mci, AStopEndsAWaitingPlay) {

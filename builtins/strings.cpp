@@ -75,20 +75,24 @@ namespace {
 
 // ---------------------------------------------------------------- split and join
 
-// Pieces of [text] between separators; empty pieces are never made.
-std::unique_ptr<SX_List> SplitText(std::string_view sep, std::string_view text) {
+// Pieces of [text] between separators; empty pieces are never made. Null when a request
+// served between pieces ended the run.
+std::unique_ptr<SX_List> SplitText(SX_RunState& run, std::string_view sep, std::string_view text) {
     auto list = std::make_unique<SX_List>();
     if (text.size() < sep.size()) {
         list->Push(SX_Var::MakeString(std::string(text)));
         return list;
     }
     if (sep.empty()) {
-        for (char c : text)
+        for (char c : text) {
+            if (!run.ServeWithinStatement()) return nullptr;
             list->Push(SX_Var::MakeString(std::string(1, c)));
+        }
         return list;
     }
     size_t pos = 0;
     while (pos < text.size()) {
+        if (!run.ServeWithinStatement()) return nullptr;
         size_t found = text.find(sep, pos);
         if (found == std::string_view::npos) {
             list->Push(SX_Var::MakeString(std::string(text.substr(pos))));
@@ -108,7 +112,9 @@ bool BI_split(SX_RunState& run, const SX_BuiltIn&, std::span<const NodePtr> args
     SX_TextArg sep, text;
     if (!EvalTextArg(run, *args[0], args.subspan(1), &sep) || !EvalTextArg(run, *args[1], {}, &text))
         return false;
-    return ReturnList(out, SplitText(sep.text(), text.text()));
+    std::unique_ptr<SX_List> pieces = SplitText(run, sep.text(), text.text());
+    if (!pieces) return false;
+    return ReturnList(out, std::move(pieces));
 }
 
 bool BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> args, SX_Value& out) {
@@ -128,6 +134,7 @@ bool BI_join(SX_RunState& run, const SX_BuiltIn& self, std::span<const NodePtr> 
         return true;
     };
     for (int32_t i = 0; i < list.Length(); ++i) {
+        if (!run.ServeWithinStatement()) return false;
         if (i > 0 && !append(sep.text())) return false;
         double number;
         if (list.NumberAt(i, &number)) {

@@ -1,8 +1,6 @@
 #include "core/budget.h"
 
 #include <algorithm>
-#include <new>
-#include <stdexcept>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -90,26 +88,16 @@ bool ChargeGrowthSlow(size_t bytes) {
     return true;
 }
 
+int64_t GrowthHeadroom() {
+    const SX_MemoryBudget* budget = t_growthMeter.budget;
+    if (!budget) return INT64_MAX;
+    if (budget->m_exceeded) return 0;
+    return std::max<int64_t>(0, budget->m_limit - std::max<int64_t>(0, HeapInUse() - budget->m_baseline));
+}
+
 void GrowthFailed(size_t bytes) {
     SX_MemoryBudget* budget = t_growthMeter.budget;
     if (!budget) return;
     const int64_t used = std::max<int64_t>(0, HeapInUse() - budget->m_baseline);
     budget->Refuse(used + int64_t(std::min<size_t>(bytes, INT64_MAX - used)));
-}
-
-bool ReserveText(std::string& text, size_t size) {
-    if (size <= text.capacity()) return !GrowthRefused();
-    // The string library at least doubles what it holds.
-    const size_t allocated = std::max(size, 2 * text.capacity());
-    if (!ChargeGrowth(allocated)) return false;
-    try {
-        text.reserve(size);
-    } catch (const std::bad_alloc&) {
-        GrowthFailed(allocated);
-        return false;
-    } catch (const std::length_error&) {
-        GrowthFailed(allocated);
-        return false;
-    }
-    return true;
 }

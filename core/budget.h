@@ -9,9 +9,12 @@
 // run-time error), and from then on every charge of the run is refused, so appends and copies
 // stop instead of growing further. A thread without a budget grants every charge.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 class SX_MemoryBudget;
@@ -44,6 +47,7 @@ public:
 private:
     friend bool ChargeGrowthSlow(size_t bytes);
     friend void GrowthFailed(size_t bytes);
+    friend int64_t GrowthHeadroom();
 
     void Refuse(int64_t reachedBytes);
 
@@ -72,10 +76,33 @@ inline bool GrowthRefused() {
     return t_growthMeter.checkEvery == 0;
 }
 
+// What the current thread's budget would still grant, measured now: 0 once it has refused a
+// charge; INT64_MAX for a thread without a budget.
+int64_t GrowthHeadroom();
+
 // Allocating [bytes] for a program's value failed: refused as if over the budget.
 void GrowthFailed(size_t bytes);
 
-// Makes room in [text] for [size] bytes, charging what the allocation adds; false when the
-// budget refused it or the allocation failed (the handler has been told), and [text] is then
-// left as it was.
-[[nodiscard]] bool ReserveText(std::string& text, size_t size);
+// Makes room in [bytes] (a string or a vector of bytes) for [size] bytes, charging what the
+// allocation adds; false when the budget refused it or the allocation failed (the handler has
+// been told), and [bytes] is then left as it was.
+template <typename Bytes> [[nodiscard]] bool ReserveBytes(Bytes& bytes, size_t size) {
+    if (size <= bytes.capacity()) return !GrowthRefused();
+    // The library at least doubles what it holds.
+    const size_t allocated = std::max(size, 2 * bytes.capacity());
+    if (!ChargeGrowth(allocated)) return false;
+    try {
+        bytes.reserve(size);
+    } catch (const std::bad_alloc&) {
+        GrowthFailed(allocated);
+        return false;
+    } catch (const std::length_error&) {
+        GrowthFailed(allocated);
+        return false;
+    }
+    return true;
+}
+
+[[nodiscard]] inline bool ReserveText(std::string& text, size_t size) {
+    return ReserveBytes(text, size);
+}

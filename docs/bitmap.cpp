@@ -200,9 +200,9 @@ std::optional<SX_Bitmap> ReadBitmap(std::span<const uint8_t> file) {
 }
 
 std::optional<SX_Bitmap> ReadBitmapFile(const std::string& path) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes).ok) return std::nullopt;
-    return ReadBitmap(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    std::vector<uint8_t> bytes;
+    if (!ReadRegularFile(path, kMaxMediaFileBytes, bytes).ok) return std::nullopt;
+    return ReadBitmap(bytes);
 }
 
 int FileColourDepth(int bitsPerPixel) {

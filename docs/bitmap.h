@@ -4,6 +4,7 @@
 // bits (and the bit-field masks of 16 and 32 bits); everything it cannot prove to lie inside
 // the data is a failure, never a read past it.
 
+#include "docs/datablock.h"
 #include "docs/fileio.h"
 
 #include <cstdint>
@@ -34,6 +35,9 @@ struct SX_Bitmap {
 inline constexpr int32_t kMaxBitmapSide = 32767;
 // Bounds the memory a small file with a huge header could make the reader take (64 MB).
 inline constexpr int64_t kMaxBitmapPixels = int64_t(1) << 24;
+
+// The largest picture or sound file that is imported: no document block holds a larger one.
+inline constexpr uint64_t kMaxMediaFileBytes = kMaxBlockBytes;
 
 // Reads a complete .BMP file image; nothing when it is malformed or not supported.
 std::optional<SX_Bitmap> ReadBitmap(std::span<const uint8_t> file);

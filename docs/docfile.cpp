@@ -7,6 +7,7 @@
 #include "docs/scan.h"
 #include "docs/storeops.h"
 #include "lang/linking.h"
+#include "lang/program.h"
 
 #include <algorithm>
 #include <limits>
@@ -439,7 +440,7 @@ SX_LoadResult LoadDocument(std::string_view file, const SX_DocReporter& reporter
 SX_LoadResult LoadDocumentFile(const std::string& path, const SX_DocReporter& reporter,
                                const SX_LoadOptions& options) {
     std::string bytes;
-    SX_FileResult read = ReadWholeFile(path, bytes);
+    SX_FileResult read = ReadRegularFile(path, kMaxProgramFileBytes, bytes);
     if (!read.ok) {
         SX_LoadResult result;
         result.status = SX_LoadStatus::Unreadable;

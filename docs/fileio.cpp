@@ -67,32 +67,6 @@ void SyncFolder(const std::filesystem::path& dir) {
 
 } // namespace
 
-SX_FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {false, SystemError(errno)};
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return {false, SystemError(EISDIR)};
-    }
-    if (info.st_size > 0) bytes.reserve(size_t(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            return {false, SystemError(error)};
-        }
-        bytes.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    return {};
-}
-
 bool IsReadOnlyFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;

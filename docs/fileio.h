@@ -3,7 +3,10 @@
 //
 // A write never leaves a half-written file under the user's name: the bytes go to a temporary
 // file in the same folder, which is flushed to disk and then renamed over the target. A failure
-// or a crash at any point before the rename leaves the previous file as it was.
+// or a crash at any point before the rename leaves the previous file as it was. Reads go
+// through ReadRegularFile (core/wholefile.h), each reader with its own size limit.
+
+#include "core/wholefile.h"
 
 #include <functional>
 #include <string>
@@ -16,15 +19,6 @@ public:
     // Appends [bytes]; false once the sink has failed (later writes are ignored).
     [[nodiscard]] virtual bool Write(std::string_view bytes) = 0;
 };
-
-// The outcome of a file operation; [error] holds the system's text when [ok] is false.
-struct SX_FileResult {
-    bool ok = true;
-    std::string error;
-};
-
-// Reads the whole file at [path] into [bytes].
-SX_FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 
 // True when the file at [path] has no write permission bits: the read-only attribute.
 bool IsReadOnlyFile(const std::string& path);

@@ -1,11 +1,19 @@
 #include "docs/fileio.h"
 
+#include "builtins/commands.h"
+#include "docs/bitmap.h"
+#include "docs/docfile.h"
+#include "docs/mediastores.h"
+#include "docs/programfile.h"
 #include "docs/test_support.h"
+#include "lang/program.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -75,19 +83,64 @@ TEST(WriteFileSafely, ReportsFailures) {
     EXPECT_EQ(ReadFile(dir.File("new.SX")), "");
 }
 
-TEST(ReadWholeFile, ReadsBytesOrTellsWhy) {
-    TempDir dir;
-    std::string bytes(70000, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = char(i * 31);
-    sxtest::WriteFile(dir.File("b"), bytes);
-    std::string read;
-    ASSERT_TRUE(ReadWholeFile(dir.File("b"), read).ok);
-    EXPECT_EQ(read, bytes);
-    SX_FileResult missing = ReadWholeFile(dir.File("none"), read);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_FALSE(missing.error.empty());
-    EXPECT_FALSE(ReadWholeFile(dir.path(), read).ok);
+// ---------------------------------------------------------------- readers of whole files
+
+// A reader of whole files: its size limit and whether it refused [path].
+struct WholeFileReader {
+    const char* name;
+    uint64_t limit;
+    std::function<bool(const std::string& path)> refuses;
+};
+
+const WholeFileReader kReaders[] = {
+    {"Document", kMaxProgramFileBytes,
+     [](const std::string& path) {
+         const SX_LoadResult loaded = LoadDocumentFile(path);
+         return loaded.status == SX_LoadStatus::Unreadable && !loaded.error.empty();
+     }},
+    {"ProgramDocument", kMaxProgramFileBytes,
+     [](const std::string& path) {
+         std::string text;
+         return !ReadProgramDocument(path, &text, {}, {});
+     }},
+    {"PlainLibrary", kMaxProgramFileBytes,
+     [](const std::string& path) {
+         SX_Environment env{TheCmdTable()};
+         std::string text;
+         return !env.readProgramFile(path, &text);
+     }},
+    {"Bitmap", kMaxMediaFileBytes, [](const std::string& path) { return !ReadBitmapFile(path); }},
+    {"SoundImport", kMaxMediaFileBytes,
+     [](const std::string& path) {
+         SX_Environment env{TheCmdTable()};
+         SX_MediaStores stores(env);
+         return stores.ImportSound(path, "s").status == SX_StoreStatus::UnreadableFile;
+     }},
+};
+
+void PrintTo(const WholeFileReader* reader, std::ostream* os) {
+    *os << reader->name;
 }
+
+class RefusedByEveryReader
+    : public testing::TestWithParam<std::tuple<const WholeFileReader*, sxtest::RefusedKind>> {};
+
+TEST_P(RefusedByEveryReader, AtOnce) {
+    const auto [reader, kind] = GetParam();
+    TempDir dir;
+    const std::string path = MakeRefused(kind, dir.File("file.SX"), reader->limit);
+    ASSERT_FALSE(path.empty());
+    sxtest::HangGuard guard(std::string(reader->name) + " of " + sxtest::RefusedKindName(kind), 20);
+    EXPECT_TRUE(reader->refuses(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, RefusedByEveryReader,
+                         testing::Combine(testing::Values(&kReaders[0], &kReaders[1], &kReaders[2],
+                                                          &kReaders[3], &kReaders[4]),
+                                          testing::ValuesIn(sxtest::kRefusedKinds)),
+                         [](const testing::TestParamInfo<RefusedByEveryReader::ParamType>& info) {
+                             return std::string(std::get<0>(info.param)->name) + "_" +
+                                    sxtest::RefusedKindName(std::get<1>(info.param));
+                         });
 
 } // namespace

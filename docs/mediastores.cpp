@@ -118,10 +118,10 @@ SX_StoreResult SX_MediaStores::ImportPicture(const std::string& path, const std:
 }
 
 SX_StoreResult SX_MediaStores::ImportSound(const std::string& path, const std::string& name) {
-    std::string bytes;
-    const SX_FileResult read = ReadWholeFile(path, bytes);
+    std::vector<uint8_t> bytes;
+    const SX_FileResult read = ReadRegularFile(path, kMaxMediaFileBytes, bytes);
     if (!read.ok) return {SX_StoreStatus::UnreadableFile, read.error};
-    SetSound(name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    SetSound(name, std::move(bytes));
     return {};
 }
 

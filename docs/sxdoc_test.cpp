@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "docs/bitmap.h"
+#include "lang/program.h"
+
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 
 namespace {
 
@@ -38,9 +43,11 @@ protected:
 
     ToolRun Sxdoc(const std::vector<std::string>& args) { return Tool(m_tool, args); }
 
-    // Runs the built program [tool] with [args], its standard error kept apart.
-    ToolRun Tool(const std::string& tool, const std::vector<std::string>& args) {
-        std::string command = Quote(tool);
+    // Runs the built program [tool] with [args], its standard error kept apart; [limits] go
+    // before it on the shell's command line.
+    ToolRun Tool(const std::string& tool, const std::vector<std::string>& args,
+                 const std::string& limits = {}) {
+        std::string command = limits + Quote(tool);
         for (const auto& a : args)
             command += " " + Quote(a);
         command += " 2>" + Quote(m_dir.File("stderr.txt"));
@@ -305,6 +312,106 @@ TEST_F(SxdocTest, BadUsageExitsWith64) {
         Sxdoc({"pack", "o.SX", text, "--picture", "=" + bmp}).err.find(Windows(WindowsMsg::NullPictureName)),
         std::string::npos);
 }
+
+// Every whole-file reader of the tools takes regular files only, within its limit: the rest is
+// refused at once with the reader's usual message. Each run is bounded in time and address
+// space, so a reader that hangs or grows fails its case.
+struct RefusingTool {
+    const char* name;
+    const char* tool;
+    uint64_t limit;
+    // The arguments that give it [file], with [dir] for what else it needs.
+    std::function<std::vector<std::string>(const std::string& file, const sxtest::TempDir& dir)> args;
+    int status;
+    // What it says, given [file] and the system's reason [why].
+    std::function<std::string(const std::string& file, const std::string& why, sxtest::RefusedKind kind)>
+        says;
+};
+
+const std::string kPackedText = "Forward 10\n";
+
+const RefusingTool kRefusingTools[] = {
+    {"ListDocument", "sxdoc", kMaxProgramFileBytes,
+     [](const std::string& file, const sxtest::TempDir&) {
+         return std::vector<std::string>{"list", file};
+     },
+     1,
+     [](const std::string& file, const std::string& why, sxtest::RefusedKind) {
+         return "sxdoc: " + file + ": " + why + "\n";
+     }},
+    {"PackText", "sxdoc", kMaxProgramFileBytes,
+     [](const std::string& file, const sxtest::TempDir& dir) {
+         return std::vector<std::string>{"pack", dir.File("out.SX"), file};
+     },
+     1,
+     [](const std::string& file, const std::string& why, sxtest::RefusedKind) {
+         return "sxdoc: " + file + ": " + why + "\n";
+     }},
+    {"PackPicture", "sxdoc", kMaxMediaFileBytes,
+     [](const std::string& file, const sxtest::TempDir& dir) {
+         return std::vector<std::string>{"pack", dir.File("out.SX"), dir.File("text.txt"), "--picture",
+                                         "p=" + file};
+     },
+     1,
+     [](const std::string& file, const std::string&, sxtest::RefusedKind) {
+         return "sxdoc: " + file + ": " + WindowsText(WindowsMsg::UnreadableBitmap) + "\n";
+     }},
+    {"PackSound", "sxdoc", kMaxMediaFileBytes,
+     [](const std::string& file, const sxtest::TempDir& dir) {
+         return std::vector<std::string>{"pack", dir.File("out.SX"), dir.File("text.txt"), "--sound",
+                                         "s=" + file};
+     },
+     1,
+     [](const std::string& file, const std::string& why, sxtest::RefusedKind) {
+         return "sxdoc: " + file + ": " + why + "\n";
+     }},
+    {"RunProgram", "sxrun", kMaxProgramFileBytes,
+     [](const std::string& file, const sxtest::TempDir&) { return std::vector<std::string>{file}; }, 64,
+     [](const std::string& file, const std::string&, sxtest::RefusedKind) {
+         return "sxrun: cannot read " + file + "\n";
+     }},
+    // A library that is no regular file is not there; one over the limit cannot be read.
+    {"RunLibrary", "sxrun", kMaxProgramFileBytes,
+     [](const std::string& file, const sxtest::TempDir& dir) {
+         sxtest::WriteFile(dir.File("uses.SX"), "Library \"" + file + "\"\n");
+         return std::vector<std::string>{dir.File("uses.SX")};
+     },
+     4,
+     [](const std::string&, const std::string&, sxtest::RefusedKind kind) {
+         return kind == sxtest::RefusedKind::OverLimit ? "The Library file exists, but it could not be read."
+                                                       : CompileErrorText(CompileErr::LibraryMissing);
+     }},
+};
+
+void PrintTo(const RefusingTool* tool, std::ostream* os) {
+    *os << tool->name;
+}
+
+class ToolsRefuse : public SxdocTest,
+                    public testing::WithParamInterface<std::tuple<const RefusingTool*, sxtest::RefusedKind>> {
+};
+
+TEST_P(ToolsRefuse, WhatIsNoRegularFileOrOverTheLimit) {
+    const auto [tool, kind] = GetParam();
+    File("text.txt", kPackedText);
+    const std::string file = sxtest::MakeRefused(kind, m_dir.File("file.SX"), tool->limit);
+    ASSERT_FALSE(file.empty());
+    const ToolRun run = Tool((std::filesystem::path(SX_TEST_BIN_DIR) / tool->tool).string(),
+                             tool->args(file, m_dir), "ulimit -v 4000000; exec timeout 30 ");
+    EXPECT_EQ(run.status, tool->status) << run.out << run.err;
+    const std::string said = tool->says(file, sxtest::RefusedReason(kind), kind);
+    EXPECT_NE((run.out + run.err).find(said), std::string::npos) << said << " in:\n" << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, ToolsRefuse,
+                         testing::Combine(testing::Values(&kRefusingTools[0], &kRefusingTools[1],
+                                                          &kRefusingTools[2], &kRefusingTools[3],
+                                                          &kRefusingTools[4], &kRefusingTools[5]),
+                                          testing::ValuesIn(sxtest::kRefusedKinds)),
+                         [](const testing::TestParamInfo<ToolsRefuse::ParamType>& info) {
+                             return std::string(std::get<0>(info.param)->name) + "_" +
+                                    sxtest::RefusedKindName(std::get<1>(info.param));
+                         });
 
 } // namespace
 

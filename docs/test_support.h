@@ -1,7 +1,8 @@
 #pragma once
-// Helpers for the tests of docs/: a temporary folder that cleans up after itself, small
-// bitmaps, and whole-file reads and writes.
+// Helpers for the tests of docs/: small bitmaps and whole-file reads and writes; the temporary
+// folder comes from core/test_files.h.
 
+#include "core/test_files.h"
 #include "docs/bitmap.h"
 #include "docs/datablock.h"
 
@@ -16,36 +17,6 @@
 #include <vector>
 
 namespace sxtest {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sxdocs-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        m_path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string File(std::string_view name) const { return m_path + "/" + std::string(name); }
-
-    // The names in the folder, sorted.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(m_path))
-            names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::string m_path;
-};
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -108,8 +108,8 @@ void SX_MediaCommands::ImportSound(const QString& given) {
                                  kTextSoundOpenFilter, QStringLiteral("WAV"))
                    : given;
         if (path.isEmpty()) return;
-        std::string bytes;
-        const SX_FileResult read = ReadWholeFile(path.toStdString(), bytes);
+        std::vector<uint8_t> bytes;
+        const SX_FileResult read = ReadRegularFile(path.toStdString(), kMaxMediaFileBytes, bytes);
         if (!read.ok) {
             ShowMessage(QString::fromStdString(read.error));
             return;
@@ -117,14 +117,12 @@ void SX_MediaCommands::ImportSound(const QString& given) {
         SX_SoundImportDlg dialog(path, QString::fromStdString(ProposeStoreName(path.toStdString())),
                                  qint64(bytes.size()), choose, MediaDialogOwner());
         QObject::connect(&dialog, &SX_SoundImportDlg::playClicked, &dialog, [this, &bytes] {
-            if (m_player)
-                m_player->Play(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-                               SX_SoundPlayer::Repeat::Once);
+            if (m_player) m_player->Play(std::span<const uint8_t>(bytes), SX_SoundPlayer::Repeat::Once);
         });
         const int answer = dialog.exec();
         if (answer == SX_SoundImportDlg::kAnotherSound) continue;
         if (answer != QDialog::Accepted || dialog.name().isEmpty()) return;
-        m_media.SetSound(TextFromQString(dialog.name()), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        m_media.SetSound(TextFromQString(dialog.name()), std::move(bytes));
         m_markAllModified();
         return;
     }

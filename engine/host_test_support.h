@@ -42,6 +42,7 @@ public:
                                            const std::string& initialFolder) override {
         asked.push_back(std::string(kind == FileDialogKind::Open ? "open " : "save ") + title + " in " +
                         initialFolder);
+        if (onFileDialog) onFileDialog();
         return fileAnswer;
     }
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
@@ -53,6 +54,8 @@ public:
     bool SoundAudible() override { return audible && audible(); }
 
     std::function<void()> onPlay;
+    // Called while the file dialog is up, as a user acts meanwhile.
+    std::function<void()> onFileDialog;
     // Whether the sound is still heard; never when unset.
     std::function<bool()> audible;
 };

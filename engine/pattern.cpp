@@ -4,8 +4,8 @@
 
 #include "core/aarray.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -19,32 +19,34 @@ bool DividesPatternSize(size_t n) {
 } // namespace
 
 bool ParsePattern(std::string_view text, SX_Pattern* out, SX_PatternError* error) {
-    std::vector<std::string_view> lines;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(kLineBreak, start);
-        lines.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    const size_t width = lines.front().size();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) {
+    // Every line is checked as the text is walked, but only the first rows are kept: a long
+    // text of line breaks takes no memory of its own.
+    std::array<std::string_view, kPatternSize> rows;
+    size_t count = 0, width = 0;
+    for (std::string_view rest = text;; ++count) {
+        const size_t end = rest.find(kLineBreak);
+        const std::string_view line = rest.substr(0, end);
+        if (count == 0) width = line.size();
+        if (line.empty()) {
             *error = {RunErr::FillPatternEmptyLine, {}};
             return false;
         }
-        if (lines[i].size() != width) {
-            *error = {RunErr::FillPatternRagged, {int(width), int(i + 1), int(lines[i].size())}};
+        if (line.size() != width) {
+            *error = {RunErr::FillPatternRagged, {int(width), int(count + 1), int(line.size())}};
             return false;
         }
+        if (count < rows.size()) rows[count] = line;
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
     }
-    if (!DividesPatternSize(lines.size()) || !DividesPatternSize(width)) {
-        *error = {RunErr::FillPatternSize, {int(lines.size()), int(width)}};
+    ++count;
+    if (!DividesPatternSize(count) || !DividesPatternSize(width)) {
+        *error = {RunErr::FillPatternSize, {int(count), int(width)}};
         return false;
     }
     SX_Pattern pattern;
     for (int row = 0; row < kPatternSize; ++row) {
-        const std::string_view line = lines[size_t(row) % lines.size()];
+        const std::string_view line = rows[size_t(row) % count];
         for (int column = 0; column < kPatternSize; ++column)
             if (line[size_t(column) % width] != ' ') pattern.rows[size_t(row)] |= uint8_t(0x80 >> column);
     }

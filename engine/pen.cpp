@@ -232,7 +232,7 @@ void WalkPicture(SX_Graphics& g, SX_Pen& pen, double distance, SX_Point from, SX
         pen.SetHeading(h);
         if (!TurnPicture(g, pen)) break;
         if (down) MoveTo(g, pen, px, py);
-        if (run.requests.Pending() && run.currentStatement) run.ServeRequest(*run.currentStatement);
+        if (!run.ServeWithinStatement()) break;
     }
     if (trailLine) DrawTrailArc(g, pen, box, from, to, true);
     pen.speed = speed;

@@ -31,8 +31,9 @@
 
 namespace {
 
-// Fills the polygon of the fill list's points and draws its outline again.
-void FillAndReplay(SX_Graphics& g, SX_Pen& pen, SX_Rgb fillColour, int width, SX_Rgb colour,
+// Fills the polygon of the fill list's points and draws its outline again; a long outline
+// serves requests as it goes.
+void FillAndReplay(SX_RunState& run, SX_Graphics& g, SX_Pen& pen, SX_Rgb fillColour, int width, SX_Rgb colour,
                    const std::optional<SX_Pattern>& linePattern) {
     std::vector<SX_Point> polygon;
     for (const SX_FillElement& e : *pen.fillList)
@@ -56,6 +57,7 @@ void FillAndReplay(SX_Graphics& g, SX_Pen& pen, SX_Rgb fillColour, int width, SX
     Realize(g, pen);
     const bool down = pen.down;
     for (const SX_FillElement& element : *pen.fillList) {
+        if (!run.ServeWithinStatement()) break;
         std::visit(
             [&](const auto& e) {
                 using T = std::decay_t<decltype(e)>;
@@ -160,7 +162,7 @@ Flow DoFill(SX_RunState& run, SX_Statement& s) {
     if (body == Flow::Return && !run.Raised()) RaiseDrawingError(run, s, RunErr::ReturnInsideFill);
     // The fill and its outline drawn again are the Fill statement's drawing, not its body's.
     run.currentStatement = &s;
-    if (!run.Raised()) FillAndReplay(g, pen, fillColour, width, colour, linePattern);
+    if (!run.Raised()) FillAndReplay(run, g, pen, fillColour, width, colour, linePattern);
     pen.fillList.reset();
     pen.picturePen = std::move(picturePen);
     if (pen.picturePen && !run.Raised()) {
@@ -269,6 +271,7 @@ Flow DoCurve(SX_RunState& run, SX_Statement& s) {
     const double increment = step > 0 ? step : -step;
     double value = from;
     for (bool first = true; counter <= limit; first = false, counter += increment, value += step) {
+        if (!run.ServeWithinStatement()) return finish(Flow::Stop);
         AssignNumberTo(run, variable, value);
         double x, y;
         if (!EvalNumber(run, *s.args[0], &x) || !EvalNumber(run, *s.args[1], &y))

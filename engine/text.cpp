@@ -17,7 +17,6 @@
 #include <numbers>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -32,17 +31,6 @@ int HeadingTenths(const SX_Pen& pen) {
     while (degrees < 0)
         degrees += 360;
     return int(std::floor(degrees * 10 + 0.5));
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (size_t start = 0;;) {
-        const size_t end = text.find('\r', start);
-        lines.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return lines;
-        start = end + 1;
-    }
 }
 
 } // namespace
@@ -78,20 +66,28 @@ Flow DoPrint(SX_RunState& run, SX_Statement& s) {
     const int lineHeight = metrics.height + metrics.externalLeading;
     const SX_Point origin = PixelPoint(pen.x, pen.y);
     const SX_Point offset{RoundHalfAway(metrics.ascent * sinA), RoundHalfAway(metrics.ascent * cosA)};
-    const std::vector<std::string_view> lines = Lines(text);
+    // Line by line as the text is walked, so a text of many lines takes no more memory and
+    // requests are served between its lines.
     SX_Point base = origin;
-    for (size_t k = 0; k < lines.size(); ++k) {
+    std::string_view rest = text, line;
+    for (size_t k = 0;; ++k) {
+        if (!run.ServeWithinStatement()) return Flow::Stop;
+        const size_t end = rest.find('\r');
+        line = rest.substr(0, end);
         base = {origin.x + RoundHalfAway(double(k) * lineHeight * sinA),
                 origin.y + RoundHalfAway(double(k) * lineHeight * cosA)};
-        if (lines[k].empty()) continue;
-        g.ForEachDrawTarget([&](SX_DrawTarget& t) {
-            t.SetBackgroundMode(SX_BackgroundMode::Transparent);
-            t.TextOut({base.x - offset.x, base.y - offset.y}, lines[k]);
-            t.SetBackgroundMode(SX_BackgroundMode::Opaque);
-        });
+        if (!line.empty()) {
+            g.ForEachDrawTarget([&](SX_DrawTarget& t) {
+                t.SetBackgroundMode(SX_BackgroundMode::Transparent);
+                t.TextOut({base.x - offset.x, base.y - offset.y}, line);
+                t.SetBackgroundMode(SX_BackgroundMode::Opaque);
+            });
+        }
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
     }
     if (move) {
-        const int w = g.target().TextExtent(lines.back()).width;
+        const int w = g.target().TextExtent(line).width;
         pen.x = base.x + RoundHalfAway(w * cosA);
         pen.y = base.y - RoundHalfAway(w * sinA);
         MoveTo(g, pen, pen.x, pen.y, LineRule::Suppress);

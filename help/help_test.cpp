@@ -2,6 +2,7 @@
 // files (missing folder, missing topic, empty topic, scrambling, packed topics), the window's
 // place, and the window itself on the reference that the build compiled.
 
+#include "core/test_files.h"
 #include "help/helpwindow.h"
 #include "help/instance.h"
 #include "help/rtfreader.h"
@@ -97,6 +98,8 @@ private slots:
     void topicFiles();
     void packedTopics();
     void packedTopicThatHangsIsAbandoned();
+    void refusedFilesAreNotRead_data();
+    void refusedFilesAreNotRead();
     void windowRectangleRule_data();
     void windowRectangleRule();
     void placementIsStoredInTheWindowSection();
@@ -346,6 +349,54 @@ void HelpTest::packedTopicThatHangsIsAbandoned() {
     timer.start();
     QCOMPARE(ExpandPackedTopic(packed, 300), QByteArray());
     QVERIFY(timer.elapsed() < 10000);
+}
+
+// Each file the viewer reads, made a pipe without a writer, a link to /dev/zero, a folder or a
+// file over the limit: the topic is not found, a packed topic falls back to its text, and a
+// file named on the command line does not open. None of them blocks.
+void HelpTest::refusedFilesAreNotRead_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reads"); // "topic", "index" or "file"
+    for (const sxtest::RefusedKind kind : sxtest::kRefusedKinds) {
+        const char* name = sxtest::RefusedKindName(kind);
+        QTest::addRow("%s as the file to show", name) << int(kind) << "notes.rtf"
+                                                      << "file";
+        if (kind == sxtest::RefusedKind::DevZero) continue;
+        QTest::addRow("%s as the topic", name) << int(kind) << "CForward.SXH"
+                                               << "topic";
+        QTest::addRow("%s as the beginning", name) << int(kind) << "0.SXH"
+                                                   << "topic";
+        QTest::addRow("%s as the packed topic", name) << int(kind) << "CForward.SXX"
+                                                      << "topic";
+        QTest::addRow("%s as the index", name) << int(kind) << "topics.idx"
+                                               << "index";
+    }
+}
+
+void HelpTest::refusedFilesAreNotRead() {
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, reads);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("0.SXH")), Scrambled("{\\rtf1 Common "));
+    WriteFile(dir.filePath(QStringLiteral("CForward.SXH")), Scrambled("Forward text}"));
+    QFile::remove(dir.filePath(file));
+    const std::string path = sxtest::MakeRefused(
+        sxtest::RefusedKind(kind), QFile::encodeName(dir.filePath(file)).toStdString(), kMaxHelpFileBytes);
+    QVERIFY(!path.empty());
+    sxtest::HangGuard guard("reading " + QFile::encodeName(file).toStdString(), 20);
+    if (reads == QLatin1String("file")) {
+        SX_HelpWindow window;
+        QVERIFY(!window.OpenFile(QFile::decodeName(path.c_str())));
+    } else if (reads == QLatin1String("index")) {
+        QVERIFY(ReadTopicIndex(dir.path()).isEmpty());
+    } else {
+        const SX_TopicText loaded = LoadTopic(dir.path(), Statement(), QStringLiteral("Forward"));
+        const bool packed = file.endsWith(QLatin1String(".SXX"));
+        QCOMPARE(loaded.ok, packed);
+        QCOMPARE(loaded.rtf, packed ? QByteArray("{\\rtf1 Common Forward text}") : QByteArray());
+    }
 }
 
 void HelpTest::windowRectangleRule_data() {

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -122,9 +121,8 @@ bool SX_HelpWindow::OpenTopic(const SX_HelpKind& kind, const QString& topic, con
 }
 
 bool SX_HelpWindow::OpenFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!ReadHelpFile(path, bytes)) return false;
     if (!ReadRtf(std::string_view(bytes.constData(), size_t(bytes.size())), *m_view->document()).ok)
         m_view->setPlainText(QString::fromLocal8Bit(bytes));
     m_view->document()->setDocumentMargin(TwipsToPixels(kPageMarginTwips));

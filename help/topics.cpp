@@ -1,5 +1,6 @@
 #include "help/topics.h"
 
+#include "core/wholefile.h"
 #include "help/scramble.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -40,18 +42,16 @@ QString FindInFolder(const QString& folder, const QString& name) {
     return {};
 }
 
-// The whole of [path], or nothing when it cannot be opened or is not read in full.
-bool ReadWhole(const QString& path, QByteArray& into) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = file.size();
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != size) return false;
-    into += bytes;
+} // namespace
+
+bool ReadHelpFile(const QString& path, QByteArray& into) {
+    std::string bytes;
+    if (path.isEmpty() ||
+        !ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes, bytes).ok)
+        return false;
+    into.append(bytes.data(), qsizetype(bytes.size()));
     return true;
 }
-
-} // namespace
 
 const SX_HelpKind* FindHelpKind(const QString& word) {
     for (const SX_HelpKind& kind : kKinds)
@@ -83,7 +83,12 @@ QByteArray ExpandPackedTopic(const QString& packed, int timeoutMs) {
     QTemporaryDir dir;
     if (!dir.isValid()) return {};
     const QString program = dir.filePath(QStringLiteral("topic.bin"));
-    if (!QFile::copy(packed, program)) return {};
+    QByteArray code;
+    QFile copy(program);
+    if (!ReadHelpFile(packed, code) || !copy.open(QIODevice::WriteOnly) || copy.write(code) != code.size() ||
+        !copy.flush())
+        return {};
+    copy.close();
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcess process;
@@ -99,7 +104,7 @@ QByteArray ExpandPackedTopic(const QString& packed, int timeoutMs) {
     }
     if (process.exitStatus() != QProcess::NormalExit) return {};
     QByteArray text;
-    if (!ReadWhole(dir.filePath(kPackedOutput), text)) return {};
+    if (!ReadHelpFile(dir.filePath(kPackedOutput), text)) return {};
     return text;
 }
 
@@ -113,7 +118,7 @@ SX_TopicText LoadTopic(const QString& folder, const SX_HelpKind& kind, const QSt
     if (!SafeTopicName(topic)) return result;
 
     QByteArray text;
-    if (!ReadWhole(FindInFolder(folder, QStringLiteral("0.SXH")), text)) return result;
+    if (!ReadHelpFile(FindInFolder(folder, QStringLiteral("0.SXH")), text)) return result;
     const QString base = kind.prefix + topic;
     bool expanded = false;
     if (const QString packed = FindInFolder(folder, base + QStringLiteral(".SXX")); !packed.isEmpty()) {
@@ -123,7 +128,7 @@ SX_TopicText LoadTopic(const QString& folder, const SX_HelpKind& kind, const QSt
             expanded = true;
         }
     }
-    if (!expanded && !ReadWhole(FindInFolder(folder, base + QStringLiteral(".SXH")), text)) return result;
+    if (!expanded && !ReadHelpFile(FindInFolder(folder, base + QStringLiteral(".SXH")), text)) return result;
 
     std::transform(text.begin(), text.end(), text.begin(), UnscrambleByte);
     result.ok = true;
@@ -134,10 +139,10 @@ SX_TopicText LoadTopic(const QString& folder, const SX_HelpKind& kind, const QSt
 
 QList<SX_TopicEntry> ReadTopicIndex(const QString& folder) {
     QList<SX_TopicEntry> entries;
-    QFile file(QDir(folder).filePath(kTopicIndexFile));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entries;
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+    QByteArray index;
+    if (!ReadHelpFile(QDir(folder).filePath(kTopicIndexFile), index)) return entries;
+    for (const QByteArray& line : index.split('\n')) {
+        const QStringList fields = QString::fromUtf8(line).trimmed().split(u'\t');
         if (fields.size() != 3) continue;
         const SX_HelpKind* kind = FindHelpKind(fields[1]);
         if (kind && SafeTopicName(fields[2])) entries.append({fields[0], kind, fields[2]});

@@ -39,6 +39,14 @@ inline const QString kMissingFolderMessage = QStringLiteral(
 // "%1" is the topic.
 inline const QString kMissingTopicMessage = QStringLiteral("Sorry, could not find the on-line help for %1.");
 
+// The largest file the viewer reads (a topic, its index, a packed topic, a rich-text file):
+// hundreds of times the longest topic, and each is held whole.
+inline constexpr qint64 kMaxHelpFileBytes = qint64(64) << 20;
+
+// Appends the whole of the regular file at [path] to [into]; false when it cannot be read, is
+// no regular file or is over kMaxHelpFileBytes.
+bool ReadHelpFile(const QString& path, QByteArray& into);
+
 // How long a packed topic may take to write its text.
 inline constexpr int kPackedTopicTimeoutMs = 5000;
 

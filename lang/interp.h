@@ -282,6 +282,14 @@ public:
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}
     // A loop whose body ran no statement serves pending requests itself.
     virtual void ServeRequest(const SX_Statement& /*statement*/) {}
+    // Serves a pending request from inside a long loop of the current statement (a Curve's
+    // steps, a text's lines, a list's elements, a file's pieces), so that Stop and Pause take
+    // effect there; false once the run is to end.
+    [[nodiscard]] bool ServeWithinStatement() {
+        if (requestPending.load(std::memory_order_acquire) && currentStatement) [[unlikely]]
+            ServeRequest(*currentStatement);
+        return !errorRaised;
+    }
     // Shows an error of a source-backed program (the run's host does it).
     virtual void ShowCompileError(const std::string& /*message*/, const SX_SourceRange& /*where*/) {}
     virtual void ShowRunError(RunErrorKind /*kind*/, const std::string& /*message*/,

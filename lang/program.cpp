@@ -5,12 +5,11 @@
 
 #include "core/budget.h"
 #include "core/messages.h"
+#include "core/wholefile.h"
 #include "lang/eval.h"
 #include "lang/flow.h"
 #include "lang/interp.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -51,13 +50,7 @@ void SX_Program::Compact() {
 namespace {
 
 bool ReadPlainFile(const fs::path& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    *text = std::move(buffer).str();
-    return true;
+    return ReadRegularFile(path.string(), kMaxProgramFileBytes, *text).ok;
 }
 
 } // namespace

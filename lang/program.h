@@ -6,6 +6,7 @@
 #include "lang/statement.h"
 #include "lang/symbols.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,10 @@ public:
     // Closes the gaps left by statements moved out and renumbers the rest.
     void Compact();
 };
+
+// The largest program file (a plain text, or a document with its pictures and sounds) that is
+// read: far beyond any program a learner writes, and it is held in memory whole.
+inline constexpr uint64_t kMaxProgramFileBytes = uint64_t(1) << 30;
 
 // Statuses of LoadLibraryFile.
 enum class LibraryStatus { Loaded = 0, Missing = 1, Unreadable = 2, HasErrors = 4, NotOnlyFunctions = 5 };

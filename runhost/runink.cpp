@@ -2,6 +2,7 @@
 
 #include "runhost/runink.h"
 
+#include "core/wholefile.h"
 #include "engine/inkreplay.h"
 #include "engine/runhost_iface.h"
 #include "lang/program.h"
@@ -20,8 +21,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -33,12 +34,10 @@ constexpr int kStatusDelayMs = 150;
 
 // Statement texts of sources other than the program: library files, read as they are now.
 std::optional<std::string> ReadFileText(const std::string& name) {
-    if (name.empty() || name.starts_with('>')) return std::nullopt;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    if (name.empty() || name.starts_with('>') || !ReadRegularFile(name, kMaxProgramFileBytes, text).ok)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace

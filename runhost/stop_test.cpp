@@ -66,6 +66,9 @@ const StopCase kCases[] = {
     {"a long Repeat in a function called from exec()",
      "y = 0\nr = exec(\"Function spin()\\n  Repeat\\n    y = y + 1\\nspin()\\n\")\n"},
     {"the run waits for a dialog's answer", "f = form(\"Name?\", [\"name\"])\nx = 1\n"},
+    // Long loops inside one statement.
+    {"a Curve of many steps", "Curve t*100, t*50, t, 0, 1e7, 1e-3\n"},
+    {"a Print of many lines", "t = \"a\\n\"\nRepeat 22\n  t = t . t\nPrint t\n"},
 };
 
 class Stop : public testing::TestWithParam<StopCase> {};

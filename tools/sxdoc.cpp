@@ -248,7 +248,7 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
     }
 
     std::string text;
-    SX_FileResult read = ReadWholeFile(textFile, text);
+    SX_FileResult read = ReadRegularFile(textFile, kMaxProgramFileBytes, text);
     if (!read.ok) {
         Error(textFile + ": " + read.error);
         return kExitDamaged;
@@ -257,12 +257,11 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
     // and the document holds the stores' content in the stores' own order.
     SX_Environment env{TheCmdTable()};
     SX_MediaStores stores(env);
-    std::vector<std::string> pictureBytes;
+    std::vector<std::vector<uint8_t>> pictureBytes;
     for (const PackItem& item : pictures) {
-        std::string& bytes = pictureBytes.emplace_back();
+        std::vector<uint8_t>& bytes = pictureBytes.emplace_back();
         std::optional<SX_Bitmap> bitmap;
-        if (ReadWholeFile(item.file, bytes).ok)
-            bitmap = ReadBitmap(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        if (ReadRegularFile(item.file, kMaxMediaFileBytes, bytes).ok) bitmap = ReadBitmap(bytes);
         if (!bitmap) {
             Error(item.file + ": " + WindowsText(WindowsMsg::UnreadableBitmap));
             return kExitDamaged;
@@ -294,7 +293,7 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
         const std::optional<SX_PictureName> stored = ParsePictureName(record.name);
         for (size_t i = pictures.size(); i-- > 0;) {
             if (ParsePictureName(pictures[i].name) != stored) continue;
-            record.image.assign(pictureBytes[i].begin(), pictureBytes[i].end());
+            record.image = pictureBytes[i];
             break;
         }
     }

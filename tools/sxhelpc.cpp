@@ -19,6 +19,7 @@
 // "file<TAB>expectation" line each. Output depends on the sources alone, so a build is
 // reproducible. A link to a missing topic, a duplicate topic or a malformed header is an error.
 
+#include "core/wholefile.h"
 #include "help/scramble.h"
 
 #include <algorithm>
@@ -79,6 +80,9 @@ struct Topic {
     int bodyLine = 0; // line number of the body's first line, for messages
 };
 
+// A topic's source is a page or two of markup; anything this long is no topic.
+constexpr uint64_t kMaxSourceBytes = uint64_t(16) << 20;
+
 [[noreturn]] void Fail(const fs::path& file, int line, const std::string& what) {
     std::fprintf(stderr, "%s:%d: %s\n", file.string().c_str(), line, what.c_str());
     std::exit(1);
@@ -104,8 +108,9 @@ int GroupIndex(std::string_view group) {
 }
 
 Topic ReadTopic(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file, 0, "cannot read");
+    std::string text;
+    if (!ReadRegularFile(file.string(), kMaxSourceBytes, text).ok) Fail(file, 0, "cannot read");
+    std::istringstream in(std::move(text));
     Topic t;
     t.source = file;
     std::string line;
