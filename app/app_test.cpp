@@ -91,6 +91,7 @@ private slots:
     void lineNumbersAndCaretPosition();
     void slowRunHighlightsEachStatementInOrder();
     void inspectorShowsAProgramPausedTwoCallsDeep();
+    void inspectorShowsBigValuesOfARunawayRunInPages();
     void stepByStepPausesAtEveryStatement();
     void examplesOpenAsUntitledDocuments();
     void windowMenuListsTheOpenWindows();
@@ -715,6 +716,64 @@ void AppTest::inspectorShowsAProgramPausedTwoCallsDeep() {
     s.frame().UpdateCommands();
     QVERIFY(!pause->isChecked());
     QCOMPARE(s.frame().statusText(), QString());
+}
+
+// The characters the items of [tree] hold in their texts and tips.
+qsizetype TreeCharacters(QTreeWidget& tree) {
+    qsizetype total = 0;
+    std::function<void(QTreeWidgetItem*)> add = [&](QTreeWidgetItem* item) {
+        for (int c = 0; c < tree.columnCount(); ++c)
+            total += item->text(c).size() + item->toolTip(c).size();
+        for (int i = 0; i < item->childCount(); ++i)
+            add(item->child(i));
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        add(tree.topLevelItem(i));
+    return total;
+}
+
+void AppTest::inspectorShowsBigValuesOfARunawayRunInPages() {
+    Started s;
+    s.app.setMemoryLimitMB(64);
+    SX_EditView& view = NewProgram(s.app, "l = [1, \"x\"]\r\nRepeat 16\r\n  l = l . l\r\n"
+                                          "s = \"ab\"\r\nRepeat 40\r\n  s = s . s\r\n")
+                            ->view();
+    const QString message = RunWithErrorDialog(s, view, SX_ERR_Dlg::kOk).message;
+    QVERIFY2(message.startsWith(QLatin1String("Scribbix ran out of memory.")), qPrintable(message));
+    SX_Inspector& inspector = s.frame().inspector();
+    QTRY_VERIFY(
+        inspector.findChild<QLabel*>(QStringLiteral("state"))->text().startsWith(QStringLiteral("After")));
+    QTreeWidget& tree = *inspector.variables();
+    // Previews and first pages only: s holds megabytes.
+    QVERIFY2(TreeCharacters(tree) < 200000, qPrintable(QString::number(TreeCharacters(tree))));
+    QTreeWidgetItem* globals = tree.topLevelItem(0);
+    QCOMPARE(globals->childCount(), 2);
+    QTreeWidgetItem* l = globals->child(0);
+    QTreeWidgetItem* text = globals->child(1);
+    QVERIFY2(l->text(1).startsWith(QLatin1String("[1, \"x\", 1, ")), qPrintable(l->text(1)));
+    QVERIFY2(l->text(1).endsWith(QLatin1String("... (131072 elements)")), qPrintable(l->text(1)));
+    QVERIFY2(text->text(1).startsWith(QLatin1String("\"ababab")), qPrintable(text->text(1)));
+    QVERIFY2(text->text(1).endsWith(QLatin1String(" characters)")), qPrintable(text->text(1)));
+    QVERIFY(text->text(1).size() < 400);
+
+    // A page of elements, then "... more", which gives the next page when activated.
+    QCOMPARE(l->childCount(), kInspectElements + 1);
+    QCOMPARE(l->child(199)->text(0), QStringLiteral("[199]"));
+    QTreeWidgetItem* more = l->child(kInspectElements);
+    QCOMPARE(more->text(1), QStringLiteral("130872 more"));
+    emit tree.itemActivated(more, 0);
+    QCOMPARE(l->childCount(), 2 * kInspectElements + 1);
+    QCOMPARE(l->child(200)->text(0) + u' ' + l->child(200)->text(1), QStringLiteral("[200] 1"));
+    QCOMPARE(l->child(399)->text(0) + u' ' + l->child(399)->text(1), QStringLiteral("[399] \"x\""));
+    QCOMPARE(l->child(400)->text(1), QStringLiteral("130672 more"));
+
+    // The string comes in pieces of a hundred characters.
+    QCOMPARE(text->child(1)->text(0), QStringLiteral("100..199"));
+    QCOMPARE(text->child(1)->text(1), u'"' + QStringLiteral("ab").repeated(50) + u'"');
+    emit tree.itemActivated(text->child(kInspectElements), 0);
+    QCOMPARE(text->child(200)->text(0), QStringLiteral("20000..20099"));
+    QVERIFY2(TreeCharacters(tree) < 300000, qPrintable(QString::number(TreeCharacters(tree))));
+    s.app.setMemoryLimitMB(0);
 }
 
 void AppTest::stepByStepPausesAtEveryStatement() {

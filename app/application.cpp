@@ -36,6 +36,7 @@
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
@@ -68,6 +69,14 @@ const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
 const QString kRunPaceKey = QStringLiteral("Settings/runPace");
 const QString kLineNumbersKey = QStringLiteral("Settings/lineNumbers");
 const QString kRecentGroup = QStringLiteral("Recent File List");
+
+// A page of what the inspector shows, read in the Expression Evaluator's context: the paused
+// program's, or one over [variables] (see SX_EvalContext).
+SX_InspectPage InspectedPage(SX_RunThread& thread, SX_AArray* variables, const SX_InspectPath& path,
+                             int64_t from) {
+    SX_EvalContext context(thread, variables);
+    return context.run() ? InspectPage(*context.run(), path, from) : SX_InspectPage{};
+}
 
 } // namespace
 
@@ -559,7 +568,13 @@ void SX_App::RefreshInspector() {
     // The Expression Evaluator's context: the paused program's own run state, read while it waits.
     SX_EvalContext context(*m_thread, nullptr);
     if (!context.run()) return;
-    inspector.Show(Inspect(*context.run()), QStringLiteral("Paused at line %1").arg(where.line));
+    inspector.Show(Inspect(*context.run()), QStringLiteral("Paused at line %1").arg(where.line),
+                   [this](const SX_InspectPath& path, int64_t from) {
+                       // Only while the program still waits: another pause shows afresh.
+                       return m_thread && m_thread->pausedRun()
+                                  ? InspectedPage(*m_thread, nullptr, path, from)
+                                  : SX_InspectPage{};
+                   });
     if (!m_inspectorShownOnPause) {
         m_inspectorShownOnPause = true;
         inspector.show();
@@ -573,7 +588,13 @@ void SX_App::RunEnded(SX_RunView& view) {
     if (!context.run()) return;
     SX_Inspection last;
     last.scopes.push_back(std::move(Inspect(*context.run()).scopes.front()));
-    m_frame->inspector().Show(last, QStringLiteral("After the run of %1").arg(view.doc().programName()));
+    const QPointer<SX_RunView> shown(&view);
+    m_frame->inspector().Show(last, QStringLiteral("After the run of %1").arg(view.doc().programName()),
+                              [this, shown](const SX_InspectPath& path, int64_t from) {
+                                  return shown && m_thread
+                                             ? InspectedPage(*m_thread, &shown->doc().variables(), path, from)
+                                             : SX_InspectPage{};
+                              });
 }
 
 // ---- source locations

@@ -41,6 +41,11 @@ QString Number(double v) {
     return QString::number(v, 'g', 6);
 }
 
+// A row's path, kept on its item; and on a row that stands for positions not listed yet, the
+// first of them.
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kMoreRole = Qt::UserRole + 1;
+
 } // namespace
 
 SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspector"), parent) {
@@ -69,6 +74,13 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
     tabs->addTab(m_pens, QStringLiteral("Pens"));
     layout->addWidget(tabs);
     setWidget(body);
+    // Elements are read when their row is opened, a page at a time.
+    connect(m_variables, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (item->childCount() > 0 && item->child(0)->data(0, kMoreRole).isValid()) ShowMore(item->child(0));
+    });
+    connect(m_variables, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (item->data(0, kMoreRole).isValid()) ShowMore(item);
+    });
     connect(m_calls, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         const int row = m_calls->indexOfTopLevelItem(item);
         if (row >= 0 && size_t(row) < m_callPlaces.size() && onCallActivated)
@@ -91,6 +103,7 @@ void SX_Inspector::Clear(const QString& state) {
     m_calls->clear();
     m_pens->clear();
     m_callPlaces.clear();
+    m_pager = {};
 }
 
 void SX_Inspector::AddRows(QTreeWidgetItem* parent, const std::vector<SX_InspectRow>& rows) {
@@ -99,14 +112,35 @@ void SX_Inspector::AddRows(QTreeWidgetItem* parent, const std::vector<SX_Inspect
         if (!row.standsFor.empty()) value += QStringLiteral("  \u2192 ") + Text(row.standsFor);
         auto* item = new QTreeWidgetItem(parent, {Text(row.name), value});
         item->setToolTip(1, value);
+        item->setData(0, kPathRole, QVariant::fromValue(QList<qint64>(row.path.begin(), row.path.end())));
         AddRows(item, row.children);
-        if (row.omitted > 0)
-            new QTreeWidgetItem(item, {QStringLiteral("\u2026"), QStringLiteral("%1 more").arg(row.omitted)});
+        AddMore(item, row.next, row.size);
     }
 }
 
-void SX_Inspector::Show(const SX_Inspection& inspection, const QString& state) {
+void SX_Inspector::AddMore(QTreeWidgetItem* parent, int64_t next, int64_t size) {
+    if (next >= size) return;
+    const int64_t left = size - next;
+    auto* more = new QTreeWidgetItem(parent, {QStringLiteral("\u2026"), QStringLiteral("%1 more").arg(left)});
+    more->setData(0, kMoreRole, qint64(next));
+    more->setToolTip(
+        1, QStringLiteral("Double-click to show the next %1").arg(std::min<int64_t>(left, kInspectElements)));
+}
+
+void SX_Inspector::ShowMore(QTreeWidgetItem* more) {
+    QTreeWidgetItem* parent = more->parent();
+    const int64_t from = more->data(0, kMoreRole).toLongLong();
+    delete more;
+    if (!parent || !m_pager) return;
+    const QList<qint64> path = parent->data(0, kPathRole).value<QList<qint64>>();
+    const SX_InspectPage page = m_pager(SX_InspectPath(path.begin(), path.end()), from);
+    AddRows(parent, page.rows);
+    AddMore(parent, page.next, page.size);
+}
+
+void SX_Inspector::Show(const SX_Inspection& inspection, const QString& state, Pager pager) {
     Clear(state);
+    m_pager = std::move(pager);
     for (size_t i = 0; i < inspection.scopes.size(); ++i) {
         const SX_InspectScope& scope = inspection.scopes[i];
         auto* top = new QTreeWidgetItem(m_variables, {Text(scope.title)});

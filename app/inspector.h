@@ -18,8 +18,13 @@ class SX_Inspector final : public QDockWidget {
 public:
     explicit SX_Inspector(QWidget* parent = nullptr);
 
-    // Shows [inspection] under the heading [state] ("Paused at line 12", "Last run").
-    void Show(const SX_Inspection& inspection, const QString& state);
+    // Reads the page of rows from [from] on below the row at [path] of what is shown; an empty
+    // page when that is gone.
+    using Pager = std::function<SX_InspectPage(const SX_InspectPath& path, int64_t from)>;
+
+    // Shows [inspection] under the heading [state] ("Paused at line 12", "Last run"); rows not
+    // listed in it come from [pager] when they are opened.
+    void Show(const SX_Inspection& inspection, const QString& state, Pager pager = {});
     // Shows nothing: no run to look at.
     void Clear(const QString& state);
     // The program runs: what is shown is from before, greyed, until the next pause or the end.
@@ -34,10 +39,15 @@ public:
 
 private:
     void AddRows(QTreeWidgetItem* parent, const std::vector<SX_InspectRow>& rows);
+    // The row under [parent] that stands for its positions from [next] on, if any are left.
+    void AddMore(QTreeWidgetItem* parent, int64_t next, int64_t size);
+    // Replaces the row [more] with the next page.
+    void ShowMore(QTreeWidgetItem* more);
 
     QLabel* m_state;
     QTreeWidget* m_variables;
     QTreeWidget* m_calls;
     QTreeWidget* m_pens;
     std::vector<SX_SourceRange> m_callPlaces; // by row of the calls
+    Pager m_pager;
 };

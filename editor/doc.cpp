@@ -7,6 +7,7 @@
 #include "docs/docfile.h"
 #include "docs/programfile.h"
 #include "editor/progresswindow.h"
+#include "editor/texts.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
 #include "runhost/messagebox.h"
@@ -86,6 +87,22 @@ SX_DocReporter ProgressReporter(SX_ProgressWindow& window, bool messages) {
 
 } // namespace
 
+QString LineTooLongText(int line, size_t length) {
+    return QString::fromLatin1(kTextLineTooLong)
+        .arg(line)
+        .arg(qulonglong(length))
+        .arg(qulonglong(kMaxLineLength));
+}
+
+QString LongLineError(std::string_view text) {
+    int line = 1;
+    for (const SourceLine& l : SplitLines(text)) {
+        if (l.text.size() > kMaxLineLength) return LineTooLongText(line, l.text.size());
+        ++line;
+    }
+    return {};
+}
+
 SX_Doc::SX_Doc(QObject* parent)
     : QObject(parent), m_text(new QTextDocument(this)), m_contents(std::make_unique<SX_DocContents>()) {
     m_text->setDocumentLayout(new QPlainTextDocumentLayout(m_text));
@@ -113,6 +130,12 @@ bool SX_Doc::Load(const QString& path, QString* error) {
     progress.SetProgress(SX_ProgressWindow::kRange - 1);
     if (loaded.status == SX_LoadStatus::Unreadable) {
         if (error) *error = QString::fromStdString(loaded.error);
+        return false;
+    }
+    // Refused whole: a cut line would run differently from the file, and saving it would lose
+    // the rest of the line.
+    if (const QString tooLong = LongLineError(loaded.doc.text); !tooLong.isEmpty()) {
+        if (error) *error = tooLong;
         return false;
     }
     std::string text = std::move(loaded.doc.text);

@@ -24,6 +24,16 @@ class SX_Environment;
 class SX_MediaStores;
 struct SX_DocContents;
 
+// The longest line an edit window holds, in characters. Laying out a line takes time and
+// memory with its length, and from 64 MB Qt's text layout fails; statements are far shorter.
+inline constexpr size_t kMaxLineLength = size_t(1) << 20;
+
+// The refusal of text whose line [line] (from 1) would have [length] characters.
+QString LineTooLongText(int line, size_t length);
+// The refusal naming the first line of [text] longer than kMaxLineLength (lines end at CR, LF
+// or CR LF); empty when every line fits.
+QString LongLineError(std::string_view text);
+
 // Which window rectangle of the document: the edit frame, the RUN window (both in the main
 // frame's client coordinates) and the main window (on the screen).
 enum class SX_DocWindow { Edit, Run, Main };
@@ -43,7 +53,7 @@ public:
     // An empty document without a file, titled [title].
     void InitNew(const QString& title);
     // Loads the document file [path], showing the loader's messages. False when the file
-    // cannot be read (the system's text in [error]).
+    // cannot be read (the system's text in [error]) or has a line longer than kMaxLineLength.
     bool Load(const QString& path, QString* error);
     // Forgets the file the document came from: it becomes the untitled [title], so a Save
     // asks for a name and never overwrites that file.

@@ -288,9 +288,35 @@ bool SX_EditView::event(QEvent* e) {
 
 bool SX_EditView::InsertSourceText(const QString& text) {
     size_t replaced = 0;
-    textCursor().insertText(SourceText(text, &replaced));
+    const QString source = SourceText(text, &replaced);
+    if (const QString tooLong = LongLineAfterInsert(source); !tooLong.isEmpty()) {
+        ShowMessage(tooLong);
+        return false;
+    }
+    textCursor().insertText(source);
     ensureCursorVisible();
     return replaced > 0;
+}
+
+QString SX_EditView::LongLineAfterInsert(const QString& text) const {
+    const QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    // The inserted lines, the first joined to what precedes the selection on its line and the
+    // last to what follows it.
+    size_t length = size_t(cursor.selectionStart() - first.position());
+    int line = first.blockNumber() + 1;
+    for (const QChar c : text) {
+        if (c != u'\n' && c != u'\r') {
+            ++length;
+            continue;
+        }
+        if (length > kMaxLineLength) return LineTooLongText(line, length);
+        length = 0;
+        ++line;
+    }
+    length += size_t(last.position() + last.length() - 1 - cursor.selectionEnd());
+    return length > kMaxLineLength ? LineTooLongText(line, length) : QString();
 }
 
 void SX_EditView::ShowReplacedNote() {

@@ -136,8 +136,12 @@ private:
     using IndentEdits = std::vector<SX_LineEdit> (*)(std::span<const std::string> lines, int firstLine);
     void IndentStatements(IndentEdits edits);
     // Inserts [text] at the caret as one edit, after turning it into the source code page;
-    // true when characters without a byte became "?".
+    // true when characters without a byte became "?". Refuses it, with a message, when a line
+    // would get longer than an edit window holds.
     bool InsertSourceText(const QString& text);
+    // The refusal of inserting [text] over the selection when a line would get longer than an
+    // edit window holds; empty when it fits.
+    QString LongLineAfterInsert(const QString& text) const;
     void ShowReplacedNote();
     void ShowNotFound(const SX_Search& search);
     bool TrySmartIndent(SX_IndentKey key);

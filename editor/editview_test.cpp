@@ -161,6 +161,10 @@ private slots:
     void titleNamesFileAndFolder();
     void damagedTextIsReportedOnce();
     void pastedFilesAreRefusedAndTextIsKept();
+    void filesWithTooLongALineAreRefused_data();
+    void filesWithTooLongALineAreRefused();
+    void pastesMakingTooLongALineAreRefused_data();
+    void pastesMakingTooLongALineAreRefused();
     void findNextWalksTheMatches_data();
     void findNextWalksTheMatches();
     void replaceAllIsOneUndoStep();
@@ -564,6 +568,63 @@ void EditViewTest::pastedFilesAreRefusedAndTextIsKept() {
     e.view->Paste();
     QCOMPARE(Bytes(e.text()), QByteArray("x = 10\r\n\xad?"));
     QVERIFY(e.host.status.contains(QLatin1String("\"?\"")));
+}
+
+void EditViewTest::filesWithTooLongALineAreRefused_data() {
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("refusal");
+    const qsizetype most = qsizetype(kMaxLineLength);
+    QTest::newRow("at the limit") << QByteArray("\r\n") << most << QString();
+    QTest::newRow("over it, CR LF") << QByteArray("\r\n") << most + 1
+                                    << QStringLiteral("Line 2 has 1048577 characters: an Edit window holds "
+                                                      "lines of up to 1048576 characters.");
+    QTest::newRow("far over it, lone CR") << QByteArray("\r") << 3 * most
+                                          << QStringLiteral("Line 2 has 3145728 characters: an Edit window "
+                                                            "holds lines of up to 1048576 characters.");
+}
+
+void EditViewTest::filesWithTooLongALineAreRefused() {
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(qsizetype, length);
+    QFETCH(QString, refusal);
+    const QByteArray text = "x = 1" + lineEnd + "// " + QByteArray(length - 3, 'a') + lineEnd + "y = 2";
+    const QString path = m_dir.filePath(QStringLiteral("long.SX"));
+    QVERIFY(WriteBytes(path, std::string_view(text.constData(), size_t(text.size()))));
+    SX_Doc doc;
+    QString error;
+    QCOMPARE(doc.Load(path, &error), refusal.isEmpty());
+    QCOMPARE(error, refusal);
+    QCOMPARE(doc.textDocument()->blockCount(), refusal.isEmpty() ? 3 : 1);
+}
+
+void EditViewTest::pastesMakingTooLongALineAreRefused_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("refused");
+    const qsizetype most = qsizetype(kMaxLineLength);
+    // Pasted after "x = " on the line "x = 1".
+    QTest::newRow("filling the line") << QString(most - 5, u'a') << false;
+    QTest::newRow("one over with the line's own") << QString(most - 4, u'a') << true;
+    QTest::newRow("a long line between short ones")
+        << QStringLiteral("1\n") + QString(most + 1, u'a') + QStringLiteral("\n2") << true;
+    QTest::newRow("long lines apart") << QString(most - 4, u'a') + u'\r' + QString(most - 1, u'a') << false;
+}
+
+void EditViewTest::pastesMakingTooLongALineAreRefused() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, refused);
+    Editor e("x = 1\r\ny = 2");
+    e.caret(0, 4);
+    QApplication::clipboard()->setText(pasted);
+    const QStringList shown = AnswerModals([&] { e.view->Paste(); });
+    QCOMPARE(shown.size(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY2(shown[0].endsWith(QLatin1String("an Edit window holds lines of up to 1048576 characters.")),
+                 qPrintable(shown[0].left(200)));
+        QCOMPARE(Bytes(e.text()), QByteArray("x = 1\r\ny = 2"));
+    } else {
+        QCOMPARE(e.doc.textDocument()->blockCount(), 2 + int(pasted.count(u'\r')));
+    }
 }
 
 // ---- Find and Replace

@@ -8,6 +8,10 @@ inline constexpr const char* kTextRunMeSaveFailed = "Could not save the document
 inline constexpr const char* kTextCharactersReplaced =
     "Characters that program text cannot hold were replaced by \"?\".";
 
+// A file or a paste with a line longer than an edit window holds.
+inline constexpr const char* kTextLineTooLong =
+    "Line %1 has %2 characters: an Edit window holds lines of up to %3 characters.";
+
 // The picture and sound commands.
 inline constexpr const char* kTextSomePicturesNotDeleted = "some pictures were not deleted";
 inline constexpr const char* kTextAnchorExplanation =

@@ -461,4 +461,30 @@ TEST(Completeness, EveryStatementAndBuiltInHasItsCode) {
     EXPECT_EQ(recorder.missing, std::vector<std::string>{});
 }
 
+// A big value is listed cut, with its length, so the report stays small however big the values grew.
+TEST(Report, BigValuesAreListedCutWithTheirLength) {
+    SX_TestSession session;
+    const std::string report = session.Run("s = \"0123456789\"\nRepeat 17\n  s = s . s\n"
+                                           "l = [0]\nRepeat i, 1, 99999\n  push(l, i)\n"
+                                           "t = [[1, 2], s]\nsmall = [\"a\\\"b\", [3]]\n");
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = report.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(report.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 6u) << report.substr(0, 200);
+    EXPECT_EQ(lines[0] + " " + lines[1], "outcome: finished i = 99999");
+    // The lines of l, s and t, as the variables are sorted.
+    const struct {
+        size_t line;
+        std::string start, end;
+    } cut[] = {{2, "l = [0, 1, 2, ", "... (100000 elements)"},
+               {3, "s = \"0123456789", "... (1310720 characters)"},
+               {5, "t = [[1, 2], \"0123456789", "... (2 elements)"}};
+    for (const auto& c : cut) {
+        const std::string& line = lines[c.line];
+        EXPECT_TRUE(line.starts_with(c.start) && line.ends_with(c.end)) << line.substr(0, 100);
+        EXPECT_LE(line.size(), kReportPreview + 40);
+    }
+    EXPECT_EQ(lines[4], "small = [\"a\\\"b\", [3]]");
+}
+
 } // namespace

@@ -39,7 +39,8 @@ std::string SourceOf(const SX_Statement& s) {
 
 void AddVariables(std::string& out, SX_AArray& scope) {
     for (const std::string* name : scope.SortedKeys())
-        if (SX_Var* v = scope.Find(*name)) AddLine(out, "", *name + " = " + ValueDisplayText(*v));
+        if (SX_Var* v = scope.Find(*name))
+            AddLine(out, "", *name + " = " + ValueDisplayText(*v, kReportPreview));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The text report of a finished run, as the headless runner prints it: the outcome, the
-// message, the statement's line and source, and optionally the global variables.
+// message, the statement's line and source, and optionally the global variables, each cut
+// to a preview.
 
 #include "core/aarray.h"
 #include "engine/runhost_iface.h"
@@ -29,6 +30,9 @@ struct SX_RunResult {
 SX_RunResult CollectRunResult(SX_RunState& run);
 
 enum class ReportVariables { No, Yes };
+// About the most bytes of a value in the report: more than a statement can write, so only a
+// value a run has grown is cut, and that is never copied whole.
+inline constexpr size_t kReportPreview = 4096;
 
 // Exit statuses that go with the outcomes.
 inline constexpr int kOutcomeFinished = 0;

@@ -806,17 +806,20 @@ SX_Cell EvalToCell(SX_Interp& in, const SX_ObjNode& node) {
 
 // ---------------------------------------------------------------- display
 
-std::string ValueDisplayText(const SX_Var& value) {
+std::string ValueDisplayText(const SX_Var& value, size_t limit, bool* cut) {
     std::string out;
+    bool whole = true;
     switch (value.tag()) {
     case VarTag::Number:
         out += ShortNumberText(value.number());
         break;
     case VarTag::String:
-        RenderQuoted(out, value.text(), BarRule::Keep);
+        whole = RenderQuoted(out, value.text(), BarRule::Keep, limit);
+        if (!whole) out += "... (" + std::to_string(value.text().size()) + " characters)";
         break;
     case VarTag::List:
-        RenderListValue(out, *value.list(), AArrayRule::Plain);
+        whole = RenderListValue(out, *value.list(), AArrayRule::Plain, limit);
+        if (!whole) out += "... (" + std::to_string(value.list()->Length()) + " elements)";
         break;
     case VarTag::AArray:
         out += SX_Format(MiscText(MiscMsg::AArrayElements), {value.aarray()->Count()});
@@ -825,5 +828,6 @@ std::string ValueDisplayText(const SX_Var& value) {
         out += "?internal_err?";
         break;
     }
+    if (cut) *cut = !whole;
     return out;
 }

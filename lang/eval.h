@@ -14,6 +14,7 @@
 #include "lang/node.h"
 #include "lang/value.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -128,4 +129,6 @@ inline void AssignNumberTo(SX_Interp& in, const SX_ObjNode& name, double value) 
 
 // Text of a value for the Expression Evaluator and sxrun --vars: numbers short, strings
 // quoted with escapes, lists in list notation, associative arrays as their element count.
-std::string ValueDisplayText(const SX_Var& value);
+// Past about [limit] bytes the text is cut and ends in "..." and the length of the value,
+// "(N characters)" or "(N elements)"; [cut] (when given) tells whether it was.
+std::string ValueDisplayText(const SX_Var& value, size_t limit = SIZE_MAX, bool* cut = nullptr);

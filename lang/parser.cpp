@@ -610,9 +610,10 @@ std::string ParseString(SX_ObjNode& root, std::string_view text, const CmdTable&
 
 // ---------------------------------------------------------------- rendering
 
-void RenderQuoted(std::string& out, std::string_view text, BarRule bars) {
+bool RenderQuoted(std::string& out, std::string_view text, BarRule bars, size_t limit) {
     out += '"';
     for (char c : text) {
+        if (out.size() >= limit) return false;
         if (c == '\r') {
             out += "\\n";
             continue;
@@ -621,11 +622,13 @@ void RenderQuoted(std::string& out, std::string_view text, BarRule bars) {
         out += c;
     }
     out += '"';
+    return true;
 }
 
-void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays) {
+bool RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays, size_t limit) {
     out += '[';
     for (int32_t i = 0; i < list.Length(); ++i) {
+        if (out.size() >= limit) return false;
         if (i) out += ", ";
         double number;
         if (list.NumberAt(i, &number)) {
@@ -637,11 +640,11 @@ void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays) {
             RenderQuoted(out, "", BarRule::Escape);
         else if (v->IsNumber())
             out += ShortNumberText(v->number());
-        else if (v->IsString())
-            RenderQuoted(out, v->text(), BarRule::Escape);
-        else if (v->IsList())
-            RenderListValue(out, *v->list(), aarrays);
-        else if (v->IsAArray() && aarrays == AArrayRule::Plain)
+        else if (v->IsString()) {
+            if (!RenderQuoted(out, v->text(), BarRule::Escape, limit)) return false;
+        } else if (v->IsList()) {
+            if (!RenderListValue(out, *v->list(), aarrays, limit)) return false;
+        } else if (v->IsAArray() && aarrays == AArrayRule::Plain)
             out += SX_Format(MiscText(MiscMsg::AArrayElements), {v->aarray()->Count()});
         else if (v->IsAArray())
             RenderQuoted(out, SX_Format(MiscText(MiscMsg::AArrayElements), {v->aarray()->Count()}),
@@ -650,6 +653,7 @@ void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays) {
             RenderQuoted(out, "?internal_err?", BarRule::Escape);
     }
     out += ']';
+    return true;
 }
 
 namespace {

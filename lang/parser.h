@@ -7,6 +7,7 @@
 
 #include "lang/node.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,11 +33,12 @@ std::string RenderExpr(const SX_ObjNode& node);
 
 // The value renderer. [text] between double quotes, byte 13 written as "\n" and each double
 // quote and backslash preceded by a backslash; a bar too with BarRule::Escape, as a string
-// literal is written.
+// literal is written. Both stop once [out] holds [limit] bytes (an escape or a number may
+// pass it a little), answering false when they did.
 enum class BarRule { Keep, Escape };
-void RenderQuoted(std::string& out, std::string_view text, BarRule bars);
+bool RenderQuoted(std::string& out, std::string_view text, BarRule bars, size_t limit = SIZE_MAX);
 // A list value in list notation: each element as a number, a string literal or a list; an
 // empty slot as an empty string literal. An associative array element shows its element count,
 // as a string literal in the interpretation and plain in a value's text.
 enum class AArrayRule { Literal, Plain };
-void RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays);
+bool RenderListValue(std::string& out, SX_List& list, AArrayRule aarrays, size_t limit = SIZE_MAX);

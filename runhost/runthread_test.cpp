@@ -399,6 +399,103 @@ TEST(Inspect, AListOfNumbersIsShownWithoutGivingEachAValueObject) {
     EXPECT_TRUE(list.IsCompact());
 }
 
+// "name = value" of each row.
+std::vector<std::string> RowLines(const std::vector<SX_InspectRow>& rows) {
+    std::vector<std::string> lines;
+    for (const SX_InspectRow& row : rows)
+        lines.push_back(row.name + " = " + row.value);
+    return lines;
+}
+
+TEST_F(RunThread, PagesOfAPausedProgramsValuesComeByTheirPaths) {
+    Start("Repeat i, 1000, 1449\n"
+          "  t{\"k\" . i} = [i, \"e\" . i]\n"
+          "l = [0]\n"
+          "Repeat i, 1, 449\n"
+          "  push(l, i)\n"
+          "s = \"0123456789\"\n"
+          "Repeat 5\n"
+          "  s = s . s\n"
+          "Debug\n"
+          "i = 0\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    ASSERT_TRUE(m_thread.pausedRun());
+    SX_RunState& run = *m_thread.pausedRun();
+    const SX_Inspection seen = Inspect(run);
+    const std::vector<SX_InspectRow>& globals = seen.scopes.at(0).rows;
+    ASSERT_EQ(globals.size(), 4u);
+    const SX_InspectRow& l = globals[1];
+    EXPECT_EQ(l.path, (SX_InspectPath{0, 1}));
+    EXPECT_EQ(l.children.size(), size_t(kInspectElements));
+    EXPECT_EQ(l.next, kInspectElements);
+    EXPECT_EQ(l.size, 450);
+    std::string digits;
+    for (int k = 0; k < 32; ++k)
+        digits += "0123456789";
+    const SX_InspectRow& s = globals[2];
+    EXPECT_EQ(s.value, "\"" + digits.substr(0, kInspectPreview - 1) + "... (320 characters)");
+    EXPECT_EQ(s.size, 4);
+
+    SX_InspectPage page = InspectPage(run, l.path, 400);
+    EXPECT_EQ(page.rows.size(), 50u);
+    EXPECT_EQ(page.rows.front().name + " = " + page.rows.front().value, "[400] = 400");
+    EXPECT_EQ(page.rows.back().path, (SX_InspectPath{0, 1, 449}));
+    EXPECT_EQ(page.next, 450);
+    EXPECT_EQ(page.size, 450);
+
+    page = InspectPage(run, {0, 3}, 200);
+    ASSERT_EQ(page.rows.size(), size_t(kInspectElements));
+    EXPECT_EQ(page.rows[50].name + " = " + page.rows[50].value, "{\"k1250\"} = [1250, \"e1250\"]");
+    EXPECT_EQ(RowLines(page.rows[50].children), (std::vector<std::string>{"[0] = 1250", "[1] = \"e1250\""}));
+    EXPECT_EQ(page.next, 400);
+    EXPECT_EQ(RowLines(InspectPage(run, page.rows[50].path, 1).rows),
+              std::vector<std::string>{"[1] = \"e1250\""});
+
+    // A string past the preview comes in pieces.
+    EXPECT_EQ(RowLines(InspectPage(run, s.path, 2).rows),
+              (std::vector<std::string>{"200..299 = \"" + digits.substr(0, 100) + "\"",
+                                        "300..319 = \"" + digits.substr(0, 20) + "\""}));
+
+    // Paths that name nothing.
+    for (const SX_InspectPath& nowhere : {SX_InspectPath{0, 4}, SX_InspectPath{1, 0}, SX_InspectPath{0, 0, 0},
+                                          SX_InspectPath{0, 1, 3}, SX_InspectPath{0}})
+        EXPECT_TRUE(InspectPage(run, nowhere, 0).rows.empty()) << testing::PrintToString(nowhere);
+    EXPECT_TRUE(InspectPage(run, l.path, 450).rows.empty());
+    EXPECT_TRUE(m_thread.ContinueRun());
+    Finish();
+}
+
+TEST(Inspect, ElementsAreListedBreadthFirstUntilTheInspectionIsFull) {
+    SX_AArray table;
+    auto outer = std::make_unique<SX_List>();
+    for (int i = 0; i < 300; ++i) {
+        auto inner = std::make_unique<SX_List>();
+        for (int j = 0; j < 300; ++j)
+            inner->PushNumber(j);
+        outer->Push(SX_Var::MakeList(std::move(inner)));
+    }
+    table.PutOwned("big", SX_Var::MakeList(std::move(outer)));
+    table.PutOwned("small", SX_Var::MakeList(std::make_unique<SX_List>()));
+    const std::vector<SX_InspectRow> rows = InspectTable(table);
+    ASSERT_EQ(rows.size(), 2u);
+    const SX_InspectRow& big = rows[0];
+    EXPECT_EQ(big.children.size(), size_t(kInspectElements));
+    EXPECT_EQ(big.next, kInspectElements);
+    EXPECT_EQ(big.size, 300);
+    // 2 variables and a page of big's elements, then theirs until the inspection is full.
+    size_t listed = 2 + big.children.size(), opened = 0;
+    for (const SX_InspectRow& element : big.children) {
+        EXPECT_EQ(element.size, 300);
+        EXPECT_LE(element.value.size(), kInspectPreview + 24) << element.value;
+        if (element.children.empty()) continue;
+        ++opened;
+        listed += element.children.size();
+    }
+    EXPECT_EQ(opened, 4u);
+    EXPECT_EQ(listed, 1002u);
+    EXPECT_TRUE(big.children[4].children.empty()) << "listed when opened";
+}
+
 // Records the statements a paced run shows, and lets its pauses wait for the test.
 class PacedHost final : public SX_RunHost {
 public:
