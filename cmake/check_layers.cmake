@@ -106,16 +106,16 @@ foreach(source IN LISTS sources)
     endforeach()
 endforeach()
 
-# The help viewer is a program of its own: it includes nothing of the environment but the one
-# reader of whole files, which every program's readers go through (and its tests their files).
+# The help viewer is a program of its own: it includes nothing of the environment (its tests may
+# share the test files' helpers).
 file(GLOB_RECURSE help_sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/help/*.h ${SOURCE_DIR}/help/*.cpp)
 foreach(source IN LISTS help_sources)
     file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE ".*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
-        if(NOT included MATCHES "^help/|[.]moc$|^core/wholefile[.]h$" AND
+        if(NOT included MATCHES "^help/|[.]moc$" AND
            NOT (source MATCHES "_test[.]cpp$" AND included STREQUAL "core/test_files.h"))
-            list(APPEND faults "${source}: includes ${included}: the help viewer shares no code with SX but core/wholefile.h")
+            list(APPEND faults "${source}: includes ${included}: the help viewer shares no code with SX")
         endif()
     endforeach()
 endforeach()

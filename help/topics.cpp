@@ -1,6 +1,5 @@
 #include "help/topics.h"
 
-#include "core/wholefile.h"
 #include "help/scramble.h"
 
 #include <QDir>
@@ -11,7 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,12 +49,27 @@ QString FindInFolder(const QString& folder, const QString& name) {
 } // namespace
 
 bool ReadHelpFile(const QString& path, QByteArray& into) {
-    std::string bytes;
-    if (path.isEmpty() ||
-        !ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes, bytes).ok)
-        return false;
-    into.append(bytes.data(), qsizetype(bytes.size()));
-    return true;
+    if (path.isEmpty()) return false;
+    // Opened without waiting, so a pipe without a writer cannot block; kept only when fstat shows
+    // a regular file within the limit, so a device cannot feed the read for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxHelpFileBytes;
+    QByteArray bytes;
+    if (ok) {
+        bytes.resize(qsizetype(info.st_size));
+        qsizetype done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            done += n > 0 ? n : 0;
+        }
+    }
+    ::close(fd);
+    if (ok) into.append(bytes);
+    return ok;
 }
 
 const SX_HelpKind* FindHelpKind(const QString& word) {
