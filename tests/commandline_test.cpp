@@ -1,11 +1,13 @@
 // The command lines of the programs with windows, run as processes with and without a display:
 // --help and --version print and succeed, an unknown option is a usage error, and the program's
-// own command lines go on working.
+// own command lines go on working. Then the bash completion of all four programs, which must
+// offer every option each program's usage names.
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,34 @@ Outcome Run(const QString& program, const QStringList& arguments, Display displa
     return outcome;
 }
 
+// What bash's completion of the programs offers for [words], the last being the word completed,
+// in [folder].
+QStringList Completions(const QStringList& words, const QString& folder) {
+    const QString script = QStringLiteral(R"(source "$1"; shift
+COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+spec=$(complete -p "${COMP_WORDS[0]##*/}") || exit 1
+function=${spec#*-F }; "${function%% *}"
+printf '%s\n' "${COMPREPLY[@]}")");
+    const Outcome outcome = Run(QStringLiteral("bash"),
+                                QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"),
+                                            Source("completions/scribbix.bash")} +
+                                    words,
+                                Display::None, folder);
+    if (!outcome.finished || outcome.status != 0)
+        return {QStringLiteral("(bash failed: %1)").arg(outcome.err)};
+    QStringList offered = outcome.out.split(u'\n', Qt::SkipEmptyParts);
+    offered.sort();
+    return offered;
+}
+
+QSet<QString> OptionsIn(const QString& text) {
+    QSet<QString> options;
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z0-9-]*[a-z0-9]"));
+    for (const QRegularExpressionMatch& m : option.globalMatch(text))
+        options.insert(m.captured());
+    return options;
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -62,6 +92,10 @@ private slots:
     void initTestCase();
     void windowedPrograms_data();
     void windowedPrograms();
+    void completion_data();
+    void completion();
+    void completionOffersEveryOption_data();
+    void completionOffersEveryOption();
 
 private:
     QTemporaryDir m_dir;
@@ -69,9 +103,14 @@ private:
 
 void CommandLineTest::initTestCase() {
     QVERIFY(m_dir.isValid());
-    // A program whose name looks like an option.
+    // The files the completion chooses among, and in their folder a program whose name looks
+    // like an option.
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     QVERIFY(QFile::copy(Source("examples/hello.SX"), m_dir.filePath(QStringLiteral("sub/--odd.SX"))));
+    for (const char* name : {"a.SX", "b.sx", "c.BMP", "d.wav", "e.txt", "f.png", "g.bmp"}) {
+        QFile file(m_dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 }
 
 void CommandLineTest::windowedPrograms_data() {
@@ -122,7 +161,8 @@ void CommandLineTest::windowedPrograms_data() {
     QTest::newRow("SX opens its file")
         << "SX" << shown + QStringList{hello} << offscreen << 0 << "" << QString();
     QTest::newRow("SX opens a file named like an option after --")
-        << "SX" << shown + QStringList{"--", m_dir.filePath("sub/--odd.SX")} << offscreen << 0 << "" << QString();
+        << "SX" << shown + QStringList{"--", m_dir.filePath("sub/--odd.SX")} << offscreen << 0 << ""
+        << QString();
     QTest::newRow("Qt's own options are left to Qt")
         << "SX" << QStringList{"-platform", "offscreen"} + shown << none << 0 << "" << QString();
     QTest::newRow("SX_Help with two arguments")
@@ -153,6 +193,69 @@ void CommandLineTest::windowedPrograms() {
                                    QRegularExpression::DotMatchesEverythingOption);
     QVERIFY2(whole.match(outcome.out).hasMatch(), qPrintable(outcome.out));
     if (!err.isNull()) QCOMPARE(outcome.err, err);
+}
+
+void CommandLineTest::completion_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("offered"); // sorted
+
+    QTest::newRow("SX's files: programs, pictures, sounds in any case, and folders")
+        << QStringList{"SX", ""} << QStringList{"a.SX", "b.sx", "c.BMP", "d.wav", "g.bmp", "sub"};
+    QTest::newRow("SX's options") << QStringList{"SX", "--n"} << QStringList{"--no-splash"};
+    QTest::newRow("SX_Help's kinds and files") << QStringList{"SX_Help", "Sta"} << QStringList{"Statement"};
+    QTest::newRow("SX_Help's topics of a kind, from its help folder")
+        << QStringList{Program("SX_Help"), "bi", "penSp"} << QStringList{"penSpeed"};
+    QTest::newRow("SX_Help's folder")
+        << QStringList{"SX_Help", "Statement", "Forward", ""} << QStringList{"sub"};
+    QTest::newRow("sxrun's programs")
+        << QStringList{"sxrun", "--vars", ""} << QStringList{"a.SX", "b.sx", "sub"};
+    QTest::newRow("sxrun --png FILE") << QStringList{"sxrun", "--png", ""} << QStringList{"f.png", "sub"};
+    QTest::newRow("sxrun --png=FILE")
+        << QStringList{"sxrun", "--png", "=", ""} << QStringList{"f.png", "sub"};
+    QTest::newRow("sxrun --size WxH") << QStringList{"sxrun", "--size", ""} << QStringList{};
+    QTest::newRow("sxdoc's commands") << QStringList{"sxdoc", "e"} << QStringList{"extract"};
+    QTest::newRow("sxdoc extract's folder")
+        << QStringList{"sxdoc", "extract", "a.SX", ""} << QStringList{"sub"};
+    QTest::newRow("sxdoc pack's media")
+        << QStringList{"sxdoc", "pack", "o.SX", "e.txt", "--"} << QStringList{"--picture", "--sound"};
+    QTest::newRow("sxdoc pack --picture NAME=FILE")
+        << QStringList{"sxdoc", "pack", "o.SX", "e.txt", "--picture", "N", "=", ""}
+        << QStringList{"c.BMP", "g.bmp", "sub"};
+    QTest::newRow("sxdoc pack --sound NAME=FILE after a picture")
+        << QStringList{"sxdoc", "pack",  "o.SX",    "e.txt", "--picture", "N",
+                       "=",     "g.bmp", "--sound", "S",     "=",         ""}
+        << QStringList{"d.wav", "sub"};
+}
+
+void CommandLineTest::completion() {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, offered);
+    QCOMPARE(Completions(words, m_dir.path()), offered);
+}
+
+void CommandLineTest::completionOffersEveryOption_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QList<QStringList>>("places"); // where the program's options are offered
+
+    QTest::newRow("SX") << "SX" << QList<QStringList>{{"SX", "--"}};
+    QTest::newRow("SX_Help") << "SX_Help" << QList<QStringList>{{"SX_Help", "--"}};
+    QTest::newRow("sxrun") << "sxrun" << QList<QStringList>{{"sxrun", "--"}};
+    QTest::newRow("sxdoc") << "sxdoc"
+                           << QList<QStringList>{{"sxdoc", "--"}, {"sxdoc", "pack", "o.SX", "e.txt", "--"}};
+}
+
+void CommandLineTest::completionOffersEveryOption() {
+    QFETCH(QString, program);
+    QFETCH(QList<QStringList>, places);
+    const Outcome usage = Run(Program(program), {QStringLiteral("--help")}, Display::None);
+    QCOMPARE(usage.status, 0);
+    const QSet<QString> options = OptionsIn(usage.out);
+    QVERIFY2(options.size() >= 2, qPrintable(usage.out));
+    QSet<QString> offered;
+    for (const QStringList& words : places)
+        for (const QString& word : Completions(words, m_dir.path()))
+            offered.insert(word);
+    QCOMPARE(offered, options);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
