@@ -993,7 +993,7 @@ void AppTest::disabledButtonsShowTheirGreyImage() {
     QVERIFY(green);
     QVERIFY(grey);
     // High-density screens get an image drawn at their size, not a scaled one.
-    QCOMPARE(CommandIcon(SX_Command::Go).pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+    QCOMPARE(go->icon().pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
 }
 
 void AppTest::runWindowGrownBeyondItsDrawing() {

@@ -69,6 +69,8 @@ const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
 const QString kRunPaceKey = QStringLiteral("Settings/runPace");
 const QString kLineNumbersKey = QStringLiteral("Settings/lineNumbers");
 const QString kRecentGroup = QStringLiteral("Recent File List");
+const QString kNoSplashOption = QStringLiteral("no-splash");
+const QString kExitWhenShownOption = QStringLiteral("exit-when-shown");
 
 // A page of what the inspector shows, read in the Expression Evaluator's context: the paused
 // program's, or one over [variables] (see SX_EvalContext).
@@ -80,17 +82,27 @@ SX_InspectPage InspectedPage(SX_RunThread& thread, SX_AArray* variables, const S
 
 } // namespace
 
-SX_StartOptions ParseStartOptions(const QStringList& arguments) {
+std::vector<QCommandLineOption> StartOptionList() {
+    return {QCommandLineOption(kNoSplashOption, QStringLiteral("leave out the start-up screen")),
+            QCommandLineOption(
+                kExitWhenShownOption,
+                QStringLiteral("end once the main window has been painted, to time the start-up"))};
+}
+
+SX_StartOptions StartOptionsOf(const QCommandLineParser& parser) {
     SX_StartOptions options;
-    for (const QString& a : arguments) {
-        if (a == QLatin1String("--no-splash"))
-            options.splash = false;
-        else if (a == QLatin1String("--exit-when-shown"))
-            options.exitWhenShown = true;
-        else if (!a.startsWith(QLatin1String("--")))
-            options.files.append(a);
-    }
+    options.files = parser.positionalArguments();
+    options.splash = !parser.isSet(kNoSplashOption);
+    options.exitWhenShown = parser.isSet(kExitWhenShownOption);
     return options;
+}
+
+SX_StartOptions ParseStartOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    for (const QCommandLineOption& option : StartOptionList())
+        parser.addOption(option);
+    parser.parse(QStringList{QString::fromLatin1(kTextApplication)} + arguments);
+    return StartOptionsOf(parser);
 }
 
 SX_App::SX_App()

@@ -14,6 +14,8 @@
 #include "platform/clock.h"
 #include "runhost/runwindowhost.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
@@ -22,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class SX_ChildFrameEdit;
@@ -44,7 +47,12 @@ struct SX_StartOptions {
     bool exitWhenShown = false; // --exit-when-shown: end as soon as the main window is shown
 };
 
-// Parses the arguments after the program name; unknown options are ignored.
+// SX's own options, for the command line's parser (platform/commandline.h).
+std::vector<QCommandLineOption> StartOptionList();
+// What a command line read with those options asks for.
+SX_StartOptions StartOptionsOf(const QCommandLineParser& parser);
+// The arguments after the program's name, holding only SX's own options and files, read as the
+// command line reads them.
 SX_StartOptions ParseStartOptions(const QStringList& arguments);
 
 class SX_App final : public QObject, public SX_EditHost, public SX_RunWindowHost {

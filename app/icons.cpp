@@ -105,12 +105,12 @@ void TurnArrow(QPainter& p, bool back) {
     p.restore();
 }
 
-void Paint(QPainter& p, SX_Command command) {
-    switch (command) {
-    case SX_Command::FileNew:
+void Paint(QPainter& p, SX_Icon which) {
+    switch (which) {
+    case SX_Icon::New:
         Page(p, QRectF(3.5, 1.5, 9, 13));
         break;
-    case SX_Command::FileOpen: {
+    case SX_Icon::Open: {
         p.setPen(Line(kInk));
         p.setBrush(kFolder.darker(115));
         p.drawRect(QRectF(1.5, 4.5, 11, 9));
@@ -120,7 +120,7 @@ void Paint(QPainter& p, SX_Command command) {
         p.drawPolygon(flap);
         break;
     }
-    case SX_Command::FileSave:
+    case SX_Icon::Save:
         p.setPen(Line(kInk));
         p.setBrush(kBlue);
         p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
@@ -129,7 +129,7 @@ void Paint(QPainter& p, SX_Command command) {
         p.setBrush(QColor(200, 200, 200));
         p.drawRect(QRectF(4.5, 9.5, 7, 5));
         break;
-    case SX_Command::EditCut:
+    case SX_Icon::Cut:
         p.setPen(Line(kInk, 1.2));
         p.drawLine(QPointF(4.5, 1.5), QPointF(10, 10));
         p.drawLine(QPointF(11.5, 1.5), QPointF(6, 10));
@@ -138,12 +138,12 @@ void Paint(QPainter& p, SX_Command command) {
         p.drawEllipse(QPointF(5, 12.2), 2.3, 2.3);
         p.drawEllipse(QPointF(11, 12.2), 2.3, 2.3);
         break;
-    case SX_Command::EditCopy:
+    case SX_Icon::Copy:
         Page(p, QRectF(1.5, 1.5, 8, 10));
         Page(p, QRectF(6.5, 4.5, 8, 10));
         TextLines(p, 8.5, 12.5, 8.5, 3, kBlue);
         break;
-    case SX_Command::EditPaste:
+    case SX_Icon::Paste:
         p.setPen(Line(kInk));
         p.setBrush(QColor(170, 120, 60));
         p.drawRoundedRect(QRectF(1.5, 2.5, 11, 12), 1, 1);
@@ -151,13 +151,13 @@ void Paint(QPainter& p, SX_Command command) {
         p.drawRect(QRectF(4.5, 1.5, 5, 3));
         Page(p, QRectF(7.5, 6.5, 7, 8));
         break;
-    case SX_Command::EditUndo:
+    case SX_Icon::Undo:
         TurnArrow(p, true);
         break;
-    case SX_Command::EditRedo:
+    case SX_Icon::Redo:
         TurnArrow(p, false);
         break;
-    case SX_Command::FilePrint:
+    case SX_Icon::Print:
         Page(p, QRectF(4.5, 1.5, 7, 6));
         p.setPen(Line(kInk));
         p.setBrush(QColor(180, 180, 180));
@@ -167,16 +167,16 @@ void Paint(QPainter& p, SX_Command command) {
         p.setPen(Line(kGreen));
         p.drawPoint(QPointF(12.5, 8.5));
         break;
-    case SX_Command::CommentUncomment:
+    case SX_Icon::Comment:
         Letter(p, QRectF(0, 0, kGrid, kGrid), QStringLiteral("//"), kCommentGreen, true, 12);
         break;
-    case SX_Command::IndentRight:
+    case SX_Icon::IndentRight:
         IndentArrows(p, true);
         break;
-    case SX_Command::IndentLeft:
+    case SX_Icon::IndentLeft:
         IndentArrows(p, false);
         break;
-    case SX_Command::Beautify: {
+    case SX_Icon::Beautify: {
         TextLines(p, 1.5, 9.5, 10.5, 3, kInk);
         // A four-pointed star above the text.
         QPainterPath star;
@@ -196,7 +196,7 @@ void Paint(QPainter& p, SX_Command command) {
         p.drawPath(star);
         break;
     }
-    case SX_Command::SoundsPictures:
+    case SX_Icon::SoundsPictures:
         p.setPen(Line(kInk));
         p.setBrush(QColor(150, 200, 255));
         p.drawRect(QRectF(1.5, 1.5, 9, 8));
@@ -208,10 +208,10 @@ void Paint(QPainter& p, SX_Command command) {
         p.drawLine(QPointF(12.2, 13.3), QPointF(12.2, 6.5));
         p.drawLine(QPointF(12.2, 6.5), QPointF(14.5, 8));
         break;
-    case SX_Command::PenFont:
+    case SX_Icon::PenFont:
         Letter(p, QRectF(0, 0, kGrid, kGrid), QStringLiteral("A"), kBlue, true, 14);
         break;
-    case SX_Command::Color: {
+    case SX_Icon::Color: {
         const std::array<QColor, 4> colours = {kRed, kGreen, kBlue, kFolder};
         p.setPen(Line(kInk));
         for (int i = 0; i < 4; ++i) {
@@ -220,45 +220,45 @@ void Paint(QPainter& p, SX_Command command) {
         }
         break;
     }
-    case SX_Command::Go:
+    case SX_Icon::Go:
         Triangle(p, 3.5, 2, 12, kGreen);
         break;
-    case SX_Command::Pause:
+    case SX_Icon::Pause:
         p.setPen(Line(kBlue.darker(140)));
         p.setBrush(kBlue);
         p.drawRect(QRectF(3.5, 2.5, 3, 11));
         p.drawRect(QRectF(9.5, 2.5, 3, 11));
         break;
-    case SX_Command::Stop:
+    case SX_Icon::Stop:
         p.setPen(Line(kRed.darker(140)));
         p.setBrush(kRed);
         p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 1.5, 1.5);
         break;
-    case SX_Command::Continue:
+    case SX_Icon::Continue:
         p.setPen(Line(kGreen.darker(140)));
         p.setBrush(kGreen);
         p.drawRect(QRectF(2.5, 2.5, 2.5, 11));
         Triangle(p, 6.5, 2.5, 11, kGreen);
         break;
-    case SX_Command::SingleStep:
+    case SX_Icon::SingleStep:
         Triangle(p, 1.5, 3.5, 9, kGreen);
         p.setPen(Line(kBlue.darker(140)));
         p.setBrush(kBlue);
         p.drawRect(QRectF(11.5, 3.5, 2.5, 9));
         break;
-    case SX_Command::Evaluate:
+    case SX_Icon::Evaluate:
         p.setPen(Line(kInk));
         p.setBrush(QColor(230, 230, 210));
         p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
         Letter(p, QRectF(1.5, 1.5, 13, 13), QStringLiteral("x="), kInk, true, 8);
         break;
-    case SX_Command::AppAbout:
+    case SX_Icon::About:
         p.setPen(Line(kBlue.darker(130)));
         p.setBrush(kBlue);
         p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
         Letter(p, QRectF(1.5, 1.5, 13, 13), QStringLiteral("?"), Qt::white, true, 11);
         break;
-    default:
+    case SX_Icon::None:
         break;
     }
 }
@@ -278,7 +278,8 @@ QImage Greyed(const QImage& image) {
 
 } // namespace
 
-QIcon CommandIcon(SX_Command command) {
+QIcon CommandIcon(SX_Icon which) {
+    if (which == SX_Icon::None) return {};
     QIcon icon;
     for (double ratio : kRatios) {
         const int pixels = int(std::lround(kGrid * ratio));
@@ -289,7 +290,7 @@ QIcon CommandIcon(SX_Command command) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::TextAntialiasing);
             p.scale(ratio, ratio);
-            Paint(p, command);
+            Paint(p, which);
         }
         QPixmap normal = QPixmap::fromImage(image);
         QPixmap disabled = QPixmap::fromImage(Greyed(image));

@@ -2,12 +2,38 @@
 // Toolbar images, painted by code at every device pixel ratio the icon is asked for, with a
 // disabled variant in greys.
 
-#include "app/commands.h"
-
 #include <QIcon>
 
-// The icon of [command]'s toolbar button; a null icon for a command without a button.
-QIcon CommandIcon(SX_Command command);
+// The images of the toolbar buttons; a command's row names the one it shows.
+enum class SX_Icon {
+    None,
+    New,
+    Open,
+    Save,
+    Cut,
+    Copy,
+    Paste,
+    Undo,
+    Redo,
+    Print,
+    Comment,
+    IndentRight,
+    IndentLeft,
+    Beautify,
+    SoundsPictures,
+    PenFont,
+    Color,
+    Go,
+    Pause,
+    Stop,
+    Continue,
+    SingleStep,
+    Evaluate,
+    About,
+};
+
+// The icon showing [which]; a null icon for None.
+QIcon CommandIcon(SX_Icon which);
 
 // The application's icon: a turtle's square spiral.
 QIcon ApplicationIcon();

@@ -1,16 +1,19 @@
 // SX: the Scribbix environment.
 //
 //   SX [--no-splash] [--exit-when-shown] [FILE...]
+//   SX --help | --version
 //
 // Files are opened as if dropped on the main window. --no-splash leaves out the start-up
 // screen; --exit-when-shown ends the program as soon as the main window has been painted, to
-// time the start-up.
+// time the start-up. The command line is read before the application object is made, so what
+// ends the program at once (--help, --version, a usage error) needs no display.
 
 #include "app/application.h"
 #include "app/icons.h"
 #include "app/mainframe.h"
 #include "app/texts.h"
 #include "core/messages.h"
+#include "platform/commandline.h"
 #include "platform/textcodec.h"
 #include "runhost/messagebox.h"
 
@@ -18,6 +21,11 @@
 #include <QTimer>
 
 namespace {
+
+constexpr SX_ProgramInfo kProgram = {
+    "SX", SX_VERSION,
+    "usage: SX [options] [FILE...]   start the environment, opening each FILE as if dropped on it\n"
+    "       SX --help | --version\n"};
 
 // Ends the event loop once the watched window has painted.
 class QuitWhenPainted : public QObject {
@@ -31,6 +39,12 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    QCommandLineParser parser;
+    if (const std::optional<int> status =
+            ParseProgramArguments(parser, StartOptionList(), kProgram, ProgramArguments(argc, argv)))
+        return *status;
+    const SX_StartOptions options = StartOptionsOf(parser);
+
     QApplication qapp(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(kTextOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kTextApplication));
@@ -40,7 +54,6 @@ int main(int argc, char** argv) {
     SetInternalErrorReporter(
         [](const std::string& text) { ShowMessage(TextToQString(text), SX_MessageKind::Error); });
 
-    const SX_StartOptions options = ParseStartOptions(QCoreApplication::arguments().mid(1));
     int status = 0;
     {
         SX_App app;

@@ -5,29 +5,22 @@
 #include "app/application.h"
 #include "app/arrange.h"
 #include "app/childframes.h"
+#include "app/commandrow.h"
 #include "app/helpmenus.h"
 #include "app/icons.h"
 #include "app/inspector.h"
 #include "app/texts.h"
-#include "builtins/commands.h"
+#include "core/messages.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
-#include "editor/evaldialog.h"
-#include "editor/mediacommands.h"
-#include "editor/sourceprint.h"
-#include "editor/toolpickers.h"
 #include "platform/datapaths.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
-#include "runhost/runexport.h"
-#include "runhost/runink.h"
-#include "runhost/runprint.h"
 #include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -39,13 +32,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextBlock>
 #include <QToolBar>
 
-#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 
@@ -55,97 +45,6 @@ namespace {
 constexpr int kUpdateMs = 100;
 // Margin kept free at the right and bottom edges when a window is fitted in.
 constexpr int kFitMargin = 5;
-
-// The MDI frame that shows [view], or null.
-QMdiSubWindow* OwnRunFrame(QWidget* view) {
-    for (QWidget* w = view; w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame;
-    return nullptr;
-}
-
-struct CommandRow {
-    SX_Command id;
-    const char* text;
-    const char* keys; // portable key names, separated by ';'
-    const char* tip;
-    bool checkable = false;
-};
-
-const CommandRow kCommands[] = {
-    {SX_Command::FileNew, "&New", "Ctrl+N", "Create a new program"},
-    {SX_Command::FileOpen, "&Open...", "Ctrl+O", "Open an existing program"},
-    {SX_Command::FileClose, "&Close", "", "Close the active window"},
-    {SX_Command::FileSave, "&Save", "Ctrl+S", "Save the active program"},
-    {SX_Command::FileSaveAs, "Save &As...", "", "Save the active program with a new name"},
-    {SX_Command::FilePrint, "&Print...", "Ctrl+P", "Print the active window"},
-    {SX_Command::FilePrintPreview, "Print Pre&view", "", "Display full pages"},
-    {SX_Command::ExtendedPrint, "&Extended Print...", "", "Print the RUN window at a chosen scale"},
-    {SX_Command::ExtendedPrintPreview, "Extended Print Preview...", "", "Preview the extended print"},
-    {SX_Command::FilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options"},
-    {SX_Command::ExportDrawing, "Export &Drawing...", "", "Save the drawing as a PNG, SVG or PDF file"},
-    {SX_Command::AppExit, "E&xit", "", "Quit Scribbix"},
-    {SX_Command::EditUndo, "&Undo", "Ctrl+Z;Alt+Backspace", "Undo the last action"},
-    {SX_Command::EditRedo, "&Redo", "Ctrl+Y;Ctrl+Shift+Z", "Redo the last action undone"},
-    {SX_Command::EditCut, "Cu&t", "Ctrl+X;Shift+Del", "Cut the selection and put it on the Clipboard"},
-    {SX_Command::EditCopy, "&Copy", "Ctrl+C;Ctrl+Ins", "Copy the selection and put it on the Clipboard"},
-    {SX_Command::EditPaste, "&Paste", "Ctrl+V;Shift+Ins", "Insert the Clipboard contents"},
-    {SX_Command::EditPasteSpecial, "Paste &Special...", "", "Insert the Clipboard contents as text"},
-    {SX_Command::EditSelectAll, "Select &All", "Ctrl+A", "Select the entire program"},
-    {SX_Command::EditFind, "&Find...", "Ctrl+F", "Find the specified text"},
-    {SX_Command::EditFindNext, "Find &Next", "F3", "Find the next occurrence"},
-    {SX_Command::EditReplace, "R&eplace...", "Ctrl+H", "Replace specific text with different text"},
-    {SX_Command::Go, "&Go", "Ctrl+G", "Run the program"},
-    // It runs what was compiled at the edit window's last Go, not the text edited since.
-    {SX_Command::Rerun, "&Go (Rerun)", "Ctrl+G", "Run the same program again"},
-    {SX_Command::Evaluate, "&Evaluate...", "Ctrl+E", "Evaluate an expression"},
-    {SX_Command::PenTracer, "Pen &Tracer", "", "Show every pen as an arrow while a program runs", true},
-    {SX_Command::MemoryLimit, "&Memory Limit...", "", "Set how much memory a program's values may take"},
-    {SX_Command::Beautify, "&Beautify", "Ctrl+B", "Spell the keywords as the language does"},
-    {SX_Command::IndentRight, "Indent &Right", "Ctrl+]", "Indent the selected lines one more tab"},
-    {SX_Command::IndentLeft, "Indent &Left", "Ctrl+[", "Indent the selected lines one tab less"},
-    {SX_Command::CommentUncomment, "&Comment/Uncomment", "Ctrl+U", "Comment or uncomment the selected lines"},
-    {SX_Command::PenFont, "Select the Pen's &Font...", "",
-     "Type a PEN command with font selection arguments\nSelect the pen's font"},
-    {SX_Command::Color, "Select a C&olor...", "",
-     "Type a selected color as R, G, B numbers\nSelect color R,G,B"},
-    {SX_Command::ImportPicture, "Import a &Picture...", "", "Import a picture from a .BMP file"},
-    {SX_Command::ImportSound, "Import a &Sound...", "", "Import a sound from a .WAV file"},
-    {SX_Command::SoundsPictures, "Sounds && Pictures...", "", "Look at the sounds and pictures"},
-    {SX_Command::Pause, "&Pause", "", "Pause the running program", true},
-    {SX_Command::SingleStep, "Single &Step", "Ctrl+Right", "Run one statement"},
-    {SX_Command::Continue, "&Continue", "", "Continue the paused program"},
-    {SX_Command::Stop, "&Stop", "Ctrl+Pause", "Stop the running program"},
-    {SX_Command::PaceFull, "&Full Speed", "", "Run programs at full speed", true},
-    {SX_Command::PaceFast, "F&ast", "", "Run programs fast, showing each statement as it runs", true},
-    {SX_Command::PaceSlow, "Slo&w", "", "Run programs slowly, showing each statement as it runs", true},
-    {SX_Command::PaceStep, "Step &by Step", "", "Pause programs before every statement", true},
-    {SX_Command::Inspector, "&Inspector", "", "Show or hide the variables, calls and pens of the program",
-     true},
-    {SX_Command::InsertPi, "Insert Pi", "Ctrl+Shift+P", "Insert the Greek letter \"Pi\" into the text"},
-    {SX_Command::WindowCascade, "&Cascade", "", "Arrange windows so they overlap"},
-    {SX_Command::WindowTile, "&Tile", "", "Arrange windows as non-overlapping tiles"},
-    {SX_Command::WindowArrange, "&Arrange Icons", "", "Arrange minimised windows at the bottom"},
-    {SX_Command::FileEditToolBar, "&File/Edit ToolBar", "", "Show or hide the File/Edit toolbar", true},
-    {SX_Command::ToolsToolBar, "&Tools ToolBar", "", "Show or hide the Tools toolbar", true},
-    {SX_Command::GoDebugToolBar, "&Go/Debug ToolBar", "", "Show or hide the Go/Debug toolbar", true},
-    {SX_Command::StatusBar, "&Status Bar", "", "Show or hide the status bar", true},
-    {SX_Command::LineNumbers, "&Line Numbers", "", "Show or hide the line numbers of the edit windows", true},
-    {SX_Command::HelpContents, "&Contents", "Shift+F1", "Open the contents of the language reference"},
-    {SX_Command::HelpOnWord, "&Help on the Word", "F1",
-     "Open the reference page of the keyword or function at the caret"},
-    {SX_Command::AppAbout, "&About SX...", "", "Display program information and version"},
-    // Zoom: the source font of every edit window, or how the active RUN window shows its drawing.
-    {SX_Command::ZoomIn, "Zoom &In", "Ctrl+=;Ctrl++", "Show the program or the drawing larger"},
-    {SX_Command::ZoomOut, "Zoom &Out", "Ctrl+-", "Show the program or the drawing smaller"},
-    {SX_Command::ZoomReset, "&Actual Size", "Ctrl+0", "Show the program or the drawing at its own size"},
-    {SX_Command::ZoomFit, "&Fit to Window", "", "Scale the drawing to the RUN window", true},
-    {SX_Command::ShowWhatLineDrew, "Show &What This Line Drew", "Ctrl+Shift+D",
-     "Outline in the RUN window what the caret's statement drew in the last run"},
-    {SX_Command::DrawingTimeline, "Drawing &Timeline", "", "Play the last run's drawing back step by step",
-     true},
-    {SX_Command::WhichStatement, "W&hich Statement Drew This?", "",
-     "Click the drawing to find the statement that drew it (or Ctrl+click at any time)", true},
-};
 
 // The lock indicators, in the order of SX_LockKeys::Lock.
 constexpr const char* kLockNames[SX_LockKeys::kLocks] = {"CAP", "NUM", "SCRL"};
@@ -244,7 +143,10 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     ShowLockKeys();
     qApp->installEventFilter(this);
 
-    CreateActions();
+    // Each window's commands, then the menus and toolbars that show them.
+    AddCommands(FrameCommands());
+    AddCommands(EditCommands());
+    AddCommands(RunCommands());
     CreateToolBars();
     CreateMenus();
     // Beside the edit windows, shown by View > Inspector or the first pause.
@@ -275,8 +177,10 @@ SX_MainFrame::~SX_MainFrame() {
 
 // ---- construction
 
-void SX_MainFrame::CreateActions() {
-    for (const CommandRow& row : kCommands) {
+void SX_MainFrame::AddCommands(std::span<const SX_CommandRow> rows) {
+    for (const SX_CommandRow& row : rows) {
+        if (m_commands.contains(int(row.id)))
+            ShowInternalError("SX_MainFrame::AddCommands: command %d has two rows", {int(row.id)});
         auto* action = new QAction(QString::fromLatin1(row.text), this);
         QList<QKeySequence> keys;
         for (const QString& key : QString::fromLatin1(row.keys).split(u';', Qt::SkipEmptyParts))
@@ -284,22 +188,23 @@ void SX_MainFrame::CreateActions() {
         action->setShortcuts(keys);
         // Accelerators work whichever menu bar is shown.
         action->setShortcutContext(Qt::WindowShortcut);
-        // A tip may add the button's tooltip after a line break.
         const QStringList tip = QString::fromLatin1(row.tip).split(u'\n');
         action->setStatusTip(tip.front());
         if (tip.size() > 1) action->setToolTip(tip.back());
-        action->setCheckable(row.checkable);
-        action->setIcon(CommandIcon(row.id));
+        action->setCheckable(row.checked != nullptr);
+        action->setIcon(CommandIcon(row.icon));
         action->setIconVisibleInMenu(false);
         const SX_Command id = row.id;
         connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
-        m_actions.insert(int(id), action);
+        m_commands.insert(int(id), Command{&row, action});
         addAction(action);
     }
-    // Go (Rerun) runs the program of the edit window's last Go, not the text edited since: its
-    // tip says so wherever it is pointed at.
-    QAction* rerun = m_actions.value(int(SX_Command::Rerun));
-    rerun->setToolTip(rerun->statusTip());
+}
+
+QAction* SX_MainFrame::CommandAction(int id) const {
+    QAction* action = m_commands.value(id).action;
+    if (!action) ShowInternalError("SX_MainFrame: no row for command %d", {id});
+    return action;
 }
 
 void SX_MainFrame::CreateToolBars() {
@@ -313,7 +218,7 @@ void SX_MainFrame::CreateToolBars() {
             else if (item == kPaceBox)
                 bar->addWidget(CreatePaceBox());
             else
-                bar->addAction(m_actions.value(item));
+                bar->addAction(CommandAction(item));
         }
         m_toolBars.insert(int(row.viewCommand), bar);
     }
@@ -351,7 +256,7 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
         } else if (item == kWindowList) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateWindowList(menu); });
         } else {
-            menu->addAction(m_actions.value(item));
+            menu->addAction(CommandAction(item));
         }
     }
     m_menus[int(set)].push_back(menu);
@@ -530,7 +435,7 @@ bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
     if (m_lockKeys.Observe(key)) ShowLockKeys();
     // A dialog that a program waits on blocks the frame's shortcuts; Stop still reaches the run
     // (and the dialog closes).
-    QAction* stop = m_actions.value(int(SX_Command::Stop));
+    QAction* stop = action(SX_Command::Stop);
     if (QApplication::activeModalWidget() && stop && stop->isEnabled() &&
         stop->shortcuts().contains(QKeySequence(key.keyCombination()))) {
         Execute(SX_Command::Stop);
@@ -612,368 +517,49 @@ SX_RunView* SX_MainFrame::debugTarget() const {
 
 // ---- commands
 
-void SX_MainFrame::UpdateCommands() {
+SX_CommandContext SX_MainFrame::CommandContext() {
     SX_EditView* edit = activeEditView();
     SX_ChildFrameRun* runFrame = activeRunFrame();
     SX_RunView* run = runFrame ? &runFrame->view() : nullptr;
     SX_RunView* debug = debugTarget();
-    const bool running = m_app.RunInProgress();
-    const bool editable = edit && edit->CanEdit(SX_Report::Silent);
-    const bool selection = edit && edit->textCursor().hasSelection();
-
-    ShowMenuSet(edit ? MenuSet::Edit : run ? MenuSet::Run : MenuSet::NoDocument);
-
-    auto set = [this](SX_Command command, bool enabled) {
-        m_actions.value(int(command))->setEnabled(enabled);
-    };
-    using enum SX_Command;
-    set(FileNew, true);
-    set(FileOpen, !running);
-    set(FileClose, edit ? !edit->doc().running() : run ? !run->RunInProgress() : false);
-    set(FileSave, edit && !edit->doc().readOnly());
-    set(FileSaveAs, edit != nullptr);
-    // A RUN window prints and exports the drawing its canvas holds; Print Setup waits for a
-    // print run, which uses the printer.
-    const bool drawing = run && run->CanvasShown();
-    set(FilePrint, edit ? true : drawing);
-    set(FilePrintPreview, edit ? true : drawing);
-    set(FilePrintSetup, run ? drawing : !running);
-    for (SX_Command c : {ExtendedPrint, ExtendedPrintPreview, ExportDrawing})
-        set(c, drawing);
-    set(AppExit, !running);
-    // Without help these still answer, with the message that it is not installed.
-    set(HelpContents, true);
-    set(HelpOnWord, true);
-
-    set(EditUndo, editable && edit->document()->isUndoAvailable());
-    set(EditRedo, editable && edit->document()->isRedoAvailable());
-    set(EditCut, editable && selection);
-    set(EditCopy, edit ? selection : drawing);
-    const bool canPaste = editable && edit->canPaste();
-    set(EditPaste, canPaste);
-    set(EditPasteSpecial, canPaste);
-    set(EditSelectAll, edit != nullptr);
-    set(EditFind, edit != nullptr);
-    set(EditFindNext, edit != nullptr);
-    set(EditReplace, editable);
-
-    set(Go, edit && !running);
-    set(Rerun, run && run->CanRerun());
-    set(PenTracer, !running);
-    set(MemoryLimit, !running);
-    m_actions.value(int(PenTracer))->setChecked(m_app.penTracer());
-    for (SX_Command c : {Beautify, IndentRight, IndentLeft, CommentUncomment, InsertPi, PenFont, Color})
-        set(c, editable);
-    // A paused program can be inspected; a running one cannot.
-    set(Evaluate, edit && (!running || m_app.runThread().pausedRun()));
-    // The picture store changes on the run thread, which is busy while a program runs or pauses.
-    set(ImportPicture, editable);
-    set(ImportSound, editable);
-    set(SoundsPictures, editable && m_app.mediaCommands().HasPicturesOrSounds());
-
-    // Pause stays pressed while the program waits; pressed again, it lets the program go on.
     SX_SourceRange pausedAt;
     const bool paused = debug && debug->CanContinue() && m_app.runThread().PausedAt(&pausedAt);
-    set(Pause, debug && (debug->CanPause() || paused));
-    m_actions.value(int(Pause))->setChecked(paused);
-    ShowPausedLine(paused ? pausedAt.line : 0);
-    for (size_t i = 0; i < std::size(kPaceCommands); ++i) {
-        set(kPaceCommands[i], true);
-        m_actions.value(int(kPaceCommands[i]))->setChecked(int(m_app.runPace()) == int(i));
+    return {.app = m_app,
+            .frame = *this,
+            .edit = edit,
+            .run = run,
+            .debug = debug,
+            .running = m_app.RunInProgress(),
+            .editable = edit && edit->CanEdit(SX_Report::Silent),
+            .selection = edit && edit->textCursor().hasSelection(),
+            .drawing = run && run->CanvasShown(),
+            .paused = paused,
+            .pausedLine = paused ? pausedAt.line : 0};
+}
+
+void SX_MainFrame::UpdateCommands() {
+    const SX_CommandContext context = CommandContext();
+    ShowMenuSet(context.edit ? MenuSet::Edit : context.run ? MenuSet::Run : MenuSet::NoDocument);
+    for (const Command& command : m_commands) {
+        command.action->setEnabled(!command.row->enabled || command.row->enabled(context));
+        if (command.row->checked) command.action->setChecked(command.row->checked(context));
     }
+    ShowPausedLine(context.pausedLine);
     if (m_paceBox) m_paceBox->setCurrentIndex(int(m_app.runPace()));
-    set(Continue, debug && debug->CanContinue());
-    set(SingleStep, debug && debug->CanContinue());
-    set(Stop, debug && debug->RunInProgress());
-
-    const bool zoom = edit || (run && run->CanZoom());
-    for (SX_Command c : {ZoomIn, ZoomOut, ZoomReset})
-        set(c, zoom);
-    set(ZoomFit, run && run->CanZoom());
-    m_actions.value(int(ZoomFit))->setChecked(run && run->fitToWindow());
-
-    // The drawing history: of the active RUN window, or of the edit window's last run.
-    SX_RunView* inked = run ? run : edit ? edit->runView() : nullptr;
-    const bool inkReady = inked && !inked->RunInProgress() && inked->ink().ready();
-    set(ShowWhatLineDrew, edit && inkReady);
-    set(DrawingTimeline, inkReady);
-    m_actions.value(int(DrawingTimeline))->setChecked(inked && inked->ink().timelineShown());
-    set(WhichStatement, run && inkReady);
-    m_actions.value(int(WhichStatement))->setChecked(run && run->ink().whichMode());
-
-    const bool arrange = !(run && run->RunInProgress());
-    for (SX_Command c : {WindowCascade, WindowTile, WindowArrange})
-        set(c, arrange);
-    for (SX_Command c : {FileEditToolBar, ToolsToolBar, GoDebugToolBar})
-        m_actions.value(int(c))->setChecked(m_toolBars.value(int(c))->isVisible());
-    m_actions.value(int(StatusBar))->setChecked(statusBar()->isVisible());
-    set(Inspector, true);
-    m_actions.value(int(Inspector))->setChecked(m_inspector->isVisible());
-    set(LineNumbers, true);
-    m_actions.value(int(LineNumbers))->setChecked(SX_EditView::lineNumbersShown());
-    if (edit) {
-        const QPoint caret = edit->caretLineColumn();
+    if (context.edit) {
+        const QPoint caret = context.edit->caretLineColumn();
         m_caretPane->setText(QStringLiteral("Ln %1, Col %2").arg(caret.x()).arg(caret.y()));
     }
-    m_caretPane->setVisible(edit != nullptr);
-    set(AppAbout, true);
+    m_caretPane->setVisible(context.edit != nullptr);
 }
 
 void SX_MainFrame::Execute(SX_Command command) {
-    SX_EditView* edit = activeEditView();
-    SX_RunView* debug = debugTarget();
-    using enum SX_Command;
-    switch (command) {
-    case FileNew:
-        m_app.FileNew();
-        break;
-    case FileOpen:
-        m_app.FileOpen();
-        break;
-    case FileClose:
-        if (QMdiSubWindow* frame = m_mdi->activeSubWindow()) frame->close();
-        break;
-    case FileSave:
-        if (SX_ChildFrameEdit* frame = activeEditFrame()) m_app.SaveDocument(*frame, false);
-        break;
-    case FileSaveAs:
-        if (SX_ChildFrameEdit* frame = activeEditFrame()) m_app.SaveDocument(*frame, true);
-        break;
-    case AppExit:
-        close();
-        break;
-    case AppAbout:
-        m_app.ShowStartScreen(0);
-        break;
-    case HelpContents:
-        m_help->Show(HelpContentsTopic());
-        break;
-    case HelpOnWord:
-        if (edit) {
-            const QTextCursor caret = edit->textCursor();
-            m_help->Show(HelpTopicAt(caret.block().text().toLatin1().toStdString(), caret.positionInBlock(),
-                                     TheCmdTable()));
-        } else {
-            m_help->Show(HelpContentsTopic());
-        }
-        break;
-    case PenTracer:
-        m_app.setPenTracer(!m_app.penTracer());
-        break;
-    case MemoryLimit:
-        m_app.AskMemoryLimit();
-        break;
-    case EditUndo:
-        if (edit) edit->Undo();
-        break;
-    case EditRedo:
-        if (edit) edit->Redo();
-        break;
-    case EditCut:
-        if (edit) edit->Cut();
-        break;
-    case EditCopy:
-        if (edit) edit->copy();
-        if (SX_ChildFrameRun* run = activeRunFrame()) CopyDrawing(run->view());
-        break;
-    case FilePrint:
-    case FilePrintPreview:
-        if (edit)
-            PrintSource(*edit, m_app.printer(),
-                        command == FilePrint ? SX_SourcePrintCommand::Print : SX_SourcePrintCommand::Preview,
-                        m_app.versionText());
-        if (SX_ChildFrameRun* run = activeRunFrame())
-            PrintRunWindow(run->view(), m_app.printer(),
-                           command == FilePrint ? SX_RunPrintCommand::Print : SX_RunPrintCommand::Preview);
-        break;
-    case ExtendedPrint:
-    case ExtendedPrintPreview:
-        if (SX_ChildFrameRun* run = activeRunFrame())
-            PrintRunWindow(run->view(), m_app.printer(),
-                           command == ExtendedPrint ? SX_RunPrintCommand::ExtendedPrint
-                                                    : SX_RunPrintCommand::ExtendedPreview);
-        break;
-    case FilePrintSetup: {
-        QPageSetupDialog dialog(&m_app.printer(), this);
-        dialog.exec();
-        break;
-    }
-    case ExportDrawing:
-        if (SX_ChildFrameRun* run = activeRunFrame()) ::ExportDrawing(run->view());
-        break;
-    case EditPaste:
-    case EditPasteSpecial:
-        if (edit) edit->Paste();
-        break;
-    case EditSelectAll:
-        if (edit) edit->selectAll();
-        break;
-    case EditFind:
-        ShowFindDialog(SX_FindDialog::Mode::Find);
-        break;
-    case EditReplace:
-        // The menu item follows the refusals; the accelerator is checked here.
-        if (edit && edit->CanEdit(SX_Report::Show)) ShowFindDialog(SX_FindDialog::Mode::Replace);
-        break;
-    case EditFindNext:
-        if (!edit) break;
-        if (m_lastSearch.what.isEmpty())
-            ShowFindDialog(SX_FindDialog::Mode::Find);
-        else
-            edit->FindNext(m_lastSearch);
-        break;
-    case Go:
-        if (edit) edit->Go();
-        break;
-    case Evaluate:
-        if (edit) OpenExpressionEvaluator(*edit, m_app.runThread());
-        break;
-    case Rerun:
-        if (SX_ChildFrameRun* run = activeRunFrame()) run->view().Rerun();
-        break;
-    case Beautify:
-        if (edit) edit->Beautify();
-        break;
-    case IndentRight:
-        if (edit) edit->IndentRight();
-        break;
-    case IndentLeft:
-        if (edit) edit->IndentLeft();
-        break;
-    case CommentUncomment:
-        if (edit) edit->CommentUncomment();
-        break;
-    case InsertPi:
-        if (edit) edit->InsertPi();
-        break;
-    case PenFont:
-        if (edit) ChoosePenFont(*edit);
-        break;
-    case Color:
-        if (edit) ChooseColor(*edit);
-        break;
-    case ImportPicture:
-        m_app.mediaCommands().ChoosePicture();
-        break;
-    case ImportSound:
-        m_app.mediaCommands().ImportSound();
-        break;
-    case SoundsPictures:
-        if (!edit) break;
-        if (const std::optional<QString> text = m_app.mediaCommands().SoundsPictures())
-            edit->InsertToolText(*text);
-        break;
-    case Pause:
-        if (debug && debug->CanContinue())
-            debug->Continue();
-        else if (debug)
-            debug->Pause();
-        break;
-    case PaceFull:
-    case PaceFast:
-    case PaceSlow:
-    case PaceStep:
-        m_app.setRunPace(RunPace(std::find(std::begin(kPaceCommands), std::end(kPaceCommands), command) -
-                                 std::begin(kPaceCommands)));
-        break;
-    case Continue:
-        if (debug) debug->Continue();
-        break;
-    case SingleStep:
-        if (debug) debug->SingleStep();
-        break;
-    case Stop:
-        if (debug) debug->Stop();
-        break;
-    case WindowCascade:
-        ArrangeWindows(Arrangement::Cascade);
-        break;
-    case WindowTile:
-        ArrangeWindows(Arrangement::Tile);
-        break;
-    case ZoomIn:
-    case ZoomOut:
-    case ZoomReset:
-        Zoom(command);
-        break;
-    case ZoomFit:
-        if (SX_ChildFrameRun* run = activeRunFrame()) run->view().setFitToWindow(!run->view().fitToWindow());
-        break;
-    case ShowWhatLineDrew:
-        if (SX_RunView* run = edit ? edit->runView() : nullptr) {
-            const QTextBlock line = edit->textCursor().block();
-            const SX_Doc& doc = edit->doc();
-            if (auto* frame = OwnRunFrame(run)) frame->raise();
-            run->ink().ShowDrawnBy(doc.sourceName().toStdString(), doc.OffsetFromPosition(line.position()),
-                                   doc.OffsetFromPosition(line.position() + line.length() - 1));
-        }
-        break;
-    case DrawingTimeline:
-        if (SX_RunView* run = activeRunFrame() ? &activeRunFrame()->view()
-                              : edit           ? edit->runView()
-                                               : nullptr) {
-            if (auto* frame = OwnRunFrame(run)) frame->raise();
-            run->ink().setTimelineShown(!run->ink().timelineShown());
-        }
-        break;
-    case WhichStatement:
-        if (SX_ChildFrameRun* run = activeRunFrame())
-            run->view().ink().setWhichMode(!run->view().ink().whichMode());
-        break;
-    case WindowArrange: {
-        // Minimised windows side by side along the bottom.
-        int x = 0;
-        for (QMdiSubWindow* w : m_mdi->subWindowList()) {
-            if (!w->isMinimized()) continue;
-            w->move(x, m_mdi->viewport()->height() - w->height());
-            x += w->width();
-        }
-        break;
-    }
-    case FileEditToolBar:
-    case ToolsToolBar:
-    case GoDebugToolBar: {
-        QToolBar* bar = m_toolBars.value(int(command));
-        bar->setVisible(!bar->isVisible());
-        break;
-    }
-    case StatusBar:
-        statusBar()->setVisible(!statusBar()->isVisible());
-        break;
-    case Inspector:
-        m_inspector->setVisible(!m_inspector->isVisible());
-        if (m_inspector->isVisible()) m_app.RefreshInspector();
-        break;
-    case LineNumbers:
-        m_app.setLineNumbersShown(!SX_EditView::lineNumbersShown());
-        break;
-    default:
-        break;
-    }
+    const Command found = m_commands.value(int(command));
+    if (found.row && found.row->run) found.row->run(CommandContext());
     UpdateCommands();
 }
 
-// ---- zoom and arranging
-
-void SX_MainFrame::Zoom(SX_Command command) {
-    if (activeEditView()) {
-        // The source font is one for every edit window.
-        const int points = m_app.sourceFontPoints();
-        m_app.setSourceFontPoints(
-            command == SX_Command::ZoomReset
-                ? SX_App::kSourceFontPoints
-                : SX_EditView::ZoomedFontPoints(points, command == SX_Command::ZoomIn ? 1 : -1));
-        return;
-    }
-    SX_ChildFrameRun* run = activeRunFrame();
-    if (!run) return;
-    if (command == SX_Command::ZoomIn)
-        run->view().ZoomIn();
-    else if (command == SX_Command::ZoomOut)
-        run->view().ZoomOut();
-    else
-        run->view().ZoomReset();
-}
+// ---- arranging
 
 void SX_MainFrame::ArrangeWindows(Arrangement how) {
     // From back to front, so the active window stays in front.

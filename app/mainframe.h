@@ -1,11 +1,11 @@
 #pragma once
 // SX_MainFrame: the multiple-document main window. It holds the status bar, the three toolbars,
 // the menu bars (one for no document, one for an edit frame, one for a RUN frame, switched with
-// the active frame), one action per command, and routes each command to the active frame.
-// Commands are enabled and checked by UpdateCommands, which runs whenever something they depend
-// on may have changed and on a short timer, as the idle-time updates of menus would.
+// the active frame) and one action per command row (app/commandrow.h). Commands are enabled and
+// checked by UpdateCommands, which asks every row whenever something they depend on may have
+// changed and on a short timer, as the idle-time updates of menus would.
 
-#include "app/commands.h"
+#include "app/commandrow.h"
 #include "app/lockkeys.h"
 #include "editor/finddialog.h"
 #include "editor/textsearch.h"
@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QTimer>
 
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -41,7 +42,7 @@ public:
     ~SX_MainFrame() override;
 
     QMdiArea* mdiArea() const { return m_mdi; }
-    QAction* action(SX_Command command) const { return m_actions.value(int(command)); }
+    QAction* action(SX_Command command) const { return m_commands.value(int(command)).action; }
     MenuSet menuSet() const { return m_menuSet; }
     QToolBar* toolBar(SX_Command viewCommand) const;
     // The dock of variables, calls and pens.
@@ -76,6 +77,14 @@ public:
     // Files dropped on the main window: each goes through the open dispatch.
     void OpenDroppedFiles(const QMimeData& data);
 
+    // Cascade and Tile of the Window menu.
+    enum class Arrangement { Cascade, Tile };
+    void ArrangeWindows(Arrangement how);
+    // Find and Replace: the dialog of [mode] in front, made the first time.
+    void ShowFindDialog(SX_FindDialog::Mode mode);
+    // What the Find and Replace dialogs looked for last.
+    const SX_Search& lastSearch() const { return m_lastSearch; }
+
 protected:
     // Watches key presses in every window of the application for the lock indicators.
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -85,17 +94,22 @@ protected:
 
 private:
     struct MenuRow;
+    // A command's row and the action made for it.
+    struct Command {
+        const SX_CommandRow* row = nullptr;
+        QAction* action = nullptr;
+    };
 
-    void CreateActions();
+    // One action per row; a command has one row.
+    void AddCommands(std::span<const SX_CommandRow> rows);
+    // The action of the command [id] a menu or toolbar shows; every such command has a row.
+    QAction* CommandAction(int id) const;
     void CreateToolBars();
     void CreateMenus();
     QMenu* BuildMenu(const MenuRow& row, MenuSet set);
+    SX_CommandContext CommandContext();
+    // Carries out [command]'s row, then updates the commands.
     void Execute(SX_Command command);
-    enum class Arrangement { Cascade, Tile };
-    void ArrangeWindows(Arrangement how);
-    // Zoom In, Zoom Out and Actual Size: of every edit window's source, or of the active RUN
-    // window's drawing.
-    void Zoom(SX_Command command);
     // The RUN view the Debug commands go to: the active RUN frame's, or the active edit view's.
     SX_RunView* debugTarget() const;
     void ShowMenuSet(MenuSet set);
@@ -103,8 +117,6 @@ private:
     // The status bar tells on which line the program waits (0: it does not).
     void ShowPausedLine(int line);
     QComboBox* CreatePaceBox();
-    // Find and Replace: the dialog of [mode] in front, made the first time.
-    void ShowFindDialog(SX_FindDialog::Mode mode);
     // The edit view the Find and Replace dialogs act on: the MDI area's current one, which
     // stays current while a dialog has the focus.
     SX_EditView* searchTarget() const;
@@ -114,7 +126,7 @@ private:
     QLabel* m_message;
     SX_LockKeys m_lockKeys;
     QLabel* m_lockPanes[SX_LockKeys::kLocks] = {};
-    QMap<int, QAction*> m_actions;
+    QMap<int, Command> m_commands; // by id
     QMap<int, QToolBar*> m_toolBars;
     std::vector<QMenu*> m_menus[3];
     std::vector<QMenu*> m_recentMenus;

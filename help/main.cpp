@@ -1,21 +1,108 @@
 // SX_Help: shows one topic of the language reference, or a rich-text file.
 //   SX_Help KIND TOPIC FOLDER   a topic; KIND is Statement, BI or Topic (any case)
 //   SX_Help FILE                a rich-text file
-// Any other count of arguments, or another kind, ends the program without a window.
+//   SX_Help --help | --version
+// Any other count of arguments, or another kind, ends the program without a window. The command
+// line is read before the application object is made, so what ends the program at once needs
+// no display.
 
 #include "help/helpwindow.h"
 #include "help/instance.h"
 #include "help/topics.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: SX_Help KIND TOPIC FOLDER   show a topic of the reference in FOLDER; KIND is\n"
+    "                                   Statement, BI or Topic\n"
+    "       SX_Help FILE                show a rich-text file\n"
+    "       SX_Help --help | --version\n"
+    "\n"
+    "  -h, --help  print this usage and end\n"
+    "  --version   print the version and end\n";
+
+// The exit status of a command line the viewer does not take (EX_USAGE).
+constexpr int kUsageStatus = 64;
+
+// The options QApplication takes out of the arguments for itself, those with a value first.
+// FIXME: the same conventions as platform/commandline.cpp, which the viewer may not include.
+constexpr const char* kQtOptions[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                      "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                      "display",         "geometry",           "style",         "stylesheet"};
+constexpr const char* kQtSwitches[] = {"reverse", "widgetcount"};
+
+void Print(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Reads the command line before the application object exists: the exit status when the viewer
+// ends here (--help, --version, an option it does not take), nothing when it goes on with
+// [parser]'s arguments.
+std::optional<int> ReadCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+    // A word after one dash is one name, as Qt's own options are written (-platform).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()));
+    parser.addOption(QCommandLineOption(QStringLiteral("version"), QString()));
+    for (const char* name : kQtOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : kQtSwitches)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString()));
+    if (!parser.parse(arguments)) {
+        QString what = parser.errorText();
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+            // As typed: the first argument naming it, with its dashes and without a value.
+            QString typed = unknown.front();
+            for (const QString& argument : arguments.mid(1)) {
+                if (argument == QLatin1String("--")) break;
+                const QString option = argument.section(u'=', 0, 0);
+                qsizetype dashes = 0;
+                while (dashes < option.size() && option[dashes] == u'-')
+                    ++dashes;
+                if (dashes > 0 && option.mid(dashes) == unknown.front()) {
+                    typed = option;
+                    break;
+                }
+            }
+            what = QStringLiteral("unknown option '%1'").arg(typed);
+        } else {
+            what[0] = what[0].toLower();
+            if (what.endsWith(u'.')) what.chop(1);
+        }
+        Print(stderr, QStringLiteral("SX_Help: %1\nTry 'SX_Help --help'.\n").arg(what));
+        return kUsageStatus;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, QString::fromLatin1(kUsage));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        Print(stdout, QStringLiteral("SX_Help %1\n").arg(QStringLiteral(SX_VERSION)));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    if (const std::optional<int> status = ReadCommandLine(parser, arguments)) return *status;
+    const SX_HelpRequest request = ParseHelpArguments(parser.positionalArguments());
+    if (request.action == SX_HelpRequest::Action::Exit) return 0;
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brightloom"));
     QApplication::setApplicationName(QStringLiteral("SX_Help"));
-
-    const SX_HelpRequest request = ParseHelpArguments(QApplication::arguments().mid(1));
     switch (request.action) {
     case SX_HelpRequest::Action::Exit:
         return 0;
