@@ -32,7 +32,8 @@ constexpr const char* kUsage =
 constexpr int kUsageStatus = 64;
 
 // The options QApplication takes out of the arguments for itself, those with a value first.
-// FIXME: the same conventions as platform/commandline.cpp, which the viewer may not include.
+// The command-line conventions every program of the package follows (the viewer shares no code
+// with the environment, so it keeps its own parser): Qt's own options pass through to Qt.
 constexpr const char* kQtOptions[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
                                       "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
                                       "display",         "geometry",           "style",         "stylesheet"};
