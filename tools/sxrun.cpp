@@ -274,7 +274,7 @@ public:
     void LoadStartupLibrary() {
         std::error_code ec;
         LibraryStatus status = LoadLibraryFile(m_env, "_SX_startup.SX", fs::current_path(ec));
-        if (status == LibraryStatus::HasErrors)
+        if (status == LibraryStatus::HasErrors || status == LibraryStatus::TooDeep)
             std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupErrors).c_str());
         if (status == LibraryStatus::NotOnlyFunctions)
             std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupCode).c_str());
