@@ -77,15 +77,20 @@ tsan: deps
 	cd $(TSAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(TSAN_BUILD)/xdg-runtime \
 	  TSAN_OPTIONS="suppressions=$(CURDIR)/tsan.supp die_after_fork=0 $$TSAN_OPTIONS" ctest --output-on-failure -j $(JOBS)
 
+# Builds every fuzz target and runs each for FUZZ_SECONDS on its seeds and the corpus it grew
+# before (CI runs them for 20 s). They run in a folder of the build, where the files that
+# programs write and the inputs that failed are left.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSX_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@mkdir -p $(FUZZ_BUILD)/run
 	@# The targets only: CMake's fuzz_*_autogen folders match the pattern too.
-	@for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
+	@for f in $(abspath $(FUZZ_BUILD))/fuzz/fuzz_*; do \
 	  [ -f $$f ] && [ -x $$f ] || continue; \
 	  name=$$(basename $$f); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name fuzz/seeds/$$name || exit 1; \
+	  (cd $(FUZZ_BUILD)/run && $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    $(abspath $(FUZZ_BUILD))/corpus/$$name $(CURDIR)/fuzz/seeds/$$name) || exit 1; \
 	done
 
 format:

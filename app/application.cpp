@@ -208,7 +208,8 @@ void SX_App::CheckColourMode(int depth, qint64 now) {
 void SX_App::LoadStartupLibrary() {
     const LibraryStatus status =
         LoadLibraryFile(m_env, kStartupLibrary.toStdString(), m_startFolder.toStdString());
-    if (status == LibraryStatus::HasErrors) ShowWindowsMessage(WindowsMsg::StartupErrors);
+    if (status == LibraryStatus::HasErrors || status == LibraryStatus::TooDeep)
+        ShowWindowsMessage(WindowsMsg::StartupErrors);
     if (status == LibraryStatus::NotOnlyFunctions) ShowWindowsMessage(WindowsMsg::StartupCode);
 }
 

@@ -37,7 +37,7 @@ struct SpareVars {
         while (head) {
             void* block = head;
             head = *static_cast<void**>(block);
-            ::operator delete(block, sizeof(SX_Var));
+            ::operator delete(block);
         }
         count = 0;
     }
@@ -65,7 +65,9 @@ void SX_Var::operator delete(void* block, size_t size) noexcept {
         ++spare.count;
         return;
     }
-    ::operator delete(block, size);
+    // The plain form: the sized one is not declared by every compiler without a flag, and
+    // malloc finds the block's size itself.
+    ::operator delete(block);
 }
 
 SX_Var::SX_Var() = default;

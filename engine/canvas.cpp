@@ -262,6 +262,11 @@ void SX_Graphics::EndRecording() {
 
 // ---- images of a window
 
+int64_t RunImageBytes(SX_Size size) {
+    constexpr int kImages = 3, kBytesPerPixel = 4;
+    return int64_t(size.width) * size.height * kImages * kBytesPerPixel;
+}
+
 SX_WindowImages::SX_WindowImages(SX_Size size)
     : m_window(std::make_unique<SX_SharedImage>(size)), m_canvas(std::make_unique<SX_SharedImage>(size)) {}
 

@@ -183,6 +183,10 @@ private:
     bool m_defaultFaceKnown = false;
 };
 
+// What a run's images take for a client of [size]: the window image, the canvas and the trail,
+// 32 bits a pixel each.
+int64_t RunImageBytes(SX_Size size);
+
 // The two images of a RUN window, for hosts without one (sxrun, tests): the window image that
 // runs draw on and the canvas the window would keep. Both white, of one size.
 class SX_WindowImages {

@@ -3,6 +3,7 @@
 #include "engine/test_support.h"
 
 #include "core/messages.h"
+#include "lang/program.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,13 @@ protected:
         std::ofstream(m_dir / name, std::ios::binary) << text;
     }
     std::string Run(const std::string& text) { return m_session.Run(text, (m_dir / "main.SX").string()); }
+    // lib1 loads lib2, and so on down to lib[levels], which defines deepest().
+    void WriteChain(int levels) {
+        for (int level = 1; level < levels; ++level)
+            Write("lib" + std::to_string(level) + ".SX",
+                  "Library \"lib" + std::to_string(level + 1) + "\"\n");
+        Write("lib" + std::to_string(levels) + ".SX", "Function deepest()\n  Return 7\n");
+    }
 
     fs::path m_dir;
     SX_TestSession m_session;
@@ -80,6 +88,19 @@ TEST_F(Libraries, ErrorInALibraryFunctionNamesItsFile) {
     EXPECT_EQ(Run("Library \"lib1\"\ny = bad()\n"),
               "outcome: error\nmessage: " + SX_Format(RunTimeErrorText(RunErr::UndefinedVariable), {"u"}) +
                   "\nline: 3\nsource: " + lib + "\nx = 1\n");
+}
+
+TEST_F(Libraries, AChainAsDeepAsTheLimitLoads) {
+    WriteChain(kLibraryDepthLimit);
+    EXPECT_EQ(Run("Library \"lib1\"\nx = deepest()\n"), "outcome: finished\nx = 7\n");
+}
+
+// Each level takes the compiling thread's stack: one level more is refused, and the program's
+// own Library statement says why.
+TEST_F(Libraries, AChainDeeperThanTheLimitIsACompileError) {
+    WriteChain(kLibraryDepthLimit + 1);
+    EXPECT_EQ(Run("x = 1\nLibrary \"lib1\"\n"),
+              "outcome: compile-error\nmessage: " + LibraryTooDeepText() + "\nline: 2\n");
 }
 
 TEST(StartupFunction, RunsBeforeEveryProgram) {

@@ -1,8 +1,10 @@
 // exec() of any text inside a run: it compiles and runs, or returns a compile message, or
 // records a run-time error; it never crashes. Loops are bounded by the repeat limit and by a
-// Stop that a watchdog posts when a run takes too long, as the user interface would.
+// Stop that a watchdog posts when a run takes too long, as the user interface would; values
+// by a memory budget well below the fuzzer's own memory limit.
 
 #include "builtins/commands.h"
+#include "core/budget.h"
 #include "engine/runstate.h"
 #include "engine/stack.h"
 #include "lang/eval.h"
@@ -94,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     prefs.limits.repeatLoopLimit = 1000;
     prefs.limits.callNestingLimitOn = true;
     prefs.limits.callNestingLimit = 200;
+    prefs.memoryLimitMB = 256;
     SX_RunState run(env, host, clock, prefs);
     // Finding the main thread's stack reads the process's memory map: once is enough.
     static const uintptr_t stackLimit = CurrentStackLimit();
@@ -102,6 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The call is parsed once, and linked to each fresh environment's names.
     LinkExpression(env, *call);
 
+    SX_MemoryBudget budget(prefs.MemoryLimitBytes(),
+                           [&run](int64_t reached) { RaiseMemoryError(run, reached); });
     watchdog->Arm(run);
     SX_VarPtr result = EvalToVar(run, *call);
     watchdog->Disarm();

@@ -315,6 +315,9 @@ bool ReadLibrary(SX_Environment& env, SX_Program& program, SX_Statement& stateme
     case LibraryStatus::NotOnlyFunctions:
         SetError(program, statement, CompileErrorText(CompileErr::LibraryNotOnlyFunctions));
         return false;
+    case LibraryStatus::TooDeep:
+        SetError(program, statement, LibraryTooDeepText());
+        return false;
     }
     ShowInternalError("SX_Program::ReadLibrary: Unexpected status %ld", {int(status)});
 }

@@ -276,7 +276,7 @@ public:
     std::atomic<bool> requestPending{false};
     std::atomic<bool> paced{false};
     bool NeedsAttention() const {
-        return requestPending.load(std::memory_order_acquire) | paced.load(std::memory_order_relaxed);
+        return requestPending.load(std::memory_order_acquire) || paced.load(std::memory_order_relaxed);
     }
     // Serves requests and the pace before [statement]; called when NeedsAttention().
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}

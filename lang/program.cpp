@@ -76,6 +76,11 @@ fs::path SourceFolder(const std::optional<std::string>& sourceName) {
     return fs::path(sourceName->substr(0, slash == 0 ? 1 : slash));
 }
 
+std::string LibraryTooDeepText() {
+    return SX_Format("Libraries load other libraries too deeply -- %d levels is the limit.",
+                     {kLibraryDepthLimit});
+}
+
 LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name, const fs::path& folder) {
     std::string fileName(name);
     auto endsWithSx = [&] {
@@ -93,11 +98,19 @@ LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name, const 
     // The time is stored before the file is read, so a library that includes itself loads once.
     SX_Var* known = env.libraries.Find(key);
     if (known && known->libraryTime() == stamp) return LibraryStatus::Loaded;
+    if (env.libraryDepth >= kLibraryDepthLimit) return LibraryStatus::TooDeep;
     env.libraries.PutOwned(key, SX_Var::MakeLibraryTime(stamp));
     std::string text;
     if (!env.readProgramFile(full, &text)) return LibraryStatus::Unreadable;
+    ++env.libraryDepth;
     auto library = MakeProgram(env, key, text, true);
-    if (library->status == ProgramStatus::CompileError) return LibraryStatus::HasErrors;
+    --env.libraryDepth;
+    if (library->status == ProgramStatus::CompileError) {
+        // A chain that went too deep says so at every level, up to the program that began it.
+        const SX_Statement* failed = library->ErrorStatement();
+        return failed && failed->errorText == LibraryTooDeepText() ? LibraryStatus::TooDeep
+                                                                   : LibraryStatus::HasErrors;
+    }
     if (library->Count() > 0) return LibraryStatus::NotOnlyFunctions;
     return LibraryStatus::Loaded;
 }

@@ -47,7 +47,21 @@ public:
 inline constexpr uint64_t kMaxProgramFileBytes = uint64_t(1) << 30;
 
 // Statuses of LoadLibraryFile.
-enum class LibraryStatus { Loaded = 0, Missing = 1, Unreadable = 2, HasErrors = 4, NotOnlyFunctions = 5 };
+enum class LibraryStatus {
+    Loaded = 0,
+    Missing = 1,
+    Unreadable = 2,
+    HasErrors = 4,
+    NotOnlyFunctions = 5,
+    TooDeep = 6, // it, or a library it loads, loads others past kLibraryDepthLimit
+};
+
+// How deep libraries may load one another. Each level takes some of the compiling thread's
+// stack; no program a person writes comes near.
+inline constexpr int kLibraryDepthLimit = 100;
+
+// The compile error of a Library statement whose chain of libraries goes past the limit.
+std::string LibraryTooDeepText();
 
 // The tables that live as long as the application: functions and loaded libraries. Both
 // threads read them; the user-interface thread writes them only while no program runs and
@@ -64,7 +78,8 @@ public:
     // Changes whenever a function is defined, so a call that remembers what it called last
     // time knows when to look again.
     uint64_t functionsVersion = 1;
-    SX_AArray libraries; // resolved path -> tag-4 value holding the modification time
+    SX_AArray libraries;  // resolved path -> tag-4 value holding the modification time
+    int libraryDepth = 0; // libraries loading now, one inside another
     // The sound store: name -> tag-5 value holding an SX_SoundData (engine/sound.h). Documents
     // fill it while no program runs; programs only read it.
     SX_AArray sounds;

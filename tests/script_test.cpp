@@ -36,17 +36,6 @@ std::vector<std::string> ScriptNames() {
     return names;
 }
 
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'')
-            out += "'\\''";
-        else
-            out += c;
-    }
-    return out + "'";
-}
-
 class Script : public testing::TestWithParam<std::string> {};
 
 TEST_P(Script, PrintsWhatItExpects) {

@@ -2,9 +2,12 @@
 // evaluates one expression, as the Expression Evaluator does.
 
 #include "builtins/commands.h"
+#include "core/budget.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
+#include "engine/canvas.h"
 #include "engine/evaluation.h"
 #include "engine/inkrecord.h"
 #include "engine/report.h"
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -52,14 +56,14 @@ constexpr const char* kUsage =
     "       sxrun --eval 'EXPRESSION'                      parse and evaluate one expression\n"
     "       sxrun --help | --version\n"
     "\n"
-    "  --size WxH          client size of the RUN window; default 640x480\n"
+    "  --size WxH          client size of the RUN window, each side 1 to 16384; default 640x480\n"
     "  --png FILE          after the (last) run, write what the RUN window shows as a PNG\n"
     "  --ink FILE          after the (last) run, write what it drew, primitive by primitive with\n"
     "                      the statement and calls behind each, as JSON\n"
     "  --svg FILE          after the (last) run, run it again on an SVG drawing of the --size\n"
     "  --pdf FILE          the same on a PDF page of the --size\n"
     "  --vars              after each run, print the global variables, sorted by name\n"
-    "  --timeout SEC       after SEC seconds of wall time, request Stop\n"
+    "  --timeout SEC       after SEC seconds of wall time (at most 1000000), request Stop\n"
     "  --keys TEXT         characters that get_char() receives, one per call\n"
     "  --form ANSWER       the answer to the next form(): fields separated by \"|\", or CANCEL\n"
     "  --file-dialog PATH  the answer to the next getFileName(); empty means Cancel; a relative\n"
@@ -93,26 +97,69 @@ void WriteLine(std::string_view label, std::string_view text) {
     std::fputc('\n', stdout);
 }
 
-bool ParseInt(const char* text, int* out) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!end || *end || v < 0 || v > 1000000000) return false;
-    *out = int(v);
-    return true;
+// Each side of the RUN window at most: PNG files, drawing pages and the painter all take it.
+constexpr int kMaxWindowSide = 16384;
+// --timeout at most, in seconds (more than eleven days).
+constexpr double kMaxTimeoutSeconds = 1e6;
+// The limits and --memory-limit at most.
+constexpr int kMaxOptionNumber = 1000000000;
+
+// [text] as a whole number written in digits alone, from [low] to [high].
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return std::nullopt;
+    return v;
 }
 
-bool ParseArgs(int argc, char** argv, Options* o) {
+// A RUN window's client size written WxH, each side from 1 to kMaxWindowSide.
+std::optional<SX_Size> WindowSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    std::optional<int> width = WholeNumber(text.substr(0, x), 1, kMaxWindowSide);
+    std::optional<int> height = WholeNumber(text.substr(x + 1), 1, kMaxWindowSide);
+    if (!width || !height) return std::nullopt;
+    return SX_Size{*width, *height};
+}
+
+// A number of seconds from 0 to kMaxTimeoutSeconds.
+std::optional<double> Seconds(std::string_view text) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !(v >= 0 && v <= kMaxTimeoutSeconds))
+        return std::nullopt;
+    return v;
+}
+
+// Reads the command line into [o]. False on a usage error, which [error] then tells; left
+// empty, the usage itself says it (an unknown option, a value missing, or no program).
+bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        // A value out of its option's range: names the option, the value and what it takes.
+        auto refuse = [&](const char* v, std::string_view wants) {
+            *error = SX_Format("%s %s: %s", {a, v, wants});
+            return false;
+        };
+        auto whole = [&](const char* v, int low, std::string_view unit, int* out) {
+            std::optional<int> number = WholeNumber(v, low, kMaxOptionNumber);
+            if (number) *out = *number;
+            return number ? true
+                          : refuse(v, SX_Format("give %s from %d to %d", {unit, low, kMaxOptionNumber}));
+        };
         if (a == "--eval") {
             const char* v = value();
             if (!v) return false;
             o->eval = v;
         } else if (a == "--size") {
             const char* v = value();
-            if (!v || std::sscanf(v, "%dx%d", &o->width, &o->height) != 2 || o->width <= 0 || o->height <= 0)
-                return false;
+            if (!v) return false;
+            std::optional<SX_Size> size = WindowSize(v);
+            if (!size)
+                return refuse(v, SX_Format("give WxH, each side from 1 to %d pixels", {kMaxWindowSide}));
+            o->width = size->width;
+            o->height = size->height;
         } else if (a == "--png") {
             const char* v = value();
             if (!v) return false;
@@ -130,7 +177,9 @@ bool ParseArgs(int argc, char** argv, Options* o) {
         } else if (a == "--timeout") {
             const char* v = value();
             if (!v) return false;
-            o->timeoutSeconds = std::atof(v);
+            std::optional<double> seconds = Seconds(v);
+            if (!seconds) return refuse(v, SX_Format("give seconds from 0 to %.0f", {kMaxTimeoutSeconds}));
+            o->timeoutSeconds = *seconds;
         } else if (a == "--keys") {
             const char* v = value();
             if (!v) return false;
@@ -147,20 +196,31 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             o->virtualTime = true;
         } else if (a == "--repeat-limit") {
             const char* v = value();
-            if (!v || !ParseInt(v, &o->prefs.limits.repeatLoopLimit)) return false;
+            if (!v) return false;
+            if (!whole(v, 0, "a number", &o->prefs.limits.repeatLoopLimit)) return false;
             o->prefs.limits.repeatLoopLimitOn = true;
         } else if (a == "--call-limit") {
             const char* v = value();
-            if (!v || !ParseInt(v, &o->prefs.limits.callNestingLimit)) return false;
+            if (!v) return false;
+            if (!whole(v, 0, "a number", &o->prefs.limits.callNestingLimit)) return false;
             o->prefs.limits.callNestingLimitOn = true;
         } else if (a == "--memory-limit") {
             const char* v = value();
-            if (!v || !ParseInt(v, &o->prefs.memoryLimitMB) || o->prefs.memoryLimitMB == 0) return false;
+            if (!v) return false;
+            if (!whole(v, 1, "megabytes", &o->prefs.memoryLimitMB)) return false;
         } else if (a.size() > 1 && a[0] == '-') {
             return false;
         } else {
             o->programs.emplace_back(a);
         }
+    }
+    // The window's images must fit in the share of the machine a run may take by default.
+    const int64_t imageBytes = RunImageBytes({o->width, o->height}), share = SX_MemoryBudget::DefaultLimit();
+    if (imageBytes > share) {
+        *error = SX_Format(
+            "--size %dx%d: its images take %ld MB, more than the %ld MB a run may take here",
+            {o->width, o->height, int64_t((imageBytes + (1 << 20) - 1) >> 20), int64_t(share >> 20)});
+        return false;
     }
     return o->eval.has_value() != !o->programs.empty();
 }
@@ -278,7 +338,7 @@ public:
     void LoadStartupLibrary() {
         std::error_code ec;
         LibraryStatus status = LoadLibraryFile(m_env, "_SX_startup.SX", fs::current_path(ec));
-        if (status == LibraryStatus::HasErrors)
+        if (status == LibraryStatus::HasErrors || status == LibraryStatus::TooDeep)
             std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupErrors).c_str());
         if (status == LibraryStatus::NotOnlyFunctions)
             std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupCode).c_str());
@@ -424,8 +484,12 @@ int main(int argc, char** argv) {
     SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
     if (std::optional<int> status = AnswerInfoOption(argc, argv, "sxrun", kUsage)) return *status;
     Options options;
-    if (!ParseArgs(argc, argv, &options)) {
-        std::fputs(kUsage, stderr);
+    std::string error;
+    if (!ParseArgs(argc, argv, &options, &error)) {
+        if (error.empty())
+            std::fputs(kUsage, stderr);
+        else
+            std::fprintf(stderr, "sxrun: %s\n", error.c_str());
         return kExitUsage;
     }
     // Programs draw text, which needs a GUI application; sxrun never shows a window. Qt sees no

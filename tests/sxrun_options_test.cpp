@@ -1,0 +1,78 @@
+// sxrun's numeric options: a value out of range or not a number at all is a usage error that
+// names the option, the value and what it takes, before anything runs.
+
+#include "tests/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct OptionCase {
+    std::vector<std::string> args;
+    int status;
+    std::string error; // all of standard error
+};
+
+TEST(SxrunOptions, NumbersOutOfRangeAreUsageErrors) {
+    const fs::path dir = fs::temp_directory_path() / ("sx_options_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path program = dir / "walk.SX";
+    std::ofstream(program) << "Forward 10\n";
+    const std::string size = "give WxH, each side from 1 to 16384 pixels\n";
+    const std::string seconds = "give seconds from 0 to 1000000\n";
+    const std::string number = "give a number from 0 to 1000000000\n";
+    const OptionCase cases[] = {
+        {{"--size", "100000x100000"}, 64, "sxrun: --size 100000x100000: " + size},
+        {{"--size", "32767x32767"}, 64, "sxrun: --size 32767x32767: " + size},
+        {{"--size", "16385x1"}, 64, "sxrun: --size 16385x1: " + size},
+        {{"--size", "640x480x3"}, 64, "sxrun: --size 640x480x3: " + size},
+        {{"--size", "0x480"}, 64, "sxrun: --size 0x480: " + size},
+        {{"--size", "640x"}, 64, "sxrun: --size 640x: " + size},
+        {{"--size", "+640x480"}, 64, "sxrun: --size +640x480: " + size},
+        {{"--size", "99999999999x10"}, 64, "sxrun: --size 99999999999x10: " + size},
+        {{"--timeout", "abc"}, 64, "sxrun: --timeout abc: " + seconds},
+        {{"--timeout", "-1"}, 64, "sxrun: --timeout -1: " + seconds},
+        {{"--timeout", "inf"}, 64, "sxrun: --timeout inf: " + seconds},
+        {{"--timeout", "1e300"}, 64, "sxrun: --timeout 1e300: " + seconds},
+        {{"--timeout", "3s"}, 64, "sxrun: --timeout 3s: " + seconds},
+        {{"--repeat-limit", ""}, 64, "sxrun: --repeat-limit : " + number},
+        {{"--repeat-limit", "5x"}, 64, "sxrun: --repeat-limit 5x: " + number},
+        {{"--call-limit", "-3"}, 64, "sxrun: --call-limit -3: " + number},
+        {{"--memory-limit", "0"}, 64, "sxrun: --memory-limit 0: give megabytes from 1 to 1000000000\n"},
+        {{"--memory-limit", "99999999999"},
+         64,
+         "sxrun: --memory-limit 99999999999: give megabytes from 1 to 1000000000\n"},
+        // The edges of each range run.
+        {{"--size", "16384x1"}, 0, ""},
+        {{"--size", "1x1"}, 0, ""},
+        {{"--timeout", "0"}, 0, ""},
+        {{"--timeout", "0.5"}, 0, ""},
+        {{"--repeat-limit", "0", "--call-limit", "1000000000", "--memory-limit", "1"}, 0, ""},
+    };
+    const std::string errors = (dir / "stderr.txt").string();
+    for (const OptionCase& c : cases) {
+        std::string command = Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string());
+        for (const std::string& a : c.args)
+            command += " " + Quote(a);
+        command += " " + Quote(program.string()) + " 2>" + Quote(errors);
+        int status = -1;
+        const std::string out = RunCommand(command, &status);
+        std::ifstream in(errors);
+        const std::string error((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(command);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(out.empty(), c.status != 0) << out;
+    }
+    fs::remove_all(dir);
+}
+
+} // namespace
