@@ -90,8 +90,7 @@ SX_OutsideText TextFromOutside(std::string_view bytes) {
     for (size_t at = 0; at < body.size();) {
         const Decoded d = DecodeAt(body, at);
         const int byte = OutsideByte(d.character);
-        if (byte < 0 && !out.unmapped)
-            out.unmapped = SX_UnmappedCharacter{line, d.character, std::string(body.substr(at, d.length))};
+        if (byte < 0) out.unmapped.push_back({out.text.size(), line, d.character});
         out.text.push_back(byte < 0 ? '?' : char(byte));
         // A line ends at LF, at CR LF and at a CR alone, as the compiler reads them.
         if (d.character == '\n' || (d.character == '\r' && !body.substr(at + 1).starts_with('\n'))) ++line;

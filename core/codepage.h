@@ -4,9 +4,9 @@
 // which is read as UTF-8 when it is UTF-8 and as the code page otherwise.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The Unicode character of [byte]; the five bytes the code page leaves undefined stand for
 // themselves.
@@ -27,20 +27,22 @@ inline constexpr SX_OperatorSymbol kOperatorSymbols[] = {
     {0xB9, 0x03C0}, // pi
 };
 
-// A character of outside text that the code page has no byte for.
+// A character of outside text that the code page has no byte for; the text holds "?" in its
+// place.
 struct SX_UnmappedCharacter {
+    size_t offset = 0;      // of the "?" in the 8-bit text
     int line = 0;           // 1-based
     char32_t character = 0; // its code point
-    std::string utf8;       // as the file spells it
+    bool operator==(const SX_UnmappedCharacter&) const = default;
 };
 
 struct SX_OutsideText {
-    std::string text;   // 8-bit, in the code page
-    bool utf8 = false;  // the bytes were read as UTF-8
-    // The first character without a byte; the text holds "?" in its place.
-    std::optional<SX_UnmappedCharacter> unmapped;
+    std::string text;                           // 8-bit, in the code page
+    bool utf8 = false;                          // the bytes were read as UTF-8
+    std::vector<SX_UnmappedCharacter> unmapped; // in the order of the text
 };
 
 // Valid UTF-8 with at least one multi-byte character, or after a byte-order mark, becomes the code
-// page (the mark dropped; the operator symbols become their bytes); any other bytes are the code page already and stay exactly as they are.
+// page (the mark dropped; the operator symbols become their bytes); any other bytes are the code page already
+// and stay exactly as they are.
 SX_OutsideText TextFromOutside(std::string_view bytes);

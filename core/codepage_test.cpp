@@ -30,32 +30,30 @@ TEST(TextFromOutside, Utf8BecomesTheCodePageAndEverythingElseStays) {
         const SX_OutsideText read = TextFromOutside(c.bytes);
         EXPECT_EQ(read.text, c.text);
         EXPECT_EQ(read.utf8, c.utf8);
-        EXPECT_FALSE(read.unmapped);
+        EXPECT_TRUE(read.unmapped.empty());
     }
 }
 
-// The first character without a byte is named with its line; every such character reads as "?".
-TEST(TextFromOutside, CharactersTheCodePageLacksAreNamedWithTheirLine) {
+// Characters without a byte read as "?", each named with where it stands.
+TEST(TextFromOutside, CharactersTheCodePageLacksAreNamedWithTheirPlace) {
     struct Case {
         std::string bytes;
-        int line;
-        char32_t character;
         std::string text;
+        std::vector<SX_UnmappedCharacter> unmapped;
     };
     const Case cases[] = {
-        {"Print \"\xC4\x81\"", 1, 0x0101, "Print \"?\""},
-        {"a = 1\r\nb = 2\nPrint \"\xF0\x9F\x90\xA2\" . \"\xC4\x81\"", 3, 0x1F422, "a = 1\r\nb = 2\nPrint \"?\" . \"?\""},
-        {"a\rb\r\n\xD0\x96", 3, 0x0416, "a\rb\r\n?"},
+        {"Print \"\xC4\x81\"", "Print \"?\"", {{7, 1, 0x0101}}},
+        {"a = 1\r\nb = 2\nPrint \"\xF0\x9F\x90\xA2\" . \"\xC4\x81\"",
+         "a = 1\r\nb = 2\nPrint \"?\" . \"?\"",
+         {{20, 3, 0x1F422}, {26, 3, 0x0101}}},
+        {"a\rb\r\n\xD0\x96", "a\rb\r\n?", {{5, 3, 0x0416}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const SX_OutsideText read = TextFromOutside(c.bytes);
-        ASSERT_TRUE(read.unmapped);
-        EXPECT_EQ(read.unmapped->line, c.line);
-        EXPECT_EQ(read.unmapped->character, c.character);
         EXPECT_EQ(read.text, c.text);
+        EXPECT_EQ(read.unmapped, c.unmapped);
     }
-    EXPECT_EQ(TextFromOutside("\xC4\x81").unmapped->utf8, "\xC4\x81");
 }
 
 TEST(WesternCodePage, EveryByteRoundTrips) {

@@ -131,7 +131,10 @@ public:
         while (m_lines.Next(line)) {
             if (line.size() < kRecordPrefix || line.substr(0, kRecordMarker.size()) != kRecordMarker) {
                 // The first line that is no record starts the text, kept with its own line end.
-                m_result.doc.text.assign(m_file.substr(m_lines.lineStart()));
+                const size_t start = m_lines.lineStart();
+                m_result.doc.text.assign(m_file.substr(start));
+                // A file with no header at all comes from outside, from editors that write UTF-8.
+                if (start == 0) ReadAsOutsideText();
                 break;
             }
             if (!ReadRecord(line)) {
@@ -147,6 +150,13 @@ public:
     }
 
 private:
+    void ReadAsOutsideText() {
+        SX_OutsideText outside = TextFromOutside(m_result.doc.text);
+        if (!outside.utf8) return;
+        m_result.doc.text = std::move(outside.text);
+        m_result.unmapped = std::move(outside.unmapped);
+    }
+
     bool ReadRecord(std::string_view line) {
         std::string_view payload = line.substr(kRecordPrefix);
         SX_DocContents& doc = m_result.doc;

@@ -11,6 +11,7 @@
 // stays loaded, and the rest of the file, text included, is dropped with one message.
 
 #include "core/budget.h"
+#include "core/codepage.h"
 #include "core/messages.h"
 #include "docs/datablock.h"
 #include "docs/fileio.h"
@@ -146,6 +147,9 @@ struct SX_LoadResult {
     // Each record left out for the load's limits or numbers out of range, in the system's
     // words; the records around them are loaded.
     std::vector<std::string> leftOut;
+    // A file without a header that was UTF-8 is read into the code page; these are the
+    // characters it lacks, each a "?" in the text.
+    std::vector<SX_UnmappedCharacter> unmapped;
 };
 
 // Loads a document from the bytes of its file, reporting Windows 4, 30 and 64 as they arise,

@@ -119,6 +119,32 @@ TEST(DocFile, RoundTripIsByteForByte) {
     EXPECT_EQ(Write(loaded.doc), first);
 }
 
+// A file without a header comes from outside: UTF-8 from any editor is read into the code page.
+// A document's text, and a text already in the code page, are read as they are.
+TEST(DocFile, TextFromOutsideIsReadAsUtf8WhenItIsUtf8) {
+    SX_DocContents document;
+    document.text = "Print \"caf\xC3\xA9\"\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+        size_t unmapped;
+    };
+    const Case cases[] = {
+        {"utf8", "Print \"caf\xC3\xA9\"\n", "Print \"caf\xE9\"\n", 0},
+        {"utf8_with_unmapped", "// \xE2\x9C\x93\nPrint \"\xC4\x81\"\n", "// ?\nPrint \"?\"\n", 2},
+        {"code_page", "Print \"caf\xE9\"\n", "Print \"caf\xE9\"\n", 0},
+        {"document_keeps_its_bytes", Write(document), document.text, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SX_LoadResult loaded = LoadDocument(c.file);
+        EXPECT_EQ(loaded.status, SX_LoadStatus::Loaded);
+        EXPECT_EQ(loaded.doc.text, c.text);
+        EXPECT_EQ(loaded.unmapped.size(), c.unmapped);
+    }
+}
+
 TEST(DocFile, WritesRecordsInOrder) {
     std::string file = Write(FullDocument());
     SX_LineReader lines(file);

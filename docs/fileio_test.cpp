@@ -100,14 +100,14 @@ const WholeFileReader kReaders[] = {
      }},
     {"ProgramDocument", kMaxProgramFileBytes,
      [](const std::string& path) {
-         std::string text;
-         return !ReadProgramDocument(path, &text, {}, {});
+         SX_ProgramText read;
+         return !ReadProgramDocument(path, &read, {}, {});
      }},
     {"PlainLibrary", kMaxProgramFileBytes,
      [](const std::string& path) {
          SX_Environment env{TheCmdTable()};
-         std::string text;
-         return !env.readProgramFile(path, &text);
+         SX_ProgramText read;
+         return !env.readProgramFile(path, &read);
      }},
     {"Bitmap", kMaxMediaFileBytes, [](const std::string& path) { return !ReadBitmapFile(path); }},
     {"SoundImport", kMaxMediaFileBytes,

@@ -3,6 +3,7 @@
 // document whose header is loaded and whose text is the program.
 
 #include "docs/docfile.h"
+#include "lang/program.h"
 
 #include <filesystem>
 #include <functional>
@@ -11,7 +12,8 @@
 // Receives what the document carried besides its text (pictures and sounds for the stores).
 using SX_DocContentsSink = std::function<void(SX_DocContents&)>;
 
-// Reads [path] as a program document: its text into [text], its messages through [reporter],
+// Reads [path] as a program document: its text into [read], its messages through [reporter],
 // the rest to [sink] when given. False when the file cannot be read at all.
-bool ReadProgramDocument(const std::filesystem::path& path, std::string* text, const SX_DocReporter& reporter,
-                         const SX_DocContentsSink& sink = {}, const SX_LoadOptions& options = {});
+bool ReadProgramDocument(const std::filesystem::path& path, SX_ProgramText* read,
+                         const SX_DocReporter& reporter, const SX_DocContentsSink& sink = {},
+                         const SX_LoadOptions& options = {});

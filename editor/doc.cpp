@@ -145,6 +145,14 @@ bool SX_Doc::Load(const QString& path, QString* error) {
     m_path = full;
     m_readOnly = loaded.readOnly;
     SetText(text);
+    // An edit window holds only characters of the code page, as for a paste: the first one the
+    // file had beyond it is named, so the "?" in its place is no surprise.
+    if (!loaded.unmapped.empty()) {
+        const SX_UnmappedCharacter& first = loaded.unmapped.front();
+        ShowMessage(QStringLiteral("Line %1: %2.")
+                        .arg(first.line)
+                        .arg(TextToQString(UnmappedCharacterText(first.character))));
+    }
     return true;
 }
 
@@ -287,10 +295,10 @@ int SX_Doc::OffsetFromPosition(int position) const {
 }
 
 void InstallDocumentReader(SX_Environment& env, SX_MediaStores* media) {
-    env.readProgramFile = [media](const std::filesystem::path& path, std::string* text) {
+    env.readProgramFile = [media](const std::filesystem::path& path, SX_ProgramText* read) {
         SX_DocContentsSink sink;
         if (media) sink = [media](SX_DocContents& doc) { media->Take(doc); };
-        return ReadProgramDocument(path, text, MessageBoxReporter(), sink,
+        return ReadProgramDocument(path, read, MessageBoxReporter(), sink,
                                    media ? media->LoadOptions() : SX_LoadOptions{});
     };
 }

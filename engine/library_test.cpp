@@ -77,7 +77,7 @@ TEST_F(Libraries, BadLibraries) {
 
 TEST_F(Libraries, UnreadableLibraryIsACompileError) {
     Write("locked.SX", "Function f()\n  Return 1\n");
-    m_session.env.readProgramFile = [](const fs::path&, std::string*) { return false; };
+    m_session.env.readProgramFile = [](const fs::path&, SX_ProgramText*) { return false; };
     std::string report = Run("Library \"locked\"\n");
     EXPECT_EQ(report.rfind("outcome: compile-error\nmessage: The Library file exists", 0), 0u) << report;
 }

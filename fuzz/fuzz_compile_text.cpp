@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SX_Environment env{TheCmdTable()};
-    env.readProgramFile = [](const std::filesystem::path&, std::string*) { return false; };
+    env.readProgramFile = [](const std::filesystem::path&, SX_ProgramText*) { return false; };
     std::string_view text(reinterpret_cast<const char*>(data), size);
     auto program = MakeProgram(env, std::string(">fuzz"), text, true);
     if (program->status == ProgramStatus::CompileError && !program->ErrorStatement()) __builtin_trap();

@@ -238,7 +238,8 @@ void ProcessDefinitions(SX_Environment& env, SX_Program& program);
 
 } // namespace
 
-void CompileText(SX_Environment& env, SX_Program& program, std::string_view text, bool definitions) {
+void CompileText(SX_Environment& env, SX_Program& program, std::string_view text, bool definitions,
+                 std::span<const SX_UnmappedCharacter> unmapped) {
     program.statements.clear();
     program.status = ProgramStatus::Good;
     program.errorIndex = -1;
@@ -259,6 +260,16 @@ void CompileText(SX_Environment& env, SX_Program& program, std::string_view text
             int rc = statement->Compile(env.commands, text, given, !lineStart);
             if (lineStart) lineFirstIndent = statement->indentation;
             SX_Statement& added = *statement;
+            // A character the file had and the code page lacks, in this statement (not in a
+            // comment): named, rather than whatever its "?" would make of the statement.
+            const auto inStatement = [&](const SX_UnmappedCharacter& u) {
+                return u.offset >= pos && u.offset < scan.contentEnd;
+            };
+            if (auto u = std::find_if(unmapped.begin(), unmapped.end(), inStatement); u != unmapped.end()) {
+                program.Add(std::move(statement));
+                SetError(program, added, UnmappedCharacterText(u->character));
+                return;
+            }
             if (rc != kCompileOk) {
                 program.Add(std::move(statement));
                 SetError(program, added, added.errorText);

@@ -10,6 +10,7 @@
 #include "lang/flow.h"
 #include "lang/interp.h"
 
+#include <cstdio>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -49,8 +50,13 @@ void SX_Program::Compact() {
 
 namespace {
 
-bool ReadPlainFile(const fs::path& path, std::string* text) {
-    return ReadRegularFile(path.string(), kMaxProgramFileBytes, *text).ok;
+bool ReadPlainFile(const fs::path& path, SX_ProgramText* read) {
+    std::string bytes;
+    if (!ReadRegularFile(path.string(), kMaxProgramFileBytes, bytes).ok) return false;
+    SX_OutsideText outside = TextFromOutside(bytes);
+    read->text = std::move(outside.text);
+    read->unmapped = std::move(outside.unmapped);
+    return true;
 }
 
 } // namespace
@@ -63,10 +69,24 @@ SX_Program* SX_Environment::FindFunction(std::string_view name) {
 }
 
 std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::string> sourceName,
-                                        std::string_view text, bool definitions) {
+                                        std::string_view text, bool definitions,
+                                        std::span<const SX_UnmappedCharacter> unmapped) {
     auto program = std::make_unique<SX_Program>(std::move(sourceName));
-    CompileText(env, *program, text, definitions);
+    CompileText(env, *program, text, definitions, unmapped);
     return program;
+}
+
+std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::string> sourceName,
+                                        const SX_ProgramText& read, bool definitions) {
+    return MakeProgram(env, std::move(sourceName), read.text, definitions, read.unmapped);
+}
+
+std::string UnmappedCharacterText(char32_t character) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(character));
+    return SX_Format("the character %s cannot be part of a program: programs hold only the characters of "
+                     "the Western code page, so it reads as \"?\" here",
+                     {std::string_view(code)});
 }
 
 fs::path SourceFolder(const std::optional<std::string>& sourceName) {
@@ -100,10 +120,10 @@ LibraryStatus LoadLibraryFile(SX_Environment& env, std::string_view name, const 
     if (known && known->libraryTime() == stamp) return LibraryStatus::Loaded;
     if (env.libraryDepth >= kLibraryDepthLimit) return LibraryStatus::TooDeep;
     env.libraries.PutOwned(key, SX_Var::MakeLibraryTime(stamp));
-    std::string text;
-    if (!env.readProgramFile(full, &text)) return LibraryStatus::Unreadable;
+    SX_ProgramText read;
+    if (!env.readProgramFile(full, &read)) return LibraryStatus::Unreadable;
     ++env.libraryDepth;
-    auto library = MakeProgram(env, key, text, true);
+    auto library = MakeProgram(env, key, read, true);
     --env.libraryDepth;
     if (library->status == ProgramStatus::CompileError) {
         // A chain that went too deep says so at every level, up to the program that began it.

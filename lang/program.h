@@ -3,6 +3,7 @@
 // loads, or code compiled by exec()), and the application-wide tables it registers into.
 
 #include "core/aarray.h"
+#include "core/codepage.h"
 #include "lang/statement.h"
 #include "lang/symbols.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,13 @@ public:
 // The largest program file (a plain text, or a document with its pictures and sounds) that is
 // read: far beyond any program a learner writes, and it is held in memory whole.
 inline constexpr uint64_t kMaxProgramFileBytes = uint64_t(1) << 30;
+
+// A program file's text as read: 8-bit, and the characters of a UTF-8 file that the code page
+// has no byte for (each stands as "?" in the text), which the compiler refuses in statements.
+struct SX_ProgramText {
+    std::string text;
+    std::vector<SX_UnmappedCharacter> unmapped;
+};
 
 // Statuses of LoadLibraryFile.
 enum class LibraryStatus {
@@ -95,7 +104,7 @@ public:
 
     // Reads a program file's text (a plain text file, or a document whose header the
     // document layer strips and loads). False when the file cannot be read.
-    std::function<bool(const std::filesystem::path&, std::string* text)> readProgramFile;
+    std::function<bool(const std::filesystem::path&, SX_ProgramText* read)> readProgramFile;
 
     // The function program named [name], or null.
     SX_Program* FindFunction(std::string_view name);
@@ -104,12 +113,21 @@ public:
 
 // Splits [text] into statements and compiles them into [program]; with [definitions] set,
 // Function bodies move into the function table and Library statements are read and removed.
-// Every statement that can run is linked (lang/flow.h).
-void CompileText(SX_Environment& env, SX_Program& program, std::string_view text, bool definitions);
+// Every statement that can run is linked (lang/flow.h). A statement holding one of the
+// [unmapped] characters is a compile error that names it.
+void CompileText(SX_Environment& env, SX_Program& program, std::string_view text, bool definitions,
+                 std::span<const SX_UnmappedCharacter> unmapped = {});
 
 // Makes and compiles a program from [text].
 std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::string> sourceName,
-                                        std::string_view text, bool definitions);
+                                        std::string_view text, bool definitions,
+                                        std::span<const SX_UnmappedCharacter> unmapped = {});
+// The same for a program file's text as read.
+std::unique_ptr<SX_Program> MakeProgram(SX_Environment& env, std::optional<std::string> sourceName,
+                                        const SX_ProgramText& read, bool definitions);
+
+// The compile error of a statement holding [character], which programs cannot hold.
+std::string UnmappedCharacterText(char32_t character);
 
 // Loads a library file: [name] is completed with ".SX" and resolved against [folder] (the
 // current directory when empty).

@@ -326,9 +326,9 @@ public:
         // far as the memory limit allows. The run thread is idle while a program compiles, or
         // is the thread that compiles (exec()).
         m_media.SetMemoryLimit(m_options.prefs.MemoryLimitBytes());
-        m_env.readProgramFile = [this, reporter](const fs::path& path, std::string* text) {
+        m_env.readProgramFile = [this, reporter](const fs::path& path, SX_ProgramText* read) {
             return ReadProgramDocument(
-                path, text, reporter, [this](SX_DocContents& doc) { m_media.Take(doc); },
+                path, read, reporter, [this](SX_DocContents& doc) { m_media.Take(doc); },
                 m_media.LoadOptions());
         };
         m_thread.Start();
@@ -347,15 +347,15 @@ public:
     int RunFile(const std::string& file) {
         std::error_code ec;
         fs::path path = fs::absolute(file, ec).lexically_normal();
-        std::string text;
-        if (ec || !fs::is_regular_file(path, ec) || !m_env.readProgramFile(path, &text)) {
+        SX_ProgramText read;
+        if (ec || !fs::is_regular_file(path, ec) || !m_env.readProgramFile(path, &read)) {
             std::fprintf(stderr, "sxrun: cannot read %s\n", file.c_str());
             return kExitUsage;
         }
         // As Go in an edit window: the program's folder becomes the current directory.
         fs::current_path(path.parent_path(), ec);
         std::string source = path.string();
-        auto program = MakeProgram(m_env, source, text, true);
+        auto program = MakeProgram(m_env, source, read, true);
         if (program->status == ProgramStatus::CompileError) {
             std::string report = CompileErrorReport(*program, source);
             std::fwrite(report.data(), 1, report.size(), stdout);
@@ -369,9 +369,9 @@ public:
         if (!m_options.ink.empty()) {
             m_ink =
                 std::make_unique<SX_InkRecord>([this](const std::string& name) -> std::optional<std::string> {
-                    std::string text;
-                    if (name.starts_with('>') || !m_env.readProgramFile(name, &text)) return std::nullopt;
-                    return text;
+                    SX_ProgramText read;
+                    if (name.starts_with('>') || !m_env.readProgramFile(name, &read)) return std::nullopt;
+                    return std::move(read.text);
                 });
             request.ink = m_ink.get();
         }
