@@ -119,10 +119,12 @@ if(man)
 endif()
 
 # lintian, with its notes too: nothing but what the package overrides, so the programs are
-# hardened (fortify, relro, bindnow) and stripped as Debian's own.
+# hardened (fortify, relro, bindnow) and stripped as Debian's own. An override that a program
+# has outgrown (unused-override) is no fault in the package.
 find_program(lintian lintian)
 if(lintian)
-    execute_process(COMMAND ${lintian} --display-info --fail-on error,warning,info ${debs}
+    execute_process(COMMAND ${lintian} --display-info --fail-on error,warning,info
+                            --suppress-tags unused-override ${debs}
                     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE failed)
     message(STATUS "lintian:\n${report}")
     if(failed)
