@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <locale.h>
 #include <string>
@@ -361,26 +365,61 @@ TEST(Join, ListThatChangesTheSeparator) {
               kFinished + "P = 0\nr = \"1+2\"\n");
 }
 
+// Selects a locale with a decimal comma for its lifetime: an installed one, or else one that
+// localedef makes from the sources of Debian's locales package in a folder of its own, found
+// through LOCPATH, so no system locale need be generated.
+class CommaLocale {
+public:
+    CommaLocale() {
+        const char* previous = std::setlocale(LC_ALL, nullptr);
+        m_saved = previous ? previous : "C";
+        if (Select()) return;
+        std::string folder = (std::filesystem::temp_directory_path() / "sx-locale-XXXXXX").string();
+        if (!mkdtemp(folder.data())) return;
+        m_folder = folder;
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + m_folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0 && setenv("LOCPATH", m_folder.c_str(), 1) == 0) Select();
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, m_saved.c_str());
+        if (m_folder.empty()) return;
+        unsetenv("LOCPATH");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+    const char* name() const { return m_name; }
+
+private:
+    bool Select() {
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}) {
+            if (std::setlocale(LC_ALL, name)) {
+                m_name = name;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string m_saved;
+    std::string m_folder;
+    const char* m_name = nullptr;
+};
+
 // The toolkit may set the process locale from the environment; a decimal comma must not
 // reach format()'s numbers.
 TEST(Format, NumbersIgnoreTheProcessLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    const char* commaLocale = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            commaLocale = name;
-            break;
-        }
-    }
-    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    CommaLocale comma;
+    if (!comma.name()) GTEST_SKIP() << "no locale with a decimal comma, and localedef could not make one";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5") << comma.name();
     SX_EvalSession session;
-    std::string formatted = session.Eval("format(\"%5.2f/%e/%g\", 3.14159, 1.5, 2.5)");
-    std::setlocale(LC_ALL, saved.c_str());
-    ASSERT_STREQ(probe, "1,5") << commaLocale;
-    EXPECT_EQ(formatted, "\" 3.14/1.500000e+000/2.5\"");
+    EXPECT_EQ(session.Eval("format(\"%5.2f/%e/%g\", 3.14159, 1.5, 2.5)"), "\" 3.14/1.500000e+000/2.5\"");
 }
 
 } // namespace

@@ -104,7 +104,8 @@ SX_FileResult WriteFileSafely(const std::string& path, const std::function<bool(
     // 3. The old file's owner and permissions (best effort for the owner: only root may give
     // a file away), then the bytes on disk before the name moves.
     if (hadOld) {
-        (void)::fchown(fd, old.st_uid, old.st_gid);
+        // Kept, not ignored with (void): fortified builds warn of that all the same.
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
     }
     if (::fsync(fd) != 0) return abandon(errno);

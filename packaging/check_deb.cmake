@@ -1,7 +1,9 @@
 # Builds the Debian package of the build tree BUILD in the folder WORK, unpacks it there and
 # checks it: its control fields, that every file lands where Debian and the desktop look for it,
-# and that the unpacked sxrun runs an unpacked example. lintian, where installed, must find no
-# error. Run by CTest: cmake -DBUILD=... -DWORK=... -DAPPSTREAM_ID=... -DVERSION=... -P check_deb.cmake
+# and that the unpacked sxrun runs an unpacked example. lintian, where installed, must find
+# nothing, its notes included, but what the package overrides. Run by CTest:
+#   cmake -DBUILD=... -DWORK=... -DAPPSTREAM_ID=... -DVERSION=... -P check_deb.cmake
+cmake_policy(VERSION 3.22)
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(failed)
@@ -59,6 +61,29 @@ foreach(program ${programs})
         message(FATAL_ERROR "/usr/bin/${program} has no manual page in the package")
     endif()
 endforeach()
+# The licence: a machine-readable copyright file, and the same licence in the AppStream data,
+# which lists every installed program.
+file(READ ${root}/usr/share/doc/scribbix/copyright copyright)
+if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+   OR NOT copyright MATCHES "\nFiles: \\*\n[^\n]*\nLicense: GPL-3\\+\n")
+    message(FATAL_ERROR "the copyright file is not machine-readable with the GPL-3+ for its files")
+endif()
+file(READ ${root}/usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+    message(FATAL_ERROR "the AppStream data states no GPL-3.0-or-later project licence")
+endif()
+foreach(program ${programs})
+    if(NOT metainfo MATCHES "<binary>${program}</binary>")
+        message(FATAL_ERROR "the AppStream data does not provide /usr/bin/${program}")
+    endif()
+endforeach()
+# The desktop matches SX's windows to the entry by their class, which Qt takes from the
+# application name: the program's own.
+file(READ ${root}/usr/share/applications/scribbix.desktop desktop)
+if(NOT desktop MATCHES "\nStartupWMClass=SX\n" OR NOT desktop MATCHES "\nExec=SX ")
+    message(FATAL_ERROR "the desktop entry does not start SX with the window class SX")
+endif()
+
 # Nothing outside /usr.
 file(GLOB top RELATIVE ${root} ${root}/*)
 if(NOT top STREQUAL "usr")
@@ -93,12 +118,16 @@ if(man)
     endforeach()
 endif()
 
+# lintian, with its notes too: nothing but what the package overrides, so the programs are
+# hardened (fortify, relro, bindnow) and stripped as Debian's own. An override that a program
+# has outgrown (unused-override) is no fault in the package.
 find_program(lintian lintian)
 if(lintian)
-    execute_process(COMMAND ${lintian} --fail-on error ${debs} OUTPUT_VARIABLE report ERROR_VARIABLE report
-                    RESULT_VARIABLE failed)
+    execute_process(COMMAND ${lintian} --display-info --fail-on error,warning,info
+                            --suppress-tags unused-override ${debs}
+                    OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE failed)
     message(STATUS "lintian:\n${report}")
     if(failed)
-        message(FATAL_ERROR "lintian finds errors in the package")
+        message(FATAL_ERROR "lintian finds faults in the package")
     endif()
 endif()
