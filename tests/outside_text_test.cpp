@@ -27,7 +27,8 @@ TEST(OutsideText, Utf8FilesRunAsTheirCharactersSay) {
     const OutsideCase cases[] = {
         {"accent", "s = \"caf\xC3\xA9\"\nn = length(s)\n", 0, "outcome: finished\nn = 4\ns = \"caf\xE9\"\n"},
         {"operator_symbol", "b = 2 \xE2\x89\xA4 3\n", 0, "outcome: finished\nb = 1\n"},
-        {"unmapped_in_a_comment_is_harmless", "// \xE2\x9C\x93 done\nn = 1\n", 0, "outcome: finished\nn = 1\n"},
+        {"unmapped_in_a_comment_is_harmless", "// \xE2\x9C\x93 done\nn = 1\n", 0,
+         "outcome: finished\nn = 1\n"},
         {"unmapped_in_a_statement", "n = 1\nPrint \"\xC4\x81\"\n", 4,
          "outcome: compile-error\nmessage: the character U+0101 cannot be part of a program"},
         {"code_page_file", "s = \"caf\xE9\"\n", 0, "outcome: finished\ns = \"caf\xE9\"\n"},
