@@ -415,8 +415,8 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, ToolsRefuse,
 
 } // namespace
 
-// Both tools answer --help and --version on standard output with success; a usage error shows
-// the same usage on standard error with status 64.
+// Both tools answer --help and --version on standard output with success; an unknown option is
+// named on standard error with a pointer to --help, and status 64.
 TEST_F(SxdocTest, ToolsAnswerHelpAndVersion) {
     for (const std::string tool : {"sxrun", "sxdoc"}) {
         SCOPED_TRACE(tool);
@@ -431,9 +431,9 @@ TEST_F(SxdocTest, ToolsAnswerHelpAndVersion) {
         EXPECT_EQ(version.out, tool + " " SX_TEST_VERSION "\n");
         EXPECT_EQ(version.err, "");
 
-        ToolRun wrong = Tool(path, {"--no-such-option"});
+        ToolRun wrong = Tool(path, {"--no-such-option=1"});
         EXPECT_EQ(wrong.status, 64);
         EXPECT_EQ(wrong.out, "");
-        EXPECT_EQ(wrong.err, help.out);
+        EXPECT_EQ(wrong.err, tool + ": unknown option '--no-such-option'\nTry '" + tool + " --help'.\n");
     }
 }

@@ -5,10 +5,9 @@
 cmake_minimum_required(VERSION 3.22)
 set(option_regex "--[a-z][a-z0-9-]*[a-z0-9]")
 
-execute_process(COMMAND ${SXRUN} --no-such-option-for-the-manpage-check
-                OUTPUT_VARIABLE out ERROR_VARIABLE usage RESULT_VARIABLE status)
+execute_process(COMMAND ${SXRUN} --help OUTPUT_VARIABLE usage ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT usage MATCHES "usage:")
-    message(FATAL_ERROR "sxrun printed no usage text for an unknown option (status ${status})")
+    message(FATAL_ERROR "sxrun --help printed no usage text (status ${status})")
 endif()
 string(REGEX MATCHALL "${option_regex}" accepted "${usage}")
 file(STRINGS ${SOURCE} literals REGEX "\"${option_regex}\"")

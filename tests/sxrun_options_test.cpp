@@ -69,8 +69,48 @@ TEST(SxrunOptions, NumbersOutOfRangeAreUsageErrors) {
         const std::string error((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SCOPED_TRACE(command);
         EXPECT_EQ(status, c.status);
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error, c.error.empty() ? c.error : c.error + "Try 'sxrun --help'.\n");
         EXPECT_EQ(out.empty(), c.status != 0) << out;
+    }
+    fs::remove_all(dir);
+}
+
+// The conventions of the command line: "--size=WxH" as well as "--size WxH", options after the
+// program, "-" for a program on standard input, and usage errors that name what was wrong.
+TEST(SxrunOptions, CommandLineConventions) {
+    struct Case {
+        std::string args; // shell words
+        std::string input;
+        int status;
+        std::string out;
+        std::string error;
+    };
+    const std::string tryHelp = "Try 'sxrun --help'.\n";
+    const Case cases[] = {
+        {"--size=20x10 --vars -", "w = width()\nh = height()\n", 0, "outcome: finished\nh = 10\nw = 20\n",
+         ""},
+        {"- --vars --size 30x5", "w = width()\n", 0, "outcome: finished\nw = 30\n", ""},
+        {"--vars -", "\xEF\xBB\xBFs = \"caf\xC3\xA9\"\n", 0, "outcome: finished\ns = \"caf\xE9\"\n", ""},
+        {"-- -", "Forward 1\n", 0, "outcome: finished\n", ""},
+        {"--bogus -", "", 64, "", "sxrun: unknown option '--bogus'\n" + tryHelp},
+        {"--size", "", 64, "", "sxrun: option '--size' needs a value\n" + tryHelp},
+        {"--vars", "", 64, "", "sxrun: give a program to run, or --eval EXPRESSION\n" + tryHelp},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("sx_conventions_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string input = (dir / "input").string(), errors = (dir / "stderr.txt").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::ofstream(input, std::ios::binary) << c.input;
+        int status = -1;
+        const std::string out = RunCommand(Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string()) + " " +
+                                               c.args + " <" + Quote(input) + " 2>" + Quote(errors),
+                                           &status);
+        std::ifstream in(errors);
+        const std::string error((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(error, c.error);
     }
     fs::remove_all(dir);
 }

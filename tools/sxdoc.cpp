@@ -36,10 +36,6 @@ constexpr const char* kUsage =
     "       sxdoc pack OUT.SX TEXTFILE [--picture NAME=FILE.bmp[@AX,AY]]... [--sound NAME=FILE.wav]...\n"
     "       sxdoc --help | --version\n";
 
-void PrintUsage() {
-    std::fputs(kUsage, stderr);
-}
-
 void Error(std::string_view text) {
     std::fprintf(stderr, "sxdoc: %.*s\n", int(text.size()), text.data());
 }
@@ -218,15 +214,13 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
     for (size_t i = 0; i < options.size(); ++i) {
         std::string_view opt = options[i];
         bool picture = opt == "--picture", sound = opt == "--sound";
-        if ((!picture && !sound) || i + 1 == options.size()) {
-            PrintUsage();
-            return kExitUsage;
-        }
+        if ((!picture && !sound) || i + 1 == options.size())
+            return ToolUsageError("sxdoc", "give --picture NAME=FILE.bmp[@AX,AY] or --sound NAME=FILE.wav");
         PackItem item;
-        if (!SplitItem(options[++i], item, picture)) {
-            PrintUsage();
-            return kExitUsage;
-        }
+        if (!SplitItem(options[++i], item, picture))
+            return ToolUsageError(
+                "sxdoc", SX_Format("%s %s: give %s",
+                                   {opt, options[i], picture ? "NAME=FILE.bmp[@AX,AY]" : "NAME=FILE.wav"}));
         if (!item.badAnchor.empty()) {
             Error(SX_Format("anchor %s of \"%s\" is out of range (-%ld to %ld)",
                             {item.badAnchor, item.name, kMaxFrameCoordinate, kMaxFrameCoordinate}));
@@ -317,13 +311,29 @@ int Pack(const std::string& out, const std::string& textFile, const std::vector<
 
 int main(int argc, char** argv) {
     SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
-    if (std::optional<int> status = AnswerInfoOption(argc, argv, "sxdoc", kUsage)) return *status;
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "list") return List(std::string(args[1]));
-    if (args.size() == 3 && args[0] == "extract") return Extract(std::string(args[1]), std::string(args[2]));
-    if (args.size() >= 3 && args[0] == "pack")
-        return Pack(std::string(args[1]), std::string(args[2]),
-                    std::vector<std::string_view>(args.begin() + 3, args.end()));
-    PrintUsage();
-    return kExitUsage;
+    constexpr SX_ToolOption kOptions[] = {{"picture", true}, {"sound", true}};
+    SX_ToolArguments args;
+    if (std::optional<int> status = ReadToolArguments(argc, argv, "sxdoc", kUsage, kOptions, args))
+        return *status;
+    const std::vector<std::string>& words = args.operands;
+    const std::string_view command = words.empty() ? std::string_view() : std::string_view(words[0]);
+    if (command == "pack" && words.size() == 3) {
+        // Pack reads its items as they were given, each option before its value.
+        std::vector<std::string_view> items;
+        for (const auto& [name, value] : args.options) {
+            items.push_back(name);
+            items.push_back(value);
+        }
+        return Pack(words[1], words[2], items);
+    }
+    if (!args.options.empty()) return ToolUsageError("sxdoc", "--picture and --sound go with pack");
+    if (command == "list" && words.size() == 2) return List(words[1]);
+    if (command == "extract" && words.size() == 3) return Extract(words[1], words[2]);
+    if (command.empty()) return ToolUsageError("sxdoc", "give a command: list, extract or pack");
+    if (command != "list" && command != "extract" && command != "pack")
+        return ToolUsageError("sxdoc", SX_Format("unknown command '%s'", {command}));
+    return ToolUsageError("sxdoc",
+                          SX_Format("%s takes %s", {command, command == "list"      ? "FILE.SX"
+                                                             : command == "extract" ? "FILE.SX DIR"
+                                                                                    : "OUT.SX TEXTFILE"}));
 }

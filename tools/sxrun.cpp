@@ -53,6 +53,7 @@ constexpr int kExitCannotWrite = 73;
 
 constexpr const char* kUsage =
     "usage: sxrun [options] PROGRAM.SX [PROGRAM2.SX ...]   run programs headlessly and report\n"
+    "                                                      (\"-\" reads a program from standard input)\n"
     "       sxrun --eval 'EXPRESSION'                      parse and evaluate one expression\n"
     "       sxrun --help | --version\n"
     "\n"
@@ -131,12 +132,19 @@ std::optional<double> Seconds(std::string_view text) {
     return v;
 }
 
-// Reads the command line into [o]. False on a usage error, which [error] then tells; left
-// empty, the usage itself says it (an unknown option, a value missing, or no program).
-bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+// sxrun's options, as ParseArgs reads them.
+constexpr SX_ToolOption kOptions[] = {
+    {"eval", true},         {"size", true},       {"png", true},          {"ink", true},
+    {"svg", true},          {"pdf", true},        {"vars", false},        {"timeout", true},
+    {"keys", true},         {"form", true},       {"file-dialog", true},  {"virtual-time", false},
+    {"repeat-limit", true}, {"call-limit", true}, {"memory-limit", true},
+};
+
+// Reads the options and operands into [o]. False on a usage error, which [error] then tells.
+bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
+    for (const auto& [name, given] : args.options) {
+        const std::string_view a = name;
+        const char* v = given.c_str();
         // A value out of its option's range: names the option, the value and what it takes.
         auto refuse = [&](const char* v, std::string_view wants) {
             *error = SX_Format("%s %s: %s", {a, v, wants});
@@ -149,71 +157,44 @@ bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
                           : refuse(v, SX_Format("give %s from %d to %d", {unit, low, kMaxOptionNumber}));
         };
         if (a == "--eval") {
-            const char* v = value();
-            if (!v) return false;
             o->eval = v;
         } else if (a == "--size") {
-            const char* v = value();
-            if (!v) return false;
             std::optional<SX_Size> size = WindowSize(v);
             if (!size)
                 return refuse(v, SX_Format("give WxH, each side from 1 to %d pixels", {kMaxWindowSide}));
             o->width = size->width;
             o->height = size->height;
         } else if (a == "--png") {
-            const char* v = value();
-            if (!v) return false;
             o->png = v;
         } else if (a == "--ink") {
-            const char* v = value();
-            if (!v) return false;
             o->ink = v;
         } else if (a == "--svg" || a == "--pdf") {
-            const char* v = value();
-            if (!v) return false;
             (a == "--svg" ? o->svg : o->pdf) = v;
         } else if (a == "--vars") {
             o->vars = true;
         } else if (a == "--timeout") {
-            const char* v = value();
-            if (!v) return false;
             std::optional<double> seconds = Seconds(v);
             if (!seconds) return refuse(v, SX_Format("give seconds from 0 to %.0f", {kMaxTimeoutSeconds}));
             o->timeoutSeconds = *seconds;
         } else if (a == "--keys") {
-            const char* v = value();
-            if (!v) return false;
             o->keys = v;
         } else if (a == "--form") {
-            const char* v = value();
-            if (!v) return false;
             o->formAnswers.push_back(v);
         } else if (a == "--file-dialog") {
-            const char* v = value();
-            if (!v) return false;
             o->fileDialogAnswers.push_back(v);
         } else if (a == "--virtual-time") {
             o->virtualTime = true;
         } else if (a == "--repeat-limit") {
-            const char* v = value();
-            if (!v) return false;
             if (!whole(v, 0, "a number", &o->prefs.limits.repeatLoopLimit)) return false;
             o->prefs.limits.repeatLoopLimitOn = true;
         } else if (a == "--call-limit") {
-            const char* v = value();
-            if (!v) return false;
             if (!whole(v, 0, "a number", &o->prefs.limits.callNestingLimit)) return false;
             o->prefs.limits.callNestingLimitOn = true;
         } else if (a == "--memory-limit") {
-            const char* v = value();
-            if (!v) return false;
             if (!whole(v, 1, "megabytes", &o->prefs.memoryLimitMB)) return false;
-        } else if (a.size() > 1 && a[0] == '-') {
-            return false;
-        } else {
-            o->programs.emplace_back(a);
         }
     }
+    o->programs = args.operands;
     // The window's images must fit in the share of the machine a run may take by default.
     const int64_t imageBytes = RunImageBytes({o->width, o->height}), share = SX_MemoryBudget::DefaultLimit();
     if (imageBytes > share) {
@@ -222,7 +203,11 @@ bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
             {o->width, o->height, int64_t((imageBytes + (1 << 20) - 1) >> 20), int64_t(share >> 20)});
         return false;
     }
-    return o->eval.has_value() != !o->programs.empty();
+    if (o->eval.has_value() == !o->programs.empty()) {
+        *error = o->eval ? "--eval takes no program" : "give a program to run, or --eval EXPRESSION";
+        return false;
+    }
+    return true;
 }
 
 // Asks for Stop after the timeout unless the run ends first, as the Stop button would.
@@ -307,6 +292,17 @@ private:
     size_t m_nextKey = 0, m_nextForm = 0, m_nextFile = 0;
 };
 
+// Reads all of standard input, as much as a program file may hold at most.
+bool ReadStandardInput(std::string& bytes) {
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        if (bytes.size() + n > kMaxProgramFileBytes) return false;
+        bytes.append(buffer, n);
+    }
+    return !std::ferror(stdin);
+}
+
 // Runs programs the way the IDE does: compiled here, run on the run thread.
 class Runner {
 public:
@@ -317,19 +313,16 @@ public:
           m_thread(m_env, *m_clock, m_options.prefs) {
         // Programs and libraries are documents: their headers are loaded, their messages
         // reported on standard error.
-        SX_DocReporter reporter;
-        reporter.message = [](WindowsMsg, const std::string& text) {
+        m_reporter.message = [](WindowsMsg, const std::string& text) {
             std::fprintf(stderr, "%s\n", text.c_str());
         };
-        reporter.notice = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+        m_reporter.notice = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
         // Their pictures and sounds go into the stores, replacing those of the same names, as
         // far as the memory limit allows. The run thread is idle while a program compiles, or
         // is the thread that compiles (exec()).
         m_media.SetMemoryLimit(m_options.prefs.MemoryLimitBytes());
-        m_env.readProgramFile = [this, reporter](const fs::path& path, SX_ProgramText* read) {
-            return ReadProgramDocument(
-                path, read, reporter, [this](SX_DocContents& doc) { m_media.Take(doc); },
-                m_media.LoadOptions());
+        m_env.readProgramFile = [this](const fs::path& path, SX_ProgramText* read) {
+            return ReadProgramDocument(path, read, m_reporter, TakeMedia(), m_media.LoadOptions());
         };
         m_thread.Start();
     }
@@ -344,17 +337,29 @@ public:
             std::fprintf(stderr, "%s\n", WindowsText(WindowsMsg::StartupCode).c_str());
     }
 
+    // Runs the program file [file], or with "-" the program on standard input (its folder is
+    // the current one).
     int RunFile(const std::string& file) {
-        std::error_code ec;
-        fs::path path = fs::absolute(file, ec).lexically_normal();
         SX_ProgramText read;
-        if (ec || !fs::is_regular_file(path, ec) || !m_env.readProgramFile(path, &read)) {
-            std::fprintf(stderr, "sxrun: cannot read %s\n", file.c_str());
-            return kExitUsage;
+        std::string source = file;
+        if (file == "-") {
+            std::string bytes;
+            if (!ReadStandardInput(bytes)) {
+                std::fprintf(stderr, "sxrun: cannot read the program from standard input\n");
+                return kExitUsage;
+            }
+            ReadProgramBytes(bytes, &read, m_reporter, TakeMedia(), m_media.LoadOptions());
+        } else {
+            std::error_code ec;
+            fs::path path = fs::absolute(file, ec).lexically_normal();
+            if (ec || !fs::is_regular_file(path, ec) || !m_env.readProgramFile(path, &read)) {
+                std::fprintf(stderr, "sxrun: cannot read %s\n", file.c_str());
+                return kExitUsage;
+            }
+            // As Go in an edit window: the program's folder becomes the current directory.
+            fs::current_path(path.parent_path(), ec);
+            source = path.string();
         }
-        // As Go in an edit window: the program's folder becomes the current directory.
-        fs::current_path(path.parent_path(), ec);
-        std::string source = path.string();
         auto program = MakeProgram(m_env, source, read, true);
         if (program->status == ProgramStatus::CompileError) {
             std::string report = CompileErrorReport(*program, source);
@@ -476,22 +481,23 @@ private:
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
     SX_MediaStores m_media{m_env};
+    SX_DocReporter m_reporter;
+
+    SX_DocContentsSink TakeMedia() {
+        return [this](SX_DocContents& doc) { m_media.Take(doc); };
+    }
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     SetInternalErrorReporter([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
-    if (std::optional<int> status = AnswerInfoOption(argc, argv, "sxrun", kUsage)) return *status;
+    SX_ToolArguments args;
+    if (std::optional<int> status = ReadToolArguments(argc, argv, "sxrun", kUsage, kOptions, args))
+        return *status;
     Options options;
     std::string error;
-    if (!ParseArgs(argc, argv, &options, &error)) {
-        if (error.empty())
-            std::fputs(kUsage, stderr);
-        else
-            std::fprintf(stderr, "sxrun: %s\n", error.c_str());
-        return kExitUsage;
-    }
+    if (!ParseArgs(args, &options, &error)) return ToolUsageError("sxrun", error);
     // Programs draw text, which needs a GUI application; sxrun never shows a window. Qt sees no
     // arguments of ours, and a runtime folder of its own when none is set (else it warns on the
     // output that callers read).
