@@ -221,6 +221,9 @@ public:
     // The active calls, outermost first.
     SX_CallStack calls;
     int callDepth() const { return int(calls.size()); }
+    // Calls in progress, as deep as they nest: user functions from the time their arguments
+    // are evaluated, and texts that exec() runs. What "out of stack space" names.
+    int nesting = 0;
     // Binds [symbol] to [value] until the binding is unwound. An alias (an indirect parameter)
     // is a caller's value, pinned until then.
     [[gnu::always_inline]] void Bind(SymbolId symbol, SX_Cell value) {
@@ -315,6 +318,18 @@ void RaiseRunError(SX_Interp& in, std::string message, const SX_Statement* state
 void RaiseMemoryError(SX_Interp& in, int64_t reachedBytes);
 // Records Halt or Stop with an empty message.
 void RaiseRunEnd(SX_Interp& in, RunErrorKind kind, const SX_Statement* statement);
+
+// One level of a depth count (SX_Interp::nesting, statementDepth), for as long as it lives.
+class SX_Level {
+public:
+    explicit SX_Level(int& depth) : m_depth(depth) { ++depth; }
+    ~SX_Level() { --m_depth; }
+    SX_Level(const SX_Level&) = delete;
+    SX_Level& operator=(const SX_Level&) = delete;
+
+private:
+    int& m_depth;
+};
 
 // Raises "out of stack space" unless an error is raised; answers false.
 bool StackExhausted(SX_Interp& in);
