@@ -1,8 +1,8 @@
 # Which folder may include which: the layers of the source tree, from the bottom up. A file may
 # include headers of its own layer and of the layers below it, never of one above; the headless
 # layers include no Qt Widgets (or Print Support) header at all. A file belongs to the layer of
-# the longest entry that starts its path, so runhost/runthread.* is the run thread and the rest
-# of runhost/ the RUN window. The libraries (CMakeLists.txt) link in the same order.
+# the longest entry that starts its path, so runhost/runthread.* and runhost/evalcontext.* are the
+# run thread and the evaluations done on it, and the rest of runhost/ the RUN window. The libraries (CMakeLists.txt) link in the same order.
 #
 # Included by CMakeLists.txt for the list of layers; run as a script it checks the sources:
 #   cmake -DSOURCE_DIR=... -DWIDGETS_DIRS="dir|dir" [-DSTAMP=file] -P check_layers.cmake
@@ -12,7 +12,7 @@ set(SX_LAYERS
     "platform"
     "engine builtins"
     "docs"
-    "runhost/runthread"
+    "runhost/runthread runhost/evalcontext"
     "tools"
     "runhost"
     "editor"

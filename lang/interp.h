@@ -275,11 +275,21 @@ public:
 
     // ---- what the session around the interpreter does
     // Set when something is to be done before the next statement: a request of the user
-    // interface, or a pace below full speed. Read at every statement boundary.
+    // interface, or every statement is looked at (why: the kWatch bits). Read at every
+    // statement boundary.
     std::atomic<bool> requestPending{false};
-    std::atomic<bool> paced{false};
+    std::atomic<uint8_t> watched{0};
+    static constexpr uint8_t kWatchPace = 1;       // a pace below full speed
+    static constexpr uint8_t kWatchEvaluation = 2; // an evaluation counts its statements
+    void Watch(uint8_t reason, bool on) {
+        if (on)
+            watched.fetch_or(reason, std::memory_order_relaxed);
+        else
+            watched.fetch_and(uint8_t(~reason), std::memory_order_relaxed);
+    }
     bool NeedsAttention() const {
-        return requestPending.load(std::memory_order_acquire) | paced.load(std::memory_order_relaxed);
+        return requestPending.load(std::memory_order_acquire) |
+               (watched.load(std::memory_order_relaxed) != 0);
     }
     // Serves requests and the pace before [statement]; called when NeedsAttention().
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}
