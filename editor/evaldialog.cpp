@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kMinimumWidth = 420;
 // An evaluation that ends within this is shown at once, so typing does not flicker.
-constexpr int kShownAtOnceMs = 50;
+constexpr int kShownAtOnceMs = 30;
 constexpr int kPollMs = 10;
 
 QLabel* ValueLabel(QWidget* parent, const char* name) {

@@ -283,13 +283,16 @@ void EvalDialogTest::pausedCallShowsItsParameters() {
 
 void EvalDialogTest::runawayEvaluationEndsWhileTheDialogAnswers_data() {
     QTest::addColumn<QString>("source");
+    QTest::addColumn<qint64>("statements");
     QTest::addColumn<QString>("message");
     const SX_EvalBounds bounds;
+    // Fewer statements than the default, which a slow build (a sanitizer's) needs more than the
+    // time bound for.
     QTest::newRow("an endless loop meets the statements")
-        << R"(exec("Repeat\n  x = 1"))"
-        << QString::fromStdString(RunText(RunErr::EvaluationStatements, {bounds.statements}));
+        << R"(exec("Repeat\n  x = 1"))" << qint64(100'000)
+        << QString::fromStdString(RunText(RunErr::EvaluationStatements, {100'000}));
     QTest::newRow("an endless wait meets the time")
-        << R"(exec("Repeat\n  Pause 0.05"))"
+        << R"(exec("Repeat\n  Pause 0.05"))" << qint64(bounds.statements)
         << QString::fromStdString(RunText(RunErr::EvaluationTime, {bounds.milliseconds}));
 }
 
@@ -297,8 +300,11 @@ void EvalDialogTest::runawayEvaluationEndsWhileTheDialogAnswers_data() {
 // value shows why it ended, greyed, within about the bound.
 void EvalDialogTest::runawayEvaluationEndsWhileTheDialogAnswers() {
     QFETCH(QString, source);
+    QFETCH(qint64, statements);
     QFETCH(QString, message);
-    RealTimeContext rig;
+    SX_EvalBounds bounds;
+    bounds.statements = statements;
+    RealTimeContext rig(bounds);
     SX_EvalDialog dialog(*rig.context, "");
     dialog.show();
     auto* value = dialog.findChild<QLabel*>(QStringLiteral("value"));

@@ -91,13 +91,12 @@ void SX_EvalContext::Launch(std::string source) {
     SX_RunState* run = m_run;
     const bool posted = run && m_thread.PostTask([this, job, run] {
         SX_EvalDisplay shown = EvaluateForDisplay(*run, job->source, m_bounds);
-        {
-            std::lock_guard lock(m_mutex);
-            // An end asked for too late stays no longer than the job.
-            run->requests.DiscardIf(UiRequestKind::EndEvaluation);
-            job->shown = std::move(shown);
-            job->done = true;
-        }
+        std::lock_guard lock(m_mutex);
+        // An end asked for too late stays no longer than the job.
+        run->requests.DiscardIf(UiRequestKind::EndEvaluation);
+        job->shown = std::move(shown);
+        job->done = true;
+        // Told with the lock held: once the job is seen done, the context may go at once.
         m_changed.notify_all();
     });
     if (!posted) job->done = true; // shows nothing

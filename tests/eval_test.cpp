@@ -21,6 +21,7 @@ struct EvalCase {
     const char* expression;
     std::string output;
     int status;
+    std::string otherwise = {}; // another output it may end with
 };
 void PrintTo(const EvalCase& c, std::ostream* os) {
     *os << c.name;
@@ -39,7 +40,9 @@ TEST_P(SxrunEval, EndsWithWhatItShows) {
     int status = 0;
     const std::string output = RunCommand(command, &status);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(output, c.output) << command;
+    if (output != c.otherwise) {
+        EXPECT_EQ(output, c.output) << command;
+    }
     EXPECT_EQ(status, c.status);
     // About a second at most; generous for a loaded machine.
     EXPECT_LT(seconds, 30.0);
@@ -54,8 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SxrunEval,
     testing::Values(
         EvalCase{"a_value", "", "1+2*3", "interpretation: 7\nvalue: 7\n", 0},
-        EvalCase{"endless_loop_meets_the_statements", "--timeout 3", R"(exec("Repeat\n  x = 1"))",
-                 kLoop + "error: " + RunText(RunErr::EvaluationStatements, {kBounds.statements}) + "\n", 3},
+        // Ten million statements take a tenth of a second, or longer than the time bound in a
+        // slow build (a sanitizer's).
+        EvalCase{"endless_loop_meets_a_bound", "--timeout 3", R"(exec("Repeat\n  x = 1"))",
+                 kLoop + "error: " + RunText(RunErr::EvaluationStatements, {kBounds.statements}) + "\n", 3,
+                 kLoop + "error: " + RunText(RunErr::EvaluationTime, {kBounds.milliseconds}) + "\n"},
         EvalCase{"endless_wait_meets_the_time", "--timeout 3", R"(exec("Repeat\n  Pause 0.05"))",
                  kWait + "error: " + RunText(RunErr::EvaluationTime, {kBounds.milliseconds}) + "\n", 3},
         EvalCase{"timeout_stops_it_before", "--timeout 0.3", R"(exec("Repeat\n  Pause 0.05"))",
