@@ -25,7 +25,7 @@ TEST(Catalogue, LooksUpBySectionAndIndex) {
         {kSectionCompileErrors, 1, ""},
         {kSectionCompileErrors, 7, ""},
         {kSectionWindows, 60, ""},
-        {kSectionRunTimeErrors, 108, ""},
+        {kSectionRunTimeErrors, 111, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(STRnResource(c.section, c.index), c.text) << c.section << c.index;

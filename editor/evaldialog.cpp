@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kMinimumWidth = 420;
+// An evaluation that ends within this is shown at once, so typing does not flicker.
+constexpr int kShownAtOnceMs = 30;
+constexpr int kPollMs = 10;
 
 QLabel* ValueLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -30,8 +33,8 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-SX_EvalDialog::SX_EvalDialog(Evaluator evaluate, const std::string& source, QWidget* parent)
-    : QDialog(parent), m_evaluate(std::move(evaluate)), m_source(new QLineEdit(this)),
+SX_EvalDialog::SX_EvalDialog(SX_Evaluator& evaluator, const std::string& source, QWidget* parent)
+    : QDialog(parent), m_evaluator(evaluator), m_source(new QLineEdit(this)),
       m_interpretation(ValueLabel(this, "interpretation")), m_value(ValueLabel(this, "value")),
       m_evaluateButton(new QPushButton(QStringLiteral("Evaluate"), this)),
       m_continuous(new QCheckBox(QStringLiteral("continuous\nevaluation"), this)) {
@@ -72,6 +75,10 @@ SX_EvalDialog::SX_EvalDialog(Evaluator evaluate, const std::string& source, QWid
     connect(m_source, &QLineEdit::textChanged, this, [this] {
         if (m_continuous->isChecked()) Evaluate();
     });
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, [this] {
+        if (std::optional<SX_EvalDisplay> shown = m_evaluator.Poll()) Show(*shown);
+    });
 
     m_continuous->setChecked(true);
     m_evaluateButton->setEnabled(false);
@@ -89,7 +96,15 @@ void SX_EvalDialog::Evaluate() {
     m_interpretation->clear();
     m_value->clear();
     m_valueText.clear();
-    const SX_EvalDisplay shown = m_evaluate(TextFromQString(m_source->text()));
+    m_evaluator.Start(TextFromQString(m_source->text()));
+    if (std::optional<SX_EvalDisplay> shown = m_evaluator.WaitFor(kShownAtOnceMs))
+        Show(*shown);
+    else
+        m_poll.start();
+}
+
+void SX_EvalDialog::Show(const SX_EvalDisplay& shown) {
+    m_poll.stop();
     if (shown.parsed) m_interpretation->setText(TextToQString(shown.interpretation));
     m_value->setText(TextToQString(shown.text));
     m_value->setEnabled(!shown.error);
@@ -102,9 +117,7 @@ void OpenExpressionEvaluator(SX_EditView& view, SX_RunThread& thread) {
     if (!context.run()) return;
     QString selected = view.textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, u'\n');
-    SX_RunState& run = *context.run();
-    SX_EvalDialog dialog([&run](const std::string& source) { return EvaluateForDisplay(run, source); },
-                         TextFromQString(selected), &view);
+    SX_EvalDialog dialog(context, TextFromQString(selected), &view);
     dialog.exec();
     // The insertion is refused as typing is (read-only document, a program in progress).
     if (dialog.insertRequested()) view.InsertToolText(TextToQString(dialog.valueText()));

@@ -2,13 +2,14 @@
 // SX_EvalDialog: the Expression Evaluator. The learner types an expression and sees how it
 // is read (the canonical form of its parse tree) and what it computes; the value can then be
 // inserted into the source. The dialog only shows: what an expression computes comes from
-// its evaluator, so it works the same on an idle environment and inside a paused program.
+// its evaluator, so it works the same on an idle environment and inside a paused program, and
+// the dialog goes on answering while an evaluation takes its time.
 
 #include "engine/evaluation.h"
 
 #include <QDialog>
+#include <QTimer>
 
-#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -21,10 +22,9 @@ class SX_RunThread;
 class SX_EvalDialog : public QDialog {
     Q_OBJECT
 public:
-    using Evaluator = std::function<SX_EvalDisplay(const std::string& source)>;
-
-    // Opens with [source] (program bytes) as the expression, evaluated continuously.
-    SX_EvalDialog(Evaluator evaluate, const std::string& source, QWidget* parent = nullptr);
+    // Opens with [source] (program bytes) as the expression, evaluated continuously by
+    // [evaluator], which outlives the dialog.
+    SX_EvalDialog(SX_Evaluator& evaluator, const std::string& source, QWidget* parent = nullptr);
 
     // Closed with "Insert".
     bool insertRequested() const { return m_insert; }
@@ -33,9 +33,11 @@ public:
 
 private:
     void Evaluate();
+    void Show(const SX_EvalDisplay& shown);
     void ContinuousToggled(bool on);
 
-    Evaluator m_evaluate;
+    SX_Evaluator& m_evaluator;
+    QTimer m_poll; // while an evaluation goes on
     QLineEdit* m_source;
     QLabel* m_interpretation;
     QLabel* m_value;

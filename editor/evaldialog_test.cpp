@@ -10,18 +10,24 @@
 #include "engine/test_support.h"
 #include "lang/program.h"
 #include "platform/clock.h"
+#include "runhost/evalcontext.h"
 #include "runhost/messagebox.h"
 #include "runhost/runthread.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -71,16 +77,57 @@ struct Session {
     std::unique_ptr<SX_EditView> view;
 };
 
-// A run state of its own, as an idle evaluation has.
-struct IdleContext {
+// A run state of its own, as an idle evaluation has, evaluated at once on this thread.
+struct IdleContext final : SX_Evaluator {
     SX_Environment env{TheCmdTable()};
     SX_Preferences prefs;
     SX_VirtualClock clock;
     SX_HeadlessHost host;
     SX_RunState run{env, host, clock, prefs};
-    SX_EvalDialog::Evaluator evaluator() {
-        return [this](const std::string& source) { return EvaluateForDisplay(run, source); };
+    int evaluations = 0;
+    std::optional<SX_EvalDisplay> shown;
+    void Start(const std::string& source) override {
+        ++evaluations;
+        shown = EvaluateForDisplay(run, source);
     }
+    std::optional<SX_EvalDisplay> Poll() override { return std::exchange(shown, std::nullopt); }
+};
+
+// The run thread on the real clock, idle, with an evaluation opened on it.
+struct RealTimeContext {
+    explicit RealTimeContext(const SX_EvalBounds& bounds = {}) : thread(env, clock, prefs) {
+        thread.Start();
+        context = std::make_unique<SX_EvalContext>(thread, nullptr, bounds);
+    }
+    ~RealTimeContext() {
+        context.reset();
+        thread.StopRunThread();
+    }
+    SX_Environment env{TheCmdTable()};
+    SX_Preferences prefs;
+    SX_RealClock clock;
+    SX_RunThread thread;
+    std::unique_ptr<SX_EvalContext> context;
+};
+
+// Fires every 10 ms on the user-interface thread and keeps the longest wait between two firings.
+struct Heartbeat {
+    Heartbeat() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.elapsed();
+            longestGapMs = std::max(longestGapMs, now - lastMs);
+            lastMs = now;
+            ++beats;
+        });
+        clock.start();
+        timer.start();
+    }
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 lastMs = 0;
+    qint64 longestGapMs = 0;
+    int beats = 0;
 };
 
 } // namespace
@@ -95,6 +142,9 @@ private slots:
     void insertIsRefused_data();
     void insertIsRefused();
     void pausedCallShowsItsParameters();
+    void runawayEvaluationEndsWhileTheDialogAnswers_data();
+    void runawayEvaluationEndsWhileTheDialogAnswers();
+    void newTextEndsTheEvaluationBefore();
 };
 
 void EvalDialogTest::shows_data() {
@@ -136,7 +186,7 @@ void EvalDialogTest::shows() {
     QFETCH(QString, value);
     QFETCH(bool, error);
     IdleContext context;
-    SX_EvalDialog dialog(context.evaluator(), source.toStdString());
+    SX_EvalDialog dialog(context, source.toStdString());
     auto* shownValue = dialog.findChild<QLabel*>(QStringLiteral("value"));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("interpretation"))->text(), interpretation);
     if (!value.isEmpty() || !error) QCOMPARE(shownValue->text(), value);
@@ -147,13 +197,8 @@ void EvalDialogTest::shows() {
 
 void EvalDialogTest::continuousOffWaitsForEvaluate() {
     IdleContext context;
-    int evaluations = 0;
-    SX_EvalDialog dialog(
-        [&](const std::string& source) {
-            ++evaluations;
-            return EvaluateForDisplay(context.run, source);
-        },
-        "");
+    const int& evaluations = context.evaluations;
+    SX_EvalDialog dialog(context, "");
     auto* continuous = dialog.findChild<QCheckBox*>(QStringLiteral("continuous"));
     auto* evaluate = dialog.findChild<QPushButton*>(QStringLiteral("evaluate"));
     auto* value = dialog.findChild<QLabel*>(QStringLiteral("value"));
@@ -234,6 +279,72 @@ void EvalDialogTest::pausedCallShowsItsParameters() {
     SX_Var* r = request.result.variables->Find("r");
     QVERIFY(r);
     QCOMPARE(r->number(), 42.0);
+}
+
+void EvalDialogTest::runawayEvaluationEndsWhileTheDialogAnswers_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<qint64>("statements");
+    QTest::addColumn<QString>("message");
+    const SX_EvalBounds bounds;
+    // Fewer statements than the default, which a slow build (a sanitizer's) needs more than the
+    // time bound for.
+    QTest::newRow("an endless loop meets the statements")
+        << R"(exec("Repeat\n  x = 1"))" << qint64(100'000)
+        << QString::fromStdString(RunText(RunErr::EvaluationStatements, {100'000}));
+    QTest::newRow("an endless wait meets the time")
+        << R"(exec("Repeat\n  Pause 0.05"))" << qint64(bounds.statements)
+        << QString::fromStdString(RunText(RunErr::EvaluationTime, {bounds.milliseconds}));
+}
+
+// The evaluation goes on on the run thread: the user interface answers meanwhile, and the
+// value shows why it ended, greyed, within about the bound.
+void EvalDialogTest::runawayEvaluationEndsWhileTheDialogAnswers() {
+    QFETCH(QString, source);
+    QFETCH(qint64, statements);
+    QFETCH(QString, message);
+    SX_EvalBounds bounds;
+    bounds.statements = statements;
+    RealTimeContext rig(bounds);
+    SX_EvalDialog dialog(*rig.context, "");
+    dialog.show();
+    auto* value = dialog.findChild<QLabel*>(QStringLiteral("value"));
+    Heartbeat heartbeat;
+    dialog.findChild<QLineEdit*>(QStringLiteral("source"))->setText(source);
+    QVERIFY(QTest::qWaitFor([&] { return !value->text().isEmpty(); }, 20000));
+    const qint64 endedMs = heartbeat.clock.elapsed();
+    QCOMPARE(value->text(), message);
+    QVERIFY(!value->isEnabled());
+    // Generous figures for a loaded machine: the bound is one second, and the user interface
+    // waits for no more than a glimpse of the evaluation at its start.
+    QVERIFY2(endedMs < 5000, qPrintable(QString::number(endedMs)));
+    qInfo("ended after %lld ms; %d firings, the longest gap %lld ms", endedMs, heartbeat.beats,
+          heartbeat.longestGapMs);
+    QVERIFY2(heartbeat.longestGapMs < 500, qPrintable(QString::number(heartbeat.longestGapMs)));
+    QVERIFY(heartbeat.beats >= endedMs / 50);
+}
+
+// With a time bound far off, only the new text can end the runaway one so soon.
+void EvalDialogTest::newTextEndsTheEvaluationBefore() {
+    SX_EvalBounds bounds;
+    bounds.milliseconds = 600'000;
+    RealTimeContext rig(bounds);
+    SX_EvalDialog dialog(*rig.context, "");
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("source"));
+    auto* value = dialog.findChild<QLabel*>(QStringLiteral("value"));
+    edit->setText(QStringLiteral(R"(exec("Repeat\n  Pause 0.05"))"));
+    QTest::qWait(100);
+    QCOMPARE(value->text(), QString());
+    QElapsedTimer clock;
+    clock.start();
+    edit->setText(QStringLiteral("1+2*3"));
+    QVERIFY(QTest::qWaitFor([&] { return !value->text().isEmpty(); }, 60000));
+    QCOMPARE(value->text(), QStringLiteral("7"));
+    // Closing the dialog ends a runaway evaluation as well.
+    edit->setText(QStringLiteral(R"(exec("Repeat\n  Pause 0.05"))"));
+    QTest::qWait(100);
+    rig.context.reset();
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(EvalDialogTest)

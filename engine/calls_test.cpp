@@ -508,8 +508,45 @@ INSTANTIATE_TEST_SUITE_P(
         EndlessCase{"argument_of_a_built_in", "Function f(n)\n  Return abs(f(n + 1))\nx = f(1)\n", 2},
         EndlessCase{"mutual",
                     "Function f(n)\n  Return g(n + 1)\nFunction g(n)\n  Return f(n + 1)\nx = f(1)\n", 0},
-        EndlessCase{"through_exec", "Function f(n)\n  r = exec(\"f(n + 1)\")\nf(1)\n", 2}),
+        EndlessCase{"through_exec", "Function f(n)\n  r = exec(\"f(n + 1)\")\nf(1)\n", 2},
+        EndlessCase{"exec_alone", "s = \"r = exec(s)\"\nr = exec(s)\n", 2},
+        EndlessCase{"default_argument", "Function f(a = f())\n  Return a\nx = f()\n", 3}),
     [](const testing::TestParamInfo<EndlessCase>& info) { return info.param.name; });
+
+struct CountedLevels {
+    const char* name;
+    const char* program; // counts in d what it has entered
+    int levelsPerCount;  // calls in progress for each count
+};
+void PrintTo(const CountedLevels& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndlessRecursionCounted : public testing::TestWithParam<CountedLevels> {};
+
+// The levels the error names are the calls in progress: each counted step of the recursion
+// adds its levels, and the one that found the stack used up may have been one level further.
+TEST_P(EndlessRecursionCounted, NamesTheLevelsInProgress) {
+    const CountedLevels& c = GetParam();
+    const Ended e = RunOnRunThread(c.program, kRecursionStack);
+    const int depth = OutOfStackDepth(e.report);
+    const size_t at = e.report.find("\nd = ");
+    ASSERT_NE(at, std::string::npos) << e.report;
+    const int counted = std::stoi(e.report.substr(at + 5));
+    EXPECT_GT(counted, kFewestLevels / c.levelsPerCount) << e.report;
+    EXPECT_GE(depth, counted * c.levelsPerCount) << e.report;
+    EXPECT_LE(depth, counted * c.levelsPerCount + 1) << e.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndlessRecursionCounted,
+    testing::Values(
+        CountedLevels{"exec_alone", "d = 0\ns = \"d = d + 1\\nr = exec(s)\"\nr = exec(s)\n", 1},
+        CountedLevels{"default_argument",
+                      "d = 0\nFunction c()\n  d = d + 1\nFunction f(a = c() . f())\n  Return a\nx = f()\n",
+                      1},
+        CountedLevels{"function_and_exec", "d = 0\nFunction f()\n  r = exec(\"d = d + 1\\nf()\")\nf()\n", 2}),
+    [](const testing::TestParamInfo<CountedLevels>& info) { return info.param.name; });
 
 // A program that counts its calls 200 deep; the pause comes at the 150th.
 constexpr const char* kCountedRecursion =

@@ -48,6 +48,9 @@ public:
     // The run is paused until [resume] is set; the host may set it at once (headless runs) or
     // when the user continues.
     virtual void OnPaused(SX_Event& resume) = 0;
+    // Waits while paused until [resume] is set; the run thread does the Expression Evaluator's
+    // evaluations meanwhile.
+    virtual void AwaitResume(SX_Event& resume);
     // The run goes on after a pause.
     virtual void OnResumed() = 0;
     // A finished run waits for its window to take the result: show it again (repaint).

@@ -65,6 +65,13 @@ void SX_UiRequestSlot::Discard() {
     if (Take(&request) && request.event) request.event->Set();
 }
 
+void SX_UiRequestSlot::DiscardIf(UiRequestKind kind) {
+    std::lock_guard lock(m_mutex);
+    if (!m_pending.load(std::memory_order_relaxed) || m_request.kind != kind) return;
+    m_request = {UiRequestKind::Stop, nullptr};
+    m_pending.store(false, std::memory_order_release);
+}
+
 std::shared_ptr<SX_Event> SX_PauseEvent::Current() {
     std::lock_guard lock(m_mutex);
     return m_event;
@@ -119,7 +126,7 @@ SX_RunState::~SX_RunState() = default;
 
 void SX_RunState::SetPace(RunPace next) {
     m_pace.store(next, std::memory_order_relaxed);
-    paced.store(next != RunPace::Full, std::memory_order_relaxed);
+    Watch(kWatchPace, next != RunPace::Full);
 }
 
 void SX_RunState::ShowCompileError(const std::string& message, const SX_SourceRange& where) {
@@ -146,7 +153,17 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
     UiRequestKind kind;
     bool step = false;
     if (!requests.Peek(&kind, &step)) return;
-    if (step && statementDepth > pausedDepth) return;
+    if (evaluating()) {
+        // A Stop ends an evaluation as well, but is left for the program it looks into, and so
+        // is a Single Step.
+        if (kind == UiRequestKind::Stop) {
+            StopEvaluation(RunText(RunErr::EvaluationStopped), statement);
+            return;
+        }
+        if (step) return;
+    } else if (step && statementDepth > pausedDepth) {
+        return;
+    }
     SX_UiRequest request{UiRequestKind::Stop, nullptr};
     if (!requests.Take(&request)) return;
     switch (request.kind) {
@@ -162,14 +179,43 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
         if (startMirroring) startMirroring();
         if (!request.event) return;
         host.OnPaused(*request.event);
-        request.event->Wait();
+        host.AwaitResume(*request.event);
         // Single Step has made a new pause event already; only a spent one is dropped.
         pauseEvent.ForgetIf(request.event);
         host.OnResumed();
         pausedAt = nullptr;
         return;
     }
+    case UiRequestKind::EndEvaluation:
+        // Outside an evaluation, one that has ended already.
+        if (evaluating()) StopEvaluation(std::move(request.message), statement);
+        return;
     }
+}
+
+void SX_RunState::BeginEvaluation(int64_t statements) {
+    m_evaluationLimit = std::max<int64_t>(statements, 1);
+    m_evaluationStatements = 0;
+    Watch(kWatchEvaluation, true);
+}
+
+void SX_RunState::EndEvaluation() {
+    m_evaluationLimit = 0;
+    Watch(kWatchEvaluation, false);
+}
+
+void SX_RunState::StopEvaluation(std::string message, const SX_Statement& statement) {
+    if (Raised()) return;
+    RaiseRunEnd(*this, RunErrorKind::Stopped, &statement);
+    errorMessage = std::move(message);
+}
+
+void SX_RunState::BeforeEvaluationStatement(const SX_Statement& statement) {
+    if (++m_evaluationStatements > m_evaluationLimit) {
+        StopEvaluation(RunText(RunErr::EvaluationStatements, {m_evaluationLimit}), statement);
+        return;
+    }
+    if (requests.Pending()) ServeRequest(statement);
 }
 
 int64_t PaceDelayMs(RunPace pace) {
@@ -184,6 +230,10 @@ int64_t PaceDelayMs(RunPace pace) {
 }
 
 void SX_RunState::BeforeStatement(const SX_Statement& statement) {
+    if (evaluating()) {
+        BeforeEvaluationStatement(statement);
+        return;
+    }
     const RunPace now = noDelay ? RunPace::Full : pace();
     if (now == RunPace::Step) {
         // A pause as Debug makes one, unless a pause or a step is on its way already.
@@ -210,6 +260,10 @@ void SX_RunState::BeforeStatement(const SX_Statement& statement) {
 
 int64_t SX_Preferences::MemoryLimitBytes() const {
     return memoryLimitMB > 0 ? int64_t(memoryLimitMB) << 20 : SX_MemoryBudget::DefaultLimit();
+}
+
+void SX_RunHost::AwaitResume(SX_Event& resume) {
+    resume.Wait();
 }
 
 void SX_HeadlessHost::OnPaused(SX_Event& resume) {

@@ -49,15 +49,20 @@ enum class RunPace : int { Full = 0, Fast = 1, Slow = 2, Step = 3 };
 // The wait before each statement at [pace], in milliseconds of the run's clock.
 int64_t PaceDelayMs(RunPace pace);
 
-// A request of the user interface, served at statement boundaries.
-enum class UiRequestKind { Stop = 0, ShowDrawing = 1, Pause = 2 };
+// A request of the user interface, served at statement boundaries. EndEvaluation ends the
+// evaluation in progress (engine/evaluation.h), which then shows the request's message.
+enum class UiRequestKind { Stop = 0, ShowDrawing = 1, Pause = 2, EndEvaluation = 3 };
 
 struct SX_UiRequest {
+    SX_UiRequest(UiRequestKind k, std::shared_ptr<SX_Event> e = nullptr, bool isStep = false,
+                 std::string text = {})
+        : kind(k), event(std::move(e)), step(isStep), message(std::move(text)) {}
     UiRequestKind kind;
     std::shared_ptr<SX_Event> event; // for Pause: what the run waits on
     // A Single Step: served only once the run is back at the depth of the statement it paused
     // before, so a block or a call runs as one statement.
     bool step = false;
+    std::string message; // for EndEvaluation
 };
 
 // The request slot: filled by the user-interface thread when empty, emptied by the run thread.
@@ -78,6 +83,8 @@ public:
     bool Take(SX_UiRequest* request);
     // Drops a pending request, signalling its pause event so no one waits on it.
     void Discard();
+    // Drops a pending request of [kind].
+    void DiscardIf(UiRequestKind kind);
     // How many requests were ever posted; WaitForPostSince waits up to [ms] milliseconds of real
     // time, ended by a request posted after that count, even one posted before the wait began.
     uint64_t Posts();
@@ -200,6 +207,19 @@ public:
     bool Paced() const { return pace() != RunPace::Full; }
     void CloseOpenFiles() { openFiles.CloseAll(); }
 
+    // An evaluation in the run's context (engine/evaluation.h), until EndEvaluation: it goes at
+    // full speed and may run [statements] statements. Meanwhile only its own end is served; a
+    // Stop ends it too but is left for the program, and so is a Single Step.
+    void BeginEvaluation(int64_t statements);
+    void EndEvaluation();
+    bool evaluating() const { return m_evaluationLimit > 0; }
+
 private:
+    void BeforeEvaluationStatement(const SX_Statement& statement);
+    // Ends the evaluation in progress at [statement], showing [message].
+    void StopEvaluation(std::string message, const SX_Statement& statement);
+
     std::atomic<RunPace> m_pace{RunPace::Full};
+    int64_t m_evaluationLimit = 0; // 0 while no evaluation goes on
+    int64_t m_evaluationStatements = 0;
 };

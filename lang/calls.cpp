@@ -126,6 +126,7 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
         return false;
     }
     if (!StackAvailable(in)) return false;
+    SX_Level level(in.nesting);
     // A redefinition during the call (exec) must not free the statements being run.
     PinGuard keepFunction(fnVar);
     auto& program = *static_cast<SX_Program*>(fnVar->internal());

@@ -2,6 +2,7 @@
 // Blocks are made by indentation alone; a statement after ";" is indented one more than its
 // line's first statement. Lines end with CR, CR LF or LF.
 
+#include "core/budget.h"
 #include "core/messages.h"
 #include "lang/flow.h"
 #include "lang/parser.h"
@@ -13,6 +14,13 @@
 #include <algorithm>
 
 namespace {
+
+// What a statement of [length] characters becomes at most, about, once compiled: the statement
+// and its trees, a dozen bytes or so for each character.
+size_t CompiledBytes(size_t length) {
+    constexpr size_t kTreeBytesPerCharacter = 16;
+    return sizeof(SX_Statement) + length * kTreeBytesPerCharacter;
+}
 
 // Longest keyword text quoted in "cannot understand" before it is cut with "...".
 constexpr size_t kQuotedWordLength = 13;
@@ -250,6 +258,13 @@ void CompileText(SX_Environment& env, SX_Program& program, std::string_view text
     while (pos < text.size()) {
         StatementScan scan = ScanStatement(text, pos);
         if (!scan.blank) {
+            // Charged as the program grows, so the budget of a run that compiles (exec(), the
+            // libraries it loads) measures what the text really takes; the refusal has raised
+            // the run's error, and the text is left uncompiled.
+            if (!ChargeGrowth(CompiledBytes(scan.contentEnd - pos))) {
+                program.status = ProgramStatus::CompileError;
+                return;
+            }
             auto statement = std::make_unique<SX_Statement>();
             statement->firstLine = lineEnds + 1;
             statement->lineNumber = lineEnds + scan.continuations;

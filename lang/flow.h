@@ -33,15 +33,9 @@ inline Flow DoOneLine(SX_Interp& in, SX_Statement& statement) {
 }
 
 // Counts the blocks and calls the running statement is inside, for Single Step.
-class SX_BlockDepth {
+class SX_BlockDepth : SX_Level {
 public:
-    explicit SX_BlockDepth(SX_Interp& in) : m_in(in) { ++in.statementDepth; }
-    ~SX_BlockDepth() { --m_in.statementDepth; }
-    SX_BlockDepth(const SX_BlockDepth&) = delete;
-    SX_BlockDepth& operator=(const SX_BlockDepth&) = delete;
-
-private:
-    SX_Interp& m_in;
+    explicit SX_BlockDepth(SX_Interp& in) : SX_Level(in.statementDepth) {}
 };
 
 // Runs [program] from [first] while the index stays below [end]; ends at the first flow other

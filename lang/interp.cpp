@@ -153,6 +153,6 @@ void RaiseRunEnd(SX_Interp& in, RunErrorKind kind, const SX_Statement* statement
 }
 
 bool StackExhausted(SX_Interp& in) {
-    if (!in.Raised()) RaiseRunError(in, RunText(RunErr::OutOfStack, {in.callDepth()}), in.currentStatement);
+    if (!in.Raised()) RaiseRunError(in, RunText(RunErr::OutOfStack, {in.nesting}), in.currentStatement);
     return false;
 }

@@ -221,6 +221,9 @@ public:
     // The active calls, outermost first.
     SX_CallStack calls;
     int callDepth() const { return int(calls.size()); }
+    // Calls in progress, as deep as they nest: user functions from the time their arguments
+    // are evaluated, and texts that exec() runs. What "out of stack space" names.
+    int nesting = 0;
     // Binds [symbol] to [value] until the binding is unwound. An alias (an indirect parameter)
     // is a caller's value, pinned until then.
     [[gnu::always_inline]] void Bind(SymbolId symbol, SX_Cell value) {
@@ -272,11 +275,20 @@ public:
 
     // ---- what the session around the interpreter does
     // Set when something is to be done before the next statement: a request of the user
-    // interface, or a pace below full speed. Read at every statement boundary.
+    // interface, or every statement is looked at (why: the kWatch bits). Read at every
+    // statement boundary.
     std::atomic<bool> requestPending{false};
-    std::atomic<bool> paced{false};
+    std::atomic<uint8_t> watched{0};
+    static constexpr uint8_t kWatchPace = 1;       // a pace below full speed
+    static constexpr uint8_t kWatchEvaluation = 2; // an evaluation counts its statements
+    void Watch(uint8_t reason, bool on) {
+        if (on)
+            watched.fetch_or(reason, std::memory_order_relaxed);
+        else
+            watched.fetch_and(uint8_t(~reason), std::memory_order_relaxed);
+    }
     bool NeedsAttention() const {
-        return requestPending.load(std::memory_order_acquire) || paced.load(std::memory_order_relaxed);
+        return requestPending.load(std::memory_order_acquire) || watched.load(std::memory_order_relaxed) != 0;
     }
     // Serves requests and the pace before [statement]; called when NeedsAttention().
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}
@@ -323,6 +335,18 @@ void RaiseRunError(SX_Interp& in, std::string message, const SX_Statement* state
 void RaiseMemoryError(SX_Interp& in, int64_t reachedBytes);
 // Records Halt or Stop with an empty message.
 void RaiseRunEnd(SX_Interp& in, RunErrorKind kind, const SX_Statement* statement);
+
+// One level of a depth count (SX_Interp::nesting, statementDepth), for as long as it lives.
+class SX_Level {
+public:
+    explicit SX_Level(int& depth) : m_depth(depth) { ++depth; }
+    ~SX_Level() { --m_depth; }
+    SX_Level(const SX_Level&) = delete;
+    SX_Level& operator=(const SX_Level&) = delete;
+
+private:
+    int& m_depth;
+};
 
 // Raises "out of stack space" unless an error is raised; answers false.
 bool StackExhausted(SX_Interp& in);

@@ -3,7 +3,6 @@
 
 #include "lang/program.h"
 
-#include "core/budget.h"
 #include "core/messages.h"
 #include "core/wholefile.h"
 #include "lang/eval.h"
@@ -14,14 +13,6 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// About what a byte of exec()'s text becomes once compiled: short statements take 50 to 80
-// bytes of statements and trees for each byte of text.
-constexpr size_t kCompiledBytesPerTextByte = 64;
-
-} // namespace
 
 SX_Program::SX_Program(std::optional<std::string> name) : sourceName(std::move(name)) {}
 
@@ -202,9 +193,10 @@ RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
 std::string ExecText(SX_Interp& in, std::string_view text) {
     if (in.Raised()) return {};
     if (!StackAvailable(in)) return {};
-    // Charged before compiling: the statements and trees of a text take several times its size.
-    if (!ChargeGrowth(text.size() * kCompiledBytesPerTextByte)) return {};
+    SX_Level level(in.nesting);
+    // Compiling charges the budget as it goes; a refused charge has raised the error.
     auto program = MakeProgram(in.env, std::nullopt, text, true);
+    if (in.Raised()) return {};
     if (program->status == ProgramStatus::CompileError) {
         SX_Statement* s = program->ErrorStatement();
         if (s && !s->errorText.empty()) return s->errorText;

@@ -37,10 +37,13 @@ public:
     }
     void ShowSource(const SX_SourceRange& where) override { m_host.ShowSource(where); }
     void ShowRunningStatement(const SX_SourceRange& where) override { m_host.ShowRunningStatement(where); }
+    // A paused program does evaluations from the moment the user interface sees it paused.
     void OnPaused(SX_Event& resume) override {
+        m_thread.BeginServingTasks();
         m_thread.m_state.store(RunThreadState::Paused, std::memory_order_release);
         m_host.OnPaused(resume);
     }
+    void AwaitResume(SX_Event& resume) override { m_thread.ServeTasksUntil(resume); }
     void OnResumed() override {
         m_thread.m_state.store(RunThreadState::Running, std::memory_order_release);
         m_host.OnResumed();
@@ -218,8 +221,48 @@ void SX_RunThread::Evaluate(SX_EvaluateRequest& request) {
     // The evaluation works on the RUN document's variables, which stay the document's.
     if (request.variables) run->BorrowScope(*request.variables);
     request.run = run.get();
+    BeginServingTasks();
     request.ready.Set();
-    request.done.Wait();
+    ServeTasksUntil(request.done);
+}
+
+void SX_RunThread::BeginServingTasks() {
+    std::lock_guard lock(m_taskMutex);
+    m_servingTasks = true;
+}
+
+void SX_RunThread::ServeTasksUntil(SX_Event& event) {
+    for (;;) {
+        // Looked at first: a task posted before the event was set is still done.
+        const bool ending = event.IsSet();
+        std::function<void()> task;
+        while (TakeTask(ending, &task))
+            task();
+        if (ending) return;
+        std::unique_lock lock(m_taskMutex);
+        m_taskPosted.wait_for(lock, kRunPoll, [this] { return !m_tasks.empty(); });
+    }
+}
+
+bool SX_RunThread::TakeTask(bool ending, std::function<void()>* task) {
+    std::lock_guard lock(m_taskMutex);
+    if (m_tasks.empty()) {
+        if (ending) m_servingTasks = false;
+        return false;
+    }
+    *task = std::move(m_tasks.front());
+    m_tasks.pop_front();
+    return true;
+}
+
+bool SX_RunThread::PostTask(std::function<void()> task) {
+    {
+        std::lock_guard lock(m_taskMutex);
+        if (!m_servingTasks) return false;
+        m_tasks.push_back(std::move(task));
+    }
+    m_taskPosted.notify_one();
+    return true;
 }
 
 void SX_RunThread::PostRun(SX_RunRequest& request) {
@@ -248,8 +291,16 @@ bool SX_RunThread::RequestDefinePicture(std::function<bool()> work) {
 bool SX_RunThread::OnRunThread(const std::function<bool()>& work) {
     if (m_started && pthread_equal(pthread_self(), m_thread)) return work();
     if (!m_started) return work();
-    // An evaluation (an open one, or inside a paused program) runs on the user-interface
-    // thread while the run thread waits for it: a message posted now would never be served.
+    bool result = false;
+    SX_Event finished;
+    if (PostTask([&] {
+            result = work();
+            finished.Set();
+        })) {
+        finished.Wait();
+        return result;
+    }
+    // The thread waits where it serves no message: a message posted now would never be served.
     const RunThreadState s = state();
     if (s == RunThreadState::Evaluating || s == RunThreadState::Paused) return work();
     return RequestDefinePicture(work);

@@ -94,7 +94,7 @@ struct SX_PictureTask {
 };
 
 // RTM_EVALUATE: the thread makes a run state over [variables] (a new empty table when null),
-// signals [ready] with [run] set, and waits for [done].
+// signals [ready] with [run] set, and does the tasks posted to it (PostTask) until [done].
 struct SX_EvaluateRequest {
     SX_RunHost* host = nullptr;
     SX_AArray* variables = nullptr;
@@ -120,12 +120,17 @@ public:
     // After [done]: hands the result back and waits until the thread lets go of the request.
     void ReleaseRun(SX_RunRequest& request);
     bool RequestDefinePicture(std::function<bool()> work);
-    // Runs [work] on the run thread and waits for its answer; at once when called from there,
-    // or while the thread waits for an evaluation or a paused program (the caller evaluates).
+    // Runs [work] on the run thread and waits for its answer; at once when called from there.
+    // While the thread waits in an open evaluation or a paused program it is a task there; while
+    // a finished run waits for its window, the thread touches nothing and the caller does it.
     bool OnRunThread(const std::function<bool()>& work);
     bool RequestDeletePictures(std::function<bool()> work);
-    // Opens an evaluation; the caller evaluates with request.run, then signals request.done.
+    // Opens an evaluation: request.run is the run state to evaluate in (with tasks), until the
+    // caller signals request.done.
     void PostEvaluate(SX_EvaluateRequest& request);
+    // Has the run thread do [task] where it waits for the user interface: in an open evaluation
+    // or a paused program. False, and nothing done, when it waits nowhere.
+    bool PostTask(std::function<void()> task);
 
     bool CanPause();
     bool CanContinue(); // also Single Step
@@ -138,8 +143,8 @@ public:
     void RequestShowDrawing();
     // The speed control changed: the run in progress, if any, goes on at [pace].
     void SetPace(RunPace pace);
-    // The run state of the paused program, which the user-interface thread may evaluate in
-    // until it lets the program go on; null unless a program waits paused.
+    // The run state of the paused program, in which the user interface may have evaluations
+    // done (PostTask) until it lets the program go on; null unless a program waits paused.
     SX_RunState* pausedRun();
     // The statement before which the run is paused, as a source range; false when none.
     bool PausedAt(SX_SourceRange* where);
@@ -173,6 +178,12 @@ private:
     void Loop();
     RunOutcome RunProgram(SX_RunRequest& request);
     void Evaluate(SX_EvaluateRequest& request);
+    // From now on tasks may be posted; ServeTasksUntil does them until [event] is set (and those
+    // posted before it was set), then takes no more.
+    void BeginServingTasks();
+    void ServeTasksUntil(SX_Event& event);
+    // Takes the next task; none, and the serving ended, once [ending] and none is left.
+    bool TakeTask(bool ending, std::function<void()>* task);
     // Waits until the slot is empty or the run is gone, polling as the protocol does.
     void WaitForSlot(bool stopOnly);
 
@@ -192,6 +203,12 @@ private:
     // The current run state; the user-interface side reads it only under this lock.
     std::mutex m_runMutex;
     SX_RunState* m_run = nullptr;
+
+    // The tasks, and whether the thread does them now (only it changes that).
+    std::mutex m_taskMutex;
+    std::condition_variable m_taskPosted;
+    std::deque<std::function<void()>> m_tasks;
+    bool m_servingTasks = false;
 
     std::mutex m_highlightMutex;
     bool m_highlightPending = false;

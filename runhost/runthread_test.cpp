@@ -3,6 +3,9 @@
 
 #include "runhost/runthread.h"
 
+#include "core/messages.h"
+#include "runhost/evalcontext.h"
+
 #include "builtins/commands.h"
 #include "core/list.h"
 #include "engine/inspect.h"
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -236,26 +240,112 @@ TEST_F(RunThread, EvaluationUsesTheGivenVariables) {
     EXPECT_EQ(variables.Find("a")->number(), 41) << "the table stays the caller's";
 }
 
-TEST_F(RunThread, PictureWorkDuringAnEvaluationIsDoneByTheEvaluator) {
-    // An evaluated exec() may load a library with pictures: the run thread, parked in the
-    // evaluation, could never serve a posted request.
+TEST_F(RunThread, PictureWorkDuringAnEvaluationIsDoneOnTheRunThread) {
+    // An evaluated exec() may load a library with pictures, on the run thread; work the user
+    // interface asks for meanwhile is done there as well, between evaluations.
+    std::thread::id runThread;
+    EXPECT_TRUE(m_thread.OnRunThread([&] {
+        runThread = std::this_thread::get_id();
+        return true;
+    }));
+    EXPECT_NE(runThread, std::this_thread::get_id());
     SX_EvaluateRequest request;
     request.host = &m_host;
     m_thread.PostEvaluate(request);
-    const std::thread::id caller = std::this_thread::get_id();
     std::thread::id worker;
     EXPECT_TRUE(m_thread.OnRunThread([&] {
         worker = std::this_thread::get_id();
         return true;
     }));
-    EXPECT_EQ(worker, caller);
+    EXPECT_EQ(worker, runThread);
     request.done.Set();
     ASSERT_TRUE(WaitFor([&] { return m_thread.state() == RunThreadState::Idle; }));
-    EXPECT_TRUE(m_thread.OnRunThread([&] {
-        worker = std::this_thread::get_id();
-        return true;
-    }));
-    EXPECT_NE(worker, caller) << "an idle thread does the work itself";
+}
+
+// Evaluations as the Expression Evaluator has them done, on a run thread of the real clock.
+class Evaluations : public testing::Test, public ThreadRig<SX_RealClock, SX_WaitingHost> {
+protected:
+    // What [context] shows for [source], waiting as long as need be.
+    static SX_EvalDisplay Evaluate(SX_EvalContext& context, const std::string& source) {
+        context.Start(source);
+        std::optional<SX_EvalDisplay> shown;
+        while (!(shown = context.WaitFor(20))) {
+        }
+        return *shown;
+    }
+};
+
+struct BoundCase {
+    const char* name;
+    const char* source;
+    SX_EvalBounds bounds;
+    int memoryLimitMB; // 0: the default
+    std::string message;
+};
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EvaluationBound : public Evaluations, public testing::WithParamInterface<BoundCase> {};
+
+// Each bound ends a runaway evaluation with its own message, and the next evaluation in the
+// same context goes as usual.
+TEST_P(EvaluationBound, EndsTheEvaluationWithItsMessage) {
+    const BoundCase& c = GetParam();
+    m_prefs.memoryLimitMB = c.memoryLimitMB;
+    SX_EvalContext context(m_thread, nullptr, c.bounds);
+    ASSERT_TRUE(context.run());
+    const SX_EvalDisplay shown = Evaluate(context, c.source);
+    EXPECT_TRUE(shown.error);
+    EXPECT_EQ(shown.text.substr(0, c.message.size()), c.message);
+    const SX_EvalDisplay next = Evaluate(context, "[1] . [2]");
+    EXPECT_EQ(next.text, "[1, 2]");
+    EXPECT_FALSE(next.error);
+}
+
+SX_EvalBounds Bounds(int64_t statements, int64_t milliseconds) {
+    SX_EvalBounds bounds;
+    bounds.statements = statements;
+    bounds.milliseconds = milliseconds;
+    return bounds;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, EvaluationBound,
+    testing::Values(BoundCase{"statements", "exec(\"Repeat\\n  x = 1\")", Bounds(1000, 600'000), 0,
+                              RunText(RunErr::EvaluationStatements, {1000})},
+                    BoundCase{"time", "exec(\"Repeat\\n  Pause 0.01\")", Bounds(1'000'000'000, 200), 0,
+                              RunText(RunErr::EvaluationTime, {200})},
+                    BoundCase{"memory", "exec(\"s = \\\"ab\\\"\\nRepeat\\n  s = s . s\")",
+                              Bounds(1'000'000'000, 600'000), 16,
+                              RunText(RunErr::InExec, {RunText(RunErr::OutOfMemory).substr(0, 40)})}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return info.param.name; });
+
+TEST_F(Evaluations, StopEndsTheEvaluationFromAnyThread) {
+    SX_EvalContext context(m_thread, nullptr, Bounds(1'000'000'000, 600'000));
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(100ms);
+        context.Stop();
+    });
+    const SX_EvalDisplay shown = Evaluate(context, "exec(\"Repeat\\n  Pause 0.01\")");
+    stopper.join();
+    EXPECT_EQ(shown.text, RunText(RunErr::EvaluationStopped));
+}
+
+// A Stop of the paused program ends the evaluation going on inside it, and then the program,
+// before its next statement.
+TEST_F(Evaluations, StopOfThePausedProgramEndsItsEvaluationThenTheProgram) {
+    Start("x = 1\nDebug\ny = 2\nz = 3\n");
+    ASSERT_TRUE(WaitUntilPaused());
+    SX_EvalContext context(m_thread, nullptr, Bounds(1'000'000'000, 600'000));
+    ASSERT_TRUE(context.run());
+    context.Start("exec(\"Repeat\\n  Pause 0.01\")");
+    EXPECT_FALSE(context.WaitFor(100));
+    EXPECT_TRUE(m_thread.StopRun());
+    std::optional<SX_EvalDisplay> shown = context.WaitFor(60'000);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, RunText(RunErr::EvaluationStopped));
+    EXPECT_EQ(Finish(), "outcome: stopped\nx = 1\ny = 2\n");
 }
 
 // Records the dialogs, keys and sounds that reach the run request's host.

@@ -41,6 +41,16 @@ constexpr const char* kOutOfMemory = "message: Scribbix ran out of memory.  This
                                      "a string, a list or an associative array grows without end (it "
                                      "reached ";
 
+// The figure of the out-of-memory message at [at] of [output], in megabytes; -1 when there is
+// none. [end] receives where the message ends.
+long ReachedMB(const std::string& output, size_t at, size_t* end) {
+    const size_t figure = output.find(kOutOfMemory, at);
+    *end = output.find(" MB)\n", at);
+    if (figure == std::string::npos || *end == std::string::npos) return -1;
+    const size_t from = figure + std::string(kOutOfMemory).size();
+    return std::stol(output.substr(from, *end - from));
+}
+
 TEST(MemoryBudget, GrowingProgramsEndWithTheErrorAndTheNextRunsNormally) {
     const fs::path dir = fs::temp_directory_path() / ("sx_memory_" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -71,9 +81,9 @@ TEST(MemoryBudget, GrowingProgramsEndWithTheErrorAndTheNextRunsNormally) {
     for (const GrowingProgram& p : kGrowing) {
         const std::string head = std::string("outcome: error\n") + kOutOfMemory;
         ASSERT_EQ(output.compare(at, head.size(), head), 0) << p.name << ":\n" << output.substr(at);
-        const size_t end = output.find(" MB)\n", at);
-        ASSERT_NE(end, std::string::npos);
-        const long reached = std::stol(output.substr(at + head.size(), end - at - head.size()));
+        size_t end = 0;
+        const long reached = ReachedMB(output, at, &end);
+        ASSERT_GT(reached, 0) << p.name;
         EXPECT_GE(reached, 64) << p.name;
         EXPECT_LE(reached, 256) << p.name;
         at = end + 5;
@@ -91,6 +101,53 @@ TEST(MemoryBudget, GrowingProgramsEndWithTheErrorAndTheNextRunsNormally) {
     // A guard against growing on and on; the figure is seconds (minutes for a sanitizer build
     // on a loaded machine).
     EXPECT_LT(seconds, 600.0);
+}
+
+// A text exec() compiles is charged as its statements are made, not by its length: one that
+// compiles small runs, one that compiles large meets the budget where the memory really is.
+struct ExecText {
+    const char* name;
+    int limitMB;
+    const char* line; // the text is this line, doubled [doublings] times
+    int doublings;
+    bool fits;
+};
+
+const ExecText kExecTexts[] = {
+    // 6 MB of short statements take some 600 MB compiled.
+    {"short_statements_over_the_budget", 64, "x = 1\\n", 20, false},
+    // 4 MB of long string literals take about twice their size.
+    {"long_literals_within_the_budget", 64,
+     "x = "
+     "\\\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\\\""
+     "\\n",
+     14, true},
+    {"short_statements_within_the_budget", 64, "x = 1\\n", 15, true},
+};
+
+TEST(MemoryBudget, ExecTextMeetsTheBudgetWhereItsMemoryIs) {
+    const fs::path dir = fs::temp_directory_path() / ("sx_exec_text_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const ExecText& c : kExecTexts) {
+        const fs::path file = dir / (std::string(c.name) + ".SX");
+        std::ofstream(file, std::ios::binary)
+            << "t = \"" << c.line << "\"\nRepeat " << c.doublings << "\n  t = t . t\nr = exec(t)\n";
+        const std::string output =
+            RunCommand((fs::path(SX_TEST_BIN_DIR) / "sxrun").string() + " --memory-limit " +
+                       std::to_string(c.limitMB) + " '" + file.string() + "' 2>&1");
+        if (c.fits) {
+            EXPECT_EQ(output, "outcome: finished\n") << c.name;
+            continue;
+        }
+        size_t end = 0;
+        const long reached = ReachedMB(output, 0, &end);
+        // What the run held when refused: the limit, overshot by a few of the budget's checks.
+        EXPECT_GE(reached, c.limitMB) << c.name << ": " << output;
+        EXPECT_LE(reached, c.limitMB + c.limitMB / 8) << c.name << ": " << output;
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

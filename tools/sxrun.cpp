@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/drawingfile.h"
 #include "platform/event.h"
+#include "runhost/evalcontext.h"
 #include "runhost/runthread.h"
 #include "tools/runwindow.h"
 #include "tools/toolargs.h"
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,6 +52,8 @@ constexpr int kExitRunError = kOutcomeRunError;
 constexpr int kExitCompileError = kOutcomeCompileError;
 constexpr int kExitUsage = 64;
 constexpr int kExitCannotWrite = 73;
+// How often an evaluation is looked at while it goes on.
+constexpr int kEvalPollMs = 20;
 
 constexpr const char* kUsage =
     "usage: sxrun [options] PROGRAM.SX [PROGRAM2.SX ...]   run programs headlessly and report\n"
@@ -210,17 +214,18 @@ bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
     return true;
 }
 
-// Asks for Stop after the timeout unless the run ends first, as the Stop button would.
+// Asks for Stop after the timeout unless the run or the evaluation ends first, as the Stop
+// button would.
 class StopTimer {
 public:
-    StopTimer(SX_RunThread& thread, double seconds) {
+    StopTimer(std::function<void()> stop, double seconds) {
         if (seconds <= 0) return;
-        m_thread = std::thread([this, &thread, seconds] {
+        m_thread = std::thread([this, stop = std::move(stop), seconds] {
             std::unique_lock lock(m_mutex);
             auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
             if (!m_done.wait_until(lock, deadline, [this] { return m_finished; })) {
                 lock.unlock();
-                thread.StopRun();
+                stop();
             }
         });
     }
@@ -450,18 +455,20 @@ public:
     // Posts [request] and waits for its end; --timeout stops it.
     void WaitForRun(SX_RunRequest& request) {
         m_thread.PostRun(request);
-        StopTimer timer(m_thread, m_options.timeoutSeconds);
+        StopTimer timer([this] { m_thread.StopRun(); }, m_options.timeoutSeconds);
         while (!request.done)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
     int Evaluate(const std::string& expression) {
-        // As the Expression Evaluator: an evaluation opened on the run thread, done here.
-        SX_EvaluateRequest request;
-        request.host = &m_host;
-        m_thread.PostEvaluate(request);
-        SX_EvalDisplay shown = EvaluateForDisplay(*request.run, expression);
-        request.done.Set();
+        // As the Expression Evaluator: an evaluation opened on the run thread, and done there.
+        SX_EvalContext context(m_thread, nullptr, {}, &m_host);
+        StopTimer timer([&context] { context.Stop(); }, m_options.timeoutSeconds);
+        context.Start(expression);
+        std::optional<SX_EvalDisplay> ended;
+        while (!(ended = context.WaitFor(kEvalPollMs))) {
+        }
+        const SX_EvalDisplay& shown = *ended;
         if (!shown.parsed) {
             WriteLine("error: ", OneLine(shown.text));
             return kExitCompileError;
