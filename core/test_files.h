@@ -19,7 +19,29 @@
 #include <unistd.h>
 #include <vector>
 
+// A sanitizer's shadow memory takes terabytes of address space: such a build runs under no
+// address-space limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SX_SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SX_SANITIZED_BUILD 1
+#endif
+#endif
+
 namespace sxtest {
+
+#ifdef SX_SANITIZED_BUILD
+inline constexpr bool kSanitizedBuild = true;
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
+
+// The start of a shell command that limits the address space of what it runs to [kilobytes];
+// nothing in a sanitizer build, where a time limit alone bounds a reader that goes wrong.
+inline std::string AddressSpaceLimit(unsigned long kilobytes) {
+    return kSanitizedBuild ? std::string() : "ulimit -v " + std::to_string(kilobytes) + "; ";
+}
 
 // A temporary folder that goes with everything in it.
 class TempDir {

@@ -237,21 +237,10 @@ TEST_F(SxdocTest, DamageExitsWithOne) {
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("o.SX"))) << "nothing half-made is written";
 }
 
-// A sanitizer's shadow memory does not fit under an address-space limit.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define SX_SANITIZED_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define SX_SANITIZED_HEAP 1
-#endif
-#endif
-
 // A listing measures sounds without making their bytes: a bomb of a gigabyte lists within a
 // quarter of that.
 TEST_F(SxdocTest, ListMeasuresSoundsWithoutDecodingThem) {
-#ifdef SX_SANITIZED_HEAP
-    GTEST_SKIP() << "needs an address-space limit";
-#endif
+    if (sxtest::kSanitizedBuild) GTEST_SKIP() << "needs an address-space limit";
     const std::string bomb = File("bomb.SX", sxtest::SoundBomb(8, kMaxBlockBytes, "Forward 10\r\n"));
     const ToolRun list =
         Tool("/bin/sh", {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", m_tool, "list", bomb});
@@ -396,8 +385,9 @@ TEST_P(ToolsRefuse, WhatIsNoRegularFileOrOverTheLimit) {
     File("text.txt", kPackedText);
     const std::string file = sxtest::MakeRefused(kind, m_dir.File("file.SX"), tool->limit);
     ASSERT_FALSE(file.empty());
-    const ToolRun run = Tool((std::filesystem::path(SX_TEST_BIN_DIR) / tool->tool).string(),
-                             tool->args(file, m_dir), "ulimit -v 4000000; exec timeout 30 ");
+    const ToolRun run =
+        Tool((std::filesystem::path(SX_TEST_BIN_DIR) / tool->tool).string(), tool->args(file, m_dir),
+             sxtest::AddressSpaceLimit(4000000) + "exec timeout 30 ");
     EXPECT_EQ(run.status, tool->status) << run.out << run.err;
     const std::string said = tool->says(file, sxtest::RefusedReason(kind), kind);
     EXPECT_NE((run.out + run.err).find(said), std::string::npos) << said << " in:\n" << run.out << run.err;

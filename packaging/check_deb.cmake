@@ -120,11 +120,16 @@ endif()
 
 # lintian, with its notes too: nothing but what the package overrides, so the programs are
 # hardened (fortify, relro, bindnow) and stripped as Debian's own. An override that a program
-# has outgrown (unused-override) is no fault in the package.
+# has outgrown (unused-override) is no fault in the package. A debugging or sanitizer build is
+# never shipped and has no fortify (it would hide what the sanitizers look for).
+set(suppressed unused-override)
+if(NOT FORTIFIED)
+    string(APPEND suppressed ",hardening-no-fortify-functions")
+endif()
 find_program(lintian lintian)
 if(lintian)
     execute_process(COMMAND ${lintian} --display-info --fail-on error,warning,info
-                            --suppress-tags unused-override ${debs}
+                            --suppress-tags ${suppressed} ${debs}
                     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE failed)
     message(STATUS "lintian:\n${report}")
     if(failed)

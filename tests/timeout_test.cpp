@@ -54,7 +54,7 @@ TEST_P(Timeout, EndsTheRunInsideTheStatement) {
         text.replace(at, 1, dir.path());
     std::ofstream(dir.File("prog.SX"), std::ios::binary) << text;
 
-    const std::string command = "ulimit -v 6000000; exec timeout 60 " +
+    const std::string command = sxtest::AddressSpaceLimit(6000000) + "exec timeout 60 " +
                                 (fs::path(SX_TEST_BIN_DIR) / "sxrun").string() + " --timeout " +
                                 GetParam().timeout + " '" + dir.File("prog.SX") + "' 2>&1";
     const auto start = std::chrono::steady_clock::now();
