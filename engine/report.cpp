@@ -51,7 +51,12 @@ std::string CompileErrorReport(SX_Program& program, const std::string& programPa
     AddLine(out, "outcome: ", "compile-error");
     AddLine(out, "message: ", OneLine(s ? s->errorText : std::string()));
     if (s) AddPlace(out, true, s->firstLine, SourceOf(*s), programPath);
+    if (s && !s->suggestion.empty()) AddLine(out, "hint: ", KeywordSuggestion(s->suggestion));
     return out;
+}
+
+std::string KeywordSuggestion(const std::string& keyword) {
+    return keyword.empty() ? std::string() : "Did you mean " + keyword + "?";
 }
 
 SX_RunResult CollectRunResult(SX_RunState& run) {

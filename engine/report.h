@@ -41,8 +41,12 @@ inline constexpr int kOutcomeStopped = 2;
 inline constexpr int kOutcomeRunError = 3;
 inline constexpr int kOutcomeCompileError = 4;
 
-// The report of a program that did not compile; [programPath] is its source name.
+// The report of a program that did not compile; [programPath] is its source name. An unknown
+// word that looks like a keyword gets a "hint:" line naming it.
 std::string CompileErrorReport(SX_Program& program, const std::string& programPath);
+
+// The hint for a word meant as [keyword]; empty without one.
+std::string KeywordSuggestion(const std::string& keyword);
 // The report of a run; [status] receives the outcome's exit status.
 std::string RunReport(const SX_RunResult& result, const std::string& programPath, ReportVariables vars,
                       int* status);

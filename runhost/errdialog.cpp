@@ -3,6 +3,7 @@
 #include "runhost/errdialog.h"
 
 #include "core/messages.h"
+#include "engine/report.h"
 #include "engine/runhost_iface.h"
 
 #include <QApplication>
@@ -95,8 +96,7 @@ QString ErrorPlaceText(const SX_SourceRange& where, const std::string& mainSourc
 }
 
 QString SuggestionText(const std::string& keyword) {
-    if (keyword.empty()) return {};
-    return QStringLiteral("Did you mean %1?").arg(QString::fromStdString(keyword));
+    return QString::fromStdString(KeywordSuggestion(keyword));
 }
 
 void ShowCompileErrorBox(const QString& message, const QStringList& details) {
