@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 std::optional<SX_AnimationFormat> AnimationFormatOf(const fs::path& file) {
     std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (ext == ".gif") return SX_AnimationFormat::Gif;
     if (ext == ".webp") return SX_AnimationFormat::WebP;
     return std::nullopt;
@@ -114,7 +115,8 @@ private:
         std::unordered_map<uint32_t, uint8_t> index;
         bool many = false;
         for (int y = 0; y < h && !many; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(frame.constScanLine(rect.top() + y)) + rect.left();
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(frame.constScanLine(rect.top() + y)) + rect.left();
             uint8_t* out = &m_indices[size_t(y) * size_t(w)];
             uint32_t lastColour = 0;
             uint8_t lastIndex = 0;
@@ -182,7 +184,8 @@ private:
                                 map) == GIF_OK;
         GifFreeMapObject(map);
         for (int y = 0; m_ok && y < m_rect.height(); ++y)
-            m_ok = EGifPutLine(m_gif, &m_indices[size_t(y) * size_t(m_rect.width())], m_rect.width()) == GIF_OK;
+            m_ok =
+                EGifPutLine(m_gif, &m_indices[size_t(y) * size_t(m_rect.width())], m_rect.width()) == GIF_OK;
         return m_ok;
     }
 
@@ -281,7 +284,8 @@ bool SX_AnimationWriter::Finish(const fs::path& file, int64_t endMs) {
     if (m_failed || m_frames == 0 || !m_encoder->Finish(std::max(endMs, m_lastMs + 1), &bytes)) return false;
     QSaveFile out(QString::fromStdString(file.string()));
     if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size())) {
+    if (out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
+        qint64(bytes.size())) {
         out.cancelWriting();
         return false;
     }

@@ -16,8 +16,8 @@ namespace {
 
 std::optional<SX_ReadAnimation> ReadGif(const fs::path& file) {
     int error = 0;
-    std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(DGifOpenFileName(file.c_str(), &error),
-                                                            [](GifFileType* g) { DGifCloseFile(g, nullptr); });
+    std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(
+        DGifOpenFileName(file.c_str(), &error), [](GifFileType* g) { DGifCloseFile(g, nullptr); });
     if (!gif || DGifSlurp(gif.get()) != GIF_OK) return std::nullopt;
     SX_ReadAnimation out;
     out.size = QSize(gif->SWidth, gif->SHeight);
@@ -43,7 +43,8 @@ std::optional<SX_ReadAnimation> ReadGif(const fs::path& file) {
                 const GifColorType& c = map->Colors[index];
                 screen.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
             }
-        out.frames.push_back({screen.copy(), control.DelayTime * 10, QRect(d.Left, d.Top, d.Width, d.Height)});
+        out.frames.push_back(
+            {screen.copy(), control.DelayTime * 10, QRect(d.Left, d.Top, d.Width, d.Height)});
     }
     return out;
 }
@@ -68,8 +69,10 @@ std::optional<SX_ReadAnimation> ReadWebP(const fs::path& file) {
         uint8_t* pixels = nullptr;
         int timestamp = 0;
         if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp)) return std::nullopt;
-        QImage frame(pixels, out.size.width(), out.size.height(), out.size.width() * 4, QImage::Format_ARGB32);
-        out.frames.push_back({frame.convertToFormat(QImage::Format_RGB32), timestamp - before, QRect({}, out.size)});
+        QImage frame(pixels, out.size.width(), out.size.height(), out.size.width() * 4,
+                     QImage::Format_ARGB32);
+        out.frames.push_back(
+            {frame.convertToFormat(QImage::Format_RGB32), timestamp - before, QRect({}, out.size)});
         before = timestamp;
     }
     return out;
