@@ -255,6 +255,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Input{"form", "a = form(\"Size\", [\"side\"])\nForward 10\n", "a form", "--form 50"}),
     [](const testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
 
+// A program that never waits takes no time of its own: --timeout stops the export's run too,
+// and the animation is the drawing where it stopped.
+TEST_F(AnimationExport, TimeoutEndsTheAnimationWhereTheRunStopped) {
+    const fs::path program = Write("loop.SX", "Repeat\n  Forward 1\n  Right 1\n");
+    const fs::path file = m_dir / "a.webp";
+    EXPECT_EQ(Sxrun("--timeout 0.5 --webp " + Quote(file.string()), program), 2);
+    std::optional<SX_ReadAnimation> read = ReadAnimationFile(file);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->frames.size(), 1u);
+    const QImage& drawn = read->frames[0].image;
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += drawn.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 100);
+}
+
 TEST_F(AnimationExport, IntoAFolderThatDoesNotExistFailsAsThePngDoes) {
     const fs::path program = Write("dot.SX", kMovingDot);
     const fs::path missing = m_dir / "missing";
