@@ -54,6 +54,7 @@ enum class SX_Command : int {
     ExtendedPrint = 40002,
     ExtendedPrintPreview = 40003,
     ExportDrawing = 40004,
+    ExportAnimation = 40033,
     ZoomIn = 40005,
     ZoomOut = 40006,
     ZoomReset = 40007,

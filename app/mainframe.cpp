@@ -298,7 +298,7 @@ void SX_MainFrame::CreateMenus() {
         {"&File",
          {C(FileNew), C(FileOpen), kExamples, C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview),
           C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, C(ExportDrawing),
-          kSeparator, kRecent, C(AppExit)}},
+          C(ExportAnimation), kSeparator, kRecent, C(AppExit)}},
         {"&Edit", {C(EditCopy)}},
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug",

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/childframes.h"
 #include "app/mainframe.h"
+#include "docs/animation_read.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/sourceprint.h"
@@ -12,12 +13,16 @@
 #include "platform/sharedimage.h"
 #include "platform/test_util.h"
 #include "runhost/askdialog.h"
+#include "runhost/runanimation.h"
 #include "runhost/runexport.h"
 #include "runhost/runprint.h"
 #include "runhost/runview.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPageLayout>
@@ -26,6 +31,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +170,10 @@ private slots:
     void exportedPngAtTwiceTheSize();
     void exportRefusesAReRunAfterInteraction();
     void copyPutsTheDrawingOnTheClipboard();
+    void exportedAnimationEndsWithTheCanvas();
+    void cancelledAnimationLeavesNoFile();
+    void animationOfAProgramThatReadsKeysIsRefused();
+    void animationDialogGivesItsChoices();
 };
 
 void PrintTest::initTestCase() {
@@ -384,7 +394,7 @@ void PrintTest::printCommandsFollowTheCanvas() {
     s.frame().UpdateCommands();
     for (SX_Command c : {SX_Command::FilePrint, SX_Command::FilePrintPreview, SX_Command::ExtendedPrint,
                          SX_Command::ExtendedPrintPreview, SX_Command::FilePrintSetup,
-                         SX_Command::ExportDrawing, SX_Command::EditCopy})
+                         SX_Command::ExportDrawing, SX_Command::ExportAnimation, SX_Command::EditCopy})
         QVERIFY2(s.frame().action(c)->isEnabled(), qPrintable(s.frame().action(c)->text()));
 }
 
@@ -535,6 +545,106 @@ void PrintTest::exportRefusesAReRunAfterInteraction() {
     QVERIFY(
         ExportDrawingTo(*view, dir.filePath(QStringLiteral("d.png")), size, [&](bool ok) { written = ok; }));
     QVERIFY(written.value_or(false));
+}
+
+void PrintTest::exportedAnimationEndsWithTheCanvas() {
+    Started s;
+    SX_RunView* view = RunProgram(s, "Width 3\r\nRepeat 4\r\n  Forward 80\r\n  Right 90\r\n");
+    QVERIFY(view);
+    const QImage canvas = view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("square.webp"));
+    SX_AnimationSettings settings;
+    settings.format = SX_AnimationFormat::WebP;
+    settings.fps = 10;
+    settings.pace = RunPace::Fast;
+    int looks = 0;
+    const std::optional<SX_AnimationResult> result = ExportAnimationTo(*view, path, settings, [&](double) {
+        ++looks;
+        return true;
+    });
+    QVERIFY(result);
+    QCOMPARE(int(result->outcome), int(SX_AnimationOutcome::Written));
+    QVERIFY(looks > 0);
+    const std::optional<SX_ReadAnimation> read = ReadAnimationFile(path.toStdString());
+    QVERIFY(read);
+    // Fast: a side every other statement of 150 ms, so the square grows over several frames.
+    QVERIFY(read->frames.size() > 4);
+    QCOMPARE(read->frames.back().image, canvas);
+    // The window still shows its own drawing, and the next run can start.
+    QCOMPARE(view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32), canvas);
+    QCOMPARE(int(s.app.runThread().state()), int(RunThreadState::Idle));
+}
+
+void PrintTest::cancelledAnimationLeavesNoFile() {
+    Started s;
+    // Slow, the square takes seconds of the run's time: the first look cancels it.
+    SX_RunView* view = RunProgram(s, "Repeat 4\r\n  Forward 80\r\n  Right 90\r\n");
+    QVERIFY(view);
+    QTemporaryDir dir;
+    for (const char* name : {"a.gif", "a.webp"}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        SX_AnimationSettings settings;
+        settings.format = *AnimationFormatOf(name);
+        settings.pace = RunPace::Slow;
+        settings.maxSeconds = 600;
+        const std::optional<SX_AnimationResult> result =
+            ExportAnimationTo(*view, path, settings, [](double) { return false; });
+        QVERIFY(result);
+        QCOMPARE(int(result->outcome), int(SX_AnimationOutcome::Cancelled));
+        QVERIFY2(!QFile::exists(path), name);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    QCOMPARE(int(s.app.runThread().state()), int(RunThreadState::Idle));
+}
+
+void PrintTest::animationOfAProgramThatReadsKeysIsRefused() {
+    Started s;
+    SX_RunView* view = RunProgram(s, "k = get_char(0)\r\nForward 10\r\n");
+    QVERIFY(view);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keys.gif"));
+    const std::optional<SX_AnimationResult> result =
+        ExportAnimationTo(*view, path, SX_AnimationSettings{}, [](double) { return true; });
+    QVERIFY(result);
+    QCOMPARE(int(result->outcome), int(SX_AnimationOutcome::NeedsInput));
+    QCOMPARE(
+        AnimationFailureText(*result, path),
+        QStringLiteral("The program reads the keyboard, so its run cannot be exported: nobody is there to "
+                       "answer it."));
+    QVERIFY(!QFile::exists(path));
+}
+
+void PrintTest::animationDialogGivesItsChoices() {
+    SX_AnimationDialog dialog({200, 100}, SX_AnimationFormat::WebP, nullptr);
+    SX_AnimationSettings s = dialog.settings();
+    QCOMPARE(int(s.format), int(SX_AnimationFormat::WebP));
+    QCOMPARE(s.fps, 25);
+    QCOMPARE(int(s.pace), int(RunPace::Full));
+    QCOMPARE(s.primitivesPerSecond, 0);
+    QCOMPARE(s.scale, 1.0);
+    QVERIFY(s.loop);
+    QCOMPARE(s.maxSeconds, 10.0);
+    QVERIFY(!dialog.speedBox()->isEnabled());
+    QCOMPARE(dialog.sizeBox()->itemText(2), QStringLiteral("Twice, 400 x 200"));
+    dialog.formatBox()->setCurrentIndex(0);
+    dialog.fpsBox()->setCurrentIndex(0);
+    dialog.paceBox()->setCurrentIndex(3);
+    QVERIFY(dialog.speedBox()->isEnabled());
+    dialog.speedBox()->setValue(50);
+    dialog.sizeBox()->setCurrentIndex(1);
+    dialog.loopBox()->setChecked(false);
+    dialog.secondsBox()->setValue(2.5);
+    s = dialog.settings();
+    QCOMPARE(int(s.format), int(SX_AnimationFormat::Gif));
+    QCOMPARE(s.fps, 10);
+    QCOMPARE(s.primitivesPerSecond, 50);
+    QCOMPARE(s.scale, 0.5);
+    QVERIFY(!s.loop);
+    QCOMPARE(s.maxSeconds, 2.5);
+    dialog.paceBox()->setCurrentIndex(2);
+    QCOMPARE(int(dialog.settings().pace), int(RunPace::Slow));
+    QCOMPARE(dialog.settings().primitivesPerSecond, 0);
 }
 
 void PrintTest::copyPutsTheDrawingOnTheClipboard() {

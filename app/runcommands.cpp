@@ -5,6 +5,7 @@
 #include "app/commandrow.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "runhost/runanimation.h"
 #include "runhost/runexport.h"
 #include "runhost/runink.h"
 #include "runhost/runprint.h"
@@ -80,6 +81,14 @@ const SX_CommandRow kRows[] = {
      .run =
          [](const Ctx& c) {
              if (c.run) ExportDrawing(*c.run);
+         }},
+    {.id = SX_Command::ExportAnimation,
+     .text = "Export &Animation...",
+     .tip = "Run the program again and save what the window shows as an animated GIF or WebP",
+     .enabled = Drawing,
+     .run =
+         [](const Ctx& c) {
+             if (c.run) ExportAnimation(*c.run);
          }},
     {.id = SX_Command::ZoomFit,
      .text = "&Fit to Window",

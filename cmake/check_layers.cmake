@@ -1,8 +1,9 @@
 # Which folder may include which: the layers of the source tree, from the bottom up. A file may
 # include headers of its own layer and of the layers below it, never of one above; the headless
 # layers include no Qt Widgets (or Print Support) header at all. A file belongs to the layer of
-# the longest entry that starts its path, so runhost/runthread.* and runhost/evalcontext.* are the
-# run thread and the evaluations done on it, and the rest of runhost/ the RUN window. The libraries (CMakeLists.txt) link in the same order.
+# the longest entry that starts its path, so runhost/runthread.*, runhost/evalcontext.* and
+# runhost/animexport.* are the run thread, the evaluations done on it and the headless animation
+# export, and the rest of runhost/ the RUN window. The libraries (CMakeLists.txt) link in the same order.
 #
 # The rules are held three ways:
 # - the include folders: a headless target is compiled with a folder that holds only the headers
@@ -29,7 +30,7 @@ set(SX_LAYERS
     "platform"
     "engine builtins"
     "docs"
-    "runhost/runthread runhost/evalcontext"
+    "runhost/runthread runhost/evalcontext runhost/animexport"
     "tools"
     "runhost"
     "editor"

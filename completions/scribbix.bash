@@ -120,12 +120,17 @@ _scribbix_sxrun() {
     --ink) _scribbix_files json; return ;;
     --svg) _scribbix_files svg; return ;;
     --pdf) _scribbix_files pdf; return ;;
+    --gif) _scribbix_files gif; return ;;
+    --webp) _scribbix_files webp; return ;;
+    --pace) _scribbix_offer full fast slow; return ;;
     --file-dialog) _scribbix_files; return ;;
-    --size | --timeout | --keys | --form | --repeat-limit | --call-limit | --memory-limit | --eval) return ;;
+    --size | --timeout | --keys | --form | --repeat-limit | --call-limit | --memory-limit | --eval | \
+        --fps | --scale | --max-seconds) return ;;
     esac
     if [[ $cur == -* ]]; then
-        _scribbix_offer --size --png --ink --svg --pdf --vars --timeout --keys --form --file-dialog \
-            --virtual-time --repeat-limit --call-limit --memory-limit --eval --help --version
+        _scribbix_offer --size --png --ink --svg --pdf --gif --webp --fps --pace --scale --max-seconds \
+            --vars --timeout --keys --form --file-dialog --virtual-time --repeat-limit --call-limit \
+            --memory-limit --eval --help --version
     else
         _scribbix_files SX
     fi

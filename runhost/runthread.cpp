@@ -163,7 +163,7 @@ void SX_RunThread::Loop() {
 
 RunOutcome SX_RunThread::RunProgram(SX_RunRequest& request) {
     HostAdapter host(*this, *request.host);
-    auto run = std::make_unique<SX_RunState>(m_env, host, m_clock, m_prefs);
+    auto run = std::make_unique<SX_RunState>(m_env, host, request.clock ? *request.clock : m_clock, m_prefs);
     run->noDelay = request.printRun;
     run->SetPace(request.pace);
     run->input = &m_input;

@@ -60,6 +60,7 @@ struct SX_RunRequest {
     SX_RunHost* host = nullptr;
     bool printRun = false;
     RunPace pace = RunPace::Full; // print runs go at full speed whatever it says
+    SX_Clock* clock = nullptr;    // the run's own clock (an export's frames); null: the thread's
     // What the run draws on: the RUN window's client size, the window image that the run draws
     // on and the window shows while the program runs, and the canvas that the window keeps and
     // repaints from (both white when posted, both of the client size), with the window's flag

@@ -9,6 +9,7 @@
 #include "platform/textcodec.h"
 #include "runhost/guihost.h"
 #include "runhost/messagebox.h"
+#include "runhost/runanimation.h"
 #include "runhost/runcontrol.h"
 #include "runhost/rundoc.h"
 #include "runhost/runink.h"
@@ -505,9 +506,13 @@ void SX_RunView::contextMenuEvent(QContextMenuEvent* e) {
     timeline->setChecked(m_ink->timelineShown());
     which->setEnabled(m_ink->ready());
     timeline->setEnabled(m_ink->ready());
+    menu.addSeparator();
+    QAction* animation = menu.addAction(tr("Export &Animation..."));
+    animation->setEnabled(CanvasShown());
     QAction* chosen = menu.exec(e->globalPos());
     if (chosen == which) m_ink->setWhichMode(!m_ink->whichMode());
     if (chosen == timeline) m_ink->setTimelineShown(!m_ink->timelineShown());
+    if (chosen == animation) ExportAnimation(*this);
     m_host.RunStateChanged();
 }
 

@@ -41,6 +41,7 @@ public:
     ~SX_RunView() override;
 
     SX_RunDoc& doc() const { return m_doc; }
+    SX_RunWindowHost& host() const { return m_host; }
     // A run is in progress in this window (from its start until the view has taken its end), on
     // the window or on another surface.
     bool RunInProgress() const;

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/drawingfile.h"
 #include "platform/event.h"
+#include "runhost/animexport.h"
 #include "runhost/evalcontext.h"
 #include "runhost/runthread.h"
 #include "tools/runwindow.h"
@@ -51,6 +52,7 @@ constexpr int kExitFinished = 0;
 constexpr int kExitRunError = kOutcomeRunError;
 constexpr int kExitCompileError = kOutcomeCompileError;
 constexpr int kExitUsage = 64;
+constexpr int kExitNeedsInput = 65;
 constexpr int kExitCannotWrite = 73;
 // How often an evaluation is looked at while it goes on.
 constexpr int kEvalPollMs = 20;
@@ -67,6 +69,14 @@ constexpr const char* kUsage =
     "                      the statement and calls behind each, as JSON\n"
     "  --svg FILE          after the (last) run, run it again on an SVG drawing of the --size\n"
     "  --pdf FILE          the same on a PDF page of the --size\n"
+    "  --gif FILE          after the (last) run, run it again on virtual time and write what\n"
+    "                      the RUN window showed as an animated GIF\n"
+    "  --webp FILE         the same as an animated WebP\n"
+    "  --fps N             frames per second of --gif and --webp, 1 to 100; default 25\n"
+    "  --pace P            the run's pace in the animation: full, fast, slow, or N primitives\n"
+    "                      per second as the Drawing Timeline plays; default full\n"
+    "  --scale F           the animation's size as a share of the --size, 0.1 to 4; default 1\n"
+    "  --max-seconds S     the animation's length at most, above 0 to 3600; default 10\n"
     "  --vars              after each run, print the global variables, sorted by name\n"
     "  --timeout SEC       after SEC seconds of wall time (at most 1000000), request Stop\n"
     "  --keys TEXT         characters that get_char() receives, one per call\n"
@@ -85,6 +95,9 @@ struct Options {
     std::string svg;
     std::string pdf;
     std::string ink;
+    std::string gif;
+    std::string webp;
+    SX_AnimationSettings animation;
     bool vars = false;
     double timeoutSeconds = 0;
     std::string keys;
@@ -136,12 +149,29 @@ std::optional<double> Seconds(std::string_view text) {
     return v;
 }
 
+// --pace: full, fast, slow, or a drawing speed in primitives per second.
+bool AnimationPace(std::string_view text, SX_AnimationSettings* animation) {
+    static constexpr std::pair<std::string_view, RunPace> kPaces[] = {
+        {"full", RunPace::Full}, {"fast", RunPace::Fast}, {"slow", RunPace::Slow}};
+    for (const auto& [name, pace] : kPaces)
+        if (text == name) {
+            animation->pace = pace;
+            animation->primitivesPerSecond = 0;
+            return true;
+        }
+    std::optional<int> speed = WholeNumber(text, 1, kMaxOptionNumber);
+    if (speed) animation->primitivesPerSecond = *speed;
+    return speed.has_value();
+}
+
 // sxrun's options, as ParseArgs reads them.
 constexpr SX_ToolOption kOptions[] = {
     {"eval", true},         {"size", true},       {"png", true},          {"ink", true},
     {"svg", true},          {"pdf", true},        {"vars", false},        {"timeout", true},
     {"keys", true},         {"form", true},       {"file-dialog", true},  {"virtual-time", false},
-    {"repeat-limit", true}, {"call-limit", true}, {"memory-limit", true},
+    {"repeat-limit", true}, {"call-limit", true}, {"memory-limit", true}, {"gif", true},
+    {"webp", true},         {"fps", true},        {"pace", true},         {"scale", true},
+    {"max-seconds", true},
 };
 
 // Reads the options and operands into [o]. False on a usage error, which [error] then tells.
@@ -174,6 +204,29 @@ bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
             o->ink = v;
         } else if (a == "--svg" || a == "--pdf") {
             (a == "--svg" ? o->svg : o->pdf) = v;
+        } else if (a == "--gif" || a == "--webp") {
+            (a == "--gif" ? o->gif : o->webp) = v;
+        } else if (a == "--fps") {
+            std::optional<int> fps = WholeNumber(v, kMinAnimationFps, kMaxAnimationFps);
+            if (!fps)
+                return refuse(v, SX_Format("give frames per second from %d to %d",
+                                           {kMinAnimationFps, kMaxAnimationFps}));
+            o->animation.fps = *fps;
+        } else if (a == "--pace") {
+            if (!AnimationPace(v, &o->animation))
+                return refuse(v, SX_Format("give full, fast, slow or primitives per second from 1 to %d",
+                                           {kMaxOptionNumber}));
+        } else if (a == "--scale") {
+            std::optional<double> scale = Seconds(v);
+            if (!scale || *scale < kMinAnimationScale || *scale > kMaxAnimationScale)
+                return refuse(
+                    v, SX_Format("give a scale from %.1f to %.0f", {kMinAnimationScale, kMaxAnimationScale}));
+            o->animation.scale = *scale;
+        } else if (a == "--max-seconds") {
+            std::optional<double> seconds = Seconds(v);
+            if (!seconds || !(*seconds > 0) || *seconds > kMaxAnimationSeconds)
+                return refuse(v, SX_Format("give seconds above 0 to %.0f", {kMaxAnimationSeconds}));
+            o->animation.maxSeconds = *seconds;
         } else if (a == "--vars") {
             o->vars = true;
         } else if (a == "--timeout") {
@@ -437,6 +490,36 @@ public:
         return false;
     }
 
+    // Runs the last program again on virtual time and writes what its RUN window showed as an
+    // animation; what it asks of the user gets the same answers. Exit status 0 when written.
+    int WriteAnimation(SX_AnimationFormat format, const fs::path& file) {
+        if (!m_lastProgram) {
+            std::fprintf(stderr, "sxrun: no program ran, so there is no drawing for %s\n",
+                         file.string().c_str());
+            return kExitCannotWrite;
+        }
+        SX_AnimationSettings settings = m_options.animation;
+        settings.format = format;
+        settings.wallSeconds = m_options.timeoutSeconds;
+        settings.keysScripted = !m_options.keys.empty();
+        settings.dialogsScripted = !m_options.formAnswers.empty() || !m_options.fileDialogAnswers.empty();
+        m_host.Rewind();
+        SX_AnimationExport exporter(m_thread, settings);
+        const SX_AnimationResult result =
+            exporter.Export(*m_lastProgram, m_host, {m_options.width, m_options.height}, file);
+        switch (result.outcome) {
+        case SX_AnimationOutcome::Written:
+            return kExitFinished;
+        case SX_AnimationOutcome::NeedsInput:
+            std::fprintf(stderr, "sxrun: cannot write %s: the program reads %s, which is not scripted\n",
+                         file.string().c_str(), result.input.c_str());
+            return kExitNeedsInput;
+        default:
+            std::fprintf(stderr, "sxrun: cannot write %s\n", file.string().c_str());
+            return kExitCannotWrite;
+        }
+    }
+
     // Writes the drawing history of the last run to [file].
     bool WriteInk(const fs::path& file) {
         if (!m_ink) {
@@ -519,7 +602,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, qtArgv);
     // Runs change the current directory to the program's folder.
     std::error_code ec;
-    for (std::string* file : {&options.png, &options.svg, &options.pdf, &options.ink})
+    for (std::string* file :
+         {&options.png, &options.svg, &options.pdf, &options.ink, &options.gif, &options.webp})
         if (!file->empty()) *file = fs::absolute(*file, ec).string();
     int status = kExitFinished;
     Runner runner(options);
@@ -540,6 +624,12 @@ int main(int argc, char** argv) {
         for (const auto& [file, format] : drawings)
             if (!file->empty() && status != kExitUsage && !runner.WriteDrawing(format, *file))
                 status = kExitCannotWrite;
+        const std::pair<const std::string*, SX_AnimationFormat> animations[] = {
+            {&options.gif, SX_AnimationFormat::Gif}, {&options.webp, SX_AnimationFormat::WebP}};
+        for (const auto& [file, format] : animations)
+            if (!file->empty() && status != kExitUsage)
+                if (const int written = runner.WriteAnimation(format, *file); written != kExitFinished)
+                    status = written;
     }
     std::fflush(stdout);
     return status;
