@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -329,6 +330,22 @@ TEST_F(Ink, APixelOfFoldedStepsIsKnownAsTheirs) {
             EXPECT_EQ(m_record.CoarseAt(c.at), c.coarse) << c.name;
         }
     }
+}
+
+// The snapshots of a long record's replay stay within their budget, and every position still
+// shows what it did.
+TEST_F(Ink, AReplaysSnapshotsStayWithinTheirBudget) {
+    ASSERT_TRUE(Run(EveryKind(1500)).starts_with("outcome: finished"));
+    const size_t picture = size_t(m_session.clientSize.width) * size_t(m_session.clientSize.height) * 4;
+    SX_InkReplay exact(m_record);
+    SX_InkReplay small(m_record, 3 * picture);
+    ASSERT_GT(small.snapshotEvery(), SX_InkReplay::kSnapshotEvery);
+    const std::atomic<bool> stop{false};
+    small.KeepSnapshots(stop);
+    EXPECT_LE(small.snapshotBytes(), 3 * picture);
+    EXPECT_GT(small.snapshotBytes(), 0u);
+    for (size_t n : {m_record.total() / 3, m_record.total(), size_t(1), m_record.total() - 1, size_t(7777)})
+        EXPECT_EQ(small.At(n), exact.At(n)) << n;
 }
 
 TEST_F(Ink, TheLastPositionOfEveryExampleIsItsCanvas) {
