@@ -40,6 +40,30 @@ template <class T> std::uint32_t LastIndex(const std::deque<T>& payloads, std::u
     return std::uint32_t(first + payloads.size() - 1);
 }
 
+// A hash of [st], for one entry of each drawing state however often a run comes back to it.
+size_t HashOf(const SX_InkState& st) {
+    size_t h = std::hash<std::string>()(st.font.face);
+    auto mix = [&h](std::uint64_t v) {
+        h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    auto rgb = [](SX_Rgb c) { return std::uint64_t(c.r) << 16 | std::uint64_t(c.g) << 8 | c.b; };
+    auto rows = [](const SX_Pattern& p) {
+        std::uint64_t v = 0;
+        for (std::uint8_t row : p.rows)
+            v = v << 8 | row;
+        return v;
+    };
+    mix(std::uint64_t(std::uint32_t(st.line.width)) << 32 | rgb(st.line.colour));
+    mix(st.line.pattern ? rows(*st.line.pattern) : 0x100);
+    mix(std::uint64_t(st.brushKind) << 32 | rgb(st.brushColour));
+    mix(rows(st.brushPattern));
+    mix(std::uint64_t(std::uint32_t(st.font.tenthsOfPoints)) << 32 | std::uint32_t(st.font.escapement));
+    mix(std::uint64_t(st.font.bold) | std::uint64_t(st.font.italic) << 1 |
+        std::uint64_t(st.font.underline) << 2 | std::uint64_t(st.backgroundMode) << 3);
+    mix(rgb(st.textColour) << 24 | rgb(st.backgroundColour));
+    return h;
+}
+
 // The colour of [image] (null: white) at ([x], [y]), without alpha.
 QRgb PixelOf(const QImage& image, int x, int y) {
     if (image.isNull()) return 0xFFFFFFu;
@@ -152,7 +176,9 @@ void SX_InkRecord::Clear(SX_Size size) {
     m_bytes = 0;
     m_prims.clear();
     m_states.clear();
+    m_stateIds.clear();
     m_stateVersion = 0xFFFFFFFFu;
+    m_currentState = 0;
     m_statements.clear();
     m_statementIds.clear();
     m_contexts.clear();
@@ -271,12 +297,20 @@ std::uint32_t SX_InkRecord::CurrentState() {
         m_stateVersion = t.stateVersion();
         SX_InkState now{t.linePen(), t.brushKind(),  t.brushColour(),      t.brushPattern(),
                         t.font(),    t.textColour(), t.backgroundColour(), t.backgroundMode()};
-        if (m_states.empty() || !(m_states.back() == now)) {
-            m_bytes += sizeof now + HeapOf(now.font.face);
-            m_states.push_back(std::move(now));
-        }
+        m_currentState = InternState(std::move(now));
     }
-    return std::uint32_t(m_states.size() - 1);
+    return m_currentState;
+}
+
+std::uint32_t SX_InkRecord::InternState(SX_InkState&& state) {
+    const size_t hash = HashOf(state);
+    for (auto [it, end] = m_stateIds.equal_range(hash); it != end; ++it)
+        if (m_states[it->second] == state) return it->second;
+    const auto id = std::uint32_t(m_states.size());
+    m_bytes += sizeof state + HeapOf(state.font.face) + kMapEntryBytes;
+    m_states.push_back(std::move(state));
+    m_stateIds.emplace(hash, id);
+    return id;
 }
 
 void SX_InkRecord::Mark() {
@@ -318,18 +352,21 @@ void SX_InkRecord::PopOldest() {
 }
 
 void SX_InkRecord::CompactStates() {
-    // Those of kept primitives, and the last one, which CurrentState() may answer again.
+    // Those of kept primitives, and the current one, which CurrentState() may answer again.
     std::vector<std::uint32_t> stateIds(m_states.size(), kUnused);
     for (const SX_InkPrimitive& p : m_prims)
         stateIds[p.state()] = 0;
-    if (!m_states.empty()) stateIds.back() = 0;
+    if (!m_states.empty()) stateIds[m_currentState] = 0;
     std::vector<SX_InkState> states;
+    m_stateIds.clear();
     for (size_t i = 0; i < m_states.size(); ++i) {
         if (stateIds[i] == kUnused) continue;
         stateIds[i] = std::uint32_t(states.size());
+        m_stateIds.emplace(HashOf(m_states[i]), stateIds[i]);
         states.push_back(std::move(m_states[i]));
     }
     m_states.swap(states);
+    if (!m_states.empty()) m_currentState = stateIds[m_currentState];
     for (SX_InkPrimitive& p : m_prims)
         p.stateAndKind = (stateIds[p.state()] << 3) | (p.stateAndKind & 7);
 }
@@ -709,7 +746,7 @@ size_t SX_InkRecord::CountBytes() const {
                m_polygons.size() * sizeof(std::vector<SX_Point>) + m_texts.size() * sizeof(std::string) +
                m_boxes.size() * sizeof(SX_Rect) + m_colours.size() * sizeof(SX_Rgb) +
                m_images.size() * sizeof(QImage) +
-               (m_contextIds.size() + m_statementIds.size()) * kMapEntryBytes;
+               (m_stateIds.size() + m_contextIds.size() + m_statementIds.size()) * kMapEntryBytes;
     for (const SX_InkState& st : m_states)
         b += HeapOf(st.font.face);
     for (const SX_InkContext& c : m_contexts)

@@ -159,6 +159,7 @@ private:
     std::uint32_t InternStatement(const SX_Statement& s);
     std::uint32_t InternContext(std::uint32_t statement, std::uint32_t caller, const std::string* function);
     std::uint32_t CurrentState();
+    std::uint32_t InternState(SX_InkState&& state);
     void Push(SX_InkPrimitive prim);
     // Folds the steps before the mark (or all, when there is none) into the start picture.
     void Fold();
@@ -191,7 +192,9 @@ private:
     // A deque gives back the front of a long record and grows without copying it.
     std::deque<SX_InkPrimitive> m_prims;
     std::vector<SX_InkState> m_states;
+    std::unordered_multimap<size_t, std::uint32_t> m_stateIds; // by HashOf()
     std::uint32_t m_stateVersion = 0xFFFFFFFFu;
+    std::uint32_t m_currentState = 0;
     std::vector<SX_InkStatement> m_statements;
     std::unordered_map<const SX_Statement*, std::uint32_t> m_statementIds;
     std::vector<SX_InkContext> m_contexts;

@@ -204,6 +204,19 @@ TEST_F(Ink, ReplayAfterEachStatementEqualsTheProgramCutThere) {
     EXPECT_EQ(replay.At(full.total()), Canvas());
 }
 
+// A drawing state the run comes back to is kept once, however often it comes back.
+TEST_F(Ink, ADrawingStateIsKeptOnce) {
+    ASSERT_EQ(Run("Repeat 1000\n  Forward 1\n  Forward 1\n"), "outcome: finished\n");
+    const size_t plain = m_record.bytes();
+    ASSERT_EQ(Run("Repeat 1000\n  Color 1, 0, 0\n  Forward 1\n  Color 0, 0, 1\n  Forward 1\n"),
+              "outcome: finished\n");
+    ASSERT_EQ(m_record.total(), 2000u);
+    EXPECT_EQ(&m_record.state(1), &m_record.state(1999));
+    EXPECT_EQ(&m_record.state(0), &m_record.state(1998));
+    EXPECT_NE(m_record.colour(0), m_record.colour(1));
+    EXPECT_LT(m_record.bytes(), plain + 4 * sizeof(SX_InkState));
+}
+
 // Every kind of primitive, in changing colours, round by round: [rounds] rounds of ten.
 std::string EveryKind(int rounds) {
     return "Picture \"dot\"\n"
