@@ -10,6 +10,7 @@
 #include "runhost/runview.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,7 @@ private slots:
     void aLibraryStrokeOpensTheLibrary();
     void showWhatThisLineDrew();
     void timelinePlaysTheDrawingBack();
+    void stepsNoLongerKeptAreSaidToBe();
 };
 
 void InkTest::ctrlClickSelectsTheStatementAndNamesItsCalls_data() {
@@ -144,6 +146,57 @@ void InkTest::timelinePlaysTheDrawingBack() {
     view.findChild<QToolButton*>(QStringLiteral("timelinePlay"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(size_t(slider->value()), total, 5000);
     QVERIFY(!view.ink().replayImage());
+}
+
+// A run past the record's ceiling: the timeline spans the kept steps only, starting at the
+// picture of the others, and a pixel only those drew is said to be theirs.
+void InkTest::stepsNoLongerKeptAreSaidToBe() {
+    Roomy s;
+    const std::string_view program = "Up\r\nGoto -300, 200, 0\r\nDown\r\nForward 200\r\n"
+                                     "Up\r\nGoto 0, 0, 0\r\nDown\r\n"
+                                     "Repeat k, 1, 3000\r\n  Forward 1 + k % 40\r\n  Right 91\r\n";
+    SX_ChildFrameRun* run = RunToEnd(s, program);
+    QVERIFY(run);
+    SX_RunView& view = run->view();
+    QCOMPARE(view.ink().record().coarse(), size_t(0));
+    view.ink().setCeiling(16 << 10);
+    QVERIFY(view.CanRerun());
+    view.Rerun();
+    const SX_InkRecord& record = view.ink().record();
+    QTRY_VERIFY_WITH_TIMEOUT(view.ink().ready() && record.coarse() > 0, kRunTimeoutMs);
+    QTRY_VERIFY(RunEnded(s.frame()));
+    const size_t coarse = record.coarse();
+    QVERIFY(coarse > 1);
+    QVERIFY(record.bytes() <= size_t(16 << 10));
+    const QString notKept =
+        QStringLiteral("One of the first %1 steps drew this; they are no longer kept").arg(coarse);
+
+    // The first line was folded; nothing was drawn below it.
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::ControlModifier, ViewPointOf(view, {120, 40}));
+    QTRY_COMPARE(s.frame().statusText(), notKept);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::ControlModifier, ViewPointOf(view, {120, 100}));
+    QTRY_COMPARE(s.frame().statusText(), QStringLiteral("Nothing was drawn there"));
+
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    s.frame().UpdateCommands();
+    s.frame().action(SX_Command::DrawingTimeline)->trigger();
+    auto* slider = view.findChild<QSlider*>(QStringLiteral("timelineSlider"));
+    QVERIFY(slider && slider->isVisible());
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(size_t(slider->maximum()), record.total() - coarse);
+    view.findChild<QToolButton*>(QStringLiteral("timelineStart"))->click();
+    QCOMPARE(slider->value(), 0);
+    QVERIFY(view.ink().replayImage());
+    QCOMPARE(*view.ink().replayImage(), record.startImage());
+    QTRY_COMPARE(
+        s.frame().statusText(),
+        QStringLiteral("The first %1 steps are no longer kept, only the picture they left").arg(coarse));
+    auto* label = view.findChild<QLabel*>(QStringLiteral("timelineLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("%1 of %2").arg(coarse).arg(record.total()));
+    // One step on shows the first kept step.
+    view.findChild<QToolButton*>(QStringLiteral("timelineForward"))->click();
+    QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 9: Forward 1 + k % 40")));
 }
 
 QTEST_MAIN(InkTest)

@@ -5,16 +5,13 @@
 //
 // soak_bench [HOURS]: HOURS of virtual time for each animation (default 1).
 
+#include "bench/soak_support.h"
 #include "builtins/commands.h"
 #include "engine/runhost_iface.h"
 #include "lang/program.h"
 #include "platform/clock.h"
 #include "runhost/runthread.h"
 #include "tools/runwindow.h"
-
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -24,11 +21,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -47,16 +39,7 @@ struct Memory {
 };
 
 Memory Measure() {
-    Memory m;
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (statm >> pages >> resident)
-        m.residentMB = double(resident) * double(sysconf(_SC_PAGE_SIZE)) / 1048576.0;
-#if defined(__GLIBC__)
-    struct mallinfo2 info = mallinfo2();
-    m.heapMB = double(info.uordblks + info.hblkhd) / 1048576.0;
-#endif
-    return m;
+    return {ResidentMB(), HeapMB()};
 }
 
 std::string ReadFile(const std::string& path) {
@@ -156,15 +139,7 @@ void Drawing(const char* example) {
 
 int main(int argc, char** argv) {
     const double hours = argc > 1 ? std::atof(argv[1]) : 1.0;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QTemporaryDir> runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtimeDir = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
-    }
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
+    SX_SoakApp app(argv[0]);
     std::printf("soak: %.2f virtual hour(s) of each animation, %d runs of a drawing\n", hours, kDrawingRuns);
     Animation("bouncing_ball.SX", hours);
     Animation("walking.SX", hours);

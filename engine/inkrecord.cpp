@@ -3,6 +3,10 @@
 // Recording costs one call per primitive. The context of the primitive is found from the run's
 // current statement and its chain of calls; both change rarely between primitives, so the last
 // answer and the callers' contexts are cached, and only a changed chain is interned again.
+//
+// Folding forgets a prefix of the primitives; their payloads are a prefix of each payload deque,
+// so they go from the front too. The tables (states, contexts, statements) are then rebuilt with
+// what is still used, as an endless run keeps adding to them.
 
 #include "engine/inkrecord.h"
 
@@ -19,6 +23,52 @@
 namespace {
 
 constexpr std::uint32_t kNoStatement = 0xFFFFFFFFu;
+constexpr std::uint32_t kUnused = 0xFFFFFFFFu;
+// What a hash map entry costs beyond its key and value, about.
+constexpr size_t kMapEntryBytes = 32;
+
+// What a string holds outside itself (none while it is short enough to be kept inside).
+size_t HeapOf(const std::string& s) {
+    return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
+}
+
+// The payload at [index] of a deque whose first kept one has the index [first].
+template <class T> const T& Nth(const std::deque<T>& payloads, std::uint32_t first, std::uint32_t index) {
+    return payloads[std::uint32_t(index - first)];
+}
+template <class T> std::uint32_t LastIndex(const std::deque<T>& payloads, std::uint32_t first) {
+    return std::uint32_t(first + payloads.size() - 1);
+}
+
+// A hash of [st], for one entry of each drawing state however often a run comes back to it.
+size_t HashOf(const SX_InkState& st) {
+    size_t h = std::hash<std::string>()(st.font.face);
+    auto mix = [&h](std::uint64_t v) {
+        h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    auto rgb = [](SX_Rgb c) { return std::uint64_t(c.r) << 16 | std::uint64_t(c.g) << 8 | c.b; };
+    auto rows = [](const SX_Pattern& p) {
+        std::uint64_t v = 0;
+        for (std::uint8_t row : p.rows)
+            v = v << 8 | row;
+        return v;
+    };
+    mix(std::uint64_t(std::uint32_t(st.line.width)) << 32 | rgb(st.line.colour));
+    mix(st.line.pattern ? rows(*st.line.pattern) : 0x100);
+    mix(std::uint64_t(st.brushKind) << 32 | rgb(st.brushColour));
+    mix(rows(st.brushPattern));
+    mix(std::uint64_t(std::uint32_t(st.font.tenthsOfPoints)) << 32 | std::uint32_t(st.font.escapement));
+    mix(std::uint64_t(st.font.bold) | std::uint64_t(st.font.italic) << 1 |
+        std::uint64_t(st.font.underline) << 2 | std::uint64_t(st.backgroundMode) << 3);
+    mix(rgb(st.textColour) << 24 | rgb(st.backgroundColour));
+    return h;
+}
+
+// The colour of [image] (null: white) at ([x], [y]), without alpha.
+QRgb PixelOf(const QImage& image, int x, int y) {
+    if (image.isNull()) return 0xFFFFFFu;
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] & 0xFFFFFFu;
+}
 
 SX_Rect BoxOf(SX_Point a, SX_Point b, int margin) {
     return {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + 1 + margin,
@@ -108,8 +158,9 @@ const char* InkKindName(SX_InkKind kind) {
     return kNames[size_t(kind)];
 }
 
-SX_InkRecord::SX_InkRecord(std::function<std::optional<std::string>(const std::string&)> readSource)
-    : m_readSource(std::move(readSource)) {}
+SX_InkRecord::SX_InkRecord(std::function<std::optional<std::string>(const std::string&)> readSource,
+                           size_t ceiling)
+    : m_readSource(std::move(readSource)), m_ceiling(ceiling) {}
 
 SX_InkRecord::~SX_InkRecord() {
     End();
@@ -120,11 +171,14 @@ SX_InkRecord::~SX_InkRecord() {
 void SX_InkRecord::Clear(SX_Size size) {
     End();
     m_size = size;
-    m_start = QImage();
-    m_coarse = 0;
+    m_origin = m_start = m_mark = QImage();
+    m_coarse = m_markAt = 0;
+    m_bytes = 0;
     m_prims.clear();
     m_states.clear();
+    m_stateIds.clear();
     m_stateVersion = 0xFFFFFFFFu;
+    m_currentState = 0;
     m_statements.clear();
     m_statementIds.clear();
     m_contexts.clear();
@@ -132,11 +186,12 @@ void SX_InkRecord::Clear(SX_Size size) {
     m_callCache.clear();
     m_lastStatement = nullptr;
     m_lastCaller = m_lastContext = kNoContext;
-    m_points.clear();
+    m_polygons.clear();
     m_texts.clear();
     m_boxes.clear();
     m_colours.clear();
     m_images.clear();
+    m_firstPolygon = m_firstText = m_firstBox = m_firstColour = m_firstImage = 0;
 }
 
 void SX_InkRecord::Begin(SX_RunState& run, SX_Surface& window) {
@@ -154,17 +209,19 @@ void SX_InkRecord::Begin(SX_RunState& run, SX_Surface& window) {
                 break;
             }
     }
-    m_start = white ? QImage() : image.copy();
+    m_origin = m_start = white ? QImage() : image.copy();
     window.SetInkTap(this);
 }
 
 void SX_InkRecord::End() {
     if (m_window) {
         m_window->SetInkTap(nullptr);
-        // The record stays as it is now: what the growth reserved goes back.
+        // The record stays as it is now: what the growth reserved goes back, and the mark.
         m_prims.shrink_to_fit();
-        m_points.shrink_to_fit();
+        m_polygons.shrink_to_fit();
         m_images.shrink_to_fit();
+        m_mark = QImage();
+        m_markAt = 0;
     }
     m_window = nullptr;
     m_run = nullptr;
@@ -191,8 +248,11 @@ std::uint32_t SX_InkRecord::InternStatement(const SX_Statement& s) {
             kept.text = text->substr(size_t(range.from), size_t(range.to - range.from));
     }
     const auto id = std::uint32_t(m_statements.size());
+    m_bytes += sizeof kept + HeapOf(kept.sourceName) + HeapOf(kept.text);
     m_statements.push_back(std::move(kept));
+    const size_t entries = m_statementIds.size();
     m_statementIds[&s] = id;
+    m_bytes += (m_statementIds.size() - entries) * kMapEntryBytes;
     return id;
 }
 
@@ -200,7 +260,10 @@ std::uint32_t SX_InkRecord::InternContext(std::uint32_t statement, std::uint32_t
                                           const std::string* function) {
     const std::uint64_t key = (std::uint64_t(statement) << 32) | caller;
     auto [it, added] = m_contextIds.try_emplace(key, std::uint32_t(m_contexts.size()));
-    if (added) m_contexts.push_back({statement, caller, function ? *function : std::string()});
+    if (added) {
+        m_contexts.push_back({statement, caller, function ? *function : std::string()});
+        m_bytes += sizeof(SX_InkContext) + HeapOf(m_contexts.back().function) + kMapEntryBytes;
+    }
     return it->second;
 }
 
@@ -234,30 +297,163 @@ std::uint32_t SX_InkRecord::CurrentState() {
         m_stateVersion = t.stateVersion();
         SX_InkState now{t.linePen(), t.brushKind(),  t.brushColour(),      t.brushPattern(),
                         t.font(),    t.textColour(), t.backgroundColour(), t.backgroundMode()};
-        if (m_states.empty() || !(m_states.back() == now)) m_states.push_back(std::move(now));
+        m_currentState = InternState(std::move(now));
     }
-    return std::uint32_t(m_states.size() - 1);
+    return m_currentState;
 }
 
-void SX_InkRecord::Coarsen() {
-    // The window already shows the primitive that reached the cap: it starts the new record.
-    m_start = m_window->image().copy();
-    m_coarse += m_prims.size() + 1;
-    m_prims.clear();
-    m_points.clear();
-    m_texts.clear();
-    m_boxes.clear();
-    m_colours.clear();
-    m_images.clear();
+std::uint32_t SX_InkRecord::InternState(SX_InkState&& state) {
+    const size_t hash = HashOf(state);
+    for (auto [it, end] = m_stateIds.equal_range(hash); it != end; ++it)
+        if (m_states[it->second] == state) return it->second;
+    const auto id = std::uint32_t(m_states.size());
+    m_bytes += sizeof state + HeapOf(state.font.face) + kMapEntryBytes;
+    m_states.push_back(std::move(state));
+    m_stateIds.emplace(hash, id);
+    return id;
+}
+
+void SX_InkRecord::Mark() {
+    // The window already shows the last primitive.
+    m_mark = m_window->image().copy();
+    m_markAt = total();
+    // When a fold marks while a picture moves, its later frames go to a primitive of their own.
     m_pixelsOpen = false;
 }
 
-void SX_InkRecord::Push(SX_InkPrimitive prim) {
-    if (m_prims.size() >= m_limit) {
-        Coarsen();
-        return;
+void SX_InkRecord::PopOldest() {
+    switch (m_prims.front().op()) {
+    case SX_InkOp::Arc:
+        m_boxes.pop_front();
+        ++m_firstBox;
+        break;
+    case SX_InkOp::Polygon:
+        m_polygons.pop_front();
+        ++m_firstPolygon;
+        break;
+    case SX_InkOp::RectColour:
+        m_colours.pop_front();
+        ++m_firstColour;
+        break;
+    case SX_InkOp::Text:
+        m_texts.pop_front();
+        ++m_firstText;
+        break;
+    case SX_InkOp::Pixels:
+        m_images.pop_front();
+        ++m_firstImage;
+        break;
+    case SX_InkOp::Line:
+    case SX_InkOp::Rect:
+        break;
     }
+    m_prims.pop_front();
+    ++m_coarse;
+}
+
+void SX_InkRecord::CompactStates() {
+    // Those of kept primitives, and the current one, which CurrentState() may answer again.
+    std::vector<std::uint32_t> stateIds(m_states.size(), kUnused);
+    for (const SX_InkPrimitive& p : m_prims)
+        stateIds[p.state()] = 0;
+    if (!m_states.empty()) stateIds[m_currentState] = 0;
+    std::vector<SX_InkState> states;
+    m_stateIds.clear();
+    for (size_t i = 0; i < m_states.size(); ++i) {
+        if (stateIds[i] == kUnused) continue;
+        stateIds[i] = std::uint32_t(states.size());
+        m_stateIds.emplace(HashOf(m_states[i]), stateIds[i]);
+        states.push_back(std::move(m_states[i]));
+    }
+    m_states.swap(states);
+    if (!m_states.empty()) m_currentState = stateIds[m_currentState];
+    for (SX_InkPrimitive& p : m_prims)
+        p.stateAndKind = (stateIds[p.state()] << 3) | (p.stateAndKind & 7);
+}
+
+void SX_InkRecord::CompactContexts() {
+    // Those of kept primitives and of the calls in progress, with their callers.
+    std::vector<std::uint32_t> contextIds(m_contexts.size(), kUnused);
+    auto keep = [&](std::uint32_t c) {
+        for (; c != kNoContext && contextIds[c] == kUnused; c = m_contexts[c].caller)
+            contextIds[c] = 0;
+    };
+    for (const SX_InkPrimitive& p : m_prims)
+        keep(p.context);
+    for (const auto& call : m_callCache)
+        keep(call.second);
+    keep(m_lastContext);
+    keep(m_lastCaller);
+    // Statements: those of kept contexts.
+    std::vector<std::uint32_t> statementIds(m_statements.size(), kUnused);
+    for (size_t c = 0; c < m_contexts.size(); ++c)
+        if (contextIds[c] != kUnused && m_contexts[c].statement != kNoStatement)
+            statementIds[m_contexts[c].statement] = 0;
+    std::vector<SX_InkStatement> statements;
+    for (size_t i = 0; i < m_statements.size(); ++i) {
+        if (statementIds[i] == kUnused) continue;
+        statementIds[i] = std::uint32_t(statements.size());
+        statements.push_back(std::move(m_statements[i]));
+    }
+    m_statements.swap(statements);
+    for (auto it = m_statementIds.begin(); it != m_statementIds.end();) {
+        if (statementIds[it->second] == kUnused) {
+            it = m_statementIds.erase(it);
+        } else {
+            it->second = statementIds[it->second];
+            ++it;
+        }
+    }
+    std::vector<SX_InkContext> contexts;
+    for (size_t c = 0; c < m_contexts.size(); ++c) {
+        if (contextIds[c] == kUnused) continue;
+        contextIds[c] = std::uint32_t(contexts.size());
+        contexts.push_back(std::move(m_contexts[c]));
+    }
+    auto newContext = [&](std::uint32_t c) { return c == kNoContext ? kNoContext : contextIds[c]; };
+    m_contextIds.clear();
+    for (size_t c = 0; c < contexts.size(); ++c) {
+        SX_InkContext& context = contexts[c];
+        if (context.statement != kNoStatement) context.statement = statementIds[context.statement];
+        context.caller = newContext(context.caller);
+        m_contextIds.emplace((std::uint64_t(context.statement) << 32) | context.caller, std::uint32_t(c));
+    }
+    m_contexts.swap(contexts);
+    for (auto& call : m_callCache)
+        call.second = newContext(call.second);
+    m_lastContext = newContext(m_lastContext);
+    m_lastCaller = newContext(m_lastCaller);
+
+    for (SX_InkPrimitive& p : m_prims)
+        p.context = contextIds[p.context];
+}
+
+void SX_InkRecord::Fold() {
+    // No mark yet (only pictures moved since half the ceiling): all steps fold.
+    if (m_markAt == 0) Mark();
+    while (m_coarse < m_markAt)
+        PopOldest();
+    m_start = std::move(m_mark);
+    m_mark = QImage();
+    m_markAt = 0;
+    CompactStates();
+    CompactContexts();
+    m_bytes = CountBytes();
+}
+
+void SX_InkRecord::CheckCeiling() {
+    // A second fold, of all steps, when the ones after the mark are over the ceiling already.
+    for (int folds = 0; folds < 2 && bytes() > m_ceiling && !m_prims.empty(); ++folds)
+        Fold();
+    // Not while a picture moves: its later frames are still to come into its primitive, and
+    // the steps stay numbered as in a record without a ceiling.
+    if (!m_pixelsOpen && m_markAt == 0 && bytes() >= m_ceiling / 2) Mark();
+}
+
+void SX_InkRecord::Push(SX_InkPrimitive prim) {
     m_prims.push_back(prim);
+    m_bytes += sizeof prim;
+    CheckCeiling();
 }
 
 void SX_InkRecord::OnInk(const SX_InkEvent& e) {
@@ -271,7 +467,7 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
             SX_InkPrimitive& last = m_prims.back();
             const SX_Rect was{last.ax, last.ay, last.bx, last.by};
             const SX_Rect grown = Union(was, box);
-            QImage& kept = m_images[last.payload];
+            QImage& kept = m_images[std::uint32_t(last.payload - m_firstImage)];
             if (grown == was) {
                 const QImage& from = m_window->image();
                 for (int y = box.top; y < box.bottom; ++y)
@@ -279,19 +475,22 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
                                 reinterpret_cast<QRgb*>(kept.scanLine(y - was.top)) + (box.left - was.left));
             } else {
                 // Nothing else drew since the first frame: the window holds the whole union.
+                m_bytes -= size_t(kept.sizeInBytes());
                 kept = m_window->image().copy(grown.left, grown.top, grown.width(), grown.height());
+                m_bytes += size_t(kept.sizeInBytes());
                 last.ax = grown.left;
                 last.ay = grown.top;
                 last.bx = grown.right;
                 last.by = grown.bottom;
+                CheckCeiling();
             }
             return;
         }
-        const auto index = std::uint32_t(m_images.size());
         m_images.push_back(m_window->image().copy(box.left, box.top, box.width(), box.height()));
-        Push({box.left, box.top, box.right, box.bottom, context, (CurrentState() << 3) | std::uint32_t(e.op),
-              index});
+        m_bytes += sizeof(QImage) + size_t(m_images.back().sizeInBytes());
         m_pixelsOpen = true;
+        Push({box.left, box.top, box.right, box.bottom, context, (CurrentState() << 3) | std::uint32_t(e.op),
+              LastIndex(m_images, m_firstImage)});
         return;
     }
     m_pixelsOpen = false;
@@ -302,16 +501,17 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
         break;
     case SX_InkOp::Arc:
         m_boxes.push_back(e.box);
-        Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, std::uint32_t(m_boxes.size() - 1)});
+        m_bytes += sizeof e.box;
+        Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, LastIndex(m_boxes, m_firstBox)});
         break;
     case SX_InkOp::Polygon: {
         SX_Rect box{e.points[0].x, e.points[0].y, e.points[0].x + 1, e.points[0].y + 1};
         for (SX_Point p : e.points)
             box = Union(box, {p.x, p.y, p.x + 1, p.y + 1});
-        const auto index = std::uint32_t(m_points.size());
-        m_points.push_back({int(e.points.size()), 0});
-        m_points.insert(m_points.end(), e.points.begin(), e.points.end());
-        Push({box.left, box.top, box.right, box.bottom, context, stateAndKind, index});
+        m_polygons.emplace_back(e.points.begin(), e.points.end());
+        m_bytes += sizeof(std::vector<SX_Point>) + m_polygons.back().capacity() * sizeof(SX_Point);
+        Push({box.left, box.top, box.right, box.bottom, context, stateAndKind,
+              LastIndex(m_polygons, m_firstPolygon)});
         break;
     }
     case SX_InkOp::Rect:
@@ -319,12 +519,14 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
         break;
     case SX_InkOp::RectColour:
         m_colours.push_back(e.colour);
+        m_bytes += sizeof e.colour;
         Push({e.box.left, e.box.top, e.box.right, e.box.bottom, context, stateAndKind,
-              std::uint32_t(m_colours.size() - 1)});
+              LastIndex(m_colours, m_firstColour)});
         break;
     case SX_InkOp::Text:
         m_texts.emplace_back(e.text);
-        Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, std::uint32_t(m_texts.size() - 1)});
+        m_bytes += sizeof(std::string) + HeapOf(m_texts.back());
+        Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, LastIndex(m_texts, m_firstText)});
         break;
     case SX_InkOp::Pixels:
         break;
@@ -353,24 +555,24 @@ SX_InkKind SX_InkRecord::kind(size_t i) const {
 }
 
 std::span<const SX_Point> SX_InkRecord::polygon(size_t i) const {
-    const size_t at0 = at(i).payload;
-    return {m_points.data() + at0 + 1, size_t(m_points[at0].x)};
+    const std::vector<SX_Point>& points = Nth(m_polygons, m_firstPolygon, at(i).payload);
+    return {points.data(), points.size()};
 }
 
 std::string_view SX_InkRecord::text(size_t i) const {
-    return m_texts[at(i).payload];
+    return Nth(m_texts, m_firstText, at(i).payload);
 }
 
 SX_Rect SX_InkRecord::arcBox(size_t i) const {
-    return m_boxes[at(i).payload];
+    return Nth(m_boxes, m_firstBox, at(i).payload);
 }
 
 SX_Rgb SX_InkRecord::rectColour(size_t i) const {
-    return m_colours[at(i).payload];
+    return Nth(m_colours, m_firstColour, at(i).payload);
 }
 
 const QImage& SX_InkRecord::pixels(size_t i) const {
-    return m_images[at(i).payload];
+    return Nth(m_images, m_firstImage, at(i).payload);
 }
 
 static TextFrame FrameOfText(const SX_InkPrimitive& p, const SX_InkState& st) {
@@ -425,12 +627,13 @@ std::optional<SX_Rgb> SX_InkRecord::colour(size_t i) const {
 
 std::optional<size_t> SX_InkRecord::HitTest(SX_Point p, int slack) const {
     const double px = p.x + 0.5, py = p.y + 0.5;
-    for (size_t n = m_prims.size(); n-- > 0;) {
-        const SX_InkPrimitive& prim = m_prims[n];
-        const size_t i = n + m_coarse;
+    size_t i = total();
+    for (auto it = m_prims.end(); it != m_prims.begin();) {
+        const SX_InkPrimitive& prim = *--it;
+        --i;
         switch (prim.op()) {
         case SX_InkOp::Line: {
-            const double reach = std::max(1, state(i).line.width) / 2.0 + slack;
+            const double reach = std::max(1, m_states[prim.state()].line.width) / 2.0 + slack;
             if (px < std::min(prim.ax, prim.bx) - reach || px > std::max(prim.ax, prim.bx) + 1 + reach ||
                 py < std::min(prim.ay, prim.by) - reach || py > std::max(prim.ay, prim.by) + 1 + reach)
                 continue;
@@ -521,23 +724,41 @@ std::vector<size_t> SX_InkRecord::DrawnBy(const std::string& sourceName, int fro
         matches[c] = s.sourceName == sourceName && s.from <= to && from <= s.to;
     }
     std::vector<size_t> drawn;
-    for (size_t n = 0; n < m_prims.size(); ++n)
-        if (matches[m_prims[n].context]) drawn.push_back(n + m_coarse);
+    size_t i = m_coarse;
+    for (const SX_InkPrimitive& p : m_prims) {
+        if (matches[p.context]) drawn.push_back(i);
+        ++i;
+    }
     return drawn;
 }
 
-size_t SX_InkRecord::bytes() const {
-    size_t b = m_prims.capacity() * sizeof(SX_InkPrimitive) + m_states.capacity() * sizeof(SX_InkState) +
-               m_contexts.capacity() * sizeof(SX_InkContext) +
-               m_statements.capacity() * sizeof(SX_InkStatement) + m_points.capacity() * sizeof(SX_Point) +
-               m_boxes.capacity() * sizeof(SX_Rect) + m_colours.capacity() * sizeof(SX_Rgb) +
-               m_contextIds.size() * 32 + m_statementIds.size() * 32;
+bool SX_InkRecord::CoarseAt(SX_Point p, int slack) const {
+    if (m_coarse == 0) return false;
+    for (int y = std::max(0, p.y - slack); y <= std::min(m_size.height - 1, p.y + slack); ++y)
+        for (int x = std::max(0, p.x - slack); x <= std::min(m_size.width - 1, p.x + slack); ++x)
+            if (PixelOf(m_start, x, y) != PixelOf(m_origin, x, y)) return true;
+    return false;
+}
+
+size_t SX_InkRecord::CountBytes() const {
+    size_t b = m_prims.size() * sizeof(SX_InkPrimitive) + m_states.size() * sizeof(SX_InkState) +
+               m_contexts.size() * sizeof(SX_InkContext) + m_statements.size() * sizeof(SX_InkStatement) +
+               m_polygons.size() * sizeof(std::vector<SX_Point>) + m_texts.size() * sizeof(std::string) +
+               m_boxes.size() * sizeof(SX_Rect) + m_colours.size() * sizeof(SX_Rgb) +
+               m_images.size() * sizeof(QImage) +
+               (m_stateIds.size() + m_contextIds.size() + m_statementIds.size()) * kMapEntryBytes;
+    for (const SX_InkState& st : m_states)
+        b += HeapOf(st.font.face);
+    for (const SX_InkContext& c : m_contexts)
+        b += HeapOf(c.function);
+    for (const SX_InkStatement& st : m_statements)
+        b += HeapOf(st.sourceName) + HeapOf(st.text);
+    for (const std::vector<SX_Point>& points : m_polygons)
+        b += points.capacity() * sizeof(SX_Point);
     for (const std::string& t : m_texts)
-        b += sizeof t + t.capacity();
-    for (const SX_InkStatement& s : m_statements)
-        b += s.text.capacity() + s.sourceName.capacity();
+        b += HeapOf(t);
     for (const QImage& image : m_images)
-        b += sizeof image + size_t(image.sizeInBytes());
+        b += size_t(image.sizeInBytes());
     return b;
 }
 

@@ -7,8 +7,14 @@
 // A primitive is one fixed record of 28 bytes: its geometry, and indices into tables that are
 // shared by many primitives: the drawing state of the target (pens, brush, font, colours), the
 // call context (statement and calling statements, interned as a tree) and, for the few kinds
-// that need more (polygons, text, arcs, pixels), a payload. Past kMaxPrimitives the record takes
-// a picture of the window as its new start and forgets the older primitives (they are coarse).
+// that need more (polygons, text, arcs, pixels), a payload.
+//
+// A run that never ends must not grow the record for ever: past its ceiling of bytes the record
+// folds its oldest steps into its start picture (they become coarse) and keeps the recent ones.
+// The picture comes from a mark: once the record holds half its ceiling, the window is copied as
+// it is at that step (or at the next one, while a picture moves); at the ceiling the steps before
+// the mark are forgotten and the mark is the new start. So about the last half ceiling of steps
+// stays, and a record that never reaches its ceiling is the whole run.
 //
 // The run thread writes the record; others read it only once the run has ended.
 
@@ -19,6 +25,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -79,11 +86,13 @@ struct SX_InkPrimitive {
 class SX_InkRecord final : public SX_InkTap {
 public:
     static constexpr std::uint32_t kNoContext = 0xFFFFFFFFu;
-    // Enough for any drawing a learner looks at, and about 112 MB; past it older steps are coarse.
-    static constexpr size_t kMaxPrimitives = 4'000'000;
+    // Over two million lines, more than any drawing a learner looks at step by step.
+    static constexpr size_t kCeiling = size_t(64) << 20;
 
-    // [readSource] gives a source's text by its name for the statement texts (may be empty).
-    explicit SX_InkRecord(std::function<std::optional<std::string>(const std::string&)> readSource = {});
+    // [readSource] gives a source's text by its name for the statement texts (may be empty);
+    // [ceiling] is the most bytes() may reach before older steps are folded.
+    explicit SX_InkRecord(std::function<std::optional<std::string>(const std::string&)> readSource = {},
+                          size_t ceiling = kCeiling);
     ~SX_InkRecord() override;
     SX_InkRecord(const SX_InkRecord&) = delete;
     SX_InkRecord& operator=(const SX_InkRecord&) = delete;
@@ -96,13 +105,14 @@ public:
     // Stops watching; the record stays readable.
     void End();
     void OnInk(const SX_InkEvent& event) override;
-    // Lowers the cap (tests and benchmarks).
-    void setLimit(size_t limit) { m_limit = limit; }
+    // Changes the ceiling for the runs to come.
+    void setCeiling(size_t bytes) { m_ceiling = bytes; }
+    size_t ceiling() const { return m_ceiling; }
 
     // ---- reading (after the run)
     // Primitives drawn in the whole run, the coarse ones included.
     size_t total() const { return m_coarse + m_prims.size(); }
-    // Primitives forgotten at the cap: positions below this show the start picture only.
+    // Primitives folded into the start picture: positions below this show that picture only.
     size_t coarse() const { return m_coarse; }
     // The kept primitive at position [i] (coarse() <= i < total()).
     const SX_InkPrimitive& at(size_t i) const { return m_prims[i - m_coarse]; }
@@ -122,11 +132,14 @@ public:
     // The topmost kept primitive under pixel [p] within [slack] pixels of a line; none when the
     // pixel shows no primitive.
     std::optional<size_t> HitTest(SX_Point p, int slack = 2) const;
+    // Whether a coarse step drew at pixel [p] or within [slack] of it: the start picture differs
+    // there from the window the run began with.
+    bool CoarseAt(SX_Point p, int slack = 2) const;
     // Every kept primitive drawn by a statement of [sourceName] with characters in [from, to]
     // (the caret's line), in drawing order.
     std::vector<size_t> DrawnBy(const std::string& sourceName, int from, int to) const;
     SX_Size canvasSize() const { return m_size; }
-    // The window's picture the kept primitives start from.
+    // The window's picture the kept primitives start from (null: white).
     const QImage& startImage() const { return m_start; }
     // What a primitive needs to be drawn again.
     std::span<const SX_Point> polygon(size_t i) const;
@@ -134,8 +147,9 @@ public:
     SX_Rect arcBox(size_t i) const;
     SX_Rgb rectColour(size_t i) const;
     const QImage& pixels(size_t i) const;
-    // Bytes the record takes (its tables and payloads, not the start picture).
-    size_t bytes() const;
+    // Bytes the record takes: its tables and payloads, not the start picture and the mark
+    // (a window picture each).
+    size_t bytes() const { return m_bytes; }
 
     // Writes the record as JSON (the format of sxrun --ink).
     std::string ToJson() const;
@@ -145,21 +159,42 @@ private:
     std::uint32_t InternStatement(const SX_Statement& s);
     std::uint32_t InternContext(std::uint32_t statement, std::uint32_t caller, const std::string* function);
     std::uint32_t CurrentState();
+    std::uint32_t InternState(SX_InkState&& state);
     void Push(SX_InkPrimitive prim);
-    void Coarsen();
+    // Folds the steps before the mark (or all, when there is none) into the start picture.
+    void Fold();
+    // Copies the window as the next start, at the step it shows.
+    void Mark();
+    // Keep of the states, and of the contexts and their statements, only what the kept steps
+    // and the calls in progress use.
+    void CompactStates();
+    void CompactContexts();
+    // Forgets the oldest kept primitive and its payload.
+    void PopOldest();
+    size_t CountBytes() const;
+    // Folds past the ceiling, and marks at half of it.
+    void CheckCeiling();
 
     std::function<std::optional<std::string>(const std::string&)> m_readSource;
     std::unordered_map<std::string, std::optional<std::string>> m_sources;
     SX_RunState* m_run = nullptr;
     SX_Surface* m_window = nullptr;
     SX_Size m_size{};
-    QImage m_start; // null: white
+    QImage m_origin; // the window as the run began; null: white
+    QImage m_start;  // null: white
     size_t m_coarse = 0;
-    size_t m_limit = kMaxPrimitives;
+    size_t m_ceiling;
+    QImage m_mark;       // the window after the first m_markAt primitives
+    size_t m_markAt = 0; // 0: no mark
+    // bytes(), kept up as the record grows and counted again when it folds.
+    size_t m_bytes = 0;
 
-    std::vector<SX_InkPrimitive> m_prims;
+    // A deque gives back the front of a long record and grows without copying it.
+    std::deque<SX_InkPrimitive> m_prims;
     std::vector<SX_InkState> m_states;
+    std::unordered_multimap<size_t, std::uint32_t> m_stateIds; // by HashOf()
     std::uint32_t m_stateVersion = 0xFFFFFFFFu;
+    std::uint32_t m_currentState = 0;
     std::vector<SX_InkStatement> m_statements;
     std::unordered_map<const SX_Statement*, std::uint32_t> m_statementIds;
     std::vector<SX_InkContext> m_contexts;
@@ -170,11 +205,14 @@ private:
     std::uint32_t m_lastCaller = kNoContext;
     std::uint32_t m_lastContext = kNoContext;
 
-    std::vector<SX_Point> m_points;   // polygons: count, then points
-    std::vector<std::string> m_texts; // texts
-    std::vector<SX_Rect> m_boxes;     // arcs' boxes
-    std::vector<SX_Rgb> m_colours;    // colours of RectColour
-    std::vector<QImage> m_images;     // pixels
+    // The payloads, in drawing order. A primitive's payload index counts from the first payload
+    // of its kind in the run (modulo 2^32); m_first... is the index of the first one kept.
+    std::deque<std::vector<SX_Point>> m_polygons;
+    std::deque<std::string> m_texts; // texts
+    std::deque<SX_Rect> m_boxes;     // arcs' boxes
+    std::deque<SX_Rgb> m_colours;    // colours of RectColour
+    std::deque<QImage> m_images;     // pixels
+    std::uint32_t m_firstPolygon = 0, m_firstText = 0, m_firstBox = 0, m_firstColour = 0, m_firstImage = 0;
     // A picture moving: its frames merge into one primitive whose pixels are kept as they are
     // left, over the union of the frames.
     bool m_pixelsOpen = false;

@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -203,16 +204,161 @@ TEST_F(Ink, ReplayAfterEachStatementEqualsTheProgramCutThere) {
     EXPECT_EQ(replay.At(full.total()), Canvas());
 }
 
-TEST_F(Ink, PastTheCapOlderStepsAreCoarseAndTheEndStaysExact) {
-    m_record.setLimit(10);
-    ASSERT_EQ(Run("n = 5\nRepeat 25\n  Forward n\n  n = n + 5\n  Right 91\n"),
-              "outcome: finished\nn = 130\n");
-    EXPECT_EQ(m_record.total(), 25u);
-    EXPECT_GE(m_record.coarse(), 10u);
-    EXPECT_LE(m_record.total() - m_record.coarse(), 10u);
+// A drawing state the run comes back to is kept once, however often it comes back.
+TEST_F(Ink, ADrawingStateIsKeptOnce) {
+    ASSERT_EQ(Run("Repeat 1000\n  Forward 1\n  Forward 1\n"), "outcome: finished\n");
+    const size_t plain = m_record.bytes();
+    ASSERT_EQ(Run("Repeat 1000\n  Color 1, 0, 0\n  Forward 1\n  Color 0, 0, 1\n  Forward 1\n"),
+              "outcome: finished\n");
+    ASSERT_EQ(m_record.total(), 2000u);
+    EXPECT_EQ(&m_record.state(1), &m_record.state(1999));
+    EXPECT_EQ(&m_record.state(0), &m_record.state(1998));
+    EXPECT_NE(m_record.colour(0), m_record.colour(1));
+    EXPECT_LT(m_record.bytes(), plain + 4 * sizeof(SX_InkState));
+}
+
+// Every kind of primitive, in changing colours, round by round: [rounds] rounds of ten.
+std::string EveryKind(int rounds) {
+    return "Picture \"dot\"\n"
+           "  Color 0, 0.6, 0\n"
+           "  Fill\n"
+           "    Circle 3\n"
+           "    Forward 19\n"
+           "  Straight\n"
+           "  Up\n"
+           "  Goto 0, 0\n"
+           "Pen name=\"smear\", picture=\"dot\", speed=5000, end=1, trail=2\n"
+           "Pen name=\"main\"\n"
+           "Repeat k, 1, " +
+           std::to_string(rounds) +
+           "\n"
+           "  Color (k % 7) / 7, 0.5, 1 - (k % 5) / 5\n"
+           "  Width 1 + (k % 3)\n"
+           "  Forward 20 + (k % 13)\n"
+           "  Right 47\n"
+           "  Circle 4 + (k % 5)\n"
+           "  Forward 3\n"
+           "  Straight\n"
+           "  Print k\n"
+           "  Fill 0, 0, 1\n"
+           "    Forward 9\n"
+           "    Right 120\n"
+           "    Forward 9\n"
+           "  Pen name=\"smear\"\n"
+           "  Forward 15\n"
+           "  Right 23\n"
+           "  Pen name=\"main\"\n"
+           "  If k % 50 = 0\n"
+           "    Clear 1, 1, 0.9\n";
+}
+
+// A run past the ceiling keeps its last steps within the ceiling; the ones before are folded
+// into the start picture, and the kept ones replay to what the program drew up to them.
+TEST_F(Ink, PastItsCeilingTheRecordFoldsItsOldestStepsAndStaysWithinIt) {
+    constexpr size_t kCeiling = 256 << 10;
+    m_record.setCeiling(kCeiling);
+    constexpr int kRounds = 1201;
+    ASSERT_EQ(Run(EveryKind(kRounds)), "outcome: finished\nk = 1201\n");
+    EXPECT_LE(m_record.bytes(), kCeiling);
+    ASSERT_GT(m_record.coarse(), m_record.total() / 2);
+    const size_t perRound = m_record.total() / kRounds;
+    // At least the last half ceiling is kept, and what drew it is known.
+    EXPECT_GT(m_record.total() - m_record.coarse(), 20 * perRound);
+    EXPECT_EQ(m_record.kind(m_record.total() - 1), SX_InkKind::Picture);
+    EXPECT_EQ(m_record.Describe(m_record.total() - 1), "line 25: Forward 15");
+    EXPECT_EQ(m_record.Describe(m_record.coarse()).substr(0, 5), "line ");
+
+    // The kept steps after whole rounds against the program cut there.
     SX_InkReplay replay(m_record);
-    EXPECT_EQ(replay.At(m_record.total()), Canvas());
+    const int firstKept = int(m_record.coarse() / perRound) + 2;
+    for (int rounds : {kRounds, (firstKept + kRounds) / 2, firstKept + 1, firstKept}) {
+        SX_InkRecord cut;
+        m_session.beforeRun = [&](SX_RunState& run) {
+            cut.Clear(m_session.clientSize);
+            run.ink = &cut;
+        };
+        ASSERT_TRUE(m_session.Run(EveryKind(rounds)).starts_with("outcome: finished")) << rounds;
+        ASSERT_GE(cut.total(), m_record.coarse()) << rounds;
+        // The steps are numbered as in a record without a ceiling.
+        if (rounds == kRounds) {
+            EXPECT_EQ(cut.total(), m_record.total());
+        }
+        EXPECT_EQ(replay.At(cut.total()), Canvas()) << "after round " << rounds;
+    }
+    // Positions among the folded steps show the start picture.
     EXPECT_EQ(replay.At(0), replay.At(m_record.coarse()));
+}
+
+// Runs of every length up to far past the ceiling: the record never passes it.
+TEST_F(Ink, NoLengthOfRunPassesTheCeiling) {
+    constexpr size_t kCeiling = 24 << 10;
+    m_record.setCeiling(kCeiling);
+    size_t folded = 0;
+    for (int rounds = 10; rounds <= 810; rounds += 40) {
+        ASSERT_TRUE(Run(EveryKind(rounds)).starts_with("outcome: finished")) << rounds;
+        EXPECT_LE(m_record.bytes(), kCeiling) << rounds << " rounds";
+        folded = std::max(folded, m_record.coarse());
+    }
+    EXPECT_GT(folded, 0u);
+}
+
+// Under its ceiling a record is the whole run, whatever the ceiling.
+TEST_F(Ink, UnderItsCeilingTheRecordIsTheWholeRun) {
+    const std::string program = EveryKind(300);
+    ASSERT_TRUE(Run(program).starts_with("outcome: finished"));
+    const std::string whole = m_record.ToJson();
+    const size_t needs = m_record.bytes();
+    ASSERT_EQ(m_record.coarse(), 0u);
+    m_record.setCeiling(needs);
+    ASSERT_TRUE(Run(program).starts_with("outcome: finished"));
+    EXPECT_EQ(m_record.coarse(), 0u);
+    EXPECT_EQ(m_record.ToJson(), whole);
+    m_record.setCeiling(needs - 1);
+    ASSERT_TRUE(Run(program).starts_with("outcome: finished"));
+    EXPECT_GT(m_record.coarse(), 0u);
+}
+
+// A pixel that only folded steps drew is known as theirs, though no kept step drew it.
+TEST_F(Ink, APixelOfFoldedStepsIsKnownAsTheirs) {
+    m_record.setCeiling(16 << 10);
+    ASSERT_EQ(Run("Up\nGoto -300, 200, 0\nDown\nForward 200\n"
+                  "Up\nGoto 0, 0, 0\nDown\n"
+                  "Repeat k, 1, 3000\n  Color (k % 3) / 3, 0, 0\n  Forward 1 + k % 40\n  Right 91\n"),
+              "outcome: finished\nk = 3000\n");
+    ASSERT_GT(m_record.coarse(), 1u);
+    struct Case {
+        const char* name;
+        SX_Point at;
+        bool kept, coarse;
+    } cases[] = {
+        {"on the first line", {120, 40}, false, true},
+        {"next to the first line", {120, 42}, false, true},
+        {"far from any line", {120, 100}, false, false},
+        {"on the last line", {320, 240}, true, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<size_t> hit = m_record.HitTest(c.at);
+        EXPECT_EQ(hit.has_value(), c.kept) << c.name;
+        if (!hit) {
+            EXPECT_EQ(m_record.CoarseAt(c.at), c.coarse) << c.name;
+        }
+    }
+}
+
+// The snapshots of a long record's replay stay within their budget, and every position still
+// shows what it did.
+TEST_F(Ink, AReplaysSnapshotsStayWithinTheirBudget) {
+    ASSERT_TRUE(Run(EveryKind(1500)).starts_with("outcome: finished"));
+    const size_t picture = size_t(m_session.clientSize.width) * size_t(m_session.clientSize.height) * 4;
+    SX_InkReplay exact(m_record);
+    SX_InkReplay small(m_record, 3 * picture);
+    ASSERT_GT(small.snapshotEvery(), SX_InkReplay::kSnapshotEvery);
+    const std::atomic<bool> stop{false};
+    small.KeepSnapshots(stop);
+    EXPECT_LE(small.snapshotBytes(), 3 * picture);
+    EXPECT_GT(small.snapshotBytes(), 0u);
+    for (size_t n : {m_record.total() / 3, m_record.total(), size_t(1), m_record.total() - 1, size_t(7777)})
+        EXPECT_EQ(small.At(n), exact.At(n)) << n;
 }
 
 TEST_F(Ink, TheLastPositionOfEveryExampleIsItsCanvas) {

@@ -6,7 +6,12 @@
 #include "engine/inkrecord.h"
 #include "platform/surface.h"
 
-SX_InkReplay::SX_InkReplay(const SX_InkRecord& record) : m_record(record) {
+SX_InkReplay::SX_InkReplay(const SX_InkRecord& record, size_t snapshotBytes) : m_record(record) {
+    const SX_Size size = record.canvasSize();
+    const size_t picture = size_t(std::max(1, size.width)) * size_t(std::max(1, size.height)) * 4;
+    const size_t most = std::max<size_t>(1, snapshotBytes / picture);
+    const size_t kept = record.total() - record.coarse();
+    m_every = std::max(kSnapshotEvery, (kept + most - 1) / most);
     Restart(0);
 }
 
@@ -21,7 +26,7 @@ void SX_InkReplay::Restart(size_t snapshot) {
         m_surface->FillRect({0, 0, size.width, size.height}, kRgbWhite);
     else
         m_surface->DrawImage({0, 0}, from);
-    m_position = m_record.coarse() + snapshot * kSnapshotEvery;
+    m_position = m_record.coarse() + snapshot * m_every;
     m_appliedState = 0xFFFFFFFFu;
 }
 
@@ -75,16 +80,16 @@ void SX_InkReplay::DrawNext() {
     }
     ++m_position;
     const size_t done = m_position - m_record.coarse();
-    if (done % kSnapshotEvery == 0 && done / kSnapshotEvery == m_snapshots.size() + 1)
+    if (done % m_every == 0 && done / m_every == m_snapshots.size() + 1)
         m_snapshots.push_back(m_surface->image().copy());
 }
 
 const QImage& SX_InkReplay::At(size_t n) {
     n = std::clamp(n, m_record.coarse(), m_record.total());
-    if (n < m_position || n - m_position > kSnapshotEvery) {
+    if (n < m_position || n - m_position > m_every) {
         // From the nearest snapshot at or before n that has been taken, unless drawing on is nearer.
-        const size_t wanted = std::min((n - m_record.coarse()) / kSnapshotEvery, m_snapshots.size());
-        const size_t start = m_record.coarse() + wanted * kSnapshotEvery;
+        const size_t wanted = std::min((n - m_record.coarse()) / m_every, m_snapshots.size());
+        const size_t start = m_record.coarse() + wanted * m_every;
         if (n < m_position || start > m_position) Restart(wanted);
     }
     while (m_position < n)
@@ -95,4 +100,11 @@ const QImage& SX_InkReplay::At(size_t n) {
 void SX_InkReplay::KeepSnapshots(const std::atomic<bool>& stop) {
     while (m_position < m_record.total() && !stop.load(std::memory_order_relaxed))
         DrawNext();
+}
+
+size_t SX_InkReplay::snapshotBytes() const {
+    size_t bytes = 0;
+    for (const QImage& snapshot : m_snapshots)
+        bytes += size_t(snapshot.sizeInBytes());
+    return bytes;
 }

@@ -77,36 +77,37 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     row->addWidget(m_label);
     m_play.setInterval(kTickMs);
     connect(&m_play, &QTimer::timeout, this, &SX_InkTimeline::Tick);
-    connect(m_start, &QToolButton::clicked, this, [this] { setPosition(0); });
+    connect(m_start, &QToolButton::clicked, this, [this] { setPosition(m_first); });
     connect(m_end, &QToolButton::clicked, this, [this] { setPosition(m_total); });
     connect(m_back, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(m_forward, &QToolButton::clicked, this, [this] { Step(1); });
     connect(m_playButton, &QToolButton::clicked, this, [this] { setPlaying(!playing()); });
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
-        m_label->setText(tr("%1 of %2").arg(value).arg(m_total));
-        emit positionChanged(size_t(value));
+        m_label->setText(tr("%1 of %2").arg(m_first + size_t(value)).arg(m_total));
+        emit positionChanged(m_first + size_t(value));
     });
 }
 
-void SX_InkTimeline::setRange(size_t total, size_t position) {
+void SX_InkTimeline::setRange(size_t first, size_t total, size_t position) {
+    m_first = first;
     m_total = total;
     const QSignalBlocker block(m_slider);
-    m_slider->setRange(0, int(total));
-    m_slider->setPageStep(std::max(1, int(total / 20)));
-    m_slider->setValue(int(position));
+    m_slider->setRange(0, int(total - first));
+    m_slider->setPageStep(std::max(1, int((total - first) / 20)));
+    m_slider->setValue(int(std::clamp(position, first, total) - first));
     m_label->setText(tr("%1 of %2").arg(position).arg(total));
 }
 
 size_t SX_InkTimeline::position() const {
-    return size_t(m_slider->value());
+    return m_first + size_t(m_slider->value());
 }
 
 void SX_InkTimeline::setPosition(size_t position) {
-    m_slider->setValue(int(std::min(position, m_total)));
+    m_slider->setValue(int(std::clamp(position, m_first, m_total) - m_first));
 }
 
 void SX_InkTimeline::setPlaying(bool playing) {
-    if (playing && position() >= m_total) setPosition(0);
+    if (playing && position() >= m_total) setPosition(m_first);
     if (playing)
         m_play.start();
     else
@@ -121,7 +122,8 @@ void SX_InkTimeline::setStatus(const QString& text) {
 
 void SX_InkTimeline::Step(long long by) {
     setPlaying(false);
-    const long long to = std::clamp<long long>((long long)position() + by, 0, (long long)m_total);
+    const long long to =
+        std::clamp<long long>((long long)position() + by, (long long)m_first, (long long)m_total);
     setPosition(size_t(to));
 }
 
@@ -167,6 +169,7 @@ SX_InkRecord* SX_RunInk::BeginRun() {
     m_replaying = false;
     m_current.reset();
     m_hovered.reset();
+    m_hoveredCoarse = false;
     m_outline.clear();
     if (m_timeline) {
         m_timeline->setPlaying(false);
@@ -187,7 +190,7 @@ void SX_RunInk::RunEnded() {
     });
     if (m_timeline) {
         m_timeline->setEnabled(true);
-        m_timeline->setRange(m_record.total(), m_record.total());
+        m_timeline->setRange(m_record.coarse(), m_record.total(), m_record.total());
     }
 }
 
@@ -200,7 +203,7 @@ bool SX_RunInk::ShowWhichStatement(SX_Point pixel) {
     if (!m_ready) return false;
     const std::optional<size_t> hit = m_record.HitTest(pixel);
     if (!hit) {
-        m_host.ShowStatus(tr("Nothing was drawn there"));
+        m_host.ShowStatus(m_record.CoarseAt(pixel) ? CoarseText() : tr("Nothing was drawn there"));
         return false;
     }
     const QString text = TextToQString(m_record.Describe(*hit));
@@ -248,7 +251,10 @@ void SX_RunInk::setTimelineShown(bool shown) {
         connect(m_timeline, &SX_InkTimeline::positionChanged, this, &SX_RunInk::ShowPosition);
     }
     m_timeline->setEnabled(m_ready);
-    m_timeline->setRange(m_ready ? m_record.total() : 0, m_ready ? m_record.total() : 0);
+    if (m_ready)
+        m_timeline->setRange(m_record.coarse(), m_record.total(), m_record.total());
+    else
+        m_timeline->setRange(0, 0, 0);
     Layout();
     m_timeline->show();
     m_timeline->raise();
@@ -280,9 +286,13 @@ void SX_RunInk::ShowPosition(size_t position) {
         m_timeline->setStatus(text);
     } else if (position > 0) {
         m_host.ShowStatus(
-            tr("The first %1 steps are coarse: the record kept only their picture").arg(m_record.coarse()));
+            tr("The first %1 steps are no longer kept, only the picture they left").arg(m_record.coarse()));
     }
     m_view.update();
+}
+
+QString SX_RunInk::CoarseText() const {
+    return tr("One of the first %1 steps drew this; they are no longer kept").arg(m_record.coarse());
 }
 
 const QImage* SX_RunInk::replayImage() const {
@@ -330,10 +340,14 @@ bool SX_RunInk::MousePress(QMouseEvent* e, std::optional<SX_Point> pixel) {
 void SX_RunInk::MouseMove(QMouseEvent* e, std::optional<SX_Point> pixel) {
     if (!m_ready || !m_whichMode) return;
     const std::optional<size_t> hit = pixel ? m_record.HitTest(*pixel) : std::nullopt;
-    if (hit == m_hovered) return;
+    const bool coarse = !hit && pixel && m_record.CoarseAt(*pixel);
+    if (hit == m_hovered && coarse == m_hoveredCoarse) return;
     m_hovered = hit;
+    m_hoveredCoarse = coarse;
     if (hit)
         QToolTip::showText(e->globalPosition().toPoint(), TextToQString(m_record.Describe(*hit)), &m_view);
+    else if (coarse)
+        QToolTip::showText(e->globalPosition().toPoint(), CoarseText(), &m_view);
     else
         QToolTip::hideText();
 }

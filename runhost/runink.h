@@ -38,8 +38,9 @@ class SX_InkTimeline : public QWidget {
     Q_OBJECT
 public:
     explicit SX_InkTimeline(QWidget* parent);
-    // Shows positions 0..[total] at [position].
-    void setRange(size_t total, size_t position);
+    // Shows positions [first]..[total] at [position]: the record's kept steps, after the
+    // picture of those it no longer keeps.
+    void setRange(size_t first, size_t total, size_t position);
     size_t position() const;
     void setPosition(size_t position);
     bool playing() const { return m_play.isActive(); }
@@ -62,6 +63,8 @@ private:
     QComboBox* m_speed;
     QLabel* m_label;
     QTimer m_play;
+    // The slider counts from m_first, so that its int holds the position however long the run.
+    size_t m_first = 0;
     size_t m_total = 0;
 };
 
@@ -80,6 +83,8 @@ public:
     // The run has ended: the record may be read.
     void RunEnded();
     const SX_InkRecord& record() const { return m_record; }
+    // The record's ceiling for the runs to come (tests).
+    void setCeiling(size_t bytes) { m_record.setCeiling(bytes); }
     // The record holds a finished run of the window.
     bool ready() const { return m_ready; }
 
@@ -109,6 +114,8 @@ public:
 
 private:
     void ShowPosition(size_t position);
+    // What the status says of a pixel that only steps no longer kept drew.
+    QString CoarseText() const;
     SX_SourceRange RangeOf(std::uint32_t statement) const;
 
     SX_RunView& m_view;
@@ -134,4 +141,5 @@ private:
     std::vector<size_t> m_outline;
     QTimer m_outlineTimer;
     std::optional<size_t> m_hovered;
+    bool m_hoveredCoarse = false;
 };
