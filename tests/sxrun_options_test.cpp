@@ -129,4 +129,27 @@ TEST(SxrunOptions, CommandLineConventions) {
     fs::remove_all(dir);
 }
 
+// A program that does not compile keeps its report, hint included, and its status: no output
+// file stands in for a run that never was.
+TEST(SxrunOptions, ACompileErrorWinsOverTheOutputFiles) {
+    const fs::path dir = fs::temp_directory_path() / ("sx_compile_error_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path program = dir / "typo.SX";
+    std::ofstream(program) << "Forwrd 10\n";
+    for (const std::string option : {"--png", "--ink", "--svg", "--pdf", "--gif", "--webp"}) {
+        SCOPED_TRACE(option);
+        const fs::path out = dir / "out";
+        int status = -1;
+        const std::string report =
+            RunCommand(Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string()) + " " + option + " " +
+                           Quote(out.string()) + " " + Quote(program.string()) + " 2>/dev/null",
+                       &status);
+        EXPECT_EQ(status, 4);
+        EXPECT_EQ(report, "outcome: compile-error\nmessage: cannot understand \"Forwrd\".\nline: 1\n"
+                          "hint: Did you mean Forward?\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -615,19 +615,19 @@ int main(int argc, char** argv) {
             status = runner.RunFile(file);
             if (status == kExitUsage) break;
         }
-        if (!options.png.empty() && status != kExitUsage && !runner.WritePng(options.png))
-            status = kExitCannotWrite;
-        if (!options.ink.empty() && status != kExitUsage && !runner.WriteInk(options.ink))
-            status = kExitCannotWrite;
+        // The files show the last run; a last program that did not compile has none, and its
+        // report and status stand.
+        const bool ran = status != kExitUsage && status != kExitCompileError;
+        if (!options.png.empty() && ran && !runner.WritePng(options.png)) status = kExitCannotWrite;
+        if (!options.ink.empty() && ran && !runner.WriteInk(options.ink)) status = kExitCannotWrite;
         const std::pair<const std::string*, SX_DrawingFormat> drawings[] = {
             {&options.svg, SX_DrawingFormat::Svg}, {&options.pdf, SX_DrawingFormat::Pdf}};
         for (const auto& [file, format] : drawings)
-            if (!file->empty() && status != kExitUsage && !runner.WriteDrawing(format, *file))
-                status = kExitCannotWrite;
+            if (!file->empty() && ran && !runner.WriteDrawing(format, *file)) status = kExitCannotWrite;
         const std::pair<const std::string*, SX_AnimationFormat> animations[] = {
             {&options.gif, SX_AnimationFormat::Gif}, {&options.webp, SX_AnimationFormat::WebP}};
         for (const auto& [file, format] : animations)
-            if (!file->empty() && status != kExitUsage)
+            if (!file->empty() && ran)
                 if (const int written = runner.WriteAnimation(format, *file); written != kExitFinished)
                     status = written;
     }
