@@ -3,7 +3,8 @@
 # layers include no Qt Widgets (or Print Support) header at all. A file belongs to the layer of
 # the longest entry that starts its path, so runhost/runthread.*, runhost/evalcontext.* and
 # runhost/animexport.* are the run thread, the evaluations done on it and the headless animation
-# export, and the rest of runhost/ the RUN window. The libraries (CMakeLists.txt) link in the same order.
+# export, and the rest of runhost/ the RUN window. The libraries (CMakeLists.txt) link in the
+# same order.
 #
 # The rules are held three ways:
 # - the include folders: a headless target is compiled with a folder that holds only the headers
