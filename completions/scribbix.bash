@@ -130,7 +130,7 @@ _scribbix_sxrun() {
     if [[ $cur == -* ]]; then
         _scribbix_offer --size --png --ink --svg --pdf --gif --webp --fps --pace --scale --max-seconds \
             --vars --timeout --keys --form --file-dialog --virtual-time --repeat-limit --call-limit \
-            --memory-limit --eval --help --version
+            --memory-limit --sandbox --eval --help --version
     else
         _scribbix_files SX
     fi

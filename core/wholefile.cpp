@@ -76,12 +76,67 @@ SX_FileResult ReadInto(const std::string& path, uint64_t maxBytes, Bytes& bytes,
     }
 }
 
+// The folder that this thread's files are confined to, or -1.
+constinit thread_local int t_confinedFolder = -1;
+
+// Opens [path] beneath [folder] with [flags], one component at a time without following any
+// link, so that nothing outside the folder is reached whatever the path holds.
+int OpenBeneath(int folder, const std::string& path, int flags) {
+    if (path.empty() || path.front() == '/') {
+        errno = EACCES;
+        return -1;
+    }
+    // ".." is taken lexically; with no link followed on the way that is where it leads.
+    std::vector<std::string> parts;
+    for (size_t from = 0; from <= path.size();) {
+        size_t slash = path.find('/', from);
+        if (slash == std::string::npos) slash = path.size();
+        std::string part = path.substr(from, slash - from);
+        from = slash + 1;
+        if (part.empty() || part == ".") continue;
+        if (part != "..") {
+            parts.push_back(std::move(part));
+        } else if (parts.empty()) {
+            errno = EACCES;
+            return -1;
+        } else {
+            parts.pop_back();
+        }
+    }
+    if (parts.empty()) {
+        errno = EISDIR;
+        return -1;
+    }
+    int dir = folder;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        const int next = ::openat(dir, parts[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int saved = errno;
+        if (dir != folder) ::close(dir);
+        if (next < 0) {
+            errno = saved == ENOTDIR ? EACCES : saved;
+            return -1;
+        }
+        dir = next;
+    }
+    const int fd = ::openat(dir, parts.back().c_str(), flags | O_NOFOLLOW, 0666);
+    const int saved = errno;
+    if (dir != folder) ::close(dir);
+    errno = fd < 0 && saved == ELOOP ? EACCES : saved;
+    return fd;
+}
+
 } // namespace
+
+void ConfineFilesTo(int folder) {
+    t_confinedFolder = folder;
+}
 
 int OpenRegularFile(const std::string& path, int flags, std::string* error) {
     // Truncating waits until the file is known to be regular: O_TRUNC on a device is undefined.
     const bool truncate = (flags & O_TRUNC) != 0;
-    const int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int openFlags = (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = t_confinedFolder >= 0 ? OpenBeneath(t_confinedFolder, path, openFlags)
+                                         : ::open(path.c_str(), openFlags, 0666);
     if (fd < 0) {
         if (error) *error = SystemError(errno);
         return -1;

@@ -20,6 +20,12 @@ struct SX_FileResult {
     bool tooLarge = false; // the file is over the reader's size limit
 };
 
+// Confines what OpenRegularFile opens on the calling thread to the folder open as the
+// descriptor [folder], which the caller keeps open; -1 lifts it. A confined path is taken from
+// the folder and must stay beneath it: an absolute path, a ".." above the folder and any
+// symbolic link on the way are refused, as a file that cannot be opened.
+void ConfineFilesTo(int folder);
+
 // Opens [path] with the open(2) [flags] (a new file gets 0666 less the umask) without waiting
 // for a writer or a device, and keeps it only when it is a regular file; the descriptor then
 // blocks as usual. Answers -1 otherwise, with the reason in [error] when given.

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -129,5 +130,67 @@ TEST(OpenRegularFile, WritingNeverWaitsForAReaderNorTruncatesWhatIsNoFile) {
     EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << "and blocks as usual";
     ::close(fd);
 }
+
+// Files confined to a folder: what lies beneath it opens, and nothing else does, however
+// the path is written.
+struct ConfinedPath {
+    const char* name;
+    const char* path;
+    int flags;
+    bool opens;
+};
+
+const ConfinedPath kConfinedPaths[] = {
+    {"FileInTheFolder", "in/inside", O_RDONLY, true},
+    {"DotDotThatStaysInside", "in/sub/../inside", O_RDONLY, true},
+    {"NewFileInTheFolder", "in/new", O_WRONLY | O_CREAT, true},
+    {"DotDotAboveTheFolder", "../outside", O_RDONLY, false},
+    {"WritingAboveTheFolder", "../x", O_WRONLY | O_CREAT, false},
+    {"DotDotHiddenInThePath", "sub/../../outside", O_RDONLY, false},
+    {"AbsolutePath", "/etc/passwd", O_RDONLY, false},
+    {"LinkToAFileOutside", "link", O_RDONLY, false},
+    {"WritingThroughALinkOutside", "link", O_WRONLY | O_TRUNC, false},
+    {"FolderLinkOutside", "folderlink/outside", O_RDONLY, false},
+    {"CreatingThroughAFolderLink", "folderlink/made", O_WRONLY | O_CREAT, false},
+    {"TheFolderItself", ".", O_RDONLY, false},
+};
+
+void PrintTo(const ConfinedPath& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConfinedFiles : public testing::TestWithParam<ConfinedPath> {};
+
+TEST_P(ConfinedFiles, OpenOnlyBeneathTheFolder) {
+    TempDir dir;
+    ASSERT_EQ(::mkdir(dir.File("box").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(dir.File("box/in").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(dir.File("box/in/sub").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(dir.File("box/sub").c_str(), 0700), 0);
+    Write(dir.File("box/in/inside"), "in");
+    Write(dir.File("outside"), "out");
+    ASSERT_EQ(::symlink(dir.File("outside").c_str(), dir.File("box/link").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.path().c_str(), dir.File("box/folderlink").c_str()), 0);
+    const int folder = ::open(dir.File("box").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+
+    ConfineFilesTo(folder);
+    std::string error;
+    const int fd = OpenRegularFile(GetParam().path, GetParam().flags, &error);
+    std::string read;
+    const bool readOutside = ReadRegularFile(dir.File("outside"), 100, read).ok;
+    ConfineFilesTo(-1);
+    EXPECT_EQ(fd >= 0, GetParam().opens) << error;
+    EXPECT_FALSE(readOutside) << "reading by the whole path is confined too";
+    if (fd >= 0) ::close(fd);
+    ::close(folder);
+    // Nothing outside the folder was made or changed.
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"box", "outside"}));
+    ASSERT_TRUE(ReadRegularFile(dir.File("outside"), 100, read).ok) << "and the thread is free again";
+    EXPECT_EQ(read, "out");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ConfinedFiles, testing::ValuesIn(kConfinedPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "runhost/runthread.h"
 
 #include "core/messages.h"
+#include "core/wholefile.h"
 #include "engine/canvas.h"
 #include "engine/inkrecord.h"
 #include "engine/run.h"
@@ -78,11 +79,14 @@ SX_RunThread::~SX_RunThread() {
     if (m_started && state() != RunThreadState::Exited) StopRunThread();
 }
 
-void SX_RunThread::Start() {
+void SX_RunThread::Start(int fileFolder) {
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, kRunStackSize);
-    auto* entry = new std::function<void()>([this] { Loop(); });
+    auto* entry = new std::function<void()>([this, fileFolder] {
+        ConfineFilesTo(fileFolder);
+        Loop();
+    });
     int rc = pthread_create(&m_thread, &attr, ThreadEntry, entry);
     pthread_attr_destroy(&attr);
     if (rc != 0) ShowInternalError("SX_RunThread::Start: pthread_create failed %d", {rc});

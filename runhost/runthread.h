@@ -109,8 +109,10 @@ public:
     SX_RunThread(SX_Environment& env, SX_Clock& clock, const SX_Preferences& prefs);
     ~SX_RunThread(); // stops the thread if it still runs
 
-    // Starts the thread (with the large stack the recursion guard relies on).
-    void Start();
+    // Starts the thread (with the large stack the recursion guard relies on). With a
+    // [fileFolder] (a folder's descriptor, kept open while the thread runs) every file that its
+    // runs open is confined to that folder (ConfineFilesTo).
+    void Start(int fileFolder = -1);
     RunThreadState state() const { return m_state.load(std::memory_order_acquire); }
     // A run is in progress: running or paused.
     bool RunInProgress() const;

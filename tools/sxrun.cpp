@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -42,6 +43,9 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -87,7 +91,10 @@ constexpr const char* kUsage =
     "  --repeat-limit N    turn the repeat-loop limit on with limit N\n"
     "  --call-limit N      turn the call-nesting limit on with limit N\n"
     "  --memory-limit MB   what each run's values may grow by, in megabytes; default half the\n"
-    "                      physical memory, at most 8192\n";
+    "                      physical memory, at most 8192\n"
+    "  --sandbox           run untrusted programs: files only in a private temporary folder,\n"
+    "                      no startup library, dialogs answered only as scripted, and unless\n"
+    "                      given --timeout 10 and --memory-limit 256\n";
 
 struct Options {
     int width = 640, height = 480;
@@ -104,6 +111,7 @@ struct Options {
     std::vector<std::string> formAnswers;
     std::vector<std::string> fileDialogAnswers;
     bool virtualTime = false;
+    bool sandbox = false;
     SX_Preferences prefs;
     std::vector<std::string> programs;
     std::optional<std::string> eval;
@@ -171,8 +179,12 @@ constexpr SX_ToolOption kOptions[] = {
     {"keys", true},         {"form", true},       {"file-dialog", true},  {"virtual-time", false},
     {"repeat-limit", true}, {"call-limit", true}, {"memory-limit", true}, {"gif", true},
     {"webp", true},         {"fps", true},        {"pace", true},         {"scale", true},
-    {"max-seconds", true},
+    {"max-seconds", true},  {"sandbox", false},
 };
+
+// What a sandboxed run may take unless told otherwise.
+constexpr double kSandboxSeconds = 10;
+constexpr int kSandboxMemoryMB = 256;
 
 // Reads the options and operands into [o]. False on a usage error, which [error] then tells.
 bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
@@ -249,7 +261,17 @@ bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
             o->prefs.limits.callNestingLimitOn = true;
         } else if (a == "--memory-limit") {
             if (!whole(v, 1, "megabytes", &o->prefs.memoryLimitMB)) return false;
+        } else if (a == "--sandbox") {
+            o->sandbox = true;
         }
+    }
+    if (o->sandbox) {
+        auto given = [&args](std::string_view name) {
+            return std::any_of(args.options.begin(), args.options.end(),
+                               [name](const auto& option) { return option.first == name; });
+        };
+        if (!given("--timeout")) o->timeoutSeconds = kSandboxSeconds;
+        if (!given("--memory-limit")) o->prefs.memoryLimitMB = kSandboxMemoryMB;
     }
     o->programs = args.operands;
     // The window's images must fit in the share of the machine a run may take by default.
@@ -304,7 +326,8 @@ private:
 class ScriptedHost final : public SX_HeadlessHost {
 public:
     explicit ScriptedHost(const Options& options)
-        : m_keys(options.keys), m_forms(options.formAnswers), m_files(options.fileDialogAnswers) {}
+        : m_keys(options.keys), m_forms(options.formAnswers), m_files(options.fileDialogAnswers),
+          m_sandbox(options.sandbox) {}
 
     std::optional<std::vector<std::string>>
     AskForm(const std::string&, const std::vector<std::string>& labels, SX_FormPlace&) override {
@@ -322,11 +345,13 @@ public:
         return texts;
     }
 
-    // A relative answer is taken from the current directory, which is the program's folder.
+    // A relative answer is taken from the current directory, which is the program's folder;
+    // in the sandbox from the sandbox's folder, where the files are opened.
     std::optional<std::string> AskFileName(const std::string&, FileDialogKind, const std::string&) override {
         if (m_nextFile == m_files.size()) return std::nullopt;
         const std::string& answer = m_files[m_nextFile++];
         if (answer.empty()) return std::nullopt;
+        if (m_sandbox) return answer;
         std::error_code ec;
         fs::path path = fs::absolute(answer, ec);
         if (ec) return std::nullopt;
@@ -348,6 +373,26 @@ private:
     std::vector<std::string> m_forms;
     std::vector<std::string> m_files;
     size_t m_nextKey = 0, m_nextForm = 0, m_nextFile = 0;
+    bool m_sandbox;
+};
+
+// The private folder of a sandboxed run's files, removed with what it holds at the end.
+class SandboxFolder {
+public:
+    SandboxFolder() {
+        if (m_dir.isValid())
+            m_fd = ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~SandboxFolder() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    SandboxFolder(const SandboxFolder&) = delete;
+    SandboxFolder& operator=(const SandboxFolder&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    QTemporaryDir m_dir;
+    int m_fd = -1;
 };
 
 // Reads all of standard input, as much as a program file may hold at most.
@@ -364,7 +409,7 @@ bool ReadStandardInput(std::string& bytes) {
 // Runs programs the way the IDE does: compiled here, run on the run thread.
 class Runner {
 public:
-    explicit Runner(const Options& options)
+    Runner(const Options& options, int fileFolder)
         : m_options(options), m_host(options),
           m_clock(options.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
                                       : std::unique_ptr<SX_Clock>(new SX_RealClock)),
@@ -382,7 +427,7 @@ public:
         m_env.readProgramFile = [this](const fs::path& path, SX_ProgramText* read) {
             return ReadProgramDocument(path, read, m_reporter, TakeMedia(), m_media.LoadOptions());
         };
-        m_thread.Start();
+        m_thread.Start(fileFolder);
     }
     ~Runner() { m_thread.StopRunThread(); }
 
@@ -606,11 +651,20 @@ int main(int argc, char** argv) {
          {&options.png, &options.svg, &options.pdf, &options.ink, &options.gif, &options.webp})
         if (!file->empty()) *file = fs::absolute(*file, ec).string();
     int status = kExitFinished;
-    Runner runner(options);
+    std::unique_ptr<SandboxFolder> sandbox;
+    if (options.sandbox) {
+        sandbox = std::make_unique<SandboxFolder>();
+        if (sandbox->fd() < 0) {
+            std::fprintf(stderr, "sxrun: cannot make the sandbox's folder\n");
+            return kExitCannotWrite;
+        }
+    }
+    Runner runner(options, sandbox ? sandbox->fd() : -1);
     if (options.eval) {
         status = runner.Evaluate(*options.eval);
     } else {
-        runner.LoadStartupLibrary();
+        // A startup library beside an untrusted program is the program's own.
+        if (!options.sandbox) runner.LoadStartupLibrary();
         for (const std::string& file : options.programs) {
             status = runner.RunFile(file);
             if (status == kExitUsage) break;
