@@ -762,6 +762,42 @@ size_t SX_InkRecord::CountBytes() const {
     return b;
 }
 
+void SX_InkRecord::AppendGeometry(std::string& out, size_t i) const {
+    const SX_InkPrimitive& p = at(i);
+    auto four = [&out](const char* name, int a, int b, int c, int d) {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, ", \"%s\": [%d, %d, %d, %d]", name, a, b, c, d);
+        out += buffer;
+    };
+    switch (p.op()) {
+    case SX_InkOp::Line:
+    case SX_InkOp::Arc:
+        four("ends", p.ax, p.ay, p.bx, p.by);
+        if (p.op() == SX_InkOp::Arc) {
+            const SX_Rect box = arcBox(i);
+            four("box", box.left, box.top, box.right, box.bottom);
+        }
+        out += ", \"width\": " + std::to_string(std::max(1, state(i).line.width));
+        break;
+    case SX_InkOp::Polygon: {
+        out += ", \"points\": [";
+        bool first = true;
+        for (const SX_Point& point : polygon(i)) {
+            out += (first ? "" : ", ") + std::to_string(point.x) + ", " + std::to_string(point.y);
+            first = false;
+        }
+        out += "]";
+        break;
+    }
+    case SX_InkOp::Text:
+        out += ", \"text\": ";
+        AppendJsonString(out, std::string(text(i)));
+        break;
+    default:
+        break;
+    }
+}
+
 std::string SX_InkRecord::ToJson() const {
     std::string out = "{\n  \"width\": " + std::to_string(m_size.width) +
                       ",\n  \"height\": " + std::to_string(m_size.height) +
@@ -782,6 +818,7 @@ std::string SX_InkRecord::ToJson() const {
         } else {
             out += "null";
         }
+        AppendGeometry(out, i);
         const std::vector<std::uint32_t> chain = Chain(i);
         bool first = true;
         for (std::uint32_t id : chain) {

@@ -174,6 +174,9 @@ private:
     size_t CountBytes() const;
     // Folds past the ceiling, and marks at half of it.
     void CheckCeiling();
+    // The geometry of primitive [i] as JSON members: the ends (and box) of lines and arcs with
+    // the pen's width, a fill's polygon as x, y pairs, a text's characters.
+    void AppendGeometry(std::string& out, size_t i) const;
 
     std::function<std::optional<std::string>(const std::string&)> m_readSource;
     std::unordered_map<std::string, std::optional<std::string>> m_sources;

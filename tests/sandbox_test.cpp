@@ -61,12 +61,11 @@ TEST_P(Sandbox, KeepsTheProgramInItsFolder) {
 
     // The sandbox's own folder is made in TMPDIR, so "../x" would land in [dir].
     int status = 0;
-    const std::string output =
-        RunCommand("cd " + Quote(folder) + " && TMPDIR=" + Quote(dir.path()) + " " +
-                       sxtest::AddressSpaceLimit(6000000) + "exec timeout 60 " +
-                       Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string()) + " --sandbox " +
-                       GetParam().options + " prog.SX 2>&1",
-                   &status);
+    const std::string output = RunCommand("cd " + Quote(folder) + " && TMPDIR=" + Quote(dir.path()) + " " +
+                                              sxtest::AddressSpaceLimit(6000000) + "exec timeout 60 " +
+                                              Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string()) +
+                                              " --sandbox " + GetParam().options + " prog.SX 2>&1",
+                                          &status);
     EXPECT_EQ(output.substr(0, GetParam().reportStart.size()), GetParam().reportStart) << output;
     // Nothing written outside, and the sandbox's folder went with the run.
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"prog"});

@@ -476,11 +476,16 @@ public:
         m_window->Bind(request);
         if (!m_options.ink.empty()) {
             m_ink =
-                std::make_unique<SX_InkRecord>([this](const std::string& name) -> std::optional<std::string> {
-                    SX_ProgramText read;
-                    if (name.starts_with('>') || !m_env.readProgramFile(name, &read)) return std::nullopt;
-                    return std::move(read.text);
-                });
+                // The program's own text is at hand: the run thread asks for it, and in the
+                // sandbox could not read it again.
+                std::make_unique<SX_InkRecord>(
+                    [this, source, text = read.text](const std::string& name) -> std::optional<std::string> {
+                        if (name == source) return text;
+                        SX_ProgramText other;
+                        if (name.starts_with('>') || !m_env.readProgramFile(name, &other))
+                            return std::nullopt;
+                        return std::move(other.text);
+                    });
             request.ink = m_ink.get();
         }
         WaitForRun(request);

@@ -21,6 +21,7 @@ inline constexpr int kToolUsageStatus = 64;
 struct SX_ToolOption {
     const char* name; // without the dashes
     bool takesValue;
+    char shortName = 0; // a one-letter alias ("-o FILE"), or none
 };
 
 struct SX_ToolArguments {
@@ -41,9 +42,13 @@ inline std::optional<int> ReadToolArguments(int argc, char** argv, const char* t
                                             std::span<const SX_ToolOption> options, SX_ToolArguments& out) {
     constexpr int kHelp = 'h', kVersion = 0x100, kFirstOwn = 0x101;
     std::vector<option> longOptions;
-    for (size_t i = 0; i < options.size(); ++i)
+    std::string shortOptions = "-:h";
+    for (size_t i = 0; i < options.size(); ++i) {
         longOptions.push_back({options[i].name, options[i].takesValue ? required_argument : no_argument,
                                nullptr, kFirstOwn + int(i)});
+        if (options[i].shortName)
+            shortOptions += std::string(1, options[i].shortName) + (options[i].takesValue ? ":" : "");
+    }
     longOptions.push_back({"help", no_argument, nullptr, kHelp});
     longOptions.push_back({"version", no_argument, nullptr, kVersion});
     longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -53,7 +58,9 @@ inline std::optional<int> ReadToolArguments(int argc, char** argv, const char* t
     optind = 0;
     for (;;) {
         const int previous = optind == 0 ? 1 : optind;
-        const int c = getopt_long(argc, argv, "-:h", longOptions.data(), nullptr);
+        int c = getopt_long(argc, argv, shortOptions.c_str(), longOptions.data(), nullptr);
+        for (size_t i = 0; i < options.size(); ++i)
+            if (options[i].shortName && c == options[i].shortName) c = kFirstOwn + int(i);
         if (c == -1) break;
         // The word as typed, without a value after "=".
         const std::string typed =
