@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,8 +90,9 @@ const std::string kFileError = "problem: run error at line 10: file i/o error oc
 const Submission kSubmissions[] = {
     {"TheModel", kModel, "", 0, ""},
     {"OtherOrderAndDirection", kBackwards, "", 0, ""},
-    {"InPiecesAndOverdrawn", Replaced(kModel, "Wall(4)\n", "Repeat 4\n  Forward 100\n  Forward 100\n  Left 90\nWall(2)\n"),
-     "", 0, ""},
+    {"InPiecesAndOverdrawn",
+     Replaced(kModel, "Wall(4)\n", "Repeat 4\n  Forward 100\n  Forward 100\n  Left 90\nWall(2)\n"), "", 0,
+     ""},
     {"ShiftedBeyondTheTolerance", Replaced(kModel, "Goto -100, -100, 0", "Goto -90, -100, 0"), "", 1,
      "problem: missing line from (420, 340) to (420, 140)"},
     {"AMissingStroke", Replaced(kModel, "Goto 0, 180\nGoto 100, 100\n", "Goto 0, 180\n"), "", 1,
@@ -112,8 +114,8 @@ const Submission kSubmissions[] = {
      "problem: run error at line 12: Scribbix ran out of memory."},
     {"CompileError", Replaced(kModel, "Wall(4)", "Wal 4"), "", 1,
      "problem: run compile error at line 9: cannot understand \"Wal\"."},
-    {"ReadingEtcPasswd", Replaced(kModel, "Wall(4)\n", "Wall(4)\nh = openFile(\"/etc/passwd\", \"<\")\n"), "", 1,
-     kFileError},
+    {"ReadingEtcPasswd", Replaced(kModel, "Wall(4)\n", "Wall(4)\nh = openFile(\"/etc/passwd\", \"<\")\n"), "",
+     1, kFileError},
     {"WritingAboveItsFolder",
      Replaced(kModel, "Wall(4)\n", "Wall(4)\nh = openFile(\"../x\", \">\")\nwriteFile(h, \"x\")\n"), "", 1,
      kFileError},
@@ -185,8 +187,8 @@ TEST_F(Grading, JsonReportNamesTheStatementOfAnExtraStroke) {
     sxtest::TempDir dir;
     std::ofstream(dir.File("s.SX"), std::ios::binary) << std::string(kModel) << "Down\nGoto 200, 200\n";
     int status = -1;
-    const std::string json =
-        RunCommand(Tool("sxgrade") + " check --json " + Quote(Target()) + " " + Quote(dir.File("s.SX")), &status);
+    const std::string json = RunCommand(
+        Tool("sxgrade") + " check --json " + Quote(Target()) + " " + Quote(dir.File("s.SX")), &status);
     EXPECT_EQ(status, 1);
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     EXPECT_FALSE(root["pass"].toBool());
@@ -236,6 +238,62 @@ TEST_F(Grading, ATargetThatCannotBeReadEndsWithStatus2) {
     int status = -1;
     RunCommand(Tool("sxgrade") + " check " + Quote(Target()) + " 2>&1", &status);
     EXPECT_EQ(status, 2) << "bad usage";
+}
+
+TEST_F(Grading, AClassGetsAScoreSheetAndAContactSheet) {
+    // Fifty learners: five kinds of submission, ten of each.
+    struct Kind {
+        const char* stem;
+        std::string text;
+        const char* verdict;
+    };
+    const Kind kinds[] = {
+        {"right", kModel, "pass"},
+        {"backwards", kBackwards, "pass"},
+        {"shifted", kSubmissions[3].text, "fail"},
+        {"loop", kSubmissions[8].text, "fail"},
+        {"broken", kSubmissions[10].text, "fail"},
+    };
+    sxtest::TempDir dir;
+    fs::create_directories(dir.File("class"));
+    std::vector<std::pair<std::string, std::string>> expected; // file name, verdict
+    for (int i = 0; i < 10; ++i)
+        for (const Kind& k : kinds) {
+            const std::string name = std::string(k.stem) + std::to_string(i) + ".SX";
+            std::ofstream(dir.File("class/" + name), std::ios::binary) << k.text;
+            expected.emplace_back(name, k.verdict);
+        }
+    int status = -1;
+    const std::string out =
+        RunCommand(Tool("sxgrade") + " class " + Quote(Target()) + " " + Quote(dir.File("class")) +
+                       " --report " + Quote(dir.File("class.html")) + " --jobs 4 --timeout 1 2>&1",
+                   &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("graded: 50\npassed: 20\nfailed: 30\n"), std::string::npos) << out;
+
+    std::ifstream csvFile(dir.File("class.csv"));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(csvFile, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 51u);
+    EXPECT_EQ(rows[0], "program,score,pass,run,pixels,strokes_matched,strokes_expected,first_problem");
+    std::ifstream htmlFile(dir.File("class.html"));
+    std::stringstream html;
+    html << htmlFile.rdbuf();
+    for (const auto& [name, verdict] : expected) {
+        const std::string quoted = "\"" + dir.File("class/" + name) + "\",";
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const std::string& r) { return r.starts_with(quoted); });
+        ASSERT_NE(row, rows.end()) << name;
+        EXPECT_NE(row->find("," + std::string(verdict) + ","), std::string::npos) << *row;
+        EXPECT_NE(html.str().find(">" + name + "</td>"), std::string::npos) << name;
+    }
+    EXPECT_NE(html.str().find("sortBy("), std::string::npos) << "the columns sort";
+    // A thumbnail and a difference picture for each that drew, none for what did not compile.
+    size_t pictures = 0;
+    for (const auto& e : fs::directory_iterator(dir.File("class_files")))
+        pictures += e.path().extension() == ".png";
+    EXPECT_EQ(pictures, 40u * 2 + 10u);
 }
 
 } // namespace

@@ -94,7 +94,8 @@ std::vector<SX_GradePoint> ArcPath(const int ends[4], const int box[4]) {
 
 // Fills in the path or polygon of [s] from what was read.
 void MakePath(SX_GradeStroke& s) {
-    if (s.kind == Kind::Line) s.points = {{double(s.ends[0]), double(s.ends[1])}, {double(s.ends[2]), double(s.ends[3])}};
+    if (s.kind == Kind::Line)
+        s.points = {{double(s.ends[0]), double(s.ends[1])}, {double(s.ends[2]), double(s.ends[3])}};
     if (s.kind == Kind::Arc) s.points = ArcPath(s.ends, s.box);
 }
 
@@ -160,8 +161,8 @@ int Covering(SX_GradePoint p, const std::vector<SX_GradeStroke>& others, const s
 }
 
 struct Coverage {
-    double share = 0;       // of the points within the tolerance of a stroke of the other drawing
-    double sameColour = 0;  // of those, the share whose nearest stroke has the same colour
+    double share = 0;      // of the points within the tolerance of a stroke of the other drawing
+    double sameColour = 0; // of those, the share whose nearest stroke has the same colour
     unsigned otherColour = 0;
 };
 
@@ -255,7 +256,8 @@ void SetWhere(SX_GradeProblem& p, const SX_GradeStroke& s) {
         const int where[4] = {int(b.left), int(b.top), int(b.right), int(b.bottom)};
         std::copy(where, where + 4, p.where);
     } else {
-        std::copy(s.kind == Kind::Text ? s.box : s.ends, (s.kind == Kind::Text ? s.box : s.ends) + 4, p.where);
+        std::copy(s.kind == Kind::Text ? s.box : s.ends, (s.kind == Kind::Text ? s.box : s.ends) + 4,
+                  p.where);
     }
 }
 
@@ -293,10 +295,10 @@ double CompareStrokes(const SX_GradeTarget& target, const SX_GradeDrawing& drawi
                 missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s)));
             } else if (c.sameColour < 0.5) {
                 earned += 0.5;
-                SX_GradeProblem p = Problem("wrong-colour", s,
-                                            "wrong colour: " + Named(s) + " " + Where(s) + " is " +
-                                                ColourText(c.otherColour) + ", the target's " +
-                                                ColourText(s.colour));
+                SX_GradeProblem p =
+                    Problem("wrong-colour", s,
+                            "wrong colour: " + Named(s) + " " + Where(s) + " is " +
+                                ColourText(c.otherColour) + ", the target's " + ColourText(s.colour));
                 // Which statement drew it: the nearest stroke at its middle.
                 const std::vector<SX_GradePoint> samples = Samples(s.points);
                 const int by = Covering(samples[samples.size() / 2], got, gotBoxes, tolerance);
@@ -355,12 +357,12 @@ double CompareStrokes(const SX_GradeTarget& target, const SX_GradeDrawing& drawi
                 earned += 0.5;
                 const SX_GradeStroke& g = got[size_t(moved >= 0 ? moved : elsewhere)];
                 gotUsed[size_t(moved >= 0 ? moved : elsewhere)] = true;
-                wrong.push_back(moved >= 0 ? Problem("moved", g,
-                                                     "moved: " + Named(g) + " " + Where(g) + ", the target's " +
-                                                         Where(s))
-                                           : Problem("wrong-text", g,
-                                                     "wrong text: " + Named(g) + " " + Where(g) +
-                                                         ", the target's \"" + s.text + "\""));
+                wrong.push_back(
+                    moved >= 0 ? Problem("moved", g,
+                                         "moved: " + Named(g) + " " + Where(g) + ", the target's " + Where(s))
+                               : Problem("wrong-text", g,
+                                         "wrong text: " + Named(g) + " " + Where(g) + ", the target's \"" +
+                                             s.text + "\""));
             } else {
                 missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s)));
             }
@@ -399,7 +401,8 @@ double CompareStrokes(const SX_GradeTarget& target, const SX_GradeDrawing& drawi
 double ComparePixels(const QImage& want, const QImage& got, QImage* difference) {
     if (want.isNull()) return 0;
     const QImage a = want.convertToFormat(QImage::Format_RGB32);
-    QImage b = got.isNull() ? QImage(a.size(), QImage::Format_RGB32) : got.convertToFormat(QImage::Format_RGB32);
+    QImage b =
+        got.isNull() ? QImage(a.size(), QImage::Format_RGB32) : got.convertToFormat(QImage::Format_RGB32);
     if (got.isNull()) b.fill(Qt::white);
     if (b.size() != a.size()) b = b.scaled(a.size());
     // The target's background: its most common colour.
@@ -424,7 +427,8 @@ double ComparePixels(const QImage& want, const QImage& got, QImage* difference) 
             if (SameColour(pa[x], pb[x])) {
                 ++alike;
                 const QRgb c = pa[x];
-                pd[x] = qRgb(255 - (255 - qRed(c)) / 4, 255 - (255 - qGreen(c)) / 4, 255 - (255 - qBlue(c)) / 4);
+                pd[x] =
+                    qRgb(255 - (255 - qRed(c)) / 4, 255 - (255 - qGreen(c)) / 4, 255 - (255 - qBlue(c)) / 4);
             } else {
                 pd[x] = SameColour(pb[x], background) ? qRgb(230, 0, 0) : qRgb(0, 60, 230);
             }
@@ -444,7 +448,8 @@ QString Text(const std::string& s) {
 QJsonArray ChainToJson(const std::vector<SX_GradePlace>& chain) {
     QJsonArray a;
     for (const SX_GradePlace& p : chain)
-        a.append(QJsonObject{{"line", p.line}, {"statement", Text(p.statement)}, {"function", Text(p.function)}});
+        a.append(
+            QJsonObject{{"line", p.line}, {"statement", Text(p.statement)}, {"function", Text(p.function)}});
     return a;
 }
 
@@ -608,7 +613,8 @@ bool ReadTarget(const QByteArray& json, SX_GradeTarget* target, std::string* err
     target->tolerance = root["tolerance"].toDouble(3);
     target->threshold = root["threshold"].toDouble(kDefaultThreshold);
     const QString picture = root["picture"].toString();
-    if (d.width < 1 || d.height < 1 || d.width > 16384 || d.height > 16384 || !picture.startsWith(kPicturePrefix) ||
+    if (d.width < 1 || d.height < 1 || d.width > 16384 || d.height > 16384 ||
+        !picture.startsWith(kPicturePrefix) ||
         !d.picture.loadFromData(QByteArray::fromBase64(picture.mid(int(qstrlen(kPicturePrefix))).toLatin1()),
                                 "PNG")) {
         *error = "the target's size or picture is missing";
@@ -618,7 +624,10 @@ bool ReadTarget(const QByteArray& json, SX_GradeTarget* target, std::string* err
         const QJsonObject o = v.toObject();
         SX_GradeStroke s;
         const QString kind = o["kind"].toString();
-        s.kind = kind == "arc" ? Kind::Arc : kind == "fill" ? Kind::Fill : kind == "text" ? Kind::Text : Kind::Line;
+        s.kind = kind == "arc"    ? Kind::Arc
+                 : kind == "fill" ? Kind::Fill
+                 : kind == "text" ? Kind::Text
+                                  : Kind::Line;
         ReadFour(o["ends"], s.ends);
         ReadFour(o["box"], s.box);
         s.width = std::max(1, o["width"].toInt(1));
@@ -653,8 +662,8 @@ void Compare(const SX_GradeTarget& target, const SX_GradeDrawing* drawing, doubl
         SX_GradeDrawing none{target.drawing.width, target.drawing.height, {}, {}};
         structure = CompareStrokes(target, none, result);
     }
-    result->pixels = Round1(ComparePixels(target.drawing.picture, drawing ? drawing->picture : QImage(),
-                                          &result->difference));
+    result->pixels = Round1(
+        ComparePixels(target.drawing.picture, drawing ? drawing->picture : QImage(), &result->difference));
     result->score = Round1(100 * structure);
     result->pass = ranToItsEnd && result->score >= threshold;
 }
@@ -662,11 +671,11 @@ void Compare(const SX_GradeTarget& target, const SX_GradeDrawing* drawing, doubl
 std::string ResultToText(const SX_GradeResult& r) {
     char buffer[160];
     std::string out = "run: " + RunOutcomeText(r.run) + "\n";
-    std::snprintf(buffer, sizeof buffer, "score: %.1f %% (%s at %.0f %%)\n", r.score, r.pass ? "pass" : "fail",
-                  r.threshold);
+    std::snprintf(buffer, sizeof buffer, "score: %.1f %% (%s at %.0f %%)\n", r.score,
+                  r.pass ? "pass" : "fail", r.threshold);
     out += buffer;
-    std::snprintf(buffer, sizeof buffer, "strokes: %d of %d as in the target\npixels: %.1f %% alike\n", r.matched,
-                  r.expected, r.pixels);
+    std::snprintf(buffer, sizeof buffer, "strokes: %d of %d as in the target\npixels: %.1f %% alike\n",
+                  r.matched, r.expected, r.pixels);
     out += buffer;
     for (const SX_GradeProblem& p : r.problems)
         out += "problem: " + p.text + "\n";
@@ -691,8 +700,8 @@ std::string ResultToJson(const SX_GradeResult& r) {
     QJsonObject run{{"outcome", Text(r.run.outcome)}, {"text", Text(RunOutcomeText(r.run))}};
     if (!r.run.message.empty()) run["message"] = Text(r.run.message);
     if (r.run.line > 0) run["line"] = r.run.line;
-    const QJsonObject root{{"score", r.score},      {"threshold", r.threshold}, {"pass", r.pass},
-                           {"pixels", r.pixels},    {"matched", r.matched},     {"expected", r.expected},
-                           {"run", run},            {"problems", problems}};
+    const QJsonObject root{{"score", r.score},   {"threshold", r.threshold}, {"pass", r.pass},
+                           {"pixels", r.pixels}, {"matched", r.matched},     {"expected", r.expected},
+                           {"run", run},         {"problems", problems}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }

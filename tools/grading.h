@@ -41,7 +41,7 @@ struct SX_GradeStroke {
     int ends[4] = {}; // lines and arcs
     int box[4] = {};  // arcs: the ellipse's box; texts: where the text stands
     int width = 1;
-    unsigned colour = 0; // 0xRRGGBB
+    unsigned colour = 0;               // 0xRRGGBB
     std::vector<SX_GradePoint> points; // lines and arcs: the path drawn; fills: the polygon
     std::string text;
     // Submissions only: the statement and the calling statements, innermost first.

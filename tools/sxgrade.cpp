@@ -21,13 +21,13 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
-#include <fcntl.h>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -79,9 +79,9 @@ constexpr const char* kUsage =
     "Exit status: 0 pass, 1 fail, 2 bad usage or a target that cannot be read.\n";
 
 constexpr SX_ToolOption kOptions[] = {
-    {"output", true, 'o'}, {"size", true}, {"tolerance", true}, {"threshold", true},    {"timeout", true},
-    {"json", false},  {"diff", true}, {"report", true},    {"csv", true},          {"jobs", true},
-    {"memory-limit", true},
+    {"output", true, 'o'}, {"size", true},  {"tolerance", true},    {"threshold", true},
+    {"timeout", true},     {"json", false}, {"diff", true},         {"report", true},
+    {"csv", true},         {"jobs", true},  {"memory-limit", true},
 };
 
 struct Options {
@@ -100,7 +100,8 @@ struct Options {
 template <typename T> std::optional<T> Number(std::string_view text, T low, T high) {
     T v{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !(v >= low && v <= high)) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !(v >= low && v <= high))
+        return std::nullopt;
     return v;
 }
 
@@ -123,8 +124,9 @@ bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
         } else if (name == "--size") {
             const size_t x = v.find('x');
             std::optional<int> w = Number<int>(std::string_view(v).substr(0, x), 1, 16384);
-            std::optional<int> h =
-                x == std::string::npos ? std::nullopt : Number<int>(std::string_view(v).substr(x + 1), 1, 16384);
+            std::optional<int> h = x == std::string::npos
+                                       ? std::nullopt
+                                       : Number<int>(std::string_view(v).substr(x + 1), 1, 16384);
             if (!w || !h) return refuse("give WxH, each side from 1 to 16384 pixels");
             o->width = *w;
             o->height = *h;
@@ -243,8 +245,8 @@ SX_GradeRun RunInChild(const std::string& program, bool sandbox, const Options& 
     std::string out;
     char buffer[4096];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             ::kill(-pid, SIGKILL);
             break;
@@ -397,7 +399,8 @@ std::optional<std::vector<std::string>> ClassPrograms(const std::string& where) 
     if (fs::is_directory(where, ec)) {
         for (const auto& e : fs::directory_iterator(where, ec)) {
             std::string ext = e.path().extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+            std::transform(ext.begin(), ext.end(), ext.begin(),
+                           [](unsigned char c) { return std::toupper(c); });
             if (ext == ".SX" && e.is_regular_file(ec)) programs.push_back(e.path().string());
         }
     } else {
@@ -498,8 +501,10 @@ int GradeClass(const Options& o) {
         for (size_t i; (i = next.fetch_add(1)) < programs->size();) {
             SX_GradeResult r = GradeProgram(*target, (*programs)[i], o);
             const std::string stem = std::to_string(i) + "-" + fs::path((*programs)[i]).stem().string();
-            const QImage thumb = r.picture.isNull() ? QImage() : r.picture.scaledToWidth(160, Qt::SmoothTransformation);
-            if (!thumb.isNull()) thumb.save(QString::fromStdString((pictures / (stem + ".png")).string()), "PNG");
+            const QImage thumb =
+                r.picture.isNull() ? QImage() : r.picture.scaledToWidth(160, Qt::SmoothTransformation);
+            if (!thumb.isNull())
+                thumb.save(QString::fromStdString((pictures / (stem + ".png")).string()), "PNG");
             if (!r.difference.isNull())
                 r.difference.scaledToWidth(160, Qt::SmoothTransformation)
                     .save(QString::fromStdString((pictures / (stem + "-diff.png")).string()), "PNG");
@@ -517,7 +522,8 @@ int GradeClass(const Options& o) {
     const std::string folder = pictures.filename().string();
     std::string html = kSheetHead;
     html += "<h1>" + Html(fs::path(o.operands[0]).filename().string()) + ": " +
-            std::to_string(programs->size()) + " programs</h1>\n<table>\n<thead><tr>"
+            std::to_string(programs->size()) +
+            " programs</h1>\n<table>\n<thead><tr>"
             "<th onclick=\"sortBy(0, false)\">Program</th><th>Picture</th>"
             "<th onclick=\"sortBy(2, true)\">Score</th><th onclick=\"sortBy(3, false)\">Result</th>"
             "<th>Difference</th><th onclick=\"sortBy(5, false)\">Run</th><th>First problems</th>"
@@ -527,24 +533,25 @@ int GradeClass(const Options& o) {
         const SX_GradeResult& r = results[i];
         const std::string name = fs::path((*programs)[i]).filename().string();
         const std::string stem = std::to_string(i) + "-" + fs::path((*programs)[i]).stem().string();
-        char score[32];
+        char score[32], pixels[32];
         std::snprintf(score, sizeof score, "%.1f", r.score);
+        std::snprintf(pixels, sizeof pixels, "%.1f", r.pixels);
         passed += r.pass;
         csv += Csv((*programs)[i]) + "," + score + "," + (r.pass ? "pass" : "fail") + "," +
-               Csv(RunOutcomeText(r.run)) + "," + std::to_string(r.pixels).substr(0, 5) + "," +
-               std::to_string(r.matched) + "," + std::to_string(r.expected) + "," +
-               Csv(r.problems.empty() ? "" : r.problems[0].text) + "\n";
+               Csv(RunOutcomeText(r.run)) + "," + pixels + "," + std::to_string(r.matched) + "," +
+               std::to_string(r.expected) + "," + Csv(r.problems.empty() ? "" : r.problems[0].text) + "\n";
         const std::string picture = fs::exists(pictures / (stem + ".png"), ec)
                                         ? "<img src=\"" + Html(folder + "/" + stem + ".png") + "\" alt=\"\">"
                                         : "";
-        const std::string diff = fs::exists(pictures / (stem + "-diff.png"), ec)
-                                     ? "<img src=\"" + Html(folder + "/" + stem + "-diff.png") + "\" alt=\"\">"
-                                     : "";
+        const std::string diff =
+            fs::exists(pictures / (stem + "-diff.png"), ec)
+                ? "<img src=\"" + Html(folder + "/" + stem + "-diff.png") + "\" alt=\"\">"
+                : "";
         html += "<tr><td data-key=\"" + Html(name) + "\">" + Html(name) + "</td><td>" + picture +
                 "</td><td data-key=\"" + score + "\">" + score + " %</td><td data-key=\"" +
                 (r.pass ? "pass" : "fail") + "\" class=\"" + (r.pass ? "pass" : "fail") + "\">" +
-                (r.pass ? "pass" : "fail") + "</td><td>" + diff + "</td><td data-key=\"" + Html(r.run.outcome) +
-                "\">" + Html(RunOutcomeText(r.run)) + "</td><td class=\"problems\">" +
+                (r.pass ? "pass" : "fail") + "</td><td>" + diff + "</td><td data-key=\"" +
+                Html(r.run.outcome) + "\">" + Html(RunOutcomeText(r.run)) + "</td><td class=\"problems\">" +
                 Html(FirstProblems(r, 3)) + "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n</body></html>\n";
