@@ -63,6 +63,7 @@ bench: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@if [ -x bench/run_programs.sh ]; then bench/run_programs.sh $(BUILD)/bin/sxrun; fi
+	@bench/grade_class.sh $(BUILD)/bin 1000
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSX_SANITIZE=address

@@ -1,4 +1,4 @@
-# Bash completion for the Scribbix programs: SX, SX_Help, sxrun and sxdoc. It is installed under
+# Bash completion for the Scribbix programs: SX, SX_Help, sxrun, sxdoc and sxgrade. It is installed under
 # each program's name, so that bash-completion finds it for whichever is completed first.
 
 # Sets cur and prev, taking "--option=value", which bash splits at "=", as the option and the
@@ -170,7 +170,38 @@ _scribbix_sxdoc() {
     esac
 }
 
+_scribbix_sxgrade() {
+    local cur prev operands
+    COMPREPLY=()
+    _scribbix_words
+    case $prev in
+    -o | --output) _scribbix_files target; return ;;
+    --diff) _scribbix_files png; return ;;
+    --report) _scribbix_files html; return ;;
+    --csv) _scribbix_files csv; return ;;
+    --size | --tolerance | --threshold | --timeout | --memory-limit | --jobs) return ;;
+    esac
+    if [[ $cur == -* ]]; then
+        _scribbix_offer --output --size --tolerance --threshold --timeout --memory-limit --json --diff \
+            --report --csv --jobs --help --version
+        return
+    fi
+    _scribbix_operands -o --output --size --tolerance --threshold --timeout --memory-limit --diff \
+        --report --csv --jobs
+    case ${#operands[@]} in
+    0) _scribbix_offer target check class ;;
+    1) [[ ${operands[0]} == target ]] && _scribbix_files SX || _scribbix_files target ;;
+    2)
+        case ${operands[0]} in
+        check) _scribbix_files SX ;;
+        class) _scribbix_files ;;
+        esac
+        ;;
+    esac
+}
+
 complete -F _scribbix_SX SX
 complete -F _scribbix_SX_Help SX_Help
 complete -F _scribbix_sxrun sxrun
 complete -F _scribbix_sxdoc sxdoc
+complete -F _scribbix_sxgrade sxgrade

@@ -225,6 +225,9 @@ void CommandLineTest::completion_data() {
         << QStringList{"sxdoc", "pack",  "o.SX",    "e.txt", "--picture", "N",
                        "=",     "g.bmp", "--sound", "S",     "=",         ""}
         << QStringList{"d.wav", "sub"};
+    QTest::newRow("sxgrade's commands") << QStringList{"sxgrade", "c"} << QStringList{"check", "class"};
+    QTest::newRow("sxgrade check's program")
+        << QStringList{"sxgrade", "check", "--json", "h.target", ""} << QStringList{"a.SX", "b.sx", "sub"};
 }
 
 void CommandLineTest::completion() {
@@ -242,6 +245,7 @@ void CommandLineTest::completionOffersEveryOption_data() {
     QTest::newRow("sxrun") << "sxrun" << QList<QStringList>{{"sxrun", "--"}};
     QTest::newRow("sxdoc") << "sxdoc"
                            << QList<QStringList>{{"sxdoc", "--"}, {"sxdoc", "pack", "o.SX", "e.txt", "--"}};
+    QTest::newRow("sxgrade") << "sxgrade" << QList<QStringList>{{"sxgrade", "--"}};
 }
 
 void CommandLineTest::completionOffersEveryOption() {
