@@ -50,6 +50,8 @@ namespace {
 constexpr int kExitPass = 0;
 constexpr int kExitFail = 1;
 constexpr int kExitBad = 2;
+// The address space of a run beyond its memory limit, in megabytes.
+constexpr rlim_t kAddressSpaceRoomMB = 2048;
 
 constexpr const char* kUsage =
     "usage: sxgrade target MODEL.SX -o FILE.target   run a model program and write its drawing\n"
@@ -229,6 +231,13 @@ SX_GradeRun RunInChild(const std::string& program, bool sandbox, const Options& 
         const rlim_t cpu = rlim_t(o.timeoutSeconds * 2 + 30);
         const rlimit limit{cpu, cpu + 5};
         ::setrlimit(RLIMIT_CPU, &limit);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // What the memory budget does not count (pictures, the window's images) meets the
+        // address space: the run's limit twice over, and room for the program and its stack.
+        const rlim_t bytes = (rlim_t(o.memoryMB) * 2 + kAddressSpaceRoomMB) << 20;
+        const rlimit space{bytes, bytes};
+        ::setrlimit(RLIMIT_AS, &space);
+#endif
         ::execv(argv[0], argv.data());
         ::execvp("sxrun", argv.data());
         ::_exit(127);
