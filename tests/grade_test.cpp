@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -294,6 +296,48 @@ TEST_F(Grading, AClassGetsAScoreSheetAndAContactSheet) {
     for (const auto& e : fs::directory_iterator(dir.File("class_files")))
         pictures += e.path().extension() == ".png";
     EXPECT_EQ(pictures, 40u * 2 + 10u);
+}
+
+// The README's GNU parallel recipe, on local jobs: a report beside each submission, and the
+// verdicts in the job log.
+TEST_F(Grading, TheParallelRecipeGradesEachSubmission) {
+    if (RunCommand("command -v parallel").empty()) GTEST_SKIP() << "GNU parallel is not installed";
+    sxtest::TempDir dir;
+    fs::copy_file(Target(), dir.File("house.target"));
+    fs::create_directories(dir.File("submissions"));
+    const std::vector<std::pair<std::string, int>> expected = {{"a", 0}, {"b", 1}, {"c", 0},
+                                                               {"d", 1}, {"e", 1}, {"f", 0}};
+    for (const auto& [name, exit] : expected)
+        std::ofstream(dir.File("submissions/" + name + ".SX"), std::ios::binary)
+            << (exit == 0 ? kModel : kSubmissions[3].text);
+    int status = -1;
+    const std::string out =
+        RunCommand("cd " + Quote(dir.path()) + " && PATH=" + Quote(SX_TEST_BIN_DIR) +
+                       ":\"$PATH\" parallel --will-cite --jobs 0 --joblog grades.log "
+                       "'sxgrade check --json house.target {} > {.}.json' ::: submissions/*.SX 2>&1",
+                   &status);
+    EXPECT_EQ(status, 3) << "parallel counts the failed jobs: " << out;
+    std::ifstream log(dir.File("grades.log"));
+    std::map<std::string, int> exits;
+    std::string line;
+    std::getline(log, line); // the heading
+    while (std::getline(log, line)) {
+        std::vector<std::string> fields;
+        std::stringstream row(line);
+        for (std::string field; std::getline(row, field, '\t');)
+            fields.push_back(field);
+        ASSERT_GE(fields.size(), 9u) << line;
+        // The command, "sxgrade check --json house.target submissions/NAME.SX > ...".
+        const std::string& command = fields.back();
+        const size_t from = command.find("submissions/") + std::string("submissions/").size();
+        exits[command.substr(from, command.find(".SX", from) - from)] = std::stoi(fields[6]);
+    }
+    for (const auto& [name, exit] : expected) {
+        EXPECT_EQ(exits[name], exit) << name;
+        QFile report(QString::fromStdString(dir.File("submissions/" + name + ".json")));
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(QJsonDocument::fromJson(report.readAll()).object()["pass"].toBool(), exit == 0) << name;
+    }
 }
 
 } // namespace
