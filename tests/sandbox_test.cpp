@@ -33,6 +33,9 @@ const SandboxedProgram kPrograms[] = {
     {"ReadingItsOwnSource", "", "h = openFile(\"prog.SX\", \"<\")\n", kFileError},
     {"OpeningASoundOutside", "", "r = mci(\"open /etc/passwd alias a\")\nHalt r[0] . \" \" . r[1]\n",
      "outcome: halted\nmessage: 4 the file cannot be opened\nline: 2\n"},
+    // Libraries too: the program's own Library statements read beneath the sandbox's folder.
+    {"LibraryOutsideItsFolder", "", "Library \"@/prog.SX\"\n",
+     "outcome: compile-error\nmessage: The Library file exists, but it could not be read.\nline: 1\n"},
     {"ItsOwnFiles", "",
      "h = openFile(\"t.txt\", \">\")\nwriteFile(h, \"hi\")\ncloseFile(h)\n"
      "h = openFile(\"t.txt\", \"<\")\nHalt \"read \" . readFile(h)\n",

@@ -5,6 +5,7 @@
 #include "core/budget.h"
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/wholefile.h"
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
 #include "engine/canvas.h"
@@ -413,7 +414,7 @@ public:
         : m_options(options), m_host(options),
           m_clock(options.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
                                       : std::unique_ptr<SX_Clock>(new SX_RealClock)),
-          m_thread(m_env, *m_clock, m_options.prefs) {
+          m_thread(m_env, *m_clock, m_options.prefs), m_fileFolder(fileFolder) {
         // Programs and libraries are documents: their headers are loaded, their messages
         // reported on standard error.
         m_reporter.message = [](WindowsMsg, const std::string& text) {
@@ -463,7 +464,11 @@ public:
             fs::current_path(path.parent_path(), ec);
             source = path.string();
         }
+        // The program's own Library statements read as its run does: in the sandbox, only
+        // beneath the sandbox's folder.
+        ConfineFilesTo(m_fileFolder);
         auto program = MakeProgram(m_env, source, read, true);
+        ConfineFilesTo(-1);
         if (program->status == ProgramStatus::CompileError) {
             std::string report = CompileErrorReport(*program, source);
             std::fwrite(report.data(), 1, report.size(), stdout);
@@ -620,6 +625,7 @@ private:
     std::unique_ptr<SX_InkRecord> m_ink;         // of the last run, for --ink
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
+    int m_fileFolder; // the sandbox's folder, or -1
     SX_MediaStores m_media{m_env};
     SX_DocReporter m_reporter;
 
