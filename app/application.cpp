@@ -508,6 +508,7 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
         return false;
     }
     frame.setWindowTitle(frame.view().frameTitle());
+    if (SX_RunView* run = frame.view().runView()) run->ProgramRenamed();
     AddRecentFile(doc.path());
     if (m_recovery) m_recovery->NoteSaved(doc);
     return true;

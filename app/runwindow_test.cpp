@@ -10,6 +10,7 @@
 
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -44,6 +45,7 @@ private slots:
     void marginHidesWhatWasThere();
     void resizingIsMeasuredAgainstTheDrawingShown();
     void zoomChangesOnlyWhatTheWindowShows();
+    void saveAsRenamesTheRunWindow();
 };
 
 void RunWindowTest::firstRunWindowShowsItsDrawingWhereThereIsRoom_data() {
@@ -184,7 +186,8 @@ void RunWindowTest::resizingIsMeasuredAgainstTheDrawingShown() {
     run->showNormal();
     QTRY_VERIFY(view.size().width() < maximised.width());
     const QSize restored = view.size();
-    QTRY_VERIFY2(run->windowTitle().endsWith(QLatin1String("Resizing 100%")), qPrintable(run->windowTitle()));
+    // Back at its normal size nothing has been resized yet: the title keeps the outcome.
+    QTRY_COMPARE(run->windowTitle(), QStringLiteral("<Untitled2> RUN Window - Ran"));
     // A small drag reads as a small change, not as against the maximised drawing.
     run->resize(run->size() + QSize(20, 10));
     const QSize now = view.size();
@@ -230,6 +233,21 @@ void RunWindowTest::zoomChangesOnlyWhatTheWindowShows() {
     s.frame().action(SX_Command::ZoomReset)->trigger();
     QCOMPARE(view.zoom(), 1.0);
     QVERIFY(!view.fitToWindow());
+}
+
+void RunWindowTest::saveAsRenamesTheRunWindow() {
+    QTemporaryDir dir;
+    Roomy s;
+    SX_ChildFrameEdit* edit = NewProgram(s.app, "Forward 10\r\n");
+    edit->view().Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    const QString path = dir.filePath(QStringLiteral("petals.SX"));
+    bool saved = false;
+    AnswerModals([&] { saved = s.app.SaveDocument(*edit, true); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) { ChooseFile(dialog, path); });
+    QVERIFY(saved);
+    QCOMPARE(run->windowTitle(), QStringLiteral("<petals.SX> RUN Window - Ran"));
 }
 
 QTEST_MAIN(RunWindowTest)

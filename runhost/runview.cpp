@@ -98,9 +98,28 @@ void SX_RunView::SetTitle(MiscMsg title, int percent) {
     const bool resizing = title == MiscMsg::TitleResizing;
     const QString text = resizing ? CatalogueText(title, {name, percent}) : CatalogueText(title, {name});
     // The run's own title comes back once the window no longer shows a resizing.
-    if (!resizing) m_runTitle = text;
+    if (!resizing) {
+        m_runTitle = text;
+        m_runTitleMsg = title;
+    }
     m_showsResizing = resizing;
+    m_percent = percent;
     ShowTitle(text);
+}
+
+void SX_RunView::ProgramRenamed() {
+    if (!m_runTitleMsg) return;
+    const std::string name = m_doc.programName().toStdString();
+    m_runTitle = CatalogueText(*m_runTitleMsg, {name});
+    // A print or export run shows its own title meanwhile and gives the renamed one back.
+    if (m_surfaceRequest) {
+        m_titleBeforeSurfaceRun = m_runTitle;
+        return;
+    }
+    if (m_showsResizing)
+        SetTitle(MiscMsg::TitleResizing, m_percent);
+    else
+        ShowTitle(m_runTitle);
 }
 
 void SX_RunView::ShowTitle(const QString& title) {
@@ -382,9 +401,16 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     if (m_resizing && !Zoomed()) {
         const SX_Size size = shown->size();
         const QSize base = m_resizeBase.isEmpty() ? QSize(size.width, size.height) : m_resizeBase;
-        const double percent = double(width()) * height() * 100 / (double(base.width()) * base.height());
-        SetTitle(MiscMsg::TitleResizing, int(std::lround(percent)));
-    } else if (m_showsResizing) {
+        const int percent =
+            int(std::lround(double(width()) * height() * 100 / (double(base.width()) * base.height())));
+        // At 100% nothing has been resized yet (the window came back to its normal size): the
+        // title keeps the run's outcome.
+        if (percent != 100) {
+            SetTitle(MiscMsg::TitleResizing, percent);
+            return;
+        }
+    }
+    if (m_showsResizing) {
         m_showsResizing = false;
         ShowTitle(m_runTitle);
     }

@@ -52,6 +52,8 @@ public:
     bool usedInteraction() const { return m_usedInteraction; }
     // The title the frame shows.
     QString title() const { return m_title; }
+    // The program document got a new name (Save As): the title names it.
+    void ProgramRenamed();
 
     // Runs the program of the last Go again from the start on [target] within [rect], as a
     // print run: no delays, no canvas, the title "Printing" meanwhile. The user interface stays
@@ -159,8 +161,10 @@ private:
     bool m_normalSize = true;
     double m_zoom = 1.0;
     bool m_fit = false;
-    QString m_runTitle;           // the title the run gave the window
-    bool m_showsResizing = false; // the title shows a resizing meanwhile
+    QString m_runTitle;                   // the title the run gave the window
+    std::optional<MiscMsg> m_runTitleMsg; // what m_runTitle says, once the run gave one
+    bool m_showsResizing = false;         // the title shows a resizing meanwhile
+    int m_percent = 0;                    // the resizing the title shows
     bool m_newSizeRunPending = false;
     bool m_usedInteraction = false;
     QString m_title;
