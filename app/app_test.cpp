@@ -66,6 +66,8 @@ class AppTest : public QObject {
 private slots:
     void initTestCase();
     void startupAndExit();
+    void quittingAnswersForEveryModifiedProgram_data();
+    void quittingAnswersForEveryModifiedProgram();
     void startupLibraryMessages_data();
     void startupLibraryMessages();
     void menusFollowTheActiveFrame();
@@ -1182,6 +1184,39 @@ private:
 };
 
 } // namespace
+
+void AppTest::quittingAnswersForEveryModifiedProgram_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Save All") << int(QMessageBox::SaveAll) << true;
+    QTest::newRow("No to All") << int(QMessageBox::NoToAll) << false;
+}
+
+void AppTest::quittingAnswersForEveryModifiedProgram() {
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QStringList paths{dir.filePath(QStringLiteral("a.SX")), dir.filePath(QStringLiteral("b.SX"))};
+    for (const QString& path : paths)
+        QVERIFY(WriteBytes(path, "Forward 1\r\n"));
+    Started s(paths);
+    for (const QString& name : {QStringLiteral("a.SX"), QStringLiteral("b.SX")})
+        Type(FrameTitled(s.frame(), name), QStringLiteral("Right 1\n"));
+    QStringList buttons;
+    const QStringList asked =
+        AnswerModals([&] { s.frame().close(); }, QMessageBox::StandardButton(answer), {},
+                     [&](QMessageBox& box) {
+                         for (QAbstractButton* button : box.buttons())
+                             buttons << button->text().remove(u'&');
+                     });
+    // One question stands for both programs.
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(buttons.contains(QStringLiteral("Save All")) && buttons.contains(QStringLiteral("No to All")),
+             qPrintable(buttons.join(u',')));
+    QVERIFY(s.frame().editFrames().empty());
+    for (const QString& path : paths)
+        QCOMPARE(ReadBytes(path).contains("Right 1"), saved);
+}
 
 // The environment the next test kills: two programs from files and a new one, all modified, and
 // a Go that writes their copies. Skipped unless that test starts it.

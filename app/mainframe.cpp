@@ -590,12 +590,31 @@ void SX_MainFrame::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    int modified = 0;
+    for (SX_ChildFrameEdit* frame : editFrames())
+        modified += frame->doc().isModified();
+    m_offerAnswerForAll = modified > 1;
+    m_answerForAll = QMessageBox::NoButton;
     m_mdi->closeAllSubWindows();
+    m_offerAnswerForAll = false;
+    m_answerForAll = QMessageBox::NoButton;
     if (!m_mdi->subWindowList().isEmpty()) {
         e->ignore();
         return;
     }
     e->accept();
+}
+
+QMessageBox::StandardButton SX_MainFrame::AskToSave(QWidget* parent, const QString& name) {
+    if (m_answerForAll == QMessageBox::SaveAll) return QMessageBox::Yes;
+    if (m_answerForAll == QMessageBox::NoToAll) return QMessageBox::No;
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (m_offerAnswerForAll) buttons |= QMessageBox::SaveAll | QMessageBox::NoToAll;
+    const auto answer = QMessageBox::question(parent, QCoreApplication::applicationName(),
+                                              QString::fromLatin1(kTextAskToSave).arg(name), buttons);
+    if (answer != QMessageBox::SaveAll && answer != QMessageBox::NoToAll) return answer;
+    m_answerForAll = answer;
+    return answer == QMessageBox::SaveAll ? QMessageBox::Yes : QMessageBox::No;
 }
 
 void SX_MainFrame::dragEnterEvent(QDragEnterEvent* e) {
