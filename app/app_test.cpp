@@ -19,6 +19,7 @@
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
+#include "platform/datapaths.h"
 #include "platform/sharedimage.h"
 #include "platform/test_wave.h"
 #include "runhost/askdialog.h"
@@ -66,6 +67,8 @@ class AppTest : public QObject {
 private slots:
     void initTestCase();
     void startupAndExit();
+    void saveAsStartsAmongTheUsersDocuments_data();
+    void saveAsStartsAmongTheUsersDocuments();
     void quittingAnswersForEveryModifiedProgram_data();
     void quittingAnswersForEveryModifiedProgram();
     void startupLibraryMessages_data();
@@ -813,7 +816,7 @@ void AppTest::examplesOpenAsUntitledDocuments() {
     SX_ChildFrameEdit* frame = s.frame().activeEditFrame();
     QVERIFY(frame);
     QVERIFY(!frame->doc().hasPath());
-    QVERIFY(frame->doc().title().startsWith(QStringLiteral("Untitled")));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("hello (example)"));
     QVERIFY(frame->doc().Text().find("Hello from Scribbix!") != std::string::npos);
     QVERIFY(!frame->doc().isModified());
     QVERIFY(!frame->doc().readOnly());
@@ -1184,6 +1187,58 @@ private:
 };
 
 } // namespace
+
+void AppTest::saveAsStartsAmongTheUsersDocuments_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<bool>("besideTheFile");
+    QTest::newRow("File > Examples") << "example"
+                                     << "house (example)"
+                                     << "house.SX" << false;
+    QTest::newRow("new program") << "new"
+                                 << "Untitled2"
+                                 << "Untitled2.SX" << false;
+    QTest::newRow("opened from the examples folder") << "open example"
+                                                     << "house.SX"
+                                                     << "house.SX" << false;
+    QTest::newRow("a file of the user's") << "open own"
+                                          << "mine.SX"
+                                          << "mine.SX" << true;
+}
+
+void AppTest::saveAsStartsAmongTheUsersDocuments() {
+    QFETCH(QString, how);
+    QFETCH(QString, title);
+    QFETCH(QString, offered);
+    QFETCH(bool, besideTheFile);
+    QTemporaryDir dir;
+    const QString own = dir.filePath(QStringLiteral("mine.SX"));
+    QVERIFY(WriteBytes(own, "Forward 1\r\n"));
+    const QString house = QDir(ExamplesFolder()).filePath(QStringLiteral("house.SX"));
+    QVERIFY(QFileInfo::exists(house));
+    Started s;
+    SX_ChildFrameEdit* frame = how == "example"        ? s.app.OpenExample(house)
+                               : how == "new"          ? s.app.FileNew()
+                               : how == "open example" ? s.app.OpenDocumentFile(house)
+                                                       : s.app.OpenDocumentFile(own);
+    QVERIFY(frame);
+    QCOMPARE(frame->doc().title(), title);
+    QString startedIn;
+    QString name;
+    AnswerModals([&] { QVERIFY(!s.app.SaveDocument(*frame, true)); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) {
+                     auto* files = qobject_cast<QFileDialog*>(&dialog);
+                     if (!files) return;
+                     startedIn = files->directory().absolutePath();
+                     if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                         name = edit->text();
+                     files->reject();
+                 });
+    QCOMPARE(name, offered);
+    QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
+             QFileInfo(besideTheFile ? dir.path() : DocumentsFolder()).canonicalFilePath());
+}
 
 void AppTest::quittingAnswersForEveryModifiedProgram_data() {
     QTest::addColumn<int>("answer");
