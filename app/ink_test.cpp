@@ -52,6 +52,7 @@ private slots:
     void aLibraryStrokeOpensTheLibrary();
     void showWhatThisLineDrew();
     void timelinePlaysTheDrawingBack();
+    void timelineBarNeverCoversTheDrawing();
     void timelineSpeedPlaysADrawingInAboutFiveSeconds_data();
     void timelineSpeedPlaysADrawingInAboutFiveSeconds();
     void stepsNoLongerKeptAreSaidToBe();
@@ -158,6 +159,37 @@ void InkTest::timelinePlaysTheDrawingBack() {
     const qint64 least = qint64(total - total / 2) * 1000 / timeline->speed();
     QVERIFY2(played.elapsed() >= least * 3 / 4, qPrintable(QString::number(played.elapsed())));
     QVERIFY(!view.ink().replayImage());
+}
+
+void InkTest::timelineBarNeverCoversTheDrawing() {
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, "Forward 10\r\n");
+    QVERIFY(run);
+    SX_RunView& view = run->view();
+    const SX_SharedImage* canvas = view.canvas();
+    const QSize drawn(canvas->size().width, canvas->size().height);
+    const QSize frameBefore = run->size();
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    s.frame().UpdateCommands();
+    QAction* timeline = s.frame().action(SX_Command::DrawingTimeline);
+    timeline->trigger();
+    auto* bar = view.findChild<SX_InkTimeline*>();
+    QVERIFY(bar && bar->isVisible());
+    // The window grew by the bar; the whole drawing is shown above it, as drawn, with no re-run.
+    QTRY_COMPARE(run->size(), frameBefore + QSize(0, bar->height()));
+    QCOMPARE(bar->geometry().bottom(), view.height() - 1);
+    QCOMPARE(view.drawingArea(), drawn);
+    const std::optional<SX_Point> bottomRight = view.DrawingPixelAt(QPointF(view.width() - 1, bar->y() - 1));
+    QVERIFY(bottomRight);
+    QCOMPARE(bottomRight->x, drawn.width() - 1);
+    QCOMPARE(bottomRight->y, drawn.height() - 1);
+    QTest::qWait(50);
+    QCOMPARE(view.canvas(), canvas);
+    QVERIFY2(run->windowTitle().endsWith(QLatin1String(" - Ran")), qPrintable(run->windowTitle()));
+    // Hidden, the window gives the room back.
+    timeline->trigger();
+    QTRY_COMPARE(run->size(), frameBefore);
+    QCOMPARE(view.drawingArea(), drawn);
 }
 
 void InkTest::timelineSpeedPlaysADrawingInAboutFiveSeconds_data() {

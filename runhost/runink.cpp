@@ -273,6 +273,7 @@ bool SX_RunInk::timelineShown() const {
 void SX_RunInk::setTimelineShown(bool shown) {
     if (!shown) {
         if (m_timeline) m_timeline->hide();
+        m_view.ReserveBottom(0);
         m_replaying = false;
         m_current.reset();
         m_view.update();
@@ -287,6 +288,7 @@ void SX_RunInk::setTimelineShown(bool shown) {
         m_timeline->setRange(m_record.coarse(), m_record.total(), m_record.total());
     else
         m_timeline->setRange(0, 0, 0);
+    m_view.ReserveBottom(m_timeline->sizeHint().height());
     Layout();
     m_timeline->show();
     m_timeline->raise();

@@ -163,7 +163,8 @@ void SX_RunView::StartRun() {
         }
     }
     m_refitted = false;
-    const SX_Size size{std::max(width(), 1), std::max(height(), 1)};
+    const QSize area = drawingArea();
+    const SX_Size size{std::max(area.width(), 1), std::max(area.height(), 1)};
     // The images are made anew for every run, at the client size.
     m_windowImage = std::make_unique<SX_SharedImage>(size);
     m_canvas = std::make_unique<SX_SharedImage>(size);
@@ -350,7 +351,33 @@ double SX_RunView::zoom() const {
     const SX_SharedImage* shown = shownImage();
     if (!m_fit || !shown) return m_zoom;
     const SX_Size size = shown->size();
-    return std::min(double(width()) / std::max(size.width, 1), double(height()) / std::max(size.height, 1));
+    const QSize area = drawingArea();
+    return std::min(double(area.width()) / std::max(size.width, 1),
+                    double(area.height()) / std::max(size.height, 1));
+}
+
+QSize SX_RunView::drawingArea() const {
+    return QSize(width(), std::max(height() - m_reservedBottom, 1));
+}
+
+void SX_RunView::ReserveBottom(int height) {
+    const int grow = height - m_reservedBottom;
+    if (grow == 0) return;
+    m_reservedBottom = height;
+    // The window grows by the strip where there is room, so the drawing keeps its size; a
+    // maximised window shows the drawing above it.
+    QWidget* frame = OwnFrame(this);
+    if (frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        const QWidget* area = frame->parentWidget();
+        const int room = area ? area->height() - frame->geometry().bottom() - 1 : grow;
+        if (grow < 0 || room >= grow) {
+            frame->resize(frame->width(), frame->height() + grow);
+        } else {
+            frame->setGeometry(frame->x(), std::max(0, frame->y() - (grow - room)), frame->width(),
+                               frame->height() + grow);
+        }
+    }
+    update();
 }
 
 QRect SX_RunView::DrawingPlace(QSize imageSize) const {
@@ -360,8 +387,9 @@ QRect SX_RunView::DrawingPlace(QSize imageSize) const {
         size = QSize(std::max(1, int(std::lround(imageSize.width() * scale))),
                      std::max(1, int(std::lround(imageSize.height() * scale))));
     }
-    // Centred; the halves are truncated toward zero on either side.
-    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    // Centred in the drawing area; the halves are truncated toward zero on either side.
+    const QSize area = drawingArea();
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
 }
 
 void SX_RunView::paintEvent(QPaintEvent*) {
@@ -376,11 +404,12 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     const QImage* replay = m_ink->replayImage();
     auto paintImage = [&](const QImage& image) {
         const QRect place = DrawingPlace(image.size());
-        if (!place.contains(rect())) {
+        const bool shortOfArea = !place.contains(QRect(QPoint(), drawingArea()));
+        if (shortOfArea || m_reservedBottom > 0) {
             // The ground first: the hatch leaves gaps, and nothing shown before may stay in them.
             painter.fillRect(rect(), kMarginGround);
             if (margin) painter.fillRect(rect(), QBrush(kMarginColour, Qt::DiagCrossPattern));
-            grown = !margin;
+            grown = !margin && shortOfArea;
         }
         if (place.size() == image.size()) {
             painter.drawImage(place.topLeft(), image);
@@ -401,8 +430,8 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     if (m_resizing && !Zoomed()) {
         const SX_Size size = shown->size();
         const QSize base = m_resizeBase.isEmpty() ? QSize(size.width, size.height) : m_resizeBase;
-        const int percent =
-            int(std::lround(double(width()) * height() * 100 / (double(base.width()) * base.height())));
+        const int percent = int(std::lround(double(drawingArea().width()) * drawingArea().height() * 100 /
+                                            (double(base.width()) * base.height())));
         // At 100% nothing has been resized yet (the window came back to its normal size): the
         // title keeps the run's outcome.
         if (percent != 100) {

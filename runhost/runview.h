@@ -85,6 +85,12 @@ public:
     void ZoomReset();
     void setFitToWindow(bool fit);
     bool fitToWindow() const { return m_fit; }
+    // A strip of [height] at the foot of the view (the timeline bar) that the drawing stays out
+    // of: the window grows by it where it can.
+    void ReserveBottom(int height);
+    // The part of the view the drawing is shown in: all of it above the reserved strip.
+    QSize drawingArea() const;
+
     // The scale the drawing is shown at (1 when not zoomed).
     double zoom() const;
 
@@ -160,6 +166,7 @@ private:
     // The last size was the frame's normal (restored) size.
     bool m_normalSize = true;
     double m_zoom = 1.0;
+    int m_reservedBottom = 0;
     bool m_fit = false;
     QString m_runTitle;                   // the title the run gave the window
     std::optional<MiscMsg> m_runTitleMsg; // what m_runTitle says, once the run gave one
