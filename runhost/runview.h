@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+class QScrollBar;
 class SX_GuiRunHost;
 class SX_RunInk;
 class SX_RunDoc;
@@ -126,6 +127,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
@@ -141,6 +143,17 @@ private:
     QRect DrawingPlace(QSize imageSize) const;
     bool Zoomed() const { return m_fit || m_zoom != 1.0; }
     void SetZoom(double zoom, bool fit);
+    // Zooms keeping the drawing's point under [at] (view coordinates) where it is, or, for
+    // [middle], in the middle of the window.
+    void ZoomAbout(double zoom, bool fit, QPointF at, bool middle = false);
+    void ZoomStep(double zoom);
+    // The zoom step after [now] in [direction] (above 0: in).
+    static double NextZoom(double now, int direction);
+    // The drawing of [imageSize] at the zoom.
+    QSize ScaledSize(QSize imageSize) const;
+    // Scroll bars where the zoomed drawing is larger than the window.
+    void UpdateScrollBars();
+    bool Scrolls() const;
     // The image the window shows: the canvas once it holds the drawing, else the window image.
     const SX_SharedImage* shownImage() const;
     // Keeps [at] (client coordinates) as the pointer the program sees.
@@ -167,6 +180,10 @@ private:
     bool m_normalSize = true;
     double m_zoom = 1.0;
     int m_reservedBottom = 0;
+    QScrollBar* m_hBar; // children of the view
+    QScrollBar* m_vBar;
+    std::optional<QPointF> m_dragFrom; // a drag that pans, from here
+    QPoint m_dragScroll;               // the scroll bars' values when it began
     bool m_fit = false;
     QString m_runTitle;                   // the title the run gave the window
     std::optional<MiscMsg> m_runTitleMsg; // what m_runTitle says, once the run gave one
