@@ -156,6 +156,10 @@ private slots:
     void initTestCase();
     void placement_data();
     void placement();
+    void keptOnPage_data();
+    void keptOnPage();
+    void plainPrintKeepsTheDrawingOnThePage_data();
+    void plainPrintKeepsTheDrawingOnThePage();
     void printScreenPutsThePictureAndItsFrames_data();
     void printScreenPutsThePictureAndItsFrames();
     void rerunDrawsAtThePrintersSize();
@@ -221,6 +225,70 @@ void PrintTest::placement() {
     QCOMPARE(got.top, expected.top);
     QCOMPARE(got.width(), expected.width());
     QCOMPARE(got.height(), expected.height());
+}
+
+void PrintTest::keptOnPage_data() {
+    QTest::addColumn<SX_PrintMetrics>("metrics");
+    QTest::addColumn<SX_Rect>("placed");
+    QTest::addColumn<SX_Rect>("expected");
+    const SX_PrintMetrics page{4800, 6600, 203, 279, 1920, 1080, 640, 360, 640, 480};
+    QTest::newRow("fits: as placed") << page << SX_Rect{120, 250, 120 + 2400, 250 + 1800}
+                                     << SX_Rect{120, 250, 120 + 2400, 250 + 1800};
+    // 4800 - 120 - 4 = 4676 of room across: 4676 / 5120 of the size both ways.
+    QTest::newRow("too wide: shrunk by the width")
+        << page << SX_Rect{120, 250, 120 + 5120, 250 + 3840} << SX_Rect{120, 250, 120 + 4676, 250 + 3507};
+    // 6600 - 250 - 4 = 6346 of room down.
+    QTest::newRow("too tall: shrunk by the height")
+        << page << SX_Rect{120, 250, 120 + 1000, 250 + 12692} << SX_Rect{120, 250, 120 + 500, 250 + 6346};
+}
+
+void PrintTest::keptOnPage() {
+    QFETCH(SX_PrintMetrics, metrics);
+    QFETCH(SX_Rect, placed);
+    QFETCH(SX_Rect, expected);
+    const SX_Rect got = KeepOnPage(metrics, placed);
+    QCOMPARE(got.left, expected.left);
+    QCOMPARE(got.top, expected.top);
+    QCOMPARE(got.width(), expected.width());
+    QCOMPARE(got.height(), expected.height());
+}
+
+void PrintTest::plainPrintKeepsTheDrawingOnThePage_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("A4 portrait") << int(QPageSize::A4) << false;
+    QTest::newRow("A4 landscape") << int(QPageSize::A4) << true;
+    QTest::newRow("Letter portrait") << int(QPageSize::Letter) << false;
+    QTest::newRow("Letter landscape") << int(QPageSize::Letter) << true;
+}
+
+void PrintTest::plainPrintKeepsTheDrawingOnThePage() {
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    Started s;
+    SX_RunView* view = RunProgram(s, "Clear 1, 0, 0\r\n");
+    QVERIFY(view);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("plain.pdf"));
+    auto printer = PdfPrinter(pdf);
+    printer->setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QVERIFY(PrintCanvas(*view, *printer, SX_PrintScale::Actual, true));
+    const QList<QImage> pages = RenderPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QImage& page = pages[0];
+    // From each edge of the paper to the middle of the red drawing: its three frames, whole.
+    const SX_Rect r = KeepOnPage(MeasurePrint(*printer, *view),
+                                 PrintScreenRect(MeasurePrint(*printer, *view), char(SX_PrintScale::Actual)));
+    const QPoint middle =
+        QRect(r.left, r.top, r.width(), r.height()).translated(PrintableOrigin(*printer)).center();
+    QVERIFY(IsRed(page.pixel(middle)));
+    QCOMPARE(DarkRuns(page, QPoint(0, middle.y()), QPoint(1, 0), middle.x()), 3);
+    QCOMPARE(DarkRuns(page, QPoint(page.width() - 1, middle.y()), QPoint(-1, 0), page.width() - middle.x()),
+             3);
+    QCOMPARE(DarkRuns(page, QPoint(middle.x(), 0), QPoint(0, 1), middle.y()), 3);
+    QCOMPARE(DarkRuns(page, QPoint(middle.x(), page.height() - 1), QPoint(0, -1), page.height() - middle.y()),
+             3);
 }
 
 void PrintTest::printScreenPutsThePictureAndItsFrames_data() {
