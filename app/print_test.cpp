@@ -120,6 +120,10 @@ QPoint PrintableOrigin(const QPrinter& printer) {
     return printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
 }
 
+QRect AsQRect(const SX_Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
 bool IsDark(QRgb c) {
     return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
 }
@@ -220,11 +224,7 @@ void PrintTest::placement() {
     QFETCH(SX_PrintMetrics, metrics);
     QFETCH(char, scale);
     QFETCH(SX_Rect, expected);
-    const SX_Rect got = PrintScreenRect(metrics, scale);
-    QCOMPARE(got.left, expected.left);
-    QCOMPARE(got.top, expected.top);
-    QCOMPARE(got.width(), expected.width());
-    QCOMPARE(got.height(), expected.height());
+    QCOMPARE(AsQRect(PrintScreenRect(metrics, scale)), AsQRect(expected));
 }
 
 void PrintTest::keptOnPage_data() {
@@ -246,11 +246,7 @@ void PrintTest::keptOnPage() {
     QFETCH(SX_PrintMetrics, metrics);
     QFETCH(SX_Rect, placed);
     QFETCH(SX_Rect, expected);
-    const SX_Rect got = KeepOnPage(metrics, placed);
-    QCOMPARE(got.left, expected.left);
-    QCOMPARE(got.top, expected.top);
-    QCOMPARE(got.width(), expected.width());
-    QCOMPARE(got.height(), expected.height());
+    QCOMPARE(AsQRect(KeepOnPage(metrics, placed)), AsQRect(expected));
 }
 
 void PrintTest::plainPrintKeepsTheDrawingOnThePage_data() {
