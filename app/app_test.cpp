@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/childframes.h"
+#include "app/commands.h"
 #include "app/icons.h"
 #include "app/inspector.h"
 #include "app/mainframe.h"
@@ -67,6 +68,7 @@ class AppTest : public QObject {
 private slots:
     void initTestCase();
     void startupAndExit();
+    void stepIntoAndOutStandBesideSingleStep();
     void saveAsStartsAmongTheUsersDocuments_data();
     void saveAsStartsAmongTheUsersDocuments();
     void quittingAnswersForEveryModifiedProgram_data();
@@ -1187,6 +1189,33 @@ private:
 };
 
 } // namespace
+
+void AppTest::stepIntoAndOutStandBesideSingleStep() {
+    Started s;
+    const struct {
+        SX_Command command;
+        const char* text;
+        const char* tip;
+    } steps[] = {
+        {SX_Command::SingleStep, "Single &Step",
+         "Run one statement; a function it calls runs through without stopping"},
+        {SX_Command::StepInto, "Step &Into",
+         "Run one statement, stopping at the start of a function it calls"},
+        {SX_Command::StepOut, "Step &Out",
+         "Run until the function the program is paused in returns, then stop"},
+    };
+    const QList<QAction*> bar = s.frame().toolBar(SX_Command::GoDebugToolBar)->actions();
+    const qsizetype first = bar.indexOf(s.frame().action(SX_Command::SingleStep));
+    QVERIFY(first >= 0);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        QAction* action = s.frame().action(steps[i].command);
+        QVERIFY(action);
+        QCOMPARE(action->text().section(u'\t', 0, 0), QString::fromLatin1(steps[i].text));
+        QCOMPARE(action->toolTip(), QString::fromLatin1(steps[i].tip));
+        QCOMPARE(action->statusTip(), QString::fromLatin1(steps[i].tip));
+        QCOMPARE(bar.value(first + qsizetype(i)), action);
+    }
+}
 
 void AppTest::saveAsStartsAmongTheUsersDocuments_data() {
     QTest::addColumn<QString>("how");

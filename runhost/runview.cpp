@@ -326,9 +326,21 @@ void SX_RunView::Continue() {
     m_host.runThread().ContinueRun();
 }
 
-void SX_RunView::SingleStep() {
-    if (!CanContinue() || !m_host.runThread().SingleStepRun()) return;
+void SX_RunView::Step(SX_StepKind how) {
+    if (!CanContinue() || !m_host.runThread().SingleStepRun(how)) return;
     HighlightPausedStatementLater();
+}
+
+void SX_RunView::SingleStep() {
+    Step(SX_StepKind::Over);
+}
+
+void SX_RunView::StepInto() {
+    Step(SX_StepKind::Into);
+}
+
+void SX_RunView::StepOut() {
+    Step(SX_StepKind::Out);
 }
 
 void SX_RunView::Stop() {

@@ -71,6 +71,8 @@ public:
     void Pause();
     void Continue();
     void SingleStep();
+    void StepInto();
+    void StepOut();
     void Stop();
     void Rerun();
 
@@ -132,6 +134,7 @@ protected:
 
 private:
     void StartRun();
+    void Step(SX_StepKind how);
     // Starts a run at the window's size once the current paint is over (once however often asked).
     void RunAtNewSizeLater();
     void OnFrameTimer();
