@@ -69,6 +69,7 @@ private slots:
     void initTestCase();
     void startupAndExit();
     void stepIntoAndOutStandBesideSingleStep();
+    void penTracerToggleOnTheToolbarShowsItsState();
     void saveAsStartsAmongTheUsersDocuments_data();
     void saveAsStartsAmongTheUsersDocuments();
     void quittingAnswersForEveryModifiedProgram_data();
@@ -1215,6 +1216,24 @@ void AppTest::stepIntoAndOutStandBesideSingleStep() {
         QCOMPARE(action->statusTip(), QString::fromLatin1(steps[i].tip));
         QCOMPARE(bar.value(first + qsizetype(i)), action);
     }
+}
+
+void AppTest::penTracerToggleOnTheToolbarShowsItsState() {
+    Started s;
+    const bool was = s.app.penTracer();
+    QAction* tracer = s.frame().action(SX_Command::PenTracer);
+    QVERIFY(s.frame().toolBar(SX_Command::GoDebugToolBar)->actions().contains(tracer));
+    QVERIFY(tracer->isCheckable());
+    QVERIFY(!tracer->icon().isNull());
+    for (bool on : {true, false}) {
+        s.app.setPenTracer(on);
+        s.frame().UpdateCommands();
+        QCOMPARE(tracer->isChecked(), on);
+    }
+    // Pressed, the button turns it on.
+    tracer->trigger();
+    QVERIFY(s.app.penTracer());
+    s.app.setPenTracer(was);
 }
 
 void AppTest::saveAsStartsAmongTheUsersDocuments_data() {

@@ -125,12 +125,14 @@ const SX_CommandRow kRows[] = {
      .text = "Step &Into",
      .tip = "Run one statement, stopping at the start of a function it calls\n"
             "Run one statement, stopping at the start of a function it calls",
+     .icon = SX_Icon::StepInto,
      .enabled = CanGoOn,
      .run = OnDebugTarget<&SX_RunView::StepInto>},
     {.id = SX_Command::StepOut,
      .text = "Step &Out",
      .tip = "Run until the function the program is paused in returns, then stop\n"
             "Run until the function the program is paused in returns, then stop",
+     .icon = SX_Icon::StepOut,
      .enabled = CanGoOn,
      .run = OnDebugTarget<&SX_RunView::StepOut>},
     {.id = SX_Command::Continue,
