@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -175,7 +176,8 @@ private slots:
     void longProgramPageCount();
     void dateHasEnglishNamesWhateverTheLocale();
     void exportedSvgAndPdfMatchTheCanvas();
-    void exportedPngAtTwiceTheSize();
+    void exportedPngOnALargerCanvas();
+    void twiceTheSizeScalesTheDrawing();
     void exportRefusesAReRunAfterInteraction();
     void copyPutsTheDrawingOnTheClipboard();
     void exportedAnimationEndsWithTheCanvas();
@@ -572,7 +574,7 @@ void PrintTest::exportedSvgAndPdfMatchTheCanvas() {
     }
 }
 
-void PrintTest::exportedPngAtTwiceTheSize() {
+void PrintTest::exportedPngOnALargerCanvas() {
     Started s;
     SX_RunView* view = RunProgram(s, "Color 1, 0, 0\r\nGoto width() / 2 - 1, height() / 2 - 1, 0\r\n");
     QVERIFY(view);
@@ -591,6 +593,40 @@ void PrintTest::exportedPngAtTwiceTheSize() {
         for (int x = image.width() - 4; x < image.width(); ++x)
             reached = reached || image.pixel(x, y) == qRgb(255, 0, 0);
     QVERIFY(reached);
+}
+
+void PrintTest::twiceTheSizeScalesTheDrawing() {
+    Started s;
+    SX_RunView* view = RunProgram(s, "Width 3\r\nRepeat 4\r\n  Forward 80\r\n  Right 90\r\n");
+    QVERIFY(view);
+    const QImage canvas = view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32);
+    SX_ExportSizeDialog dialog(view->canvas()->size(), true);
+    dialog.doubleButton()->setChecked(true);
+    QCOMPARE(dialog.size(), view->canvas()->size());
+    QCOMPARE(dialog.scale(), 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("twice.png"));
+    std::optional<bool> written;
+    QVERIFY(ExportDrawingTo(
+        *view, path, dialog.size(), [&](bool ok) { written = ok; }, dialog.scale()));
+    QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), kRunTimeoutMs);
+    QVERIFY(*written);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), canvas.size() * 2);
+    // The same drawing twice as large: pixel for pixel the canvas enlarged, but for the odd
+    // edge of a line.
+    const QImage enlarged = canvas.scaled(canvas.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    qint64 inked = 0;
+    qint64 differ = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool a = image.pixel(x, y) != qRgb(255, 255, 255);
+            const bool b = enlarged.pixel(x, y) != qRgb(255, 255, 255);
+            inked += b;
+            differ += a != b;
+        }
+    QVERIFY(inked > 0);
+    QVERIFY2(differ * 10 < inked, qPrintable(QStringLiteral("%1 of %2").arg(differ).arg(inked)));
 }
 
 void PrintTest::exportRefusesAReRunAfterInteraction() {
