@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/childframes.h"
+#include "app/commands.h"
 #include "app/icons.h"
 #include "app/inspector.h"
 #include "app/mainframe.h"
@@ -19,6 +20,7 @@
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
+#include "platform/datapaths.h"
 #include "platform/sharedimage.h"
 #include "platform/test_wave.h"
 #include "runhost/askdialog.h"
@@ -66,6 +68,12 @@ class AppTest : public QObject {
 private slots:
     void initTestCase();
     void startupAndExit();
+    void stepIntoAndOutStandBesideSingleStep();
+    void penTracerToggleOnTheToolbarShowsItsState();
+    void saveAsStartsAmongTheUsersDocuments_data();
+    void saveAsStartsAmongTheUsersDocuments();
+    void quittingAnswersForEveryModifiedProgram_data();
+    void quittingAnswersForEveryModifiedProgram();
     void startupLibraryMessages_data();
     void startupLibraryMessages();
     void menusFollowTheActiveFrame();
@@ -811,7 +819,7 @@ void AppTest::examplesOpenAsUntitledDocuments() {
     SX_ChildFrameEdit* frame = s.frame().activeEditFrame();
     QVERIFY(frame);
     QVERIFY(!frame->doc().hasPath());
-    QVERIFY(frame->doc().title().startsWith(QStringLiteral("Untitled")));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("hello (example)"));
     QVERIFY(frame->doc().Text().find("Hello from Scribbix!") != std::string::npos);
     QVERIFY(!frame->doc().isModified());
     QVERIFY(!frame->doc().readOnly());
@@ -1182,6 +1190,136 @@ private:
 };
 
 } // namespace
+
+void AppTest::stepIntoAndOutStandBesideSingleStep() {
+    Started s;
+    const struct {
+        SX_Command command;
+        const char* text;
+        const char* tip;
+    } steps[] = {
+        {SX_Command::SingleStep, "Single &Step",
+         "Run one statement; a function it calls runs through without stopping"},
+        {SX_Command::StepInto, "Step &Into",
+         "Run one statement, stopping at the start of a function it calls"},
+        {SX_Command::StepOut, "Step &Out",
+         "Run until the function the program is paused in returns, then stop"},
+    };
+    const QList<QAction*> bar = s.frame().toolBar(SX_Command::GoDebugToolBar)->actions();
+    const qsizetype first = bar.indexOf(s.frame().action(SX_Command::SingleStep));
+    QVERIFY(first >= 0);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        QAction* action = s.frame().action(steps[i].command);
+        QVERIFY(action);
+        QCOMPARE(action->text().section(u'\t', 0, 0), QString::fromLatin1(steps[i].text));
+        QCOMPARE(action->toolTip(), QString::fromLatin1(steps[i].tip));
+        QCOMPARE(action->statusTip(), QString::fromLatin1(steps[i].tip));
+        QCOMPARE(bar.value(first + qsizetype(i)), action);
+    }
+}
+
+void AppTest::penTracerToggleOnTheToolbarShowsItsState() {
+    Started s;
+    const bool was = s.app.penTracer();
+    QAction* tracer = s.frame().action(SX_Command::PenTracer);
+    QVERIFY(s.frame().toolBar(SX_Command::GoDebugToolBar)->actions().contains(tracer));
+    QVERIFY(tracer->isCheckable());
+    QVERIFY(!tracer->icon().isNull());
+    for (bool on : {true, false}) {
+        s.app.setPenTracer(on);
+        s.frame().UpdateCommands();
+        QCOMPARE(tracer->isChecked(), on);
+    }
+    // Pressed, the button turns it on.
+    tracer->trigger();
+    QVERIFY(s.app.penTracer());
+    s.app.setPenTracer(was);
+}
+
+void AppTest::saveAsStartsAmongTheUsersDocuments_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<bool>("besideTheFile");
+    QTest::newRow("File > Examples") << "example"
+                                     << "house (example)"
+                                     << "house.SX" << false;
+    QTest::newRow("new program") << "new"
+                                 << "Untitled2"
+                                 << "Untitled2.SX" << false;
+    QTest::newRow("opened from the examples folder") << "open example"
+                                                     << "house.SX"
+                                                     << "house.SX" << false;
+    QTest::newRow("a file of the user's") << "open own"
+                                          << "mine.SX"
+                                          << "mine.SX" << true;
+}
+
+void AppTest::saveAsStartsAmongTheUsersDocuments() {
+    QFETCH(QString, how);
+    QFETCH(QString, title);
+    QFETCH(QString, offered);
+    QFETCH(bool, besideTheFile);
+    QTemporaryDir dir;
+    const QString own = dir.filePath(QStringLiteral("mine.SX"));
+    QVERIFY(WriteBytes(own, "Forward 1\r\n"));
+    const QString house = QDir(ExamplesFolder()).filePath(QStringLiteral("house.SX"));
+    QVERIFY(QFileInfo::exists(house));
+    Started s;
+    SX_ChildFrameEdit* frame = how == "example"        ? s.app.OpenExample(house)
+                               : how == "new"          ? s.app.FileNew()
+                               : how == "open example" ? s.app.OpenDocumentFile(house)
+                                                       : s.app.OpenDocumentFile(own);
+    QVERIFY(frame);
+    QCOMPARE(frame->doc().title(), title);
+    QString startedIn;
+    QString name;
+    AnswerModals([&] { QVERIFY(!s.app.SaveDocument(*frame, true)); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) {
+                     auto* files = qobject_cast<QFileDialog*>(&dialog);
+                     if (!files) return;
+                     startedIn = files->directory().absolutePath();
+                     if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                         name = edit->text();
+                     files->reject();
+                 });
+    QCOMPARE(name, offered);
+    QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
+             QFileInfo(besideTheFile ? dir.path() : DocumentsFolder()).canonicalFilePath());
+}
+
+void AppTest::quittingAnswersForEveryModifiedProgram_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Save All") << int(QMessageBox::SaveAll) << true;
+    QTest::newRow("No to All") << int(QMessageBox::NoToAll) << false;
+}
+
+void AppTest::quittingAnswersForEveryModifiedProgram() {
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QStringList paths{dir.filePath(QStringLiteral("a.SX")), dir.filePath(QStringLiteral("b.SX"))};
+    for (const QString& path : paths)
+        QVERIFY(WriteBytes(path, "Forward 1\r\n"));
+    Started s(paths);
+    for (const QString& name : {QStringLiteral("a.SX"), QStringLiteral("b.SX")})
+        Type(FrameTitled(s.frame(), name), QStringLiteral("Right 1\n"));
+    QStringList buttons;
+    const QStringList asked =
+        AnswerModals([&] { s.frame().close(); }, QMessageBox::StandardButton(answer), {},
+                     [&](QMessageBox& box) {
+                         for (QAbstractButton* button : box.buttons())
+                             buttons << button->text().remove(u'&');
+                     });
+    // One question stands for both programs.
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(buttons.contains(QStringLiteral("Save All")) && buttons.contains(QStringLiteral("No to All")),
+             qPrintable(buttons.join(u',')));
+    QVERIFY(s.frame().editFrames().empty());
+    for (const QString& path : paths)
+        QCOMPARE(ReadBytes(path).contains("Right 1"), saved);
+}
 
 // The environment the next test kills: two programs from files and a new one, all modified, and
 // a Go that writes their copies. Skipped unless that test starts it.

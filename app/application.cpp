@@ -335,7 +335,9 @@ SX_ChildFrameEdit* SX_App::OpenExample(const QString& path) {
         ShowMessage(QString::fromLatin1(kTextFailedToOpen) + (error.isEmpty() ? QString() : u'\n' + error));
         return nullptr;
     }
-    doc->MakeUntitled(QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
+    // Named after the example until it is saved under a name of the user's.
+    const QString base = QFileInfo(path).completeBaseName();
+    doc->MakeUntitled(QString::fromLatin1(kTextExampleTitle).arg(base), base);
     auto* frame = new SX_ChildFrameEdit(*this, doc.release());
     AddEditFrame(frame);
     frame->view().OnInitialUpdate();
@@ -494,7 +496,11 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     SX_Doc& doc = frame.doc();
     QString path = doc.path();
     if (askForName || path.isEmpty()) {
-        const QString suggested = doc.hasPath() ? doc.path() : doc.title() + QStringLiteral(".SX");
+        // Next to the file, unless it is an installed example: those are the user's to read,
+        // and their own programs go among their documents.
+        const QString folder =
+            doc.hasPath() && !InExamplesFolder(doc.path()) ? doc.folder() : DocumentsFolder();
+        const QString suggested = QDir(folder).filePath(doc.suggestedFileName());
         path = QFileDialog::getSaveFileName(m_frame.get(), QString(), suggested,
                                             QString::fromLatin1(kTextFileFilter));
         if (path.isEmpty()) return false;
@@ -508,6 +514,7 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
         return false;
     }
     frame.setWindowTitle(frame.view().frameTitle());
+    if (SX_RunView* run = frame.view().runView()) run->ProgramRenamed();
     AddRecentFile(doc.path());
     if (m_recovery) m_recovery->NoteSaved(doc);
     return true;

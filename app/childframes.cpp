@@ -3,6 +3,7 @@
 #include "app/childframes.h"
 
 #include "app/application.h"
+#include "app/mainframe.h"
 #include "app/texts.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
@@ -38,9 +39,7 @@ void SX_ChildFrameEdit::closeEvent(QCloseEvent* e) {
     }
     if (m_doc->isModified()) {
         const QString name = m_doc->hasPath() ? m_doc->path() : m_doc->title();
-        const auto answer = QMessageBox::question(this, QCoreApplication::applicationName(),
-                                                  QString::fromLatin1(kTextAskToSave).arg(name),
-                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto answer = m_app.mainFrame()->AskToSave(this, name);
         if (answer == QMessageBox::Cancel ||
             (answer == QMessageBox::Yes && !m_app.SaveDocument(*this, false))) {
             e->ignore();

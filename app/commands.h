@@ -71,4 +71,7 @@ enum class SX_Command : int {
     PaceSlow = 40013,
     PaceStep = 40014,
     Inspector = 40015,
+    // Stepping beside Single Step.
+    StepInto = 40034,
+    StepOut = 40035,
 };

@@ -156,7 +156,9 @@ const SX_CommandRow kRows[] = {
          }},
     {.id = SX_Command::PenTracer,
      .text = "Pen &Tracer",
-     .tip = "Show every pen as an arrow while a program runs",
+     .tip = "Show every pen as an arrow while a program runs\n"
+            "Pen Tracer: show every pen as an arrow while a program runs",
+     .icon = SX_Icon::PenTracer,
      .enabled = NotRunning,
      .checked = [](const Ctx& c) { return c.app.penTracer(); },
      .run = [](const Ctx& c) { c.app.setPenTracer(!c.app.penTracer()); }},

@@ -246,6 +246,27 @@ void Paint(QPainter& p, SX_Icon which) {
         p.setBrush(kBlue);
         p.drawRect(QRectF(11.5, 3.5, 2.5, 9));
         break;
+    case SX_Icon::StepInto:
+    case SX_Icon::StepOut: {
+        // Single Step's triangle, and an arrow down into the call or up out of it.
+        Triangle(p, 1.5, 3.5, 9, kGreen);
+        const bool into = which == SX_Icon::StepInto;
+        p.setPen(Line(kBlue.darker(140), 1.5));
+        p.drawLine(QPointF(12.5, 2.5), QPointF(12.5, 13.5));
+        const double tip = into ? 13.5 : 2.5;
+        const double back = into ? 10.5 : 5.5;
+        p.drawLine(QPointF(12.5, tip), QPointF(10, back));
+        p.drawLine(QPointF(12.5, tip), QPointF(15, back));
+        break;
+    }
+    case SX_Icon::PenTracer: {
+        // The tracer's arrow: the pen's place and heading.
+        const QPointF arrow[] = {{2.5, 2.5}, {14, 8}, {2.5, 13.5}, {6, 8}};
+        p.setPen(Line(kPurple.darker(130)));
+        p.setBrush(kPurple);
+        p.drawPolygon(arrow, 4);
+        break;
+    }
     case SX_Icon::Evaluate:
         p.setPen(Line(kInk));
         p.setBrush(QColor(230, 230, 210));

@@ -28,6 +28,9 @@ enum class SX_Icon {
     Stop,
     Continue,
     SingleStep,
+    StepInto,
+    StepOut,
+    PenTracer,
     Evaluate,
     About,
 };

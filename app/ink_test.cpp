@@ -10,6 +10,7 @@
 #include "runhost/runview.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -51,6 +52,9 @@ private slots:
     void aLibraryStrokeOpensTheLibrary();
     void showWhatThisLineDrew();
     void timelinePlaysTheDrawingBack();
+    void timelineBarNeverCoversTheDrawing();
+    void timelineSpeedPlaysADrawingInAboutFiveSeconds_data();
+    void timelineSpeedPlaysADrawingInAboutFiveSeconds();
     void stepsNoLongerKeptAreSaidToBe();
 };
 
@@ -136,6 +140,9 @@ void InkTest::timelinePlaysTheDrawingBack() {
     QVERIFY(slider && slider->isVisible());
     const size_t total = view.ink().record().total();
     QCOMPARE(size_t(slider->maximum()), total);
+    // The drawing's own speed comes first.
+    auto* timeline = view.findChild<SX_InkTimeline*>();
+    QCOMPARE(timeline->speed(), SX_InkTimeline::DefaultSpeed(total));
     // Halfway the view shows the replay, which is not the final drawing.
     slider->setValue(int(total / 2));
     const QImage* half = view.ink().replayImage();
@@ -143,9 +150,62 @@ void InkTest::timelinePlaysTheDrawingBack() {
     QVERIFY(*half != view.canvas()->Snapshot());
     QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 3: Forward n")));
     // Playing runs to the end, where the window shows its canvas again.
+    QElapsedTimer played;
+    played.start();
     view.findChild<QToolButton*>(QStringLiteral("timelinePlay"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(size_t(slider->value()), total, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(size_t(slider->value()), total, 20000);
+    // At its pace, not a primitive a tick whatever the speed (a lower bound only: a loaded
+    // machine may play late, never early).
+    const qint64 least = qint64(total - total / 2) * 1000 / timeline->speed();
+    QVERIFY2(played.elapsed() >= least * 3 / 4, qPrintable(QString::number(played.elapsed())));
     QVERIFY(!view.ink().replayImage());
+}
+
+void InkTest::timelineBarNeverCoversTheDrawing() {
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, "Forward 10\r\n");
+    QVERIFY(run);
+    SX_RunView& view = run->view();
+    const SX_SharedImage* canvas = view.canvas();
+    const QSize drawn(canvas->size().width, canvas->size().height);
+    const QSize frameBefore = run->size();
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    s.frame().UpdateCommands();
+    QAction* timeline = s.frame().action(SX_Command::DrawingTimeline);
+    timeline->trigger();
+    auto* bar = view.findChild<SX_InkTimeline*>();
+    QVERIFY(bar && bar->isVisible());
+    // The window grew by the bar; the whole drawing is shown above it, as drawn, with no re-run.
+    QTRY_COMPARE(run->size(), frameBefore + QSize(0, bar->height()));
+    QCOMPARE(bar->geometry().bottom(), view.height() - 1);
+    QCOMPARE(view.drawingArea(), drawn);
+    const std::optional<SX_Point> bottomRight = view.DrawingPixelAt(QPointF(view.width() - 1, bar->y() - 1));
+    QVERIFY(bottomRight);
+    QCOMPARE(bottomRight->x, drawn.width() - 1);
+    QCOMPARE(bottomRight->y, drawn.height() - 1);
+    QTest::qWait(50);
+    QCOMPARE(view.canvas(), canvas);
+    QVERIFY2(run->windowTitle().endsWith(QLatin1String(" - Ran")), qPrintable(run->windowTitle()));
+    // Hidden, the window gives the room back.
+    timeline->trigger();
+    QTRY_COMPARE(run->size(), frameBefore);
+    QCOMPARE(view.drawingArea(), drawn);
+}
+
+void InkTest::timelineSpeedPlaysADrawingInAboutFiveSeconds_data() {
+    QTest::addColumn<qulonglong>("primitives");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("60: 5 s") << 60ull << 12;
+    QTest::newRow("2500: 5 s") << 2500ull << 500;
+    QTest::newRow("none: the slowest") << 0ull << 10;
+    QTest::newRow("12: no slower than 10/s") << 12ull << 10;
+    QTest::newRow("100000: no faster than 1000/s") << 100000ull << 1000;
+}
+
+void InkTest::timelineSpeedPlaysADrawingInAboutFiveSeconds() {
+    QFETCH(qulonglong, primitives);
+    QFETCH(int, speed);
+    QCOMPARE(SX_InkTimeline::DefaultSpeed(primitives), speed);
 }
 
 // A run past the record's ceiling: the timeline spans the kept steps only, starting at the

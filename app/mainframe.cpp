@@ -80,8 +80,8 @@ const ToolBarRow kToolBars[] = {
     {SX_Command::GoDebugToolBar,
      "Go/Debug",
      {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue),
-      C(SX_Command::SingleStep), kPaceBox, kSeparator, C(SX_Command::Evaluate), kSeparator,
-      C(SX_Command::AppAbout)}},
+      C(SX_Command::SingleStep), C(SX_Command::StepInto), C(SX_Command::StepOut), kPaceBox,
+      C(SX_Command::PenTracer), kSeparator, C(SX_Command::Evaluate), kSeparator, C(SX_Command::AppAbout)}},
     {SX_Command::ToolsToolBar,
      "Tools",
      {C(SX_Command::CommentUncomment), C(SX_Command::IndentRight), C(SX_Command::IndentLeft),
@@ -289,8 +289,8 @@ void SX_MainFrame::CreateMenus() {
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
           kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
         {"&Debug",
-         {C(Go), kSeparator, C(Pause), C(SingleStep), C(Continue), C(Stop), kSeparator, C(PaceFull),
-          C(PaceFast), C(PaceSlow), C(PaceStep), kSeparator, C(Evaluate)}},
+         {C(Go), kSeparator, C(Pause), C(SingleStep), C(StepInto), C(StepOut), C(Continue), C(Stop),
+          kSeparator, C(PaceFull), C(PaceFast), C(PaceSlow), C(PaceStep), kSeparator, C(Evaluate)}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -302,8 +302,8 @@ void SX_MainFrame::CreateMenus() {
         {"&Edit", {C(EditCopy)}},
         {"&Stop", {C(Stop), C(Rerun)}},
         {"&Debug",
-         {C(Pause), C(Continue), C(SingleStep), C(Stop), kSeparator, C(PaceFull), C(PaceFast), C(PaceSlow),
-          C(PaceStep)}},
+         {C(Pause), C(Continue), C(SingleStep), C(StepInto), C(StepOut), C(Stop), kSeparator, C(PaceFull),
+          C(PaceFast), C(PaceSlow), C(PaceStep)}},
         {"&View",
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), kSeparator,
           C(WhichStatement), C(DrawingTimeline)}},
@@ -590,12 +590,31 @@ void SX_MainFrame::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    int modified = 0;
+    for (SX_ChildFrameEdit* frame : editFrames())
+        modified += frame->doc().isModified();
+    m_offerAnswerForAll = modified > 1;
+    m_answerForAll = QMessageBox::NoButton;
     m_mdi->closeAllSubWindows();
+    m_offerAnswerForAll = false;
+    m_answerForAll = QMessageBox::NoButton;
     if (!m_mdi->subWindowList().isEmpty()) {
         e->ignore();
         return;
     }
     e->accept();
+}
+
+QMessageBox::StandardButton SX_MainFrame::AskToSave(QWidget* parent, const QString& name) {
+    if (m_answerForAll == QMessageBox::SaveAll) return QMessageBox::Yes;
+    if (m_answerForAll == QMessageBox::NoToAll) return QMessageBox::No;
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (m_offerAnswerForAll) buttons |= QMessageBox::SaveAll | QMessageBox::NoToAll;
+    const auto answer = QMessageBox::question(parent, QCoreApplication::applicationName(),
+                                              QString::fromLatin1(kTextAskToSave).arg(name), buttons);
+    if (answer != QMessageBox::SaveAll && answer != QMessageBox::NoToAll) return answer;
+    m_answerForAll = answer;
+    return answer == QMessageBox::SaveAll ? QMessageBox::Yes : QMessageBox::No;
 }
 
 void SX_MainFrame::dragEnterEvent(QDragEnterEvent* e) {

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <span>
@@ -77,6 +78,11 @@ public:
     // Files dropped on the main window: each goes through the open dispatch.
     void OpenDroppedFiles(const QMimeData& data);
 
+    // Asks whether to save the modified program [name] before its window closes: Yes, No or
+    // Cancel. While quitting with several modified programs the box also offers Save All and
+    // No to All, and their answer stands for the rest.
+    QMessageBox::StandardButton AskToSave(QWidget* parent, const QString& name);
+
     // Cascade and Tile of the Window menu.
     enum class Arrangement { Cascade, Tile };
     void ArrangeWindows(Arrangement how);
@@ -137,6 +143,9 @@ private:
     bool m_menuShown = false;
     QTimer m_updateTimer;
     SX_Search m_lastSearch;
+    // While quitting: whether the box offers an answer for all, and the one given.
+    bool m_offerAnswerForAll = false;
+    QMessageBox::StandardButton m_answerForAll = QMessageBox::NoButton;
     SX_FindDialog* m_findDialogs[2] = {nullptr, nullptr};
     SX_HelpMenus* m_help;
     SX_Inspector* m_inspector;

@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -120,6 +121,10 @@ QPoint PrintableOrigin(const QPrinter& printer) {
     return printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
 }
 
+QRect AsQRect(const SX_Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
 bool IsDark(QRgb c) {
     return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
 }
@@ -156,6 +161,10 @@ private slots:
     void initTestCase();
     void placement_data();
     void placement();
+    void keptOnPage_data();
+    void keptOnPage();
+    void plainPrintKeepsTheDrawingOnThePage_data();
+    void plainPrintKeepsTheDrawingOnThePage();
     void printScreenPutsThePictureAndItsFrames_data();
     void printScreenPutsThePictureAndItsFrames();
     void rerunDrawsAtThePrintersSize();
@@ -167,7 +176,8 @@ private slots:
     void longProgramPageCount();
     void dateHasEnglishNamesWhateverTheLocale();
     void exportedSvgAndPdfMatchTheCanvas();
-    void exportedPngAtTwiceTheSize();
+    void exportedPngOnALargerCanvas();
+    void twiceTheSizeScalesTheDrawing();
     void exportRefusesAReRunAfterInteraction();
     void copyPutsTheDrawingOnTheClipboard();
     void exportedAnimationEndsWithTheCanvas();
@@ -216,11 +226,67 @@ void PrintTest::placement() {
     QFETCH(SX_PrintMetrics, metrics);
     QFETCH(char, scale);
     QFETCH(SX_Rect, expected);
-    const SX_Rect got = PrintScreenRect(metrics, scale);
-    QCOMPARE(got.left, expected.left);
-    QCOMPARE(got.top, expected.top);
-    QCOMPARE(got.width(), expected.width());
-    QCOMPARE(got.height(), expected.height());
+    QCOMPARE(AsQRect(PrintScreenRect(metrics, scale)), AsQRect(expected));
+}
+
+void PrintTest::keptOnPage_data() {
+    QTest::addColumn<SX_PrintMetrics>("metrics");
+    QTest::addColumn<SX_Rect>("placed");
+    QTest::addColumn<SX_Rect>("expected");
+    const SX_PrintMetrics page{4800, 6600, 203, 279, 1920, 1080, 640, 360, 640, 480};
+    QTest::newRow("fits: as placed") << page << SX_Rect{120, 250, 120 + 2400, 250 + 1800}
+                                     << SX_Rect{120, 250, 120 + 2400, 250 + 1800};
+    // 4800 - 120 - 4 = 4676 of room across: 4676 / 5120 of the size both ways.
+    QTest::newRow("too wide: shrunk by the width")
+        << page << SX_Rect{120, 250, 120 + 5120, 250 + 3840} << SX_Rect{120, 250, 120 + 4676, 250 + 3507};
+    // 6600 - 250 - 4 = 6346 of room down.
+    QTest::newRow("too tall: shrunk by the height")
+        << page << SX_Rect{120, 250, 120 + 1000, 250 + 12692} << SX_Rect{120, 250, 120 + 500, 250 + 6346};
+}
+
+void PrintTest::keptOnPage() {
+    QFETCH(SX_PrintMetrics, metrics);
+    QFETCH(SX_Rect, placed);
+    QFETCH(SX_Rect, expected);
+    QCOMPARE(AsQRect(KeepOnPage(metrics, placed)), AsQRect(expected));
+}
+
+void PrintTest::plainPrintKeepsTheDrawingOnThePage_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("A4 portrait") << int(QPageSize::A4) << false;
+    QTest::newRow("A4 landscape") << int(QPageSize::A4) << true;
+    QTest::newRow("Letter portrait") << int(QPageSize::Letter) << false;
+    QTest::newRow("Letter landscape") << int(QPageSize::Letter) << true;
+}
+
+void PrintTest::plainPrintKeepsTheDrawingOnThePage() {
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    Started s;
+    SX_RunView* view = RunProgram(s, "Clear 1, 0, 0\r\n");
+    QVERIFY(view);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("plain.pdf"));
+    auto printer = PdfPrinter(pdf);
+    printer->setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QVERIFY(PrintCanvas(*view, *printer, SX_PrintScale::Actual, true));
+    const QList<QImage> pages = RenderPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QImage& page = pages[0];
+    // From each edge of the paper to the middle of the red drawing: its three frames, whole.
+    const SX_Rect r = KeepOnPage(MeasurePrint(*printer, *view),
+                                 PrintScreenRect(MeasurePrint(*printer, *view), char(SX_PrintScale::Actual)));
+    const QPoint middle =
+        QRect(r.left, r.top, r.width(), r.height()).translated(PrintableOrigin(*printer)).center();
+    QVERIFY(IsRed(page.pixel(middle)));
+    QCOMPARE(DarkRuns(page, QPoint(0, middle.y()), QPoint(1, 0), middle.x()), 3);
+    QCOMPARE(DarkRuns(page, QPoint(page.width() - 1, middle.y()), QPoint(-1, 0), page.width() - middle.x()),
+             3);
+    QCOMPARE(DarkRuns(page, QPoint(middle.x(), 0), QPoint(0, 1), middle.y()), 3);
+    QCOMPARE(DarkRuns(page, QPoint(middle.x(), page.height() - 1), QPoint(0, -1), page.height() - middle.y()),
+             3);
 }
 
 void PrintTest::printScreenPutsThePictureAndItsFrames_data() {
@@ -508,7 +574,7 @@ void PrintTest::exportedSvgAndPdfMatchTheCanvas() {
     }
 }
 
-void PrintTest::exportedPngAtTwiceTheSize() {
+void PrintTest::exportedPngOnALargerCanvas() {
     Started s;
     SX_RunView* view = RunProgram(s, "Color 1, 0, 0\r\nGoto width() / 2 - 1, height() / 2 - 1, 0\r\n");
     QVERIFY(view);
@@ -527,6 +593,40 @@ void PrintTest::exportedPngAtTwiceTheSize() {
         for (int x = image.width() - 4; x < image.width(); ++x)
             reached = reached || image.pixel(x, y) == qRgb(255, 0, 0);
     QVERIFY(reached);
+}
+
+void PrintTest::twiceTheSizeScalesTheDrawing() {
+    Started s;
+    SX_RunView* view = RunProgram(s, "Width 3\r\nRepeat 4\r\n  Forward 80\r\n  Right 90\r\n");
+    QVERIFY(view);
+    const QImage canvas = view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32);
+    SX_ExportSizeDialog dialog(view->canvas()->size(), true);
+    dialog.doubleButton()->setChecked(true);
+    QCOMPARE(dialog.size(), view->canvas()->size());
+    QCOMPARE(dialog.scale(), 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("twice.png"));
+    std::optional<bool> written;
+    QVERIFY(ExportDrawingTo(
+        *view, path, dialog.size(), [&](bool ok) { written = ok; }, dialog.scale()));
+    QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), kRunTimeoutMs);
+    QVERIFY(*written);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), canvas.size() * 2);
+    // The same drawing twice as large: pixel for pixel the canvas enlarged, but for the odd
+    // edge of a line.
+    const QImage enlarged = canvas.scaled(canvas.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    qint64 inked = 0;
+    qint64 differ = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool a = image.pixel(x, y) != qRgb(255, 255, 255);
+            const bool b = enlarged.pixel(x, y) != qRgb(255, 255, 255);
+            inked += b;
+            differ += a != b;
+        }
+    QVERIFY(inked > 0);
+    QVERIFY2(differ * 10 < inked, qPrintable(QStringLiteral("%1 of %2").arg(differ).arg(inked)));
 }
 
 void PrintTest::exportRefusesAReRunAfterInteraction() {

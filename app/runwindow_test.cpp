@@ -10,7 +10,10 @@
 
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -44,6 +47,8 @@ private slots:
     void marginHidesWhatWasThere();
     void resizingIsMeasuredAgainstTheDrawingShown();
     void zoomChangesOnlyWhatTheWindowShows();
+    void saveAsRenamesTheRunWindow();
+    void zoomedDrawingPans();
 };
 
 void RunWindowTest::firstRunWindowShowsItsDrawingWhereThereIsRoom_data() {
@@ -184,7 +189,8 @@ void RunWindowTest::resizingIsMeasuredAgainstTheDrawingShown() {
     run->showNormal();
     QTRY_VERIFY(view.size().width() < maximised.width());
     const QSize restored = view.size();
-    QTRY_VERIFY2(run->windowTitle().endsWith(QLatin1String("Resizing 100%")), qPrintable(run->windowTitle()));
+    // Back at its normal size nothing has been resized yet: the title keeps the outcome.
+    QTRY_COMPARE(run->windowTitle(), QStringLiteral("<Untitled2> RUN Window - Ran"));
     // A small drag reads as a small change, not as against the maximised drawing.
     run->resize(run->size() + QSize(20, 10));
     const QSize now = view.size();
@@ -230,6 +236,71 @@ void RunWindowTest::zoomChangesOnlyWhatTheWindowShows() {
     s.frame().action(SX_Command::ZoomReset)->trigger();
     QCOMPARE(view.zoom(), 1.0);
     QVERIFY(!view.fitToWindow());
+}
+
+void RunWindowTest::saveAsRenamesTheRunWindow() {
+    QTemporaryDir dir;
+    Roomy s;
+    SX_ChildFrameEdit* edit = NewProgram(s.app, "Forward 10\r\n");
+    edit->view().Go();
+    QTRY_VERIFY_WITH_TIMEOUT(RunEnded(s.frame()), kRunTimeoutMs);
+    SX_ChildFrameRun* run = RunFrame(s.frame());
+    const QString path = dir.filePath(QStringLiteral("petals.SX"));
+    bool saved = false;
+    AnswerModals([&] { saved = s.app.SaveDocument(*edit, true); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) { ChooseFile(dialog, path); });
+    QVERIFY(saved);
+    QCOMPARE(run->windowTitle(), QStringLiteral("<petals.SX> RUN Window - Ran"));
+}
+
+void RunWindowTest::zoomedDrawingPans() {
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, "Forward 10\r\n");
+    SX_RunView& view = run->view();
+    const QSize drawn = DrawingSize(view);
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    auto* across = view.findChild<QScrollBar*>(QStringLiteral("drawingScrollX"));
+    auto* down = view.findChild<QScrollBar*>(QStringLiteral("drawingScrollY"));
+    QVERIFY(across && down);
+    QVERIFY(!across->isVisible() && !down->isVisible());
+    view.ZoomIn();
+    view.ZoomIn();
+    QCOMPARE(view.zoom(), 2.0);
+    QVERIFY(across->isVisible() && down->isVisible());
+    // Zoomed about the middle: the middle of the drawing is still there.
+    const QPointF middle(view.drawingArea().width() / 2.0, view.drawingArea().height() / 2.0);
+    auto at = [&](QPointF p) { return QPoint(view.DrawingPixelAt(p)->x, view.DrawingPixelAt(p)->y); };
+    QVERIFY(qAbs(at(middle).x() - drawn.width() / 2) <= 1 && qAbs(at(middle).y() - drawn.height() / 2) <= 1);
+
+    // The wheel scrolls down.
+    const QPoint before = at(middle);
+    QWheelEvent wheel(middle, view.mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    QVERIFY(at(middle).y() > before.y());
+    QCOMPARE(at(middle).x(), before.x());
+
+    // Dragging moves the drawing with the pointer: 40 view pixels are 20 of the drawing.
+    const QPoint start = at(middle);
+    QTest::mousePress(&view, Qt::LeftButton, {}, middle.toPoint());
+    QMouseEvent move(QEvent::MouseMove, middle + QPointF(40, 0), view.mapToGlobal(middle + QPointF(40, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, (middle + QPointF(40, 0)).toPoint());
+    QCOMPARE(at(middle).x(), start.x() - 20);
+
+    // Ctrl+wheel zooms about the pointer: the pixel under it stays under it.
+    const QPointF pointer(60, 50);
+    const QPoint under = at(pointer);
+    QWheelEvent zoomIn(pointer, view.mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &zoomIn);
+    QCOMPARE(view.zoom(), 3.0);
+    QVERIFY(qAbs(at(pointer).x() - under.x()) <= 1 && qAbs(at(pointer).y() - under.y()) <= 1);
+
+    // Actual Size needs no scrolling.
+    view.ZoomReset();
+    QVERIFY(!across->isVisible() && !down->isVisible());
 }
 
 QTEST_MAIN(RunWindowTest)

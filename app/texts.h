@@ -10,6 +10,8 @@ inline constexpr const char* kTextAboutDescription = "Write turtle-graphics prog
 inline constexpr const char* kTextAboutHelp = "Help: the Help menu, or F1 on a word of the program.";
 // The name new documents get, numbered from 1.
 inline constexpr const char* kTextUntitled = "Untitled";
+// The title of an example opened from File > Examples until it is saved (%1 its name).
+inline constexpr const char* kTextExampleTitle = "%1 (example)";
 inline constexpr const char* kTextFileFilter = "Scribbix Files (*.SX)";
 inline constexpr const char* kTextOrganisation = "Brightloom";
 inline constexpr const char* kTextApplication = "SX";

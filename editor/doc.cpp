@@ -115,6 +115,7 @@ SX_Doc::~SX_Doc() = default;
 
 void SX_Doc::InitNew(const QString& title) {
     m_untitled = title;
+    m_untitledFileBase.clear();
     m_path.clear();
     *m_contents = {};
     m_readOnly = false;
@@ -156,8 +157,9 @@ bool SX_Doc::Load(const QString& path, QString* error) {
     return true;
 }
 
-void SX_Doc::MakeUntitled(const QString& title) {
+void SX_Doc::MakeUntitled(const QString& title, const QString& fileBase) {
     m_untitled = title;
+    m_untitledFileBase = fileBase;
     m_path.clear();
     m_readOnly = false;
 }
@@ -252,6 +254,11 @@ QString SX_Doc::fileName() const {
 
 QString SX_Doc::title() const {
     return hasPath() ? fileName() : m_untitled;
+}
+
+QString SX_Doc::suggestedFileName() const {
+    if (hasPath()) return fileName();
+    return (m_untitledFileBase.isEmpty() ? m_untitled : m_untitledFileBase) + QStringLiteral(".SX");
 }
 
 QString SX_Doc::sourceName() const {

@@ -56,8 +56,9 @@ public:
     // cannot be read (the system's text in [error]) or has a line longer than kMaxLineLength.
     bool Load(const QString& path, QString* error);
     // Forgets the file the document came from: it becomes the untitled [title], so a Save
-    // asks for a name and never overwrites that file.
-    void MakeUntitled(const QString& title);
+    // asks for a name and never overwrites that file; [fileBase] is the name a Save offers
+    // (the title when empty).
+    void MakeUntitled(const QString& title, const QString& fileBase = {});
     // Saves to [path], which becomes the document's path when it worked.
     SX_DocSaveOutcome Save(const QString& path);
     // The stores that loading fills and saving writes; without them the document keeps the
@@ -87,6 +88,8 @@ public:
     QString fileName() const;
     // The file name, or the title a new document was given.
     QString title() const override;
+    // The file name a Save As offers: the file's, else the one it was made untitled with.
+    QString suggestedFileName() const;
     std::string programText() const override { return Text(); }
     // The name its programs carry: the path, or ">" and the title.
     QString sourceName() const;
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<SX_DocContents> m_contents;
     QString m_path;
     QString m_untitled;
+    QString m_untitledFileBase;
     bool m_readOnly = false;
     bool m_running = false;
     std::string m_lineEnd = "\r\n";

@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -82,6 +85,28 @@ inline QStringList AnswerModals(const std::function<void()>& action,
     action();
     timer.stop();
     return texts;
+}
+
+// Answers a file dialog with [path]; whether it took the answer and closed. A dialog that does
+// not take it fails the test and is cancelled, so that the command goes on instead of waiting.
+inline bool ChooseFile(QDialog& dialog, const QString& path) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files) return false;
+    files->selectFile(path);
+    // selectFile() leaves the name box alone while it has the focus, as it does once the dialog
+    // is active: typed directly, the name does not depend on when the window was activated, nor
+    // on the dialog's file list having loaded.
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) name->setText(QFileInfo(path).fileName());
+    // The file dialog's accept() is protected; through QDialog it still checks the file.
+    static_cast<QDialog*>(files)->accept();
+    if (files->result() == QDialog::Accepted) return true;
+    const QString why = QStringLiteral("the file dialog \"%1\" did not take %2 (name box %3, selected %4)")
+                            .arg(files->windowTitle(), path, name ? name->text() : QStringLiteral("missing"),
+                                 files->selectedFiles().join(QStringLiteral(", ")));
+    QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    files->reject();
+    return false;
 }
 
 inline bool WriteBytes(const QString& path, std::string_view bytes) {

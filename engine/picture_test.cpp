@@ -273,18 +273,35 @@ TEST(PictureProgram, RedefiningAPictureRepointsThePensShowingIt) {
     EXPECT_EQ(At(session.images->window().Snapshot(), 170, 100), kBlue);
 }
 
-TEST(PictureProgram, PenTracerShowsTheArrowAndSlowsDrawing) {
-    SX_DrawingSession session({300, 200});
-    session.prefs.penTracer = true;
-    const int64_t before = session.clock.NowMs();
-    const QImage canvas = session.Draw("Forward 50\n");
-    ASSERT_EQ(session.report, kFinished);
-    // At the default speed of 50 pixels a second.
-    EXPECT_EQ(session.clock.NowMs() - before, 1000);
-    EXPECT_EQ(At(canvas, 175, 100), kBlack);
-    EXPECT_GT(CountOf(session.images->window().Snapshot(), kRed), 6);
-    // The arrow is the run's own.
-    EXPECT_FALSE(PictureStore(session.env).Find(">"));
+// The tracer shows the pen's last place and heading; it crawls at 50 pixels a second only at
+// the paced speeds.
+TEST(PictureProgram, PenTracerShowsTheArrowAndCrawlsOnlyWhenPaced) {
+    const struct {
+        RunPace pace;
+        bool crawls;
+    } cases[] = {{RunPace::Full, false}, {RunPace::Fast, true}};
+    for (const auto& c : cases) {
+        SX_DrawingSession session({300, 200});
+        session.prefs.penTracer = true;
+        session.beforeRun = [&](SX_RunState& run) { run.SetPace(c.pace); };
+        const int64_t before = session.clock.NowMs();
+        const QImage canvas = session.Draw("Forward 50\n");
+        ASSERT_EQ(session.report, kFinished);
+        const int64_t took = session.clock.NowMs() - before;
+        if (c.crawls)
+            EXPECT_GE(took, 1000);
+        else
+            EXPECT_EQ(took, 0);
+        EXPECT_EQ(At(canvas, 175, 100), kBlack);
+        // The arrow stands at the line's end, (200, 100), pointing right: its strokes go back
+        // to the left of it.
+        const QImage window = session.images->window().Snapshot();
+        EXPECT_GT(CountOf(window, kRed), 6);
+        EXPECT_EQ(At(window, 196, 104), kRed);
+        EXPECT_EQ(At(window, 196, 96), kRed);
+        // The arrow is the run's own.
+        EXPECT_FALSE(PictureStore(session.env).Find(">"));
+    }
 }
 
 TEST(PictureProgram, PenTracerArrowTurnsInPlace) {

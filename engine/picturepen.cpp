@@ -144,6 +144,14 @@ private:
 bool Motion::Run(SX_Point target, double speed, double duration, const SX_MotionPath* path) {
     if (!(speed > 0) && !(duration > 0)) throw SX_Exception("NCNI");
     if (!m_pp.shown) throw SX_Exception("VMTN");
+    // The tracer arrow crawls only at the paced speeds, where the statements are followed; at
+    // full speed it goes straight to where the pen ends, and the run is not slowed.
+    if (m_pp.arrowOwned && !path && !m_run.Paced()) {
+        Step(target, m_pp.lastAreaValid ? m_pp.lastArea : SX_Rect{});
+        EndTreatment();
+        RestoreColours();
+        return true;
+    }
     SX_Clock& clock = m_run.clock;
     const SX_Point start = m_pp.position;
     int64_t total = 1;

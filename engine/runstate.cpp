@@ -33,11 +33,12 @@ void SX_UiRequestSlot::WaitForPostSince(uint64_t posts, int64_t ms) {
     m_posted.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_posts != posts; });
 }
 
-bool SX_UiRequestSlot::Peek(UiRequestKind* kind, bool* step) {
+bool SX_UiRequestSlot::Peek(UiRequestKind* kind, bool* step, SX_StepKind* stepKind) {
     std::lock_guard lock(m_mutex);
     if (!m_pending.load(std::memory_order_relaxed)) return false;
     *kind = m_request.kind;
     if (step) *step = m_request.step;
+    if (stepKind) *stepKind = m_request.stepKind;
     return true;
 }
 
@@ -152,7 +153,8 @@ void SX_RunState::Sleep(int64_t ms, uint64_t postsSeen) {
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
     UiRequestKind kind;
     bool step = false;
-    if (!requests.Peek(&kind, &step)) return;
+    SX_StepKind stepKind = SX_StepKind::Over;
+    if (!requests.Peek(&kind, &step, &stepKind)) return;
     if (evaluating()) {
         // A Stop ends an evaluation as well, but is left for the program it looks into, and so
         // is a Single Step.
@@ -161,8 +163,11 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
             return;
         }
         if (step) return;
-    } else if (step && statementDepth > pausedDepth) {
-        return;
+    } else if (step) {
+        const bool arrived = stepKind == SX_StepKind::Into  ? true
+                             : stepKind == SX_StepKind::Out ? callDepth() < pausedCallDepth
+                                                            : statementDepth <= pausedDepth;
+        if (!arrived) return;
     }
     SX_UiRequest request{UiRequestKind::Stop, nullptr};
     if (!requests.Take(&request)) return;
@@ -176,6 +181,7 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
     case UiRequestKind::Pause: {
         pausedAt = &statement;
         pausedDepth = statementDepth;
+        pausedCallDepth = callDepth();
         if (startMirroring) startMirroring();
         if (!request.event) return;
         host.OnPaused(*request.event);

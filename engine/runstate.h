@@ -53,16 +53,22 @@ int64_t PaceDelayMs(RunPace pace);
 // evaluation in progress (engine/evaluation.h), which then shows the request's message.
 enum class UiRequestKind { Stop = 0, ShowDrawing = 1, Pause = 2, EndEvaluation = 3 };
 
+// Where a step pauses next: Over, at the next statement no deeper than the one it paused before
+// (a block or a call runs as one statement); Into, at the very next statement, inside a call
+// too; Out, at the first statement after the function it paused in has returned.
+enum class SX_StepKind { Over, Into, Out };
+
 struct SX_UiRequest {
     SX_UiRequest(UiRequestKind k, std::shared_ptr<SX_Event> e = nullptr, bool isStep = false,
-                 std::string text = {})
-        : kind(k), event(std::move(e)), step(isStep), message(std::move(text)) {}
+                 std::string text = {}, SX_StepKind how = SX_StepKind::Over)
+        : kind(k), event(std::move(e)), step(isStep), stepKind(how), message(std::move(text)) {}
     UiRequestKind kind;
     std::shared_ptr<SX_Event> event; // for Pause: what the run waits on
     // A Single Step: served only once the run is back at the depth of the statement it paused
     // before, so a block or a call runs as one statement.
     bool step = false;
-    std::string message; // for EndEvaluation
+    SX_StepKind stepKind = SX_StepKind::Over; // for a step: where it pauses
+    std::string message;                      // for EndEvaluation
 };
 
 // The request slot: filled by the user-interface thread when empty, emptied by the run thread.
@@ -75,7 +81,7 @@ public:
     // Cheap check for the run thread's statement boundary.
     bool Pending() const { return m_pending.load(std::memory_order_acquire); }
     // The pending request's kind (valid only while Pending()).
-    bool Peek(UiRequestKind* kind, bool* step = nullptr);
+    bool Peek(UiRequestKind* kind, bool* step = nullptr, SX_StepKind* stepKind = nullptr);
     // Posts [request] when the slot is empty or holds a Single Step, which it replaces (a Stop
     // must not wait for a step to finish a loop).
     bool PostOverStep(SX_UiRequest request);
@@ -163,6 +169,7 @@ public:
     std::atomic<const SX_Statement*> pausedAt{nullptr};
     // The statement depth of the last pause: a Single Step waits until the run is back there.
     int pausedDepth = 0;
+    int pausedCallDepth = 0; // and the calls it was in
     SX_UiRequestSlot requests{requestPending};
     SX_PauseEvent pauseEvent;
     // The speed control; the user interface may change it while the program runs.

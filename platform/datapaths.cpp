@@ -22,11 +22,32 @@ QString ExamplesFolder() {
     return ExamplesFolderFor(QCoreApplication::applicationDirPath());
 }
 
-QStringList ExamplePrograms() {
+namespace {
+
+QStringList ExampleFolders() {
     QStringList folders{ExamplesFolder()};
     folders +=
         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("scribbix/examples"),
                                   QStandardPaths::LocateDirectory);
+    return folders;
+}
+
+} // namespace
+
+bool InExamplesFolder(const QString& path) {
+    const QString folder = QFileInfo(path).absoluteDir().canonicalPath();
+    for (const QString& examples : ExampleFolders())
+        if (!examples.isEmpty() && QFileInfo(examples).canonicalFilePath() == folder) return true;
+    return false;
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QStringList ExamplePrograms() {
+    const QStringList folders = ExampleFolders();
     QStringList programs;
     QStringList names;
     for (const QString& folder : folders) {

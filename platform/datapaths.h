@@ -17,3 +17,9 @@ QString ExamplesFolder();
 // in the data folders of the system and the user that the first did not have (by file name),
 // sorted by name within each folder.
 QStringList ExamplePrograms();
+
+// [path] is a file of an examples folder (the running program's or one installed).
+bool InExamplesFolder(const QString& path);
+
+// The user's documents folder, or the home folder where there is none.
+QString DocumentsFolder();

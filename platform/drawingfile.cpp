@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
+
 namespace {
 
 // Every surface of a run is 96 dpi; the files keep that, so a pixel of the drawing is a pixel.
@@ -28,7 +30,7 @@ std::optional<SX_DrawingFormat> DrawingFormatOf(const QString& path) {
     return std::nullopt;
 }
 
-SX_DrawingFile::SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_Size size)
+SX_DrawingFile::SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_Size size, int scale)
     : m_format(format), m_path(path), m_size(size) {
     // A file left from before must not pass for one this drawing wrote; and a file that cannot
     // be made gets no target (the generators would refuse to be painted).
@@ -40,7 +42,10 @@ SX_DrawingFile::SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_
     QPaintDevice* device = nullptr;
     switch (format) {
     case SX_DrawingFormat::Png:
-        m_image = NewSurfaceImage(size, kRgbWhite);
+        m_image =
+            NewSurfaceImage({size.width * std::max(scale, 1), size.height * std::max(scale, 1)}, kRgbWhite);
+        // The painter scales what the run draws; the image is saved at its pixels.
+        m_image.setDevicePixelRatio(std::max(scale, 1));
         device = &m_image;
         break;
     case SX_DrawingFormat::Svg: {
@@ -79,7 +84,10 @@ bool SX_DrawingFile::Finish() {
     if (!m_target) return false;
     m_target.reset(); // the generators write their file when the painter ends
     m_device.reset();
-    if (m_format == SX_DrawingFormat::Png) return m_image.save(m_path, "PNG");
+    if (m_format == SX_DrawingFormat::Png) {
+        m_image.setDevicePixelRatio(1);
+        return m_image.save(m_path, "PNG");
+    }
     const QFileInfo written(m_path);
     return written.exists() && written.size() > 0;
 }

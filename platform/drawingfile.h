@@ -22,8 +22,9 @@ std::optional<SX_DrawingFormat> DrawingFormatOf(const QString& path);
 
 class SX_DrawingFile {
 public:
-    // A drawing of [size] pixels to be written to [path] in [format].
-    SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_Size size);
+    // A drawing of [size] pixels to be written to [path] in [format]. A PNG at [scale] is that
+    // many times larger, the drawing scaled with it (the run still draws at [size]).
+    SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_Size size, int scale = 1);
     ~SX_DrawingFile();
     SX_DrawingFile(const SX_DrawingFile&) = delete;
     SX_DrawingFile& operator=(const SX_DrawingFile&) = delete;

@@ -49,7 +49,7 @@ SX_ExportSizeDialog::SX_ExportSizeDialog(SX_Size canvas, bool rerunAllowed, QWid
                                     .arg(canvas.width * 2)
                                     .arg(canvas.height * 2),
                                 this);
-    m_other = new QRadioButton(QStringLiteral("Another size (runs the program again):"), this);
+    m_other = new QRadioButton(QStringLiteral("A larger or smaller canvas (runs the program again):"), this);
     m_width = new QSpinBox(this);
     m_height = new QSpinBox(this);
     for (QSpinBox* box : {m_width, m_height})
@@ -72,25 +72,30 @@ SX_ExportSizeDialog::SX_ExportSizeDialog(SX_Size canvas, bool rerunAllowed, QWid
 }
 
 SX_Size SX_ExportSizeDialog::size() const {
-    if (m_double->isChecked()) return {m_drawingSize.width * 2, m_drawingSize.height * 2};
+    // Twice the size is the same drawing scaled; another size is a larger or smaller canvas.
     if (m_other->isChecked()) return {m_width->value(), m_height->value()};
     return m_drawingSize;
 }
 
-bool ExportDrawingTo(SX_RunView& view, const QString& path, SX_Size size,
-                     std::function<void(bool)> finished) {
+int SX_ExportSizeDialog::scale() const {
+    return m_double->isChecked() ? 2 : 1;
+}
+
+bool ExportDrawingTo(SX_RunView& view, const QString& path, SX_Size size, std::function<void(bool)> finished,
+                     int scale) {
     const SX_SharedImage* canvas = view.canvas();
     const std::optional<SX_DrawingFormat> format = DrawingFormatOf(path);
     if (!canvas || !format || view.RunInProgress()) return false;
-    if (*format == SX_DrawingFormat::Png && size == canvas->size()) {
+    if (*format != SX_DrawingFormat::Png || scale < 1) scale = 1;
+    if (*format == SX_DrawingFormat::Png && size == canvas->size() && scale == 1) {
         finished(canvas->Snapshot().save(path, "PNG"));
         return true;
     }
-    if (view.usedInteraction() || size.width < 1 || size.height < 1 || size.width > kMaxSide ||
-        size.height > kMaxSide)
+    if (view.usedInteraction() || size.width < 1 || size.height < 1 || size.width * scale > kMaxSide ||
+        size.height * scale > kMaxSide)
         return false;
     // The file belongs to the run until it ends; a stopped run leaves what it drew.
-    auto file = std::make_shared<SX_DrawingFile>(*format, path, size);
+    auto file = std::make_shared<SX_DrawingFile>(*format, path, size, scale);
     if (!file->ok()) {
         finished(false);
         return true;
@@ -117,10 +122,12 @@ void ExportDrawing(SX_RunView& view) {
         return;
     }
     SX_Size size = canvas->size();
+    int scale = 1;
     if (*format == SX_DrawingFormat::Png) {
         SX_ExportSizeDialog dialog(size, !view.usedInteraction(), parent);
         if (dialog.exec() != QDialog::Accepted) return;
         size = dialog.size();
+        scale = dialog.scale();
     } else if (view.usedInteraction()) {
         QMessageBox::information(parent, QStringLiteral("Export Drawing"), QString::fromLatin1(kNoRerun));
         return;
@@ -130,7 +137,7 @@ void ExportDrawing(SX_RunView& view) {
             QMessageBox::warning(parent, QStringLiteral("Export Drawing"),
                                  QString::fromLatin1(kNotWritten).arg(QDir::toNativeSeparators(path)));
     };
-    if (!ExportDrawingTo(view, path, size, report)) QApplication::beep();
+    if (!ExportDrawingTo(view, path, size, report, scale)) QApplication::beep();
 }
 
 void CopyDrawing(const SX_RunView& view) {

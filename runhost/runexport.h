@@ -21,7 +21,9 @@ class SX_ExportSizeDialog : public QDialog {
 public:
     // [canvas] is the drawing's size; [rerunAllowed] false leaves only the canvas's own size.
     SX_ExportSizeDialog(SX_Size canvas, bool rerunAllowed, QWidget* parent = nullptr);
+    // The size the program draws at, and how many times larger the file is.
     SX_Size size() const;
+    int scale() const;
 
     QRadioButton* canvasSizeButton() const { return m_canvasSize; }
     QRadioButton* doubleButton() const { return m_double; }
@@ -46,7 +48,9 @@ void ExportDrawing(SX_RunView& view);
 // itself for a PNG of the canvas's size, else a re-run on the file's surface. [finished] gets
 // whether the file was written, at once or when the re-run ends. False when nothing could be
 // started (unknown format, a re-run after interaction or while a run is in progress).
-bool ExportDrawingTo(SX_RunView& view, const QString& path, SX_Size size, std::function<void(bool)> finished);
+// A PNG at [scale] is the re-run at [size] scaled that many times.
+bool ExportDrawingTo(SX_RunView& view, const QString& path, SX_Size size, std::function<void(bool)> finished,
+                     int scale = 1);
 
 // Edit > Copy: the canvas onto the clipboard as an image.
 void CopyDrawing(const SX_RunView& view);

@@ -21,14 +21,20 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 namespace {
 
-// Primitives a second at the speeds offered; the first is the default.
-constexpr int kSpeeds[] = {100, 10, 1000, 10000};
+// Primitives a second at the speeds offered besides the drawing's own (the default).
+constexpr int kSpeeds[] = {10, 100, 1000, 10000};
 constexpr int kTickMs = 40;
+// The default speed plays a whole drawing in about this long, within these bounds.
+constexpr double kWholeDrawingSeconds = 5;
+constexpr int kLeastDefaultSpeed = 10;
+constexpr int kMostDefaultSpeed = 1000;
 // Long enough for the edit window to have taken the selection (and opened a library).
 constexpr int kStatusDelayMs = 150;
 
@@ -69,8 +75,13 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("timelineSpeed"));
     m_speed->setToolTip(tr("Primitives a second"));
+    m_speed->addItem(QString(), DefaultSpeed(0));
     for (int speed : kSpeeds)
         m_speed->addItem(tr("%1/s").arg(speed), speed);
+    // Played from where it stands at the new speed.
+    connect(m_speed, &QComboBox::currentIndexChanged, this, [this] {
+        if (playing()) StartPlayClock();
+    });
     row->addWidget(m_speed);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("timelineLabel"));
@@ -84,13 +95,27 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     connect(m_playButton, &QToolButton::clicked, this, [this] { setPlaying(!playing()); });
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         m_label->setText(tr("%1 of %2").arg(m_first + size_t(value)).arg(m_total));
+        // Moved by hand while playing: play on from there.
+        if (playing() && !m_ticking) StartPlayClock();
         emit positionChanged(m_first + size_t(value));
     });
+}
+
+int SX_InkTimeline::DefaultSpeed(size_t primitives) {
+    const double speed = std::round(double(primitives) / kWholeDrawingSeconds);
+    return int(std::clamp(speed, double(kLeastDefaultSpeed), double(kMostDefaultSpeed)));
+}
+
+int SX_InkTimeline::speed() const {
+    return m_speed->currentData().toInt();
 }
 
 void SX_InkTimeline::setRange(size_t first, size_t total, size_t position) {
     m_first = first;
     m_total = total;
+    const int fitted = DefaultSpeed(total - first);
+    m_speed->setItemData(0, fitted);
+    m_speed->setItemText(0, tr("%1/s").arg(fitted));
     const QSignalBlocker block(m_slider);
     m_slider->setRange(0, int(total - first));
     m_slider->setPageStep(std::max(1, int((total - first) / 20)));
@@ -108,9 +133,10 @@ void SX_InkTimeline::setPosition(size_t position) {
 
 void SX_InkTimeline::setPlaying(bool playing) {
     if (playing && position() >= m_total) setPosition(m_first);
-    if (playing)
+    if (playing) {
+        StartPlayClock();
         m_play.start();
-    else
+    } else
         m_play.stop();
     m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     m_playButton->setToolTip(playing ? tr("Pause") : tr("Play"));
@@ -127,12 +153,18 @@ void SX_InkTimeline::Step(long long by) {
     setPosition(size_t(to));
 }
 
+void SX_InkTimeline::StartPlayClock() {
+    m_playFrom = position();
+    m_playClock.start();
+}
+
 void SX_InkTimeline::Tick() {
-    const int speed = m_speed->currentData().toInt();
-    // At least one primitive a tick, so slow speeds move; the fraction is carried over.
-    const size_t step = std::max<size_t>(1, size_t(speed) * kTickMs / 1000);
-    const size_t next = std::min(m_total, position() + step);
+    // Counted from the clock, so slow speeds keep their pace between ticks and late ticks catch up.
+    const size_t played = size_t(double(speed()) * double(m_playClock.elapsed()) / 1000);
+    const size_t next = std::min(m_total, m_playFrom + played);
+    m_ticking = true;
     setPosition(next);
+    m_ticking = false;
     if (next >= m_total) setPlaying(false);
 }
 
@@ -241,6 +273,7 @@ bool SX_RunInk::timelineShown() const {
 void SX_RunInk::setTimelineShown(bool shown) {
     if (!shown) {
         if (m_timeline) m_timeline->hide();
+        m_view.ReserveBottom(0);
         m_replaying = false;
         m_current.reset();
         m_view.update();
@@ -255,6 +288,7 @@ void SX_RunInk::setTimelineShown(bool shown) {
         m_timeline->setRange(m_record.coarse(), m_record.total(), m_record.total());
     else
         m_timeline->setRange(0, 0, 0);
+    m_view.ReserveBottom(m_timeline->sizeHint().height());
     Layout();
     m_timeline->show();
     m_timeline->raise();

@@ -7,6 +7,7 @@
 
 #include "engine/inkrecord.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,11 @@ class SX_InkTimeline : public QWidget {
     Q_OBJECT
 public:
     explicit SX_InkTimeline(QWidget* parent);
+    // The speed a timeline of [primitives] starts at, in primitives a second: the whole drawing
+    // in about five seconds, neither crawling nor flashing by.
+    static int DefaultSpeed(size_t primitives);
+    // The speed chosen, in primitives a second.
+    int speed() const;
     // Shows positions [first]..[total] at [position]: the record's kept steps, after the
     // picture of those it no longer keeps.
     void setRange(size_t first, size_t total, size_t position);
@@ -53,6 +59,7 @@ signals:
 private:
     void Step(long long by);
     void Tick();
+    void StartPlayClock();
 
     QToolButton* m_start;
     QToolButton* m_back;
@@ -63,6 +70,9 @@ private:
     QComboBox* m_speed;
     QLabel* m_label;
     QTimer m_play;
+    QElapsedTimer m_playClock; // since playing started at m_playFrom
+    size_t m_playFrom = 0;
+    bool m_ticking = false;
     // The slider counts from m_first, so that its int holds the position however long the run.
     size_t m_first = 0;
     size_t m_total = 0;

@@ -102,6 +102,19 @@ SX_Rect PrintScreenRect(const SX_PrintMetrics& m, char scale) {
     return {left, top, left + RoundHalfAway(sx * m.clientWidth), top + RoundHalfAway(sy * m.clientHeight)};
 }
 
+SX_Rect KeepOnPage(const SX_PrintMetrics& m, SX_Rect rect) {
+    // The outermost frame lies this far outside the picture.
+    const int out = (kFrames - 1) * kFrameStep;
+    const int roomW = m.printerWidth - rect.left - out;
+    const int roomH = m.printerHeight - rect.top - out;
+    if (rect.width() <= roomW && rect.height() <= roomH) return rect;
+    if (rect.width() <= 0 || rect.height() <= 0 || roomW <= 0 || roomH <= 0) return rect;
+    const double shrink = std::min(double(roomW) / rect.width(), double(roomH) / rect.height());
+    // Truncated, so the shrunk picture never passes the room.
+    return {rect.left, rect.top, rect.left + int(rect.width() * shrink),
+            rect.top + int(rect.height() * shrink)};
+}
+
 SX_PrintMetrics MeasurePrint(const QPrinter& printer, const QWidget& view) {
     SX_PrintMetrics m;
     m.printerWidth = printer.width();
@@ -116,6 +129,11 @@ SX_PrintMetrics MeasurePrint(const QPrinter& printer, const QWidget& view) {
     }
     m.clientWidth = view.width();
     m.clientHeight = view.height();
+    // The drawing's own size: the window may hold a timeline bar or scroll bars beside it.
+    if (const auto* run = qobject_cast<const SX_RunView*>(&view); run && run->canvas()) {
+        m.clientWidth = run->canvas()->size().width;
+        m.clientHeight = run->canvas()->size().height;
+    }
     return m;
 }
 
@@ -189,14 +207,15 @@ SX_PrintScale SX_RunPrintDialog::scale() const {
 
 // ---- the commands
 
-bool PrintCanvas(SX_RunView& view, QPrinter& printer, SX_PrintScale scale) {
+bool PrintCanvas(SX_RunView& view, QPrinter& printer, SX_PrintScale scale, bool onPage) {
     const SX_SharedImage* canvas = view.canvas();
     if (!canvas) return false;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const SX_PrintMetrics m = MeasurePrint(printer, view);
-    canvas->Read(
-        [&](const QImage& image) { PaintPrintScreen(painter, image, PrintScreenRect(m, char(scale))); });
+    SX_Rect rect = PrintScreenRect(m, char(scale));
+    if (onPage) rect = KeepOnPage(m, rect);
+    canvas->Read([&](const QImage& image) { PaintPrintScreen(painter, image, rect); });
     return painter.end();
 }
 
@@ -244,13 +263,15 @@ void PrintRunWindow(SX_RunView& view, QPrinter& printer, SX_RunPrintCommand comm
         RerunOnPrinter(view, printer);
         return;
     }
+    // A plain Print never loses part of the drawing; the extended one places it as chosen.
+    const bool onPage = !extended;
     if (!preview) {
-        PrintCanvas(view, printer, scale);
+        PrintCanvas(view, printer, scale, onPage);
         return;
     }
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(view.title());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&view, scale](QPrinter* p) { PrintCanvas(view, *p, scale); });
+                     [&view, scale, onPage](QPrinter* p) { PrintCanvas(view, *p, scale, onPage); });
     dialog.exec();
 }

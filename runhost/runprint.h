@@ -76,9 +76,14 @@ enum class SX_RunPrintCommand { Print, Preview, ExtendedPrint, ExtendedPreview }
 // on after this returns; the view's title says "Printing" until it ends.
 void PrintRunWindow(SX_RunView& view, QPrinter& printer, SX_RunPrintCommand command);
 
+// [rect] of Print Screen made smaller, keeping its aspect, where it or its frames would run
+// off the printable area; unchanged where they fit.
+SX_Rect KeepOnPage(const SX_PrintMetrics& m, SX_Rect rect);
+
 // Prints [view]'s canvas on [printer] at [scale] as one page; false when the printer cannot
-// be painted.
-bool PrintCanvas(SX_RunView& view, QPrinter& printer, SX_PrintScale scale);
+// be painted. [onPage]: the picture is kept on the page (a plain Print), where the scale
+// chosen in the Run Window Print dialog places it as it comes.
+bool PrintCanvas(SX_RunView& view, QPrinter& printer, SX_PrintScale scale, bool onPage = false);
 
 // Runs [view]'s program again on [printer] as one page; false (with a beep) when it cannot
 // start now. The page is finished when the run ends, stopped or not.

@@ -375,12 +375,12 @@ bool SX_RunThread::ContinueRun() {
     return true;
 }
 
-bool SX_RunThread::SingleStepRun() {
+bool SX_RunThread::SingleStepRun(SX_StepKind how) {
     {
         std::lock_guard lock(m_runMutex);
         if (state() != RunThreadState::Paused || !m_run || !m_run->pauseEvent.Current()) return false;
         auto next = std::make_shared<SX_Event>();
-        if (!m_run->requests.Post({UiRequestKind::Pause, next, true})) return false;
+        if (!m_run->requests.Post({UiRequestKind::Pause, next, true, {}, how})) return false;
         if (std::shared_ptr<SX_Event> current = m_run->pauseEvent.Replace(next)) current->Set();
     }
     // No wait here: a step over a long loop must leave the user interface free to Stop it.

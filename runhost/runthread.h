@@ -139,7 +139,7 @@ public:
     bool CanContinue(); // also Single Step
     bool PauseRun();
     bool ContinueRun();
-    bool SingleStepRun();
+    bool SingleStepRun(SX_StepKind how = SX_StepKind::Over);
     bool StopRun();
     // A request is waiting in the run's slot (a Single Step waits there until it is served).
     bool RequestPending();

@@ -129,6 +129,33 @@ TEST_F(RunThread, SingleStepRunsOneStatementWithItsBody) {
     EXPECT_EQ(Finish(), "outcome: finished\nk = 2\nm = 1\nn = \"xxx\"\n");
 }
 
+TEST_F(RunThread, StepIntoAndOutOfAFunction) {
+    // Source offsets: "a = 1" at 15, "b = 2" at 23, "f()" at 35, "c = 3" at 39.
+    const std::string program = "Function f()\n  a = 1\n  b = 2\nDebug\nf()\nc = 3\n";
+    struct Case {
+        std::vector<SX_StepKind> steps;
+        std::vector<int> pausedAt;
+    };
+    const Case cases[] = {
+        {{SX_StepKind::Over}, {39}},                        // the call runs through
+        {{SX_StepKind::Into, SX_StepKind::Into}, {15, 23}}, // into the call, then on in it
+        {{SX_StepKind::Into, SX_StepKind::Out}, {15, 39}},  // out: after the call
+        {{SX_StepKind::Into, SX_StepKind::Over, SX_StepKind::Over}, {15, 23, 39}}, // over, at its depth
+    };
+    for (const Case& c : cases) {
+        Start(program);
+        ASSERT_TRUE(WaitUntilPaused());
+        EXPECT_EQ(PausedLine(), 35);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            ASSERT_TRUE(m_thread.SingleStepRun(c.steps[i]));
+            ASSERT_TRUE(WaitUntilPaused());
+            EXPECT_EQ(PausedLine(), c.pausedAt[i]) << "step " << i;
+        }
+        EXPECT_TRUE(m_thread.ContinueRun());
+        EXPECT_EQ(Finish(), "outcome: finished\na = 1\nb = 2\nc = 3\n");
+    }
+}
+
 TEST_F(RunThread, PauseAndStopReachAPictureInTheMiddleOfItsMotion) {
     // At this speed Forward 10 would take days; the motion serves requests at every step.
     // Source offsets: "Forward 10" at 54.

@@ -23,7 +23,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -63,6 +66,14 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    m_hBar = new QScrollBar(Qt::Horizontal, this);
+    m_vBar = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_hBar, m_vBar}) {
+        bar->hide();
+        bar->setObjectName(bar == m_hBar ? QStringLiteral("drawingScrollX")
+                                         : QStringLiteral("drawingScrollY"));
+        connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+    }
     m_frameTimer.setInterval(kFrameMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &SX_RunView::OnFrameTimer);
     m_surfaceTimer.setInterval(kFrameMs);
@@ -98,9 +109,28 @@ void SX_RunView::SetTitle(MiscMsg title, int percent) {
     const bool resizing = title == MiscMsg::TitleResizing;
     const QString text = resizing ? CatalogueText(title, {name, percent}) : CatalogueText(title, {name});
     // The run's own title comes back once the window no longer shows a resizing.
-    if (!resizing) m_runTitle = text;
+    if (!resizing) {
+        m_runTitle = text;
+        m_runTitleMsg = title;
+    }
     m_showsResizing = resizing;
+    m_percent = percent;
     ShowTitle(text);
+}
+
+void SX_RunView::ProgramRenamed() {
+    if (!m_runTitleMsg) return;
+    const std::string name = m_doc.programName().toStdString();
+    m_runTitle = CatalogueText(*m_runTitleMsg, {name});
+    // A print or export run shows its own title meanwhile and gives the renamed one back.
+    if (m_surfaceRequest) {
+        m_titleBeforeSurfaceRun = m_runTitle;
+        return;
+    }
+    if (m_showsResizing)
+        SetTitle(MiscMsg::TitleResizing, m_percent);
+    else
+        ShowTitle(m_runTitle);
 }
 
 void SX_RunView::ShowTitle(const QString& title) {
@@ -144,7 +174,8 @@ void SX_RunView::StartRun() {
         }
     }
     m_refitted = false;
-    const SX_Size size{std::max(width(), 1), std::max(height(), 1)};
+    const QSize area = drawingArea();
+    const SX_Size size{std::max(area.width(), 1), std::max(area.height(), 1)};
     // The images are made anew for every run, at the client size.
     m_windowImage = std::make_unique<SX_SharedImage>(size);
     m_canvas = std::make_unique<SX_SharedImage>(size);
@@ -295,9 +326,21 @@ void SX_RunView::Continue() {
     m_host.runThread().ContinueRun();
 }
 
-void SX_RunView::SingleStep() {
-    if (!CanContinue() || !m_host.runThread().SingleStepRun()) return;
+void SX_RunView::Step(SX_StepKind how) {
+    if (!CanContinue() || !m_host.runThread().SingleStepRun(how)) return;
     HighlightPausedStatementLater();
+}
+
+void SX_RunView::SingleStep() {
+    Step(SX_StepKind::Over);
+}
+
+void SX_RunView::StepInto() {
+    Step(SX_StepKind::Into);
+}
+
+void SX_RunView::StepOut() {
+    Step(SX_StepKind::Out);
 }
 
 void SX_RunView::Stop() {
@@ -331,21 +374,101 @@ double SX_RunView::zoom() const {
     const SX_SharedImage* shown = shownImage();
     if (!m_fit || !shown) return m_zoom;
     const SX_Size size = shown->size();
-    return std::min(double(width()) / std::max(size.width, 1), double(height()) / std::max(size.height, 1));
+    const QSize area = drawingArea();
+    return std::min(double(area.width()) / std::max(size.width, 1),
+                    double(area.height()) / std::max(size.height, 1));
+}
+
+QSize SX_RunView::drawingArea() const {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return QSize(std::max(width() - (m_vBar->isVisibleTo(this) ? bar : 0), 1),
+                 std::max(height() - m_reservedBottom - (m_hBar->isVisibleTo(this) ? bar : 0), 1));
+}
+
+QSize SX_RunView::ScaledSize(QSize imageSize) const {
+    if (!Zoomed()) return imageSize;
+    const double scale = zoom();
+    return QSize(std::max(1, int(std::lround(imageSize.width() * scale))),
+                 std::max(1, int(std::lround(imageSize.height() * scale))));
+}
+
+void SX_RunView::UpdateScrollBars() {
+    const SX_SharedImage* shown = shownImage();
+    // Only a zoomed drawing larger than the window scrolls; fit never needs to.
+    const QSize scaled =
+        shown && Zoomed() && !m_fit ? ScaledSize(QSize(shown->size().width, shown->size().height)) : QSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int w = width();
+    const int h = std::max(height() - m_reservedBottom, 1);
+    bool horizontal = scaled.width() > w;
+    bool vertical = scaled.height() > h;
+    // Each bar takes room from the other direction.
+    if (horizontal && !vertical) vertical = scaled.height() > h - bar;
+    if (vertical && !horizontal) horizontal = scaled.width() > w - bar;
+    const int areaW = std::max(w - (vertical ? bar : 0), 1);
+    const int areaH = std::max(h - (horizontal ? bar : 0), 1);
+    m_hBar->setVisible(horizontal);
+    m_vBar->setVisible(vertical);
+    m_hBar->setGeometry(0, areaH, areaW, bar);
+    m_vBar->setGeometry(areaW, 0, bar, areaH);
+    m_hBar->setRange(0, horizontal ? scaled.width() - areaW : 0);
+    m_hBar->setPageStep(areaW);
+    m_hBar->setSingleStep(std::max(1, areaW / 20));
+    m_vBar->setRange(0, vertical ? scaled.height() - areaH : 0);
+    m_vBar->setPageStep(areaH);
+    m_vBar->setSingleStep(std::max(1, areaH / 20));
+}
+
+void SX_RunView::ZoomAbout(double zoom, bool fit, QPointF at, bool middle) {
+    const SX_SharedImage* shown = shownImage();
+    if (!shown || fit) return SetZoom(zoom, fit);
+    const QSize image(shown->size().width, shown->size().height);
+    // The drawing's point under [at], as a fraction of the drawing, stays under [at].
+    const QRect before = DrawingPlace(image);
+    const QPointF fraction((at.x() - before.x()) / before.width(), (at.y() - before.y()) / before.height());
+    SetZoom(zoom, fit);
+    // The scroll bars may have come or gone, moving the middle.
+    if (middle) at = QPointF(drawingArea().width() / 2.0, drawingArea().height() / 2.0);
+    const QSize scaled = ScaledSize(image);
+    m_hBar->setValue(int(std::lround(fraction.x() * scaled.width() - at.x())));
+    m_vBar->setValue(int(std::lround(fraction.y() * scaled.height() - at.y())));
+    update();
+}
+
+void SX_RunView::ReserveBottom(int height) {
+    const int grow = height - m_reservedBottom;
+    if (grow == 0) return;
+    m_reservedBottom = height;
+    UpdateScrollBars();
+    // The window grows by the strip where there is room, so the drawing keeps its size; a
+    // maximised window shows the drawing above it.
+    QWidget* frame = OwnFrame(this);
+    if (frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        const QWidget* area = frame->parentWidget();
+        const int room = area ? area->height() - frame->geometry().bottom() - 1 : grow;
+        if (grow < 0 || room >= grow) {
+            frame->resize(frame->width(), frame->height() + grow);
+        } else {
+            frame->setGeometry(frame->x(), std::max(0, frame->y() - (grow - room)), frame->width(),
+                               frame->height() + grow);
+        }
+    }
+    update();
 }
 
 QRect SX_RunView::DrawingPlace(QSize imageSize) const {
-    QSize size = imageSize;
-    if (Zoomed()) {
-        const double scale = zoom();
-        size = QSize(std::max(1, int(std::lround(imageSize.width() * scale))),
-                     std::max(1, int(std::lround(imageSize.height() * scale))));
-    }
-    // Centred; the halves are truncated toward zero on either side.
-    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    const QSize size = ScaledSize(imageSize);
+    // Centred in the drawing area (the halves truncated toward zero on either side), or where
+    // the scroll bars have taken it.
+    const QSize area = drawingArea();
+    const int x = m_hBar->isVisibleTo(this) ? -m_hBar->value() : (area.width() - size.width()) / 2;
+    const int y = m_vBar->isVisibleTo(this) ? -m_vBar->value() : (area.height() - size.height()) / 2;
+    return QRect(QPoint(x, y), size);
 }
 
 void SX_RunView::paintEvent(QPaintEvent*) {
+    // The drawing shown may have changed size since (a run ended).
+    UpdateScrollBars();
     QPainter painter(this);
     const SX_SharedImage* shown = shownImage();
     if (!shown) {
@@ -357,11 +480,12 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     const QImage* replay = m_ink->replayImage();
     auto paintImage = [&](const QImage& image) {
         const QRect place = DrawingPlace(image.size());
-        if (!place.contains(rect())) {
+        const bool shortOfArea = !place.contains(QRect(QPoint(), drawingArea()));
+        if (shortOfArea || m_reservedBottom > 0) {
             // The ground first: the hatch leaves gaps, and nothing shown before may stay in them.
             painter.fillRect(rect(), kMarginGround);
             if (margin) painter.fillRect(rect(), QBrush(kMarginColour, Qt::DiagCrossPattern));
-            grown = !margin;
+            grown = !margin && shortOfArea;
         }
         if (place.size() == image.size()) {
             painter.drawImage(place.topLeft(), image);
@@ -382,9 +506,16 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     if (m_resizing && !Zoomed()) {
         const SX_Size size = shown->size();
         const QSize base = m_resizeBase.isEmpty() ? QSize(size.width, size.height) : m_resizeBase;
-        const double percent = double(width()) * height() * 100 / (double(base.width()) * base.height());
-        SetTitle(MiscMsg::TitleResizing, int(std::lround(percent)));
-    } else if (m_showsResizing) {
+        const int percent = int(std::lround(double(drawingArea().width()) * drawingArea().height() * 100 /
+                                            (double(base.width()) * base.height())));
+        // At 100% nothing has been resized yet (the window came back to its normal size): the
+        // title keeps the run's outcome.
+        if (percent != 100) {
+            SetTitle(MiscMsg::TitleResizing, percent);
+            return;
+        }
+    }
+    if (m_showsResizing) {
         m_showsResizing = false;
         ShowTitle(m_runTitle);
     }
@@ -403,6 +534,7 @@ void SX_RunView::RunAtNewSizeLater() {
 void SX_RunView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     m_ink->Layout();
+    UpdateScrollBars();
     const QWidget* frame = window() == this ? this : parentWidget();
     const bool normalSize = frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
     const bool resizing = normalSize && !RunInProgress() && m_canvas != nullptr;
@@ -425,21 +557,33 @@ bool SX_RunView::CanZoom() const {
 void SX_RunView::SetZoom(double zoom, bool fit) {
     m_zoom = zoom;
     m_fit = fit;
+    UpdateScrollBars();
     update();
 }
 
+void SX_RunView::ZoomStep(double zoom) {
+    // Keys zoom about the middle of what the window shows.
+    const QSize area = drawingArea();
+    ZoomAbout(zoom, false, QPointF(area.width() / 2.0, area.height() / 2.0), true);
+}
+
+double SX_RunView::NextZoom(double now, int direction) {
+    if (direction > 0) {
+        for (double step : kZoomSteps)
+            if (step > now + kZoomSlack) return step;
+        return std::max(now, kZoomSteps[std::size(kZoomSteps) - 1]);
+    }
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < now - kZoomSlack) return *it;
+    return std::min(now, kZoomSteps[0]);
+}
+
 void SX_RunView::ZoomIn() {
-    const double now = zoom();
-    for (double step : kZoomSteps)
-        if (step > now + kZoomSlack) return SetZoom(step, false);
-    SetZoom(std::max(now, kZoomSteps[std::size(kZoomSteps) - 1]), false);
+    ZoomStep(NextZoom(zoom(), 1));
 }
 
 void SX_RunView::ZoomOut() {
-    const double now = zoom();
-    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
-        if (*it < now - kZoomSlack) return SetZoom(*it, false);
-    SetZoom(std::min(now, kZoomSteps[0]), false);
+    ZoomStep(NextZoom(zoom(), -1));
 }
 
 void SX_RunView::ZoomReset() {
@@ -478,11 +622,46 @@ void SX_RunView::StorePointer(QPointF at) {
     m_pointerY = int(std::floor(at.y()));
 }
 
+bool SX_RunView::Scrolls() const {
+    return m_hBar->isVisibleTo(this) || m_vBar->isVisibleTo(this);
+}
+
 void SX_RunView::mousePressEvent(QMouseEvent* e) {
     if (!RunInProgress() && m_ink->MousePress(e, DrawingPixelAt(e->position()))) return;
+    // A scrolling drawing is dragged with the middle button, or the left one once the run is
+    // over (while it runs the left button is the program's).
+    const bool drag = e->button() == Qt::MiddleButton || (e->button() == Qt::LeftButton && !RunInProgress());
+    if (drag && Scrolls()) {
+        m_dragFrom = e->position();
+        m_dragScroll = QPoint(m_hBar->value(), m_vBar->value());
+        setCursor(Qt::ClosedHandCursor);
+    }
     StoreMouseButtons(e);
 }
+
+void SX_RunView::wheelEvent(QWheelEvent* e) {
+    const QPoint steps = e->angleDelta() / 120;
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (!CanZoom() || steps.y() == 0) return e->accept();
+        // Ctrl+wheel zooms about the pointer, by the steps of Zoom In and Zoom Out.
+        const double to = NextZoom(zoom(), steps.y());
+        ZoomAbout(to, false, e->position());
+        return e->accept();
+    }
+    if (!Scrolls()) return QWidget::wheelEvent(e);
+    // Shift or a sideways wheel scrolls across.
+    const bool across = (e->modifiers() & Qt::ShiftModifier) || steps.x() != 0;
+    QScrollBar* bar = across ? m_hBar : m_vBar;
+    const int by = across && steps.x() != 0 ? steps.x() : steps.y();
+    bar->setValue(bar->value() - by * 3 * bar->singleStep());
+    update();
+    e->accept();
+}
 void SX_RunView::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_dragFrom) {
+        m_dragFrom.reset();
+        unsetCursor();
+    }
     StoreMouseButtons(e);
 }
 void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -490,6 +669,12 @@ void SX_RunView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void SX_RunView::mouseMoveEvent(QMouseEvent* e) {
+    if (m_dragFrom) {
+        const QPointF moved = e->position() - *m_dragFrom;
+        m_hBar->setValue(m_dragScroll.x() - int(std::lround(moved.x())));
+        m_vBar->setValue(m_dragScroll.y() - int(std::lround(moved.y())));
+        update();
+    }
     StorePointer(e->position());
     if (!RunInProgress()) m_ink->MouseMove(e, DrawingPixelAt(e->position()));
 }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+class QScrollBar;
 class SX_GuiRunHost;
 class SX_RunInk;
 class SX_RunDoc;
@@ -52,6 +53,8 @@ public:
     bool usedInteraction() const { return m_usedInteraction; }
     // The title the frame shows.
     QString title() const { return m_title; }
+    // The program document got a new name (Save As): the title names it.
+    void ProgramRenamed();
 
     // Runs the program of the last Go again from the start on [target] within [rect], as a
     // print run: no delays, no canvas, the title "Printing" meanwhile. The user interface stays
@@ -68,6 +71,8 @@ public:
     void Pause();
     void Continue();
     void SingleStep();
+    void StepInto();
+    void StepOut();
     void Stop();
     void Rerun();
 
@@ -83,6 +88,12 @@ public:
     void ZoomReset();
     void setFitToWindow(bool fit);
     bool fitToWindow() const { return m_fit; }
+    // A strip of [height] at the foot of the view (the timeline bar) that the drawing stays out
+    // of: the window grows by it where it can.
+    void ReserveBottom(int height);
+    // The part of the view the drawing is shown in: all of it above the reserved strip.
+    QSize drawingArea() const;
+
     // The scale the drawing is shown at (1 when not zoomed).
     double zoom() const;
 
@@ -118,10 +129,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void StartRun();
+    void Step(SX_StepKind how);
     // Starts a run at the window's size once the current paint is over (once however often asked).
     void RunAtNewSizeLater();
     void OnFrameTimer();
@@ -133,6 +146,17 @@ private:
     QRect DrawingPlace(QSize imageSize) const;
     bool Zoomed() const { return m_fit || m_zoom != 1.0; }
     void SetZoom(double zoom, bool fit);
+    // Zooms keeping the drawing's point under [at] (view coordinates) where it is, or, for
+    // [middle], in the middle of the window.
+    void ZoomAbout(double zoom, bool fit, QPointF at, bool middle = false);
+    void ZoomStep(double zoom);
+    // The zoom step after [now] in [direction] (above 0: in).
+    static double NextZoom(double now, int direction);
+    // The drawing of [imageSize] at the zoom.
+    QSize ScaledSize(QSize imageSize) const;
+    // Scroll bars where the zoomed drawing is larger than the window.
+    void UpdateScrollBars();
+    bool Scrolls() const;
     // The image the window shows: the canvas once it holds the drawing, else the window image.
     const SX_SharedImage* shownImage() const;
     // Keeps [at] (client coordinates) as the pointer the program sees.
@@ -158,9 +182,16 @@ private:
     // The last size was the frame's normal (restored) size.
     bool m_normalSize = true;
     double m_zoom = 1.0;
+    int m_reservedBottom = 0;
+    QScrollBar* m_hBar; // children of the view
+    QScrollBar* m_vBar;
+    std::optional<QPointF> m_dragFrom; // a drag that pans, from here
+    QPoint m_dragScroll;               // the scroll bars' values when it began
     bool m_fit = false;
-    QString m_runTitle;           // the title the run gave the window
-    bool m_showsResizing = false; // the title shows a resizing meanwhile
+    QString m_runTitle;                   // the title the run gave the window
+    std::optional<MiscMsg> m_runTitleMsg; // what m_runTitle says, once the run gave one
+    bool m_showsResizing = false;         // the title shows a resizing meanwhile
+    int m_percent = 0;                    // the resizing the title shows
     bool m_newSizeRunPending = false;
     bool m_usedInteraction = false;
     QString m_title;
