@@ -133,6 +133,7 @@ void SX_EvalContext::Watch() {
         else if (m_job->endMessage)
             m_changed.wait(lock); // until the job has ended
         else
-            m_changed.wait_until(lock, m_job->deadline);
+            // A copy: wait_until holds what it is given, and the job may go while it waits.
+            m_changed.wait_until(lock, Clock::time_point(m_job->deadline));
     }
 }

@@ -112,7 +112,7 @@ const Submission kSubmissions[] = {
      "problem: moved: text \"Home\" at (260, 427), the target's at (260, 387): line 26: Print \"Home\""},
     {"EndlessLoop", Replaced(kModel, "Wall(4)\n", "Wall(4)\nRepeat\n  x = 1\n"), "--timeout 1", 1,
      "problem: run stopped by the time limit"},
-    {"MemoryBomb", Replaced(kModel, "Wall(4)\n", "Wall(4)\nL[0] = 0\nRepeat\n  push(L, 1)\n"), "", 1,
+    {"MemoryBomb", Replaced(kModel, "Wall(4)\n", "Wall(4)\ns = \"x\"\nRepeat\n  s = s . s\n"), "", 1,
      "problem: run error at line 12: Scribbix ran out of memory."},
     {"CompileError", Replaced(kModel, "Wall(4)", "Wal 4"), "", 1,
      "problem: run compile error at line 9: cannot understand \"Wal\"."},

@@ -43,7 +43,7 @@ const SandboxedProgram kPrograms[] = {
     {"DialogWithoutAnAnswer", "", "f = getFileName(\"x\", \"<\")\nHalt \"file \" . f\n",
      "outcome: halted\nmessage: file \nline: 2\n"},
     {"EndlessLoop", "--timeout 0.5", "Repeat\n  x = 1\n", "outcome: stopped\n"},
-    {"MemoryBomb", "", "L[0] = 0\nRepeat\n  push(L, 1)\n",
+    {"MemoryBomb", "", "s = \"x\"\nRepeat\n  s = s . s\n",
      "outcome: error\nmessage: Scribbix ran out of memory."},
 };
 
