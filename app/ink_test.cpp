@@ -297,10 +297,12 @@ void InkTest::checkAgainstTargetShowsWhatDiffers() {
     SX_ChildFrameEdit* editFrame = s.frame().editFrames().back();
     s.frame().mdiArea()->setActiveSubWindow(editFrame);
     s.frame().UpdateCommands();
-    QVERIFY(s.frame().action(SX_Command::CheckAgainstTarget)->isEnabled());
     SX_EditView& edit = editFrame->view();
     editFrame->doc().SetText("Forward 100\r\nLeft 90\r\nForward 60\r\n");
-    QVERIFY(edit.CheckAgainstTarget(path));
+    QAction* check = s.frame().action(SX_Command::CheckAgainstTarget);
+    QVERIFY(check->isEnabled());
+    AnswerModals([&] { check->trigger(); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) { ChooseFile(dialog, path); });
     QTRY_VERIFY_WITH_TIMEOUT(edit.runView() && edit.runView()->ink().grade().compared(), kRunTimeoutMs);
     SX_RunView& view = *edit.runView();
     QCOMPARE(

@@ -36,8 +36,7 @@ QPainterPath PathOf(const SX_GradeStroke& s) {
 
 bool Near(const SX_GradeStroke& s, QPointF p) {
     const QPainterPath path = PathOf(s);
-    if (s.kind != SX_GradeStroke::Kind::Line && s.kind != SX_GradeStroke::Kind::Arc &&
-        path.contains(p))
+    if (s.kind != SX_GradeStroke::Kind::Line && s.kind != SX_GradeStroke::Kind::Arc && path.contains(p))
         return true;
     for (int i = 0; i + 1 < path.elementCount(); ++i)
         if (SegmentDistance({p.x(), p.y()}, {path.elementAt(i).x, path.elementAt(i).y},
@@ -86,7 +85,8 @@ void SX_RunGrade::Paint(QPainter& painter, const QRect& place, QSize imageSize) 
     missing.setCosmetic(true);
     painter.setPen(missing);
     for (const SX_GradeProblem& p : m_result.problems)
-        if (p.kind == "missing" && p.stroke >= 0) painter.drawPath(PathOf(m_target->drawing.strokes[size_t(p.stroke)]));
+        if (p.kind == "missing" && p.stroke >= 0)
+            painter.drawPath(PathOf(m_target->drawing.strokes[size_t(p.stroke)]));
     QPen extra(Colour(kExtraColour), 3, Qt::SolidLine, Qt::RoundCap);
     extra.setCosmetic(true);
     painter.setPen(extra);
