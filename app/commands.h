@@ -74,4 +74,6 @@ enum class SX_Command : int {
     // Stepping beside Single Step.
     StepInto = 40034,
     StepOut = 40035,
+    // Go, then the drawing compared with a target file.
+    CheckAgainstTarget = 40036,
 };

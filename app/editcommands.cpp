@@ -11,6 +11,7 @@
 #include "editor/toolpickers.h"
 #include "runhost/runthread.h"
 
+#include <QFileDialog>
 #include <QTextDocument>
 
 namespace {
@@ -134,6 +135,17 @@ const SX_CommandRow kRows[] = {
      .icon = SX_Icon::Go,
      .enabled = [](const Ctx& c) { return c.edit && !c.running; },
      .run = OnEditView<&SX_EditView::Go>},
+    {.id = SX_Command::CheckAgainstTarget,
+     .text = "Check Against &Target...",
+     .tip = "Run the program and compare its drawing with a target file",
+     .enabled = [](const Ctx& c) { return c.edit && !c.running; },
+     .run =
+         [](const Ctx& c) {
+             if (!c.edit) return;
+             const QString path = QFileDialog::getOpenFileName(
+                 &c.frame, QString(), QString(), QStringLiteral("Targets (*.target);;All files (*)"));
+             if (!path.isEmpty()) c.edit->CheckAgainstTarget(path);
+         }},
     {.id = SX_Command::Evaluate,
      .text = "&Evaluate...",
      .keys = "Ctrl+E",

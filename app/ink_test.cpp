@@ -1,6 +1,6 @@
 // The drawing history in the environment: Ctrl+click and the pointer mode find the statement
-// that drew a pixel, Show What This Line Drew outlines a statement's drawing, and the timeline
-// plays the drawing back.
+// that drew a pixel, Show What This Line Drew outlines a statement's drawing, the timeline
+// plays the drawing back, and Check Against Target shows how the drawing differs from a target.
 
 #include "app/commands.h"
 #include "app/test_support.h"
@@ -8,6 +8,7 @@
 #include "platform/sharedimage.h"
 #include "runhost/runink.h"
 #include "runhost/runview.h"
+#include "tools/grading.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,6 +57,9 @@ private slots:
     void timelineSpeedPlaysADrawingInAboutFiveSeconds_data();
     void timelineSpeedPlaysADrawingInAboutFiveSeconds();
     void stepsNoLongerKeptAreSaidToBe();
+    void checkAgainstTargetShowsWhatDiffers();
+    void anUnreadableTargetRunsNothing_data();
+    void anUnreadableTargetRunsNothing();
 };
 
 void InkTest::ctrlClickSelectsTheStatementAndNamesItsCalls_data() {
@@ -257,6 +261,101 @@ void InkTest::stepsNoLongerKeptAreSaidToBe() {
     // One step on shows the first kept step.
     view.findChild<QToolButton*>(QStringLiteral("timelineForward"))->click();
     QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 9: Forward 1 + k % 40")));
+}
+
+namespace {
+
+// How many pixels of the view's rendering along column [x] of the drawing, rows [from]..[to],
+// are of about [rgb].
+int PixelsOfColour(SX_RunView& view, const QImage& shown, int x, int from, int to, unsigned rgb) {
+    const QColor want = QColor::fromRgb(QRgb(rgb));
+    int count = 0;
+    for (int y = from; y <= to; ++y) {
+        const QColor c = shown.pixelColor(ViewPointOf(view, {x, y}));
+        count += std::abs(c.red() - want.red()) < 60 && std::abs(c.green() - want.green()) < 60 &&
+                 std::abs(c.blue() - want.blue()) < 60;
+    }
+    return count;
+}
+
+} // namespace
+
+// The model goes right 100 and down 100; the submission goes right 100 and up 60: the edge going
+// down is missing and the one going up extra.
+void InkTest::checkAgainstTargetShowsWhatDiffers() {
+    Roomy s;
+    SX_ChildFrameRun* model = RunToEnd(s, "Forward 100\r\nRight 90\r\nForward 100\r\n");
+    QVERIFY(model);
+    SX_GradeTarget target;
+    QVERIFY(ReadInkRecord(QByteArray::fromStdString(model->view().ink().record().ToJson()), &target.drawing));
+    target.drawing.picture = QImage(target.drawing.width, target.drawing.height, QImage::Format_RGB32);
+    target.drawing.picture.fill(Qt::white);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("corner.target");
+    std::ofstream(path.toStdString(), std::ios::binary) << TargetToJson(target);
+
+    SX_ChildFrameEdit* editFrame = s.frame().editFrames().back();
+    s.frame().mdiArea()->setActiveSubWindow(editFrame);
+    s.frame().UpdateCommands();
+    SX_EditView& edit = editFrame->view();
+    editFrame->doc().SetText("Forward 100\r\nLeft 90\r\nForward 60\r\n");
+    QAction* check = s.frame().action(SX_Command::CheckAgainstTarget);
+    QVERIFY(check->isEnabled());
+    AnswerModals([&] { check->trigger(); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) { ChooseFile(dialog, path); });
+    QTRY_VERIFY_WITH_TIMEOUT(edit.runView() && edit.runView()->ink().grade().compared(), kRunTimeoutMs);
+    SX_RunView& view = *edit.runView();
+    QCOMPARE(
+        s.frame().statusText(),
+        QStringLiteral("Check: 33.3 % (fail at 100 %), 1 of 2 strokes as in the target, 1 missing, 1 extra"));
+
+    // The missing edge dashed in its colour over the white, the extra one over its black ink, the
+    // matched one left as it is.
+    const QImage shown = view.grab().toImage();
+    const int missing = PixelsOfColour(view, shown, 420, 250, 330, SX_RunGrade::kMissingColour);
+    QVERIFY2(missing > 40 && missing < 80, qPrintable(QString::number(missing)));
+    QCOMPARE(PixelsOfColour(view, shown, 420, 190, 230, SX_RunGrade::kExtraColour), 41);
+    QCOMPARE(PixelsOfColour(view, shown, 420, 250, 330, SX_RunGrade::kExtraColour), 0);
+    QCOMPARE(PixelsOfColour(view, shown, 420, 190, 230, SX_RunGrade::kMissingColour), 0);
+    QCOMPARE(shown.pixelColor(ViewPointOf(view, {370, 240})), QColor(Qt::black));
+
+    // A plain click on the extra edge selects the statement that drew it.
+    QTest::mouseClick(&view, Qt::LeftButton, {}, ViewPointOf(view, {421, 210}));
+    QTRY_COMPARE(SelectedText(edit), QStringLiteral("Forward 60"));
+    QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 3: Forward 60")));
+
+    // A plain Go shows the drawing alone again.
+    edit.Go();
+    QTRY_VERIFY_WITH_TIMEOUT(edit.runView() && edit.runView()->ink().ready(), kRunTimeoutMs);
+    const QImage plain = edit.runView()->grab().toImage();
+    QCOMPARE(PixelsOfColour(*edit.runView(), plain, 420, 190, 330, SX_RunGrade::kMissingColour), 0);
+    QCOMPARE(PixelsOfColour(*edit.runView(), plain, 420, 190, 330, SX_RunGrade::kExtraColour), 0);
+}
+
+void InkTest::anUnreadableTargetRunsNothing_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut short") << QByteArray(R"({"format": "scribbix-target", "version": 1, "wid)")
+                               << "not a target file, or cut short";
+    QTest::newRow("later version") << QByteArray(R"({"format": "scribbix-target", "version": 9})")
+                                   << "a target of version 9";
+}
+
+void InkTest::anUnreadableTargetRunsNothing() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("house.target");
+    std::ofstream(path.toStdString(), std::ios::binary) << contents.toStdString();
+    Roomy s;
+    SX_ChildFrameEdit* editFrame = NewProgram(s.app, "Forward 100\r\n");
+    bool ran = true;
+    const QStringList shown = AnswerModals([&] { ran = editFrame->view().CheckAgainstTarget(path); });
+    QVERIFY(!ran);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("Could not read the target house.target: " + reason), qPrintable(shown[0]));
+    QVERIFY(shown[0].endsWith(QLatin1String("The program was not run.")));
+    QVERIFY(!RunFrame(s.frame()));
 }
 
 QTEST_MAIN(InkTest)

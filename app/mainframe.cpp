@@ -284,7 +284,7 @@ void SX_MainFrame::CreateMenus() {
         {"&View",
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), kSeparator,
           C(ShowWhatLineDrew), C(DrawingTimeline)}},
-        {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
+        {"&Run", {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
           kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},

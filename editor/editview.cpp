@@ -15,11 +15,15 @@
 #include "platform/textcodec.h"
 #include "runhost/errdialog.h"
 #include "runhost/messagebox.h"
+#include "runhost/runink.h"
 #include "runhost/runview.h"
+#include "tools/grading.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -585,6 +589,23 @@ void SX_EditView::Go() {
     }
     if (m_runView) m_runView->CloseWindow();
     m_runView = m_host.StartRun(*this, std::move(program));
+}
+
+bool SX_EditView::CheckAgainstTarget(const QString& path) {
+    QFile file(path);
+    SX_GradeTarget target;
+    std::string error = "cannot open it";
+    if (!file.open(QIODevice::ReadOnly) || !ReadTarget(file.readAll(), &target, &error)) {
+        ShowMessage(QString::fromLatin1(kTextCannotReadTarget)
+                        .arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
+        return false;
+    }
+    const QPointer<SX_RunView> before = m_runView;
+    Go();
+    // Nothing runs after a compile error.
+    if (!m_runView || m_runView == before) return false;
+    m_runView->ink().CheckAgainst(std::move(target));
+    return true;
 }
 
 // ---- find and replace

@@ -63,6 +63,9 @@ public:
     void Beautify();
     void InsertPi();
     void Go();
+    // Go, comparing the run with the target file [path] when it ends; a target that cannot be
+    // read is said so and nothing runs. False when nothing ran.
+    bool CheckAgainstTarget(const QString& path);
     // Puts [text] from a tool dialog in place of the selection, refused as typing is.
     void InsertToolText(const QString& text);
 

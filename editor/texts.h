@@ -3,6 +3,9 @@
 
 inline constexpr const char* kTextRunMeUnsaved =
     "You cannot use //RunMe mode for unsaved buffers.  Save the buffer and re-run.";
+// Check Against Target: the file and the reason.
+inline constexpr const char* kTextCannotReadTarget =
+    "Could not read the target %1: %2. The program was not run.";
 inline constexpr const char* kTextRunMeSaveFailed = "Could not save the document; //RunMe mode aborted";
 // Shown in the status bar when typed or pasted characters had no byte in program text.
 inline constexpr const char* kTextCharactersReplaced =

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -203,6 +204,8 @@ SX_InkRecord* SX_RunInk::BeginRun() {
     m_hovered.reset();
     m_hoveredCoarse = false;
     m_outline.clear();
+    m_grade.Clear();
+    if (m_nextTarget) m_grade.setTarget(*std::exchange(m_nextTarget, std::nullopt));
     if (m_timeline) {
         m_timeline->setPlaying(false);
         m_timeline->setEnabled(false);
@@ -210,8 +213,13 @@ SX_InkRecord* SX_RunInk::BeginRun() {
     return &m_record;
 }
 
-void SX_RunInk::RunEnded() {
+void SX_RunInk::RunEnded(const std::string& outcome) {
     m_ready = true;
+    if (m_grade.active()) {
+        m_grade.Compare(m_record, outcome);
+        m_host.ShowStatus(m_grade.Summary());
+        m_view.update();
+    }
     m_stopPreparing = false;
     m_prepareDone = false;
     m_preparer = std::thread([this] {
@@ -238,15 +246,26 @@ bool SX_RunInk::ShowWhichStatement(SX_Point pixel) {
         m_host.ShowStatus(m_record.CoarseAt(pixel) ? CoarseText() : tr("Nothing was drawn there"));
         return false;
     }
-    const QString text = TextToQString(m_record.Describe(*hit));
-    const std::vector<std::uint32_t> chain = m_record.Chain(*hit);
+    ShowStatementOf(*hit);
+    return true;
+}
+
+void SX_RunInk::ShowStatementOf(size_t at) {
+    const QString text = TextToQString(m_record.Describe(at));
+    const std::vector<std::uint32_t> chain = m_record.Chain(at);
     if (!chain.empty()) m_host.ShowSourceLocation(RangeOf(m_record.context(chain.front()).statement));
     // After the selection, whose caret names its keyword in the status bar too.
     QTimer::singleShot(kStatusDelayMs, this, [this, text] { m_host.ShowStatus(text); });
-    m_outline = {*hit};
+    m_outline = {at};
     m_outlineTimer.start(kOutlineMs);
     m_view.update();
-    return true;
+}
+
+void SX_RunInk::CheckAgainst(SX_GradeTarget target) {
+    if (m_view.RunInProgress())
+        m_grade.setTarget(std::move(target));
+    else
+        m_nextTarget = std::move(target);
 }
 
 bool SX_RunInk::ShowDrawnBy(const std::string& sourceName, int from, int to) {
@@ -359,10 +378,15 @@ void SX_RunInk::Paint(QPainter& painter, const QRect& place, QSize imageSize) co
         mark(i, QColor(255, 0, 200));
     if (m_current && timelineShown()) mark(*m_current, QColor(0, 160, 255));
     painter.restore();
+    if (!replayImage()) m_grade.Paint(painter, place, imageSize);
 }
 
 bool SX_RunInk::MousePress(QMouseEvent* e, std::optional<SX_Point> pixel) {
     if (!m_ready || e->button() != Qt::LeftButton) return false;
+    if (const std::optional<size_t> extra = pixel ? m_grade.ExtraAt(*pixel) : std::nullopt) {
+        ShowStatementOf(*extra);
+        return true;
+    }
     if (!m_whichMode && !(e->modifiers() & Qt::ControlModifier)) return false;
     if (pixel)
         ShowWhichStatement(*pixel);

@@ -6,6 +6,7 @@
 // thread writes the record until the run ends.
 
 #include "engine/inkrecord.h"
+#include "runhost/rungrade.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -90,8 +91,13 @@ public:
     // The record for a run starting in the window (null when recording is off); the timeline,
     // outline and replay of the last run go.
     SX_InkRecord* BeginRun();
-    // The run has ended: the record may be read.
-    void RunEnded();
+    // The run has ended with [outcome] ("finished", "halted", "stopped"): the record may be read.
+    void RunEnded(const std::string& outcome);
+    // Compares the run just started, or the next one to start, with [target] when it ends: the
+    // overlay shows what differs,
+    // a click on an extra stroke selects its statement, the status bar gives the summary.
+    void CheckAgainst(SX_GradeTarget target);
+    const SX_RunGrade& grade() const { return m_grade; }
     const SX_InkRecord& record() const { return m_record; }
     // The record's ceiling for the runs to come (tests).
     void setCeiling(size_t bytes) { m_record.setCeiling(bytes); }
@@ -127,6 +133,8 @@ private:
     // What the status says of a pixel that only steps no longer kept drew.
     QString CoarseText() const;
     SX_SourceRange RangeOf(std::uint32_t statement) const;
+    // Selects the statement that drew the record's primitive [at] and names it in the status bar.
+    void ShowStatementOf(size_t at);
 
     SX_RunView& m_view;
     SX_RunWindowHost& m_host;
@@ -152,4 +160,6 @@ private:
     QTimer m_outlineTimer;
     std::optional<size_t> m_hovered;
     bool m_hoveredCoarse = false;
+    SX_RunGrade m_grade;
+    std::optional<SX_GradeTarget> m_nextTarget; // for a run not started yet
 };

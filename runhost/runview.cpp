@@ -213,11 +213,14 @@ void SX_RunView::TakeFinishedRun() {
     SX_RunRequest* request = m_doc.request();
     if (!request || !request->done) return;
     if (SX_RunSource* program = m_doc.source()) program->setRunning(false);
+    const char* outcome = "stopped";
     switch (request->outcome) {
     case RunOutcome::Finished:
+        outcome = "finished";
         SetTitle(MiscMsg::TitleRan);
         break;
     case RunOutcome::Halted:
+        outcome = "halted";
         SetTitle(MiscMsg::TitleHalted);
         break;
     case RunOutcome::Stopped:
@@ -231,7 +234,7 @@ void SX_RunView::TakeFinishedRun() {
     SX_RunThread& thread = m_host.runThread();
     thread.ReleaseRun(*request);
     m_doc.m_request.reset();
-    m_ink->RunEnded();
+    m_ink->RunEnded(outcome);
     m_resizing = false;
     m_frameTimer.stop();
     // The pause's highlight goes; the one the error dialog asked for comes after it.

@@ -113,12 +113,6 @@ std::vector<SX_GradePoint> Samples(const std::vector<SX_GradePoint>& path) {
     return out;
 }
 
-double SegmentDistance(SX_GradePoint p, SX_GradePoint a, SX_GradePoint b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
-    const double t = len == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0);
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
 struct Box {
     double left, top, right, bottom;
     bool Near(SX_GradePoint p, double slack) const {
@@ -261,8 +255,9 @@ void SetWhere(SX_GradeProblem& p, const SX_GradeStroke& s) {
     }
 }
 
-SX_GradeProblem Problem(std::string kind, const SX_GradeStroke& s, std::string text) {
+SX_GradeProblem Problem(std::string kind, const SX_GradeStroke& s, std::string text, int stroke) {
     SX_GradeProblem p;
+    p.stroke = stroke;
     p.kind = std::move(kind);
     p.what = KindName(s.kind);
     SetWhere(p, s);
@@ -287,21 +282,24 @@ double CompareStrokes(const SX_GradeTarget& target, const SX_GradeDrawing& drawi
     std::vector<SX_GradeProblem> missing, wrong, extra;
     std::vector<bool> gotUsed(got.size(), false);
     // The target's strokes, each drawn by any strokes of the submission.
-    for (const SX_GradeStroke& s : want) {
+    for (size_t wi = 0; wi < want.size(); ++wi) {
+        const SX_GradeStroke& s = want[wi];
         ++items;
         if (IsPath(s)) {
             const Coverage c = CoverageOf(s, got, gotBoxes, tolerance);
             if (c.share < kCovered) {
-                missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s)));
+                missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s), int(wi)));
             } else if (c.sameColour < 0.5) {
                 earned += 0.5;
                 SX_GradeProblem p =
                     Problem("wrong-colour", s,
                             "wrong colour: " + Named(s) + " " + Where(s) + " is " +
-                                ColourText(c.otherColour) + ", the target's " + ColourText(s.colour));
+                                ColourText(c.otherColour) + ", the target's " + ColourText(s.colour),
+                            -1);
                 // Which statement drew it: the nearest stroke at its middle.
                 const std::vector<SX_GradePoint> samples = Samples(s.points);
                 const int by = Covering(samples[samples.size() / 2], got, gotBoxes, tolerance);
+                p.stroke = by;
                 if (by >= 0 && !got[size_t(by)].chain.empty()) {
                     p.chain = got[size_t(by)].chain;
                     p.text += ": " + DescribeChain(p.chain);
@@ -321,14 +319,15 @@ double CompareStrokes(const SX_GradeTarget& target, const SX_GradeDrawing& drawi
                         best = int(i);
                     }
             if (best < 0 || bestOverlap < kSameRegion) {
-                missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s)));
+                missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s), int(wi)));
             } else if (!SameColour(got[size_t(best)].colour, s.colour)) {
                 earned += 0.5;
                 gotUsed[size_t(best)] = true;
                 wrong.push_back(Problem("wrong-colour", got[size_t(best)],
                                         "wrong colour: fill " + Where(s) + " is " +
                                             ColourText(got[size_t(best)].colour) + ", the target's " +
-                                            ColourText(s.colour)));
+                                            ColourText(s.colour),
+                                        best));
             } else {
                 earned += 1;
                 ++result->matched;
@@ -355,16 +354,19 @@ double CompareStrokes(const SX_GradeTarget& target, const SX_GradeDrawing& drawi
                 gotUsed[size_t(same)] = true;
             } else if (moved >= 0 || elsewhere >= 0) {
                 earned += 0.5;
-                const SX_GradeStroke& g = got[size_t(moved >= 0 ? moved : elsewhere)];
-                gotUsed[size_t(moved >= 0 ? moved : elsewhere)] = true;
+                const int drawn = moved >= 0 ? moved : elsewhere;
+                const SX_GradeStroke& g = got[size_t(drawn)];
+                gotUsed[size_t(drawn)] = true;
                 wrong.push_back(
-                    moved >= 0 ? Problem("moved", g,
-                                         "moved: " + Named(g) + " " + Where(g) + ", the target's " + Where(s))
-                               : Problem("wrong-text", g,
-                                         "wrong text: " + Named(g) + " " + Where(g) + ", the target's \"" +
-                                             s.text + "\""));
+                    moved >= 0
+                        ? Problem("moved", g,
+                                  "moved: " + Named(g) + " " + Where(g) + ", the target's " + Where(s), drawn)
+                        : Problem("wrong-text", g,
+                                  "wrong text: " + Named(g) + " " + Where(g) + ", the target's \"" + s.text +
+                                      "\"",
+                                  drawn));
             } else {
-                missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s)));
+                missing.push_back(Problem("missing", s, "missing " + Named(s) + " " + Where(s), int(wi)));
             }
         }
     }
@@ -383,10 +385,11 @@ double CompareStrokes(const SX_GradeTarget& target, const SX_GradeDrawing& drawi
             isExtra = !gotUsed[i];
         }
         if (!isExtra) continue;
+        result->extraStrokes.push_back(int(i));
         const std::string key = std::string(KindName(g.kind)) + DescribeChain(g.chain);
         if (const auto it = byStatement.find(key); it != byStatement.end()) continue;
         byStatement[key] = extra.size();
-        extra.push_back(Problem("extra", g, "extra " + Named(g) + " " + Where(g)));
+        extra.push_back(Problem("extra", g, "extra " + Named(g) + " " + Where(g), int(i)));
     }
     items += int(extra.size());
     result->expected = int(want.size());
@@ -455,6 +458,12 @@ QJsonArray ChainToJson(const std::vector<SX_GradePlace>& chain) {
 
 } // namespace
 
+double SegmentDistance(SX_GradePoint p, SX_GradePoint a, SX_GradePoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+    const double t = len == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
 void ReadRunReport(const std::string& report, SX_GradeRun* run) {
     std::istringstream in(report);
     std::string line;
@@ -501,8 +510,9 @@ bool ReadInkRecord(const QByteArray& json, SX_GradeDrawing* drawing) {
     const QJsonObject root = doc.object();
     drawing->width = root["width"].toInt();
     drawing->height = root["height"].toInt();
-    for (const QJsonValue& v : root["primitives"].toArray()) {
-        const QJsonObject o = v.toObject();
+    const QJsonArray primitives = root["primitives"].toArray();
+    for (qsizetype at = 0; at < primitives.size(); ++at) {
+        const QJsonObject o = primitives[at].toObject();
         const QString kind = o["kind"].toString();
         SX_GradeStroke s;
         if (kind == "line") {
@@ -526,6 +536,7 @@ bool ReadInkRecord(const QByteArray& json, SX_GradeDrawing* drawing) {
         s.width = std::max(1, o["width"].toInt(1));
         s.colour = ParseColour(o["colour"]);
         MakePath(s);
+        s.primitive = root["coarse"].toInteger() + at;
         s.chain.push_back({o["line"].toInt(), o["statement"].toString().toStdString(),
                            o["function"].toString().toStdString()});
         for (const QJsonValue& c : o["calls"].toArray())

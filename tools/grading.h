@@ -46,6 +46,8 @@ struct SX_GradeStroke {
     std::string text;
     // Submissions only: the statement and the calling statements, innermost first.
     std::vector<SX_GradePlace> chain;
+    // Submissions only: the position of its primitive in the drawing record.
+    long long primitive = -1;
 };
 
 struct SX_GradeDrawing {
@@ -75,6 +77,8 @@ struct SX_GradeProblem {
     int where[4] = {};
     std::vector<SX_GradePlace> chain; // of the submission's stroke, when it has one
     std::string text;                 // for people
+    // The stroke it is about: of the target for "missing", of the submission otherwise.
+    int stroke = -1;
 };
 
 struct SX_GradeResult {
@@ -85,6 +89,8 @@ struct SX_GradeResult {
     double pixels = 0; // percent alike
     int matched = 0, expected = 0;
     std::vector<SX_GradeProblem> problems;
+    // Every stroke of the submission the target lacks (the problems name one per statement).
+    std::vector<int> extraStrokes;
     QImage difference;
     QImage picture; // the submission's
 };
@@ -106,5 +112,7 @@ void Compare(const SX_GradeTarget& target, const SX_GradeDrawing* drawing, doubl
              SX_GradeResult* result);
 std::string ResultToText(const SX_GradeResult& result);
 std::string ResultToJson(const SX_GradeResult& result);
+// The distance from [p] to the segment from [a] to [b].
+double SegmentDistance(SX_GradePoint p, SX_GradePoint a, SX_GradePoint b);
 // "line 12: Forward 80 — in window, called from line 20".
 std::string DescribeChain(const std::vector<SX_GradePlace>& chain);
