@@ -517,6 +517,8 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     if (SX_RunView* run = frame.view().runView()) run->ProgramRenamed();
     AddRecentFile(doc.path());
     if (m_recovery) m_recovery->NoteSaved(doc);
+    // Every program carries the whole stores: say what went with this one.
+    ShowStatus(SavedWithText(m_media->PictureNames().size(), m_media->SoundNames().size()));
     return true;
 }
 

@@ -74,4 +74,6 @@ enum class SX_Command : int {
     // Stepping beside Single Step.
     StepInto = 40034,
     StepOut = 40035,
+    // Dropping the pictures and sounds no program names.
+    RemoveUnusedMedia = 40036,
 };

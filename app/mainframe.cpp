@@ -287,7 +287,7 @@ void SX_MainFrame::CreateMenus() {
         {"&Run", {C(Go), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
-          kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
+          kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures), C(RemoveUnusedMedia)}},
         {"&Debug",
          {C(Go), kSeparator, C(Pause), C(SingleStep), C(StepInto), C(StepOut), C(Continue), C(Stop),
           kSeparator, C(PaceFull), C(PaceFast), C(PaceSlow), C(PaceStep), kSeparator, C(Evaluate)}},

@@ -55,6 +55,16 @@ public:
     bool RenameSound(const std::string& name);
     bool RenamePicture(const std::string& name);
 
+    // The pictures and sounds whose names, compared without case, appear in none of [texts].
+    struct Unused {
+        std::vector<std::string> pictures;
+        std::vector<std::string> sounds;
+    };
+    Unused UnusedIn(const std::vector<std::string>& texts) const;
+    // Remove Unused Pictures and Sounds: lists those UnusedIn [texts], each marked to go, and
+    // deletes the ones still marked when the learner confirms. True when something went.
+    bool RemoveUnused(const std::vector<std::string>& texts);
+
 private:
     enum class Store { Pictures, Sounds };
     bool Rename(const std::string& name, Store store);
@@ -64,6 +74,9 @@ private:
     std::function<void()> m_markAllModified;
     SX_SoundPlayer* m_player = nullptr;
 };
+
+// What Save tells in the status bar: "saved with 2 pictures and 1 sound".
+QString SavedWithText(size_t pictures, size_t sounds);
 
 // The window the commands' dialogs belong to: the modal dialog in front, or the active window.
 QWidget* MediaDialogOwner();
