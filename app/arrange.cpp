@@ -58,3 +58,19 @@ std::vector<QRect> TileRects(const QRect& area, std::span<const QSize> wanted) {
     }
     return rects;
 }
+
+QRect BesideRect(const QRect& area, const QRect& fixed, const QRect& moving, const QSize& least) {
+    if (!moving.intersects(fixed)) return moving;
+    const QRect strips[] = {
+        QRect(QPoint(area.left(), area.top()), QPoint(fixed.left() - 1, area.bottom())),
+        QRect(QPoint(fixed.right() + 1, area.top()), QPoint(area.right(), area.bottom())),
+        QRect(QPoint(area.left(), area.top()), QPoint(area.right(), fixed.top() - 1)),
+        QRect(QPoint(area.left(), fixed.bottom() + 1), QPoint(area.right(), area.bottom())),
+    };
+    const QRect* best = nullptr;
+    for (const QRect& strip : strips)
+        if (strip.width() >= least.width() && strip.height() >= least.height() &&
+            (!best || strip.width() * strip.height() > best->width() * best->height()))
+            best = &strip;
+    return best ? *best : moving;
+}
