@@ -574,11 +574,17 @@ void SX_MainFrame::ArrangeWindows(Arrangement how) {
         wanted.push_back(run ? run->FrameSizeFor(run->view().sizeHint()) : QSize());
     }
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
-    const std::vector<QRect> rects = how == Arrangement::Cascade ? CascadeRects(usableArea(), step, wanted)
-                                                                 : TileRects(usableArea(), wanted);
+    const std::vector<QRect> rects = how == Arrangement::Cascade
+                                         ? CascadeRects(usableArea(), step, wanted)
+                                         : TileRects(usableArea(), int(windows.size()));
     for (size_t i = 0; i < windows.size(); ++i) {
         windows[i]->setGeometry(rects[i]);
         windows[i]->raise();
+        // A tile smaller than the drawing shows all of it, scaled down.
+        auto* run = qobject_cast<SX_ChildFrameRun*>(windows[i]);
+        if (run && how == Arrangement::Tile &&
+            (rects[i].width() < wanted[i].width() || rects[i].height() < wanted[i].height()))
+            run->view().setFitToWindow(true);
     }
 }
 
