@@ -344,6 +344,7 @@ void AppTest::importPictureFromTheOpenDispatch() {
     QVERIFY(!s.frame().action(SX_Command::SoundsPictures)->isEnabled());
 
     QStringList proposals;
+    QImage preview;
     const QStringList shown =
         AnswerModals([&] { s.app.OpenDocumentFile(path); }, QMessageBox::NoButton,
                      [&](QDialog& dialog) {
@@ -354,10 +355,14 @@ void AppTest::importPictureFromTheOpenDispatch() {
                          for (const QLabel* label : import->findChildren<QLabel*>())
                              if (label->text().startsWith(QLatin1String("bitmap ")))
                                  proposals.append(label->text());
+                         // The picture itself is shown before it is taken.
+                         preview = import->previewLabel()->pixmap().toImage();
                          if (!name.isNull()) import->nameEdit()->setText(name);
                          import->okButton()->click();
                      });
     QCOMPARE(proposals, (QStringList{"tree", "50", "25", "bitmap width = 101", "bitmap height = 51"}));
+    QCOMPARE(preview.size(), QSize(101, 51));
+    QCOMPARE(preview.pixelColor(50, 25), QColor(0x00, 0xFF, 0x00));
     QCOMPARE(shown, messages);
 
     const bool imported = messages.isEmpty();

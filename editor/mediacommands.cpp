@@ -10,6 +10,7 @@
 #include "editor/mediawizard.h"
 #include "editor/texts.h"
 #include "engine/picture.h"
+#include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
@@ -21,6 +22,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -70,6 +72,20 @@ std::vector<std::string> NotIn(std::vector<std::string> names, const std::vector
     return names;
 }
 
+// What the import dialog shows of a bitmap file.
+QImage ImageOf(const SX_Bitmap& bitmap) {
+    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+    const bool indexed = bitmap.bitsPerPixel <= 8;
+    for (int32_t y = 0; y < bitmap.height; ++y)
+        for (int32_t x = 0; x < bitmap.width; ++x) {
+            const uint32_t value = bitmap.pixels[size_t(y) * size_t(bitmap.width) + size_t(x)];
+            const uint32_t rgb =
+                indexed ? (value < bitmap.colourTable.size() ? bitmap.colourTable[value] : 0) : value;
+            image.setPixel(x, y, 0xFF000000u | rgb);
+        }
+    return image;
+}
+
 QString Counted(size_t count, const char* one) {
     return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(one)).arg(count == 1 ? "" : "s");
 }
@@ -111,6 +127,7 @@ void SX_MediaCommands::ImportPicture(const QString& path) {
     const SX_Anchor anchor = ProposeAnchor(bitmap->width, bitmap->height);
     SX_PictureImportDlg dialog(QString::fromStdString(ProposeStoreName(file)), bitmap->width, bitmap->height,
                                anchor.x, anchor.y, MediaDialogOwner());
+    dialog.setPreview(ImageOf(*bitmap));
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = dialog.name();
     if (name.isEmpty()) {
@@ -186,6 +203,44 @@ std::vector<SX_MediaCommands::PictureEntry> SX_MediaCommands::Pictures() const {
 
 std::vector<std::string> SX_MediaCommands::Sounds() const {
     return m_media.SoundNames();
+}
+
+QImage SX_MediaCommands::Thumbnail(const std::string& name, int height) const {
+    const SX_PicturePtr picture = PictureStore(m_env).Find(name);
+    if (!picture) return {};
+    std::vector<QImage> frames;
+    const auto add = [&](const SX_FramePtr& frame) {
+        if (!frame) return;
+        const QImage& image = frame->onWhite();
+        frames.push_back(image.height() > height ? image.scaledToHeight(height, Qt::SmoothTransformation)
+                                                 : image);
+    };
+    add(picture->frame);
+    for (const SX_Sequence& sequence : picture->sequences)
+        for (const SX_FrameSlot& slot : sequence.frames)
+            add(slot.frame);
+    if (frames.empty()) return {};
+    constexpr int kGap = 2;
+    int width = 0;
+    int tallest = 1;
+    for (const QImage& frame : frames) {
+        width += frame.width() + kGap;
+        tallest = std::max(tallest, frame.height());
+    }
+    QImage strip(std::max(width - kGap, 1), tallest, QImage::Format_RGB32);
+    strip.fill(Qt::lightGray);
+    QPainter painter(&strip);
+    int x = 0;
+    for (const QImage& frame : frames) {
+        painter.drawImage(x, (tallest - frame.height()) / 2, frame);
+        x += frame.width() + kGap;
+    }
+    return strip;
+}
+
+void SX_MediaCommands::PlaySound(const std::string& name) {
+    const std::vector<uint8_t>* bytes = FindSound(m_env.sounds, name);
+    if (bytes && m_player) m_player->Play(std::span<const uint8_t>(*bytes), SX_SoundPlayer::Repeat::Once);
 }
 
 bool SX_MediaCommands::DeleteSounds(const std::vector<std::string>& names) {

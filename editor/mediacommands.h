@@ -7,6 +7,7 @@
 // stores when it is saved; delete and rename do not. Names of pictures and sounds are program
 // text (Western code page); paths are UTF-8.
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,11 @@ public:
     // The stores' contents in the stores' order.
     std::vector<PictureEntry> Pictures() const;
     std::vector<std::string> Sounds() const;
+    // The picture [name]'s frames side by side (each direction's in turn), each [height] pixels
+    // high at most; null for an unknown name.
+    QImage Thumbnail(const std::string& name, int height) const;
+    // Plays the sound [name] once.
+    void PlaySound(const std::string& name);
 
     // The wizard's actions on the selected names; true when the wizard closes afterwards.
     bool DeleteSounds(const std::vector<std::string>& names);
