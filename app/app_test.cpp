@@ -15,6 +15,7 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/finddialog.h"
+#include "editor/mediacommands.h"
 #include "editor/mediadialogs.h"
 #include "editor/mediawizard.h"
 #include "engine/picture.h"
@@ -32,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +89,8 @@ private slots:
     void importPictureFromTheOpenDispatch();
     void importSoundFromTheOpenDispatch();
     void soundsAndPicturesInsertsTheStatement();
+    void saveTellsWhatWentWithTheProgram();
+    void removeUnusedKeepsWhatTheLearnerKeeps();
     void openingAnOpenFileActivatesIt();
     void goWithCompileErrorSelectsTheStatement();
     void runTitlesFollowTheOutcome_data();
@@ -340,6 +344,7 @@ void AppTest::importPictureFromTheOpenDispatch() {
     QVERIFY(!s.frame().action(SX_Command::SoundsPictures)->isEnabled());
 
     QStringList proposals;
+    QImage preview;
     const QStringList shown =
         AnswerModals([&] { s.app.OpenDocumentFile(path); }, QMessageBox::NoButton,
                      [&](QDialog& dialog) {
@@ -350,10 +355,14 @@ void AppTest::importPictureFromTheOpenDispatch() {
                          for (const QLabel* label : import->findChildren<QLabel*>())
                              if (label->text().startsWith(QLatin1String("bitmap ")))
                                  proposals.append(label->text());
+                         // The picture itself is shown before it is taken.
+                         preview = import->previewLabel()->pixmap().toImage();
                          if (!name.isNull()) import->nameEdit()->setText(name);
                          import->okButton()->click();
                      });
     QCOMPARE(proposals, (QStringList{"tree", "50", "25", "bitmap width = 101", "bitmap height = 51"}));
+    QCOMPARE(preview.size(), QSize(101, 51));
+    QCOMPARE(preview.pixelColor(50, 25), QColor(0x00, 0xFF, 0x00));
     QCOMPARE(shown, messages);
 
     const bool imported = messages.isEmpty();
@@ -422,6 +431,69 @@ void AppTest::soundsAndPicturesInsertsTheStatement() {
     s.frame().UpdateCommands();
     QVERIFY(!s.frame().action(SX_Command::SoundsPictures)->isEnabled());
     QVERIFY(!s.frame().action(SX_Command::ImportSound)->isEnabled());
+}
+
+void AppTest::saveTellsWhatWentWithTheProgram() {
+    QCOMPARE(SavedWithText(0, 0), QStringLiteral("saved"));
+    QCOMPARE(SavedWithText(1, 0), QStringLiteral("saved with 1 picture"));
+    QCOMPARE(SavedWithText(0, 2), QStringLiteral("saved with 2 sounds"));
+    QCOMPARE(SavedWithText(2, 1), QStringLiteral("saved with 2 pictures and 1 sound"));
+
+    const QString path = m_dir.filePath(QStringLiteral("carries.SX"));
+    QVERIFY(WriteBytes(path, "Forward 1\r\n"));
+    Started s({path});
+    SX_ChildFrameEdit* frame = s.frame().editFrames()[0];
+    const QImage image(4, 4, QImage::Format_RGB32);
+    for (const char* name : {"ball", "walker(90,1,100)", "walker(90,2,100)"})
+        QVERIFY(PictureStore(s.app.environment()).StoreFrame(name, FrameFromImage(image, {2, 2}, 4, 4)));
+    PutSound(s.app.environment().sounds, "ding", TestWaveOfMs(10));
+    QVERIFY(s.app.SaveDocument(*frame, false));
+    QCOMPARE(s.frame().statusText(), QStringLiteral("saved with 2 pictures and 1 sound"));
+}
+
+void AppTest::removeUnusedKeepsWhatTheLearnerKeeps() {
+    Started s;
+    // Names are found in any open program, whatever their case.
+    SX_ChildFrameEdit* first = NewProgram(s.app, "Pen \"Ball\"\r\nForward 10\r\n");
+    NewProgram(s.app, "Sound \"ding\"\r\n");
+    const QImage image(4, 4, QImage::Format_RGB32);
+    for (const char* name : {"ball", "walker(90,1,100)", "walker(90,2,100)", "tree"})
+        QVERIFY(PictureStore(s.app.environment()).StoreFrame(name, FrameFromImage(image, {2, 2}, 4, 4)));
+    PutSound(s.app.environment().sounds, "ding", TestWaveOfMs(10));
+    PutSound(s.app.environment().sounds, "beep", TestWaveOfMs(10));
+    for (SX_ChildFrameEdit* frame : s.frame().editFrames())
+        frame->doc().SetModified(false);
+    s.frame().mdiArea()->setActiveSubWindow(first);
+    s.frame().UpdateCommands();
+    QAction* remove = s.frame().action(SX_Command::RemoveUnusedMedia);
+    QVERIFY(remove->isEnabled());
+
+    // Each listing: what was offered; the learner keeps "tree" the first time, then cancels.
+    QList<QStringList> offered;
+    for (const bool accept : {true, false})
+        AnswerModals([&] { remove->trigger(); }, QMessageBox::NoButton,
+                     [&](QDialog& dialog) {
+                         if (dialog.objectName() != QLatin1String("removeUnused")) return;
+                         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("unused"));
+                         QStringList texts;
+                         for (int row = 0; row < list->count(); ++row) {
+                             texts << list->item(row)->text();
+                             QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+                             if (list->item(row)->text() == QLatin1String("picture tree"))
+                                 list->item(row)->setCheckState(Qt::Unchecked);
+                         }
+                         texts.sort();
+                         offered << texts;
+                         accept ? dialog.accept() : dialog.reject();
+                     });
+    QCOMPARE(offered,
+             (QList<QStringList>{{"picture tree", "picture walker", "sound beep"}, {"picture tree"}}));
+    SX_PictureStore& pictures = PictureStore(s.app.environment());
+    QVERIFY(pictures.Find("ball") && pictures.Find("tree") && !pictures.Find("walker"));
+    QVERIFY(FindSound(s.app.environment().sounds, "ding") && !FindSound(s.app.environment().sounds, "beep"));
+    // The files are smaller once saved again.
+    for (SX_ChildFrameEdit* frame : s.frame().editFrames())
+        QVERIFY(frame->doc().isModified());
 }
 
 void AppTest::openingAnOpenFileActivatesIt() {

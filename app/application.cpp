@@ -3,6 +3,8 @@
 
 #include "app/application.h"
 
+#include "app/arrange.h"
+
 #include "app/childframes.h"
 #include "app/inspector.h"
 #include "app/mainframe.h"
@@ -35,6 +37,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
@@ -517,6 +520,8 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
     if (SX_RunView* run = frame.view().runView()) run->ProgramRenamed();
     AddRecentFile(doc.path());
     if (m_recovery) m_recovery->NoteSaved(doc);
+    // Every program carries the whole stores: say what went with this one.
+    ShowStatus(SavedWithText(m_media->PictureNames().size(), m_media->SoundNames().size()));
     return true;
 }
 
@@ -632,6 +637,12 @@ void SX_App::ShowRunLocation(const SX_SourceRange& where) {
     m_pendingIsRunLocation = true;
 }
 
+void SX_App::ShowSourceBeside(const SX_SourceRange& where) {
+    if (m_pendingLocation || where.sourceName.empty() || !m_frame) return;
+    ShowSourceLocation(where);
+    m_pendingInFront = m_frame->mdiArea()->activeSubWindow();
+}
+
 void SX_App::HighlightSource(const SX_SourceRange& where) {
     if (SX_ChildFrameEdit* frame = FindEditFrame(where.sourceName))
         frame->view().SelectSource(where.from, where.to);
@@ -725,6 +736,17 @@ void SX_App::ShowPendingSourceLocation() {
             const QTextCursor selected = frame->view().textCursor();
             m_runHighlight = RunHighlight{&frame->view(), selected.selectionStart(), selected.selectionEnd()};
         }
+        if (QMdiSubWindow* front = m_pendingInFront; front && front != frame) {
+            // The edit window moves out from under the one asking where there is room, and
+            // that one comes to the front again.
+            if (!frame->isMaximized() && !front->isMaximized())
+                frame->setGeometry(BesideRect(m_frame->mdiArea()->viewport()->rect(), front->geometry(),
+                                              frame->geometry(),
+                                              frame->minimumSizeHint().expandedTo(QSize(240, 160))));
+            m_frame->mdiArea()->setActiveSubWindow(front);
+            front->raise();
+        }
     }
     m_pendingLocation.reset();
+    m_pendingInFront.clear();
 }

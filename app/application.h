@@ -36,6 +36,7 @@ class SX_Recovery;
 struct SX_RecoveredDoc;
 class SX_MediaCommands;
 class SX_MediaStores;
+class QMdiSubWindow;
 class SX_RunThread;
 class SX_SoundPlayer;
 class SX_StartScreen;
@@ -143,6 +144,7 @@ public:
     // it runs. Never reads a running program.
     void RefreshInspector();
     void ShowRunLocation(const SX_SourceRange& where) override;
+    void ShowSourceBeside(const SX_SourceRange& where) override;
     void HighlightSource(const SX_SourceRange& where) override;
     void ShowStatus(const QString& text) override;
     void ClearRunLocation() override;
@@ -201,6 +203,8 @@ private:
     QTimer m_statusTimer;
     std::optional<SX_SourceRange> m_pendingLocation;
     bool m_pendingIsRunLocation = false;
+    // The window that stays in front of the pending location's edit window.
+    QPointer<QMdiSubWindow> m_pendingInFront;
     // The run's highlight as selected (positions in the view's document), until it is cleared.
     struct RunHighlight {
         QPointer<SX_EditView> view;

@@ -37,8 +37,8 @@ std::vector<QRect> CascadeRects(const QRect& area, int step, std::span<const QSi
     return rects;
 }
 
-std::vector<QRect> TileRects(const QRect& area, std::span<const QSize> wanted) {
-    const int n = int(wanted.size());
+std::vector<QRect> TileRects(const QRect& area, int count) {
+    const int n = count;
     std::vector<QRect> rects;
     if (n == 0) return rects;
     const int columns = int(std::ceil(std::sqrt(double(n))));
@@ -52,9 +52,27 @@ std::vector<QRect> TileRects(const QRect& area, std::span<const QSize> wanted) {
         const int right = area.width() * (column + 1) / inRow;
         const int top = area.height() * row / rows;
         const int bottom = area.height() * (row + 1) / rows;
-        QRect cell(area.left() + left, area.top() + top, right - left, bottom - top);
-        if (wanted[size_t(i)].isValid()) cell.setSize(cell.size().expandedTo(wanted[size_t(i)]));
-        rects.push_back(KeepInside(cell, area));
+        rects.emplace_back(area.left() + left, area.top() + top, right - left, bottom - top);
     }
     return rects;
+}
+
+QRect BesideRect(const QRect& area, const QRect& fixed, const QRect& moving, const QSize& least) {
+    if (!moving.intersects(fixed)) return moving;
+    const QRect strips[] = {
+        QRect(QPoint(area.left(), area.top()), QPoint(fixed.left() - 1, area.bottom())),
+        QRect(QPoint(fixed.right() + 1, area.top()), QPoint(area.right(), area.bottom())),
+        QRect(QPoint(area.left(), area.top()), QPoint(area.right(), fixed.top() - 1)),
+        QRect(QPoint(area.left(), fixed.bottom() + 1), QPoint(area.right(), area.bottom())),
+    };
+    // Side by side first: the larger of left and right, then of above and below.
+    for (int pair = 0; pair < 4; pair += 2) {
+        const QRect* best = nullptr;
+        for (const QRect& strip : std::span(strips + pair, 2))
+            if (strip.width() >= least.width() && strip.height() >= least.height() &&
+                (!best || strip.width() * strip.height() > best->width() * best->height()))
+                best = &strip;
+        if (best) return *best;
+    }
+    return moving;
 }

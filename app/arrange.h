@@ -15,6 +15,12 @@
 // than half of it. [wanted] holds an invalid size for a window without a wish.
 std::vector<QRect> CascadeRects(const QRect& area, int step, std::span<const QSize> wanted);
 
-// Tile: the windows in a grid of about as many columns as rows that fills the area, the last
-// row's windows sharing its whole width. A window wanting a size gets at least that.
-std::vector<QRect> TileRects(const QRect& area, std::span<const QSize> wanted);
+// Tile: [count] windows in a grid of about as many columns as rows that fills the area, the
+// last row's windows sharing its whole width. Each has its own cell, whatever it would want:
+// a RUN window scales its drawing to fit.
+std::vector<QRect> TileRects(const QRect& area, int count);
+
+// Where [moving] goes so that it is not under [fixed]: unchanged if they do not meet, else the
+// widest strip of [area] beside [fixed] (left or right, then above or below) that holds [least].
+// Unchanged when no strip does.
+QRect BesideRect(const QRect& area, const QRect& fixed, const QRect& moving, const QSize& least);

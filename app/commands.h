@@ -76,4 +76,6 @@ enum class SX_Command : int {
     StepOut = 40035,
     // Go, then the drawing compared with a target file.
     CheckAgainstTarget = 40036,
+    // Dropping the pictures and sounds no program names.
+    RemoveUnusedMedia = 40037,
 };

@@ -219,6 +219,17 @@ const SX_CommandRow kRows[] = {
              if (const std::optional<QString> text = c.app.mediaCommands().SoundsPictures())
                  c.edit->InsertToolText(*text);
          }},
+    {.id = SX_Command::RemoveUnusedMedia,
+     .text = "&Remove Unused Pictures and Sounds...",
+     .tip = "Delete the pictures and sounds no open program names",
+     .enabled = [](const Ctx& c) { return c.editable && c.app.mediaCommands().HasPicturesOrSounds(); },
+     .run =
+         [](const Ctx& c) {
+             std::vector<std::string> texts;
+             for (SX_ChildFrameEdit* frame : c.frame.editFrames())
+                 texts.push_back(frame->doc().Text());
+             c.app.mediaCommands().RemoveUnused(texts);
+         }},
     {.id = SX_Command::InsertPi,
      .text = "Insert Pi",
      .keys = "Ctrl+Shift+P",

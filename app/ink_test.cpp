@@ -51,6 +51,7 @@ private slots:
     void ctrlClickSelectsTheStatementAndNamesItsCalls_data();
     void ctrlClickSelectsTheStatementAndNamesItsCalls();
     void aLibraryStrokeOpensTheLibrary();
+    void ctrlClickKeepsTheRunWindowInSight();
     void showWhatThisLineDrew();
     void timelinePlaysTheDrawingBack();
     void timelineBarNeverCoversTheDrawing();
@@ -90,6 +91,24 @@ void InkTest::ctrlClickSelectsTheStatementAndNamesItsCalls() {
     QTRY_COMPARE(s.frame().statusText(), status);
 }
 
+void InkTest::ctrlClickKeepsTheRunWindowInSight() {
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, kTwoSquares);
+    QVERIFY(run);
+    SX_ChildFrameEdit* editFrame = s.frame().editFrames().back();
+    // The edit window lies right over the RUN window, which is in front.
+    run->move(0, 0);
+    editFrame->setGeometry(run->geometry().adjusted(20, 20, 20, 20));
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    QTest::mouseClick(&run->view(), Qt::LeftButton, Qt::ControlModifier,
+                      ViewPointOf(run->view(), {370, 265}));
+    QTRY_COMPARE(SelectedText(editFrame->view()), QStringLiteral("Forward size"));
+    QTRY_COMPARE(s.frame().mdiArea()->activeSubWindow(), run);
+    QVERIFY(!editFrame->geometry().intersects(run->geometry()));
+    // The selection is in sight in the edit window.
+    QVERIFY(editFrame->view().viewport()->rect().contains(editFrame->view().cursorRect()));
+}
+
 void InkTest::aLibraryStrokeOpensTheLibrary() {
     QTemporaryDir dir;
     std::ofstream(QDir(dir.path()).filePath("shapes.SX").toStdString(), std::ios::binary)
@@ -101,9 +120,15 @@ void InkTest::aLibraryStrokeOpensTheLibrary() {
     // The pointer mode answers a plain click.
     run->view().ink().setWhichMode(true);
     QTest::mouseClick(&run->view(), Qt::LeftButton, {}, ViewPointOf(run->view(), {320, 270}));
-    QTRY_VERIFY(s.frame().activeEditFrame() &&
-                s.frame().activeEditFrame()->doc().sourceName().endsWith(QLatin1String("shapes.SX")));
-    QTRY_COMPARE(SelectedText(s.frame().activeEditFrame()->view()), QStringLiteral("Forward n"));
+    const auto library = [&]() -> SX_ChildFrameEdit* {
+        for (SX_ChildFrameEdit* frame : s.frame().editFrames())
+            if (frame->doc().sourceName().endsWith(QLatin1String("shapes.SX"))) return frame;
+        return nullptr;
+    };
+    QTRY_VERIFY(library());
+    QTRY_COMPARE(SelectedText(library()->view()), QStringLiteral("Forward n"));
+    // The RUN window that was asked stays in front.
+    QCOMPARE(s.frame().mdiArea()->activeSubWindow(), run);
     QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 3: Forward n")));
 }
 

@@ -287,7 +287,7 @@ void SX_MainFrame::CreateMenus() {
         {"&Run", {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
-          kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures)}},
+          kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures), C(RemoveUnusedMedia)}},
         {"&Debug",
          {C(Go), kSeparator, C(Pause), C(SingleStep), C(StepInto), C(StepOut), C(Continue), C(Stop),
           kSeparator, C(PaceFull), C(PaceFast), C(PaceSlow), C(PaceStep), kSeparator, C(Evaluate)}},
@@ -574,11 +574,17 @@ void SX_MainFrame::ArrangeWindows(Arrangement how) {
         wanted.push_back(run ? run->FrameSizeFor(run->view().sizeHint()) : QSize());
     }
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
-    const std::vector<QRect> rects = how == Arrangement::Cascade ? CascadeRects(usableArea(), step, wanted)
-                                                                 : TileRects(usableArea(), wanted);
+    const std::vector<QRect> rects = how == Arrangement::Cascade
+                                         ? CascadeRects(usableArea(), step, wanted)
+                                         : TileRects(usableArea(), int(windows.size()));
     for (size_t i = 0; i < windows.size(); ++i) {
         windows[i]->setGeometry(rects[i]);
         windows[i]->raise();
+        // A tile smaller than the drawing shows all of it, scaled down.
+        auto* run = qobject_cast<SX_ChildFrameRun*>(windows[i]);
+        if (run && how == Arrangement::Tile &&
+            (rects[i].width() < wanted[i].width() || rects[i].height() < wanted[i].height()))
+            run->view().setFitToWindow(true);
     }
 }
 

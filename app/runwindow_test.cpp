@@ -41,6 +41,8 @@ private slots:
     void firstRunWindowShowsItsDrawingWhereThereIsRoom();
     void arrangedRects_data();
     void arrangedRects();
+    void besideRect_data();
+    void besideRect();
     void cascadeAndTileKeepTheRunWindowUsable_data();
     void cascadeAndTileKeepTheRunWindowUsable();
     void marginHidesWhatWasThere_data();
@@ -96,9 +98,9 @@ void RunWindowTest::arrangedRects_data() {
     QTest::newRow("tile: three, the last row shared")
         << false << area << QList<QSize>{none, none, none}
         << QList<QRect>{{0, 0, 500, 350}, {500, 0, 500, 350}, {0, 350, 1000, 350}};
-    QTest::newRow("tile: a RUN window grows to its drawing, moved back inside")
+    QTest::newRow("tile: a RUN window keeps to its own cell")
         << false << area << QList<QSize>{none, QSize(660, 520)}
-        << QList<QRect>{{0, 0, 500, 700}, {340, 0, 660, 700}};
+        << QList<QRect>{{0, 0, 500, 700}, {500, 0, 500, 700}};
 }
 
 void RunWindowTest::arrangedRects() {
@@ -107,8 +109,30 @@ void RunWindowTest::arrangedRects() {
     QFETCH(QList<QSize>, wanted);
     QFETCH(QList<QRect>, expected);
     const std::vector<QSize> sizes(wanted.begin(), wanted.end());
-    const std::vector<QRect> rects = cascade ? CascadeRects(area, 30, sizes) : TileRects(area, sizes);
+    const std::vector<QRect> rects =
+        cascade ? CascadeRects(area, 30, sizes) : TileRects(area, int(sizes.size()));
     QCOMPARE(QList<QRect>(rects.begin(), rects.end()), expected);
+}
+
+void RunWindowTest::besideRect_data() {
+    QTest::addColumn<QRect>("fixed");
+    QTest::addColumn<QRect>("moving");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("apart: stays") << QRect(0, 0, 400, 300) << QRect(500, 0, 300, 300)
+                                  << QRect(500, 0, 300, 300);
+    QTest::newRow("under: the wider side")
+        << QRect(100, 0, 400, 300) << QRect(120, 20, 400, 300) << QRect(500, 0, 500, 700);
+    QTest::newRow("no side holds it: below")
+        << QRect(100, 0, 800, 300) << QRect(120, 20, 400, 300) << QRect(0, 300, 1000, 400);
+    QTest::newRow("no room anywhere: stays")
+        << QRect(0, 0, 1000, 700) << QRect(20, 20, 400, 300) << QRect(20, 20, 400, 300);
+}
+
+void RunWindowTest::besideRect() {
+    QFETCH(QRect, fixed);
+    QFETCH(QRect, moving);
+    QFETCH(QRect, expected);
+    QCOMPARE(BesideRect(QRect(0, 0, 1000, 700), fixed, moving, QSize(240, 160)), expected);
 }
 
 void RunWindowTest::cascadeAndTileKeepTheRunWindowUsable_data() {
@@ -126,7 +150,17 @@ void RunWindowTest::cascadeAndTileKeepTheRunWindowUsable() {
     const QSize drawn = DrawingSize(run->view());
     s.frame().UpdateCommands();
     s.frame().action(SX_Command(command))->trigger();
-    QTRY_VERIFY(run->view().width() >= drawn.width() && run->view().height() >= drawn.height());
+    if (command == int(SX_Command::WindowCascade)) {
+        QTRY_VERIFY(run->view().width() >= drawn.width() && run->view().height() >= drawn.height());
+    } else {
+        // Every window has its own area; the RUN window's drawing is scaled to its tile.
+        const QList<QMdiSubWindow*> windows = s.frame().mdiArea()->subWindowList();
+        for (QMdiSubWindow* one : windows)
+            for (QMdiSubWindow* other : windows)
+                QVERIFY(one == other || !one->geometry().intersects(other->geometry()));
+        QVERIFY(run->view().width() < drawn.width() || run->view().height() < drawn.height());
+        QVERIFY(run->view().fitToWindow());
+    }
     for (SX_ChildFrameEdit* edit : s.frame().editFrames())
         QVERIFY(edit->width() >= s.frame().usableArea().width() / 3);
     // What is stored is what the next Go opens: the same usable window.

@@ -10,14 +10,22 @@
 #include "editor/mediawizard.h"
 #include "editor/texts.h"
 #include "engine/picture.h"
+#include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/soundplayer.h"
 #include "platform/textcodec.h"
 #include "runhost/messagebox.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -49,7 +57,48 @@ QString AskFileName(QFileDialog::AcceptMode mode, const QString& title, const ch
     return files.isEmpty() ? QString() : files.first();
 }
 
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// The names none of [texts] (already lowered) contains.
+std::vector<std::string> NotIn(std::vector<std::string> names, const std::vector<std::string>& texts) {
+    std::erase_if(names, [&](const std::string& name) {
+        const std::string lowered = Lower(name);
+        return std::ranges::any_of(
+            texts, [&](const std::string& t) { return t.find(lowered) != std::string::npos; });
+    });
+    return names;
+}
+
+// What the import dialog shows of a bitmap file.
+QImage ImageOf(const SX_Bitmap& bitmap) {
+    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+    const bool indexed = bitmap.bitsPerPixel <= 8;
+    for (int32_t y = 0; y < bitmap.height; ++y)
+        for (int32_t x = 0; x < bitmap.width; ++x) {
+            const uint32_t value = bitmap.pixels[size_t(y) * size_t(bitmap.width) + size_t(x)];
+            const uint32_t rgb =
+                indexed ? (value < bitmap.colourTable.size() ? bitmap.colourTable[value] : 0) : value;
+            image.setPixel(x, y, 0xFF000000u | rgb);
+        }
+    return image;
+}
+
+QString Counted(size_t count, const char* one) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(one)).arg(count == 1 ? "" : "s");
+}
+
 } // namespace
+
+QString SavedWithText(size_t pictures, size_t sounds) {
+    QStringList parts;
+    if (pictures) parts << Counted(pictures, "picture");
+    if (sounds) parts << Counted(sounds, "sound");
+    if (parts.isEmpty()) return QStringLiteral("saved");
+    return QStringLiteral("saved with ") + parts.join(QStringLiteral(" and "));
+}
 
 QWidget* MediaDialogOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -78,6 +127,7 @@ void SX_MediaCommands::ImportPicture(const QString& path) {
     const SX_Anchor anchor = ProposeAnchor(bitmap->width, bitmap->height);
     SX_PictureImportDlg dialog(QString::fromStdString(ProposeStoreName(file)), bitmap->width, bitmap->height,
                                anchor.x, anchor.y, MediaDialogOwner());
+    dialog.setPreview(ImageOf(*bitmap));
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = dialog.name();
     if (name.isEmpty()) {
@@ -155,6 +205,44 @@ std::vector<std::string> SX_MediaCommands::Sounds() const {
     return m_media.SoundNames();
 }
 
+QImage SX_MediaCommands::Thumbnail(const std::string& name, int height) const {
+    const SX_PicturePtr picture = PictureStore(m_env).Find(name);
+    if (!picture) return {};
+    std::vector<QImage> frames;
+    const auto add = [&](const SX_FramePtr& frame) {
+        if (!frame) return;
+        const QImage& image = frame->onWhite();
+        frames.push_back(image.height() > height ? image.scaledToHeight(height, Qt::SmoothTransformation)
+                                                 : image);
+    };
+    add(picture->frame);
+    for (const SX_Sequence& sequence : picture->sequences)
+        for (const SX_FrameSlot& slot : sequence.frames)
+            add(slot.frame);
+    if (frames.empty()) return {};
+    constexpr int kGap = 2;
+    int width = 0;
+    int tallest = 1;
+    for (const QImage& frame : frames) {
+        width += frame.width() + kGap;
+        tallest = std::max(tallest, frame.height());
+    }
+    QImage strip(std::max(width - kGap, 1), tallest, QImage::Format_RGB32);
+    strip.fill(Qt::lightGray);
+    QPainter painter(&strip);
+    int x = 0;
+    for (const QImage& frame : frames) {
+        painter.drawImage(x, (tallest - frame.height()) / 2, frame);
+        x += frame.width() + kGap;
+    }
+    return strip;
+}
+
+void SX_MediaCommands::PlaySound(const std::string& name) {
+    const std::vector<uint8_t>* bytes = FindSound(m_env.sounds, name);
+    if (bytes && m_player) m_player->Play(std::span<const uint8_t>(*bytes), SX_SoundPlayer::Repeat::Once);
+}
+
 bool SX_MediaCommands::DeleteSounds(const std::vector<std::string>& names) {
     const int count = int(names.size());
     if (!(count == 1 ? AskWindowsMessage(WindowsMsg::DeleteSound)
@@ -217,5 +305,65 @@ bool SX_MediaCommands::Rename(const std::string& name, Store store) {
     const std::string newName = TextFromQString(dialog.newName());
     const bool renamed = picture ? m_media.RenamePicture(name, newName) : m_media.RenameSound(name, newName);
     if (!renamed) ShowWindowsMessage(WindowsMsg::RenameFailed);
+    return true;
+}
+
+// ---- unused pictures and sounds
+
+SX_MediaCommands::Unused SX_MediaCommands::UnusedIn(const std::vector<std::string>& texts) const {
+    std::vector<std::string> lowered;
+    for (const std::string& text : texts)
+        lowered.push_back(Lower(text));
+    return {NotIn(m_media.PictureNames(), lowered), NotIn(m_media.SoundNames(), lowered)};
+}
+
+bool SX_MediaCommands::RemoveUnused(const std::vector<std::string>& texts) {
+    const Unused unused = UnusedIn(texts);
+    if (unused.pictures.empty() && unused.sounds.empty()) {
+        ShowMessage(QString::fromLatin1(kTextNothingUnused), SX_MessageKind::Information);
+        return false;
+    }
+    QDialog dialog(MediaDialogOwner());
+    dialog.setObjectName(QStringLiteral("removeUnused"));
+    dialog.setWindowTitle(QString::fromLatin1(kTextRemoveUnusedTitle));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* explanation = new QLabel(QString::fromLatin1(kTextRemoveUnusedExplanation));
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("unused"));
+    const auto add = [&](const std::vector<std::string>& names, const char* kind) {
+        for (const std::string& name : names) {
+            auto* item =
+                new QListWidgetItem(QStringLiteral("%1 %2").arg(QLatin1String(kind), Shown(name)), list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
+    };
+    add(unused.pictures, "picture");
+    add(unused.sounds, "sound");
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+
+    // The list holds the pictures first, then the sounds, in the order of [unused].
+    Unused going;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->checkState() != Qt::Checked) continue;
+        const size_t index = size_t(row);
+        if (index < unused.pictures.size())
+            going.pictures.push_back(unused.pictures[index]);
+        else
+            going.sounds.push_back(unused.sounds[index - unused.pictures.size()]);
+    }
+    if (going.pictures.empty() && going.sounds.empty()) return false;
+    if (!going.sounds.empty()) m_media.DeleteSounds(going.sounds);
+    if (!going.pictures.empty() && !m_media.DeletePictures(going.pictures).ok())
+        ShowMessage(QString::fromLatin1(kTextSomePicturesNotDeleted));
+    // The saved files are smaller once saved again.
+    m_markAllModified();
     return true;
 }

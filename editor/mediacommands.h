@@ -7,6 +7,7 @@
 // stores when it is saved; delete and rename do not. Names of pictures and sounds are program
 // text (Western code page); paths are UTF-8.
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,11 @@ public:
     // The stores' contents in the stores' order.
     std::vector<PictureEntry> Pictures() const;
     std::vector<std::string> Sounds() const;
+    // The picture [name]'s frames side by side (each direction's in turn), each [height] pixels
+    // high at most; null for an unknown name.
+    QImage Thumbnail(const std::string& name, int height) const;
+    // Plays the sound [name] once.
+    void PlaySound(const std::string& name);
 
     // The wizard's actions on the selected names; true when the wizard closes afterwards.
     bool DeleteSounds(const std::vector<std::string>& names);
@@ -54,6 +60,16 @@ public:
     bool ExportPicture(const std::string& name);
     bool RenameSound(const std::string& name);
     bool RenamePicture(const std::string& name);
+
+    // The pictures and sounds whose names, compared without case, appear in none of [texts].
+    struct Unused {
+        std::vector<std::string> pictures;
+        std::vector<std::string> sounds;
+    };
+    Unused UnusedIn(const std::vector<std::string>& texts) const;
+    // Remove Unused Pictures and Sounds: lists those UnusedIn [texts], each marked to go, and
+    // deletes the ones still marked when the learner confirms. True when something went.
+    bool RemoveUnused(const std::vector<std::string>& texts);
 
 private:
     enum class Store { Pictures, Sounds };
@@ -64,6 +80,9 @@ private:
     std::function<void()> m_markAllModified;
     SX_SoundPlayer* m_player = nullptr;
 };
+
+// What Save tells in the status bar: "saved with 2 pictures and 1 sound".
+QString SavedWithText(size_t pictures, size_t sounds);
 
 // The window the commands' dialogs belong to: the modal dialog in front, or the active window.
 QWidget* MediaDialogOwner();

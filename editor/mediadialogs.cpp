@@ -9,8 +9,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,6 +73,11 @@ SX_PictureImportDlg::SX_PictureImportDlg(const QString& name, int width, int hei
     form->addRow(QString::fromLatin1(kLabelAnchorX), m_anchorX);
     form->addRow(QString::fromLatin1(kLabelAnchorY), m_anchorY);
     layout->addLayout(form);
+    m_preview = new QLabel(this);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->hide();
+    layout->addWidget(m_preview);
     auto* explanation = new QLabel(QString::fromLatin1(kTextAnchorExplanation), this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
@@ -82,6 +89,15 @@ SX_PictureImportDlg::SX_PictureImportDlg(const QString& name, int width, int hei
     layout->addWidget(buttons);
     EnableWhileFilled(m_ok, m_name);
     setMinimumWidth(kPictureImportWidth);
+}
+
+void SX_PictureImportDlg::setPreview(const QImage& picture) {
+    const QSize room(kPictureImportWidth - 40, kPictureImportWidth / 2);
+    const QImage shown = picture.width() > room.width() || picture.height() > room.height()
+                             ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : picture;
+    m_preview->setPixmap(QPixmap::fromImage(shown));
+    m_preview->setVisible(!picture.isNull());
 }
 
 QString SX_PictureImportDlg::name() const {

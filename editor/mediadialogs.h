@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,9 @@ public:
     QLineEdit* anchorXEdit() const { return m_anchorX; }
     QLineEdit* anchorYEdit() const { return m_anchorY; }
     QPushButton* okButton() const { return m_ok; }
+    QLabel* previewLabel() const { return m_preview; }
+    // Shows [picture], made smaller where it would not fit the dialog.
+    void setPreview(const QImage& picture);
 
     // Closes only when both anchor fields hold integers in range; otherwise tells why and puts
     // the caret into the offending field.
@@ -38,6 +42,7 @@ private:
     QLineEdit* m_anchorX;
     QLineEdit* m_anchorY;
     QPushButton* m_ok;
+    QLabel* m_preview;
 };
 
 // "Import Sound": the file, the sound's name and size, and the buttons to import, choose

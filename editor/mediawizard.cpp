@@ -11,8 +11,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -37,6 +39,9 @@ constexpr const char* kSyncEntries[] = {"(default)", "0 (async --- no wait)", "1
 constexpr int kLastOptionPosition = 8;
 // What a speed too large to read becomes.
 constexpr int kUnreadableSpeed = 100;
+
+constexpr int kThumbnailWidth = 160;
+constexpr int kThumbnailHeight = 32;
 
 constexpr int kWidth = 620;
 constexpr int kHeight = 440;
@@ -85,7 +90,8 @@ SX_MediaWizard::SX_MediaWizard(SX_MediaCommands& commands, QWidget* parent)
       m_above(OptionBox(kAboveEntries, this)), m_end(OptionBox(kEndEntries, this)),
       m_sync(OptionBox(kSyncEntries, this)), m_statement(new QLineEdit(this)),
       m_insert(new QPushButton(QString::fromLatin1(kInsertText), this)), m_delete(new QPushButton(this)),
-      m_export(new QPushButton(this)), m_rename(new QPushButton(this)) {
+      m_export(new QPushButton(this)), m_rename(new QPushButton(this)),
+      m_play(new QPushButton(tr("Play"), this)) {
     setWindowTitle(QString::fromLatin1(kTitle));
     m_speed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_speed));
@@ -108,6 +114,8 @@ SX_MediaWizard::SX_MediaWizard(SX_MediaCommands& commands, QWidget* parent)
     auto* soundOptions = new QFormLayout;
     soundOptions->addRow(QStringLiteral("sync/async"), m_sync);
     soundLayout->addLayout(soundOptions);
+    m_play->setToolTip(tr("Play the selected sound"));
+    soundLayout->addWidget(m_play);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(pictures, 3);
@@ -137,6 +145,10 @@ SX_MediaWizard::SX_MediaWizard(SX_MediaCommands& commands, QWidget* parent)
     connect(m_pictures, &QListWidget::itemSelectionChanged, this, [this] { SelectionChanged(m_pictures); });
     connect(m_sounds, &QListWidget::itemSelectionChanged, this, [this] { SelectionChanged(m_sounds); });
     connect(m_speed, &QLineEdit::textChanged, this, &SX_MediaWizard::Compose);
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        if (const std::vector<std::string> names = SelectedNames(m_sounds); names.size() == 1)
+            m_commands.PlaySound(names.front());
+    });
     for (QComboBox* box : {m_trail, m_above, m_end, m_sync})
         connect(box, &QComboBox::currentIndexChanged, this, &SX_MediaWizard::Compose);
     connect(m_insert, &QPushButton::clicked, this, &QDialog::accept);
@@ -165,12 +177,20 @@ void SX_MediaWizard::FillLists() {
         }
         list->setEnabled(list->count() > 0);
     };
+    // Each picture shows itself: every frame of a multi-frame one, as a strip.
+    m_pictures->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
     std::vector<std::pair<QString, std::string>> pictures;
     for (SX_MediaCommands::PictureEntry& p : m_commands.Pictures())
         pictures.emplace_back(QString::fromLatin1(p.multiFrame ? kMultiPrefix : kSinglePrefix) +
                                   TextToQString(p.name),
                               std::move(p.name));
     fill(m_pictures, std::move(pictures));
+    for (int row = 0; row < m_pictures->count(); ++row) {
+        QListWidgetItem* item = m_pictures->item(row);
+        const QImage strip =
+            m_commands.Thumbnail(item->data(Qt::UserRole).toByteArray().toStdString(), kThumbnailHeight);
+        if (!strip.isNull()) item->setIcon(QIcon(QPixmap::fromImage(strip)));
+    }
     std::vector<std::pair<QString, std::string>> sounds;
     for (std::string& name : m_commands.Sounds())
         sounds.emplace_back(TextToQString(name), std::move(name));
@@ -199,6 +219,7 @@ void SX_MediaWizard::SelectionChanged(QListWidget* list) {
                             static_cast<QWidget*>(m_above), static_cast<QWidget*>(m_end)})
         option->setEnabled(pictures && n == 1);
     m_sync->setEnabled(!pictures && n == 1);
+    m_play->setEnabled(!pictures && n == 1);
 
     const ActionCaptions& captions = n == 0   ? kNothingSelected
                                      : n == 1 ? (pictures ? kOnePicture : kOneSound)

@@ -38,6 +38,7 @@ public:
     QPushButton* deleteButton() const { return m_delete; }
     QPushButton* exportButton() const { return m_export; }
     QPushButton* renameButton() const { return m_rename; }
+    QPushButton* playButton() const { return m_play; }
 
 private:
     enum class Action { Delete, Export, Rename };
@@ -62,4 +63,5 @@ private:
     QPushButton* m_delete;
     QPushButton* m_export;
     QPushButton* m_rename;
+    QPushButton* m_play;
 };

@@ -11,6 +11,7 @@
 #include "editor/test_support.h"
 #include "engine/picture.h"
 #include "lang/program.h"
+#include "platform/soundplayer.h"
 #include "platform/test_wave.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,7 @@ class MediaWizardTest : public QObject {
     Q_OBJECT
 private slots:
     void listsAreSortedWithTheirPrefixes();
+    void picturesShowThumbnailsAndASoundPlays();
     void composesThePictureStatement_data();
     void composesThePictureStatement();
     void composesTheSoundStatement();
@@ -83,6 +86,42 @@ private slots:
     void pictureImportChecksItsFields();
     void anotherSoundStartsTheImportAgain();
 };
+
+void MediaWizardTest::picturesShowThumbnailsAndASoundPlays() {
+    Stores s;
+    s.AddPicture("walk(180,2,1)");
+    QImage pole(4, 100, QImage::Format_RGB32);
+    pole.fill(Qt::blue);
+    QVERIFY(PictureStore(s.env).StoreFrame("pole", FrameFromImage(pole, {2, 2}, 4, 100)));
+    // A multi-frame picture is its frames side by side, each direction's in turn, gaps left out.
+    const QImage walk = s.commands.Thumbnail("walk", 32);
+    QCOMPARE(walk.size(), QSize(5 + 2 + 5 + 2 + 5, 4));
+    for (const int x : {0, 7, 14})
+        QCOMPARE(walk.pixelColor(x, 0), QColor(Qt::red));
+    QCOMPARE(walk.pixelColor(5, 0), QColor(Qt::lightGray));
+    QCOMPARE(s.commands.Thumbnail("tree", 32).size(), QSize(5, 4));
+    // A tall one is made smaller, never a small one larger.
+    QCOMPARE(s.commands.Thumbnail("pole", 32).height(), 32);
+    QVERIFY(s.commands.Thumbnail("nothing", 32).isNull());
+
+    SX_SoundPlayer player;
+    s.commands.setSoundPlayer(&player);
+    SX_MediaWizard wizard(s.commands);
+    for (int row = 0; row < wizard.pictureList()->count(); ++row)
+        QVERIFY2(!wizard.pictureList()->item(row)->icon().isNull(),
+                 qPrintable(wizard.pictureList()->item(row)->text()));
+    QVERIFY(!wizard.playButton()->isEnabled());
+    Select(*wizard.pictureList(), {"<SF> tree"});
+    QVERIFY(!wizard.playButton()->isEnabled());
+    Select(*wizard.soundList(), {"zap"});
+    QVERIFY(wizard.playButton()->isEnabled());
+    QVERIFY(!player.Audible());
+    wizard.playButton()->click();
+    // Asked for; without a sound device it is over soon after.
+    QVERIFY(player.Audible());
+    Select(*wizard.soundList(), {"beep"});
+    QVERIFY(!wizard.playButton()->isEnabled());
+}
 
 void MediaWizardTest::listsAreSortedWithTheirPrefixes() {
     Stores s;

@@ -17,6 +17,11 @@ inline constexpr const char* kTextLineTooLong =
 
 // The picture and sound commands.
 inline constexpr const char* kTextSomePicturesNotDeleted = "some pictures were not deleted";
+inline constexpr const char* kTextRemoveUnusedTitle = "Remove Unused Pictures and Sounds";
+inline constexpr const char* kTextRemoveUnusedExplanation =
+    "These names appear nowhere in the open programs. A name a program computes is not seen: "
+    "clear the mark of any you want to keep.";
+inline constexpr const char* kTextNothingUnused = "every picture and sound is named in a program";
 inline constexpr const char* kTextAnchorExplanation =
     "The anchor is the point of the picture that is placed at the pen's position. "
     "It is counted in pixels from the picture's top-left corner.";

@@ -253,7 +253,7 @@ bool SX_RunInk::ShowWhichStatement(SX_Point pixel) {
 void SX_RunInk::ShowStatementOf(size_t at) {
     const QString text = TextToQString(m_record.Describe(at));
     const std::vector<std::uint32_t> chain = m_record.Chain(at);
-    if (!chain.empty()) m_host.ShowSourceLocation(RangeOf(m_record.context(chain.front()).statement));
+    if (!chain.empty()) m_host.ShowSourceBeside(RangeOf(m_record.context(chain.front()).statement));
     // After the selection, whose caret names its keyword in the status bar too.
     QTimer::singleShot(kStatusDelayMs, this, [this, text] { m_host.ShowStatus(text); });
     m_outline = {at};

@@ -23,6 +23,9 @@ public:
     // The run's own highlight (a pause, a single step, a Debug statement): selected as
     // ShowSourceLocation does, and taken away again by ClearRunLocation.
     virtual void ShowRunLocation(const SX_SourceRange& where) { ShowSourceLocation(where); }
+    // Selected as ShowSourceLocation does, for an answer about the drawing: the RUN window
+    // asking stays in front and in sight of the edit window.
+    virtual void ShowSourceBeside(const SX_SourceRange& where) { ShowSourceLocation(where); }
     // Selects [where] in its edit window if one is open, leaving the focus where it is (the
     // drawing timeline follows its statements).
     virtual void HighlightSource(const SX_SourceRange& /*where*/) {}
