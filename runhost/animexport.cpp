@@ -150,6 +150,8 @@ SX_AnimationResult SX_AnimationExport::Export(SX_Program& program, SX_RunHost& h
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    // One look more: a run over before the first still lets a Cancel count.
+    if (progress && !cancelled && !progress(replay ? 0 : 1.0)) cancelled = true;
     m_thread.ReleaseRun(request);
     if (const char* input = guard.refused()) {
         result.outcome = SX_AnimationOutcome::NeedsInput;
