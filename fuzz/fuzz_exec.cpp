@@ -13,6 +13,10 @@
 #include "platform/clock.h"
 #include "platform/event.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -74,6 +78,24 @@ private:
 };
 
 } // namespace
+
+// Programs draw text, which needs a GUI application; the offscreen platform shows nothing.
+// The font machinery is set up here, before any input, so what it keeps for the process is not
+// taken for an input's leak.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argc > 0 ? (*argv)[0] : nullptr), nullptr};
+    static QGuiApplication* app = new QGuiApplication(qtArgc, qtArgv);
+    (void)app;
+    (void)QFontMetrics(QFont()).ascent();
+    return 0;
+}
+
+// fontconfig keeps its caches until the process ends, without freeing them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Watchdog* watchdog = new Watchdog;
