@@ -1,17 +1,11 @@
 #include "core/budget.h"
 
+#include "core/sanitized.h"
+
 #include <algorithm>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define SX_SANITIZER_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define SX_SANITIZER_HEAP 1
-#endif
-#endif
-
-#if defined(SX_SANITIZER_HEAP)
+#if defined(SX_SANITIZED_BUILD)
 // The sanitizers' allocator replaces the C library's; it answers this itself.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)

@@ -3,6 +3,8 @@
 // reader may take, and a guard that turns a reader which hangs into a failed test instead of a
 // blocked suite.
 
+#include "core/sanitized.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -19,23 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
-// A sanitizer's shadow memory takes terabytes of address space: such a build runs under no
-// address-space limit.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define SX_SANITIZED_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define SX_SANITIZED_BUILD 1
-#endif
-#endif
-
 namespace sxtest {
-
-#ifdef SX_SANITIZED_BUILD
-inline constexpr bool kSanitizedBuild = true;
-#else
-inline constexpr bool kSanitizedBuild = false;
-#endif
 
 // The start of a shell command that limits the address space of what it runs to [kilobytes];
 // nothing in a sanitizer build, where a time limit alone bounds a reader that goes wrong.

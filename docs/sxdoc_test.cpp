@@ -240,7 +240,7 @@ TEST_F(SxdocTest, DamageExitsWithOne) {
 // A listing measures sounds without making their bytes: a bomb of a gigabyte lists within a
 // quarter of that.
 TEST_F(SxdocTest, ListMeasuresSoundsWithoutDecodingThem) {
-    if (sxtest::kSanitizedBuild) GTEST_SKIP() << "needs an address-space limit";
+    if (kSanitizedBuild) GTEST_SKIP() << "needs an address-space limit";
     const std::string bomb = File("bomb.SX", sxtest::SoundBomb(8, kMaxBlockBytes, "Forward 10\r\n"));
     const ToolRun list =
         Tool("/bin/sh", {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", m_tool, "list", bomb});

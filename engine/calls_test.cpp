@@ -7,6 +7,7 @@
 #include "engine/stack.h"
 
 #include "core/messages.h"
+#include "core/sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -462,18 +463,7 @@ constexpr uintptr_t kRecursionStack = uintptr_t(4) << 20;
 
 // The fewest levels any way into recursion reaches there. A sanitizer build's frames are
 // several times larger, and vary from run to run.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define SX_SANITIZED_FRAMES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define SX_SANITIZED_FRAMES 1
-#endif
-#endif
-#ifdef SX_SANITIZED_FRAMES
-constexpr int kFewestLevels = 500;
-#else
-constexpr int kFewestLevels = 2000;
-#endif
+constexpr int kFewestLevels = kSanitizedBuild ? 500 : 2000;
 
 // Every way into deeper recursion ends in the same error at the run's stack limit, nothing
 // left bound.

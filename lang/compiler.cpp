@@ -276,13 +276,13 @@ void CompileText(SX_Environment& env, SX_Program& program, std::string_view text
             if (lineStart) lineFirstIndent = statement->indentation;
             SX_Statement& added = *statement;
             // A character the file had and the code page lacks, in this statement (not in a
-            // comment): named, rather than whatever its "?" would make of the statement.
-            const auto inStatement = [&](const SX_UnmappedCharacter& u) {
-                return u.offset >= pos && u.offset < scan.contentEnd;
-            };
-            if (auto u = std::find_if(unmapped.begin(), unmapped.end(), inStatement); u != unmapped.end()) {
+            // comment): named, rather than whatever its "?" would make of the statement. The
+            // characters are in the text's order, so the walk past them is done once.
+            while (!unmapped.empty() && unmapped.front().offset < pos)
+                unmapped = unmapped.subspan(1);
+            if (!unmapped.empty() && unmapped.front().offset < scan.contentEnd) {
                 program.Add(std::move(statement));
-                SetError(program, added, UnmappedCharacterText(u->character));
+                SetError(program, added, UnmappedCharacterText(unmapped.front().character));
                 return;
             }
             if (rc != kCompileOk) {

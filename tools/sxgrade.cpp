@@ -3,6 +3,7 @@
 // sxrun process, a submission in its sandbox, so an endless loop, a memory bomb or a crash
 // ends only that process.
 
+#include "core/sanitized.h"
 #include "tools/grading.h"
 #include "tools/toolargs.h"
 
@@ -231,7 +232,7 @@ SX_GradeRun RunInChild(const std::string& program, bool sandbox, const Options& 
         const rlim_t cpu = rlim_t(o.timeoutSeconds * 2 + 30);
         const rlimit limit{cpu, cpu + 5};
         ::setrlimit(RLIMIT_CPU, &limit);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifndef SX_SANITIZED_BUILD
         // What the memory budget does not count (pictures, the window's images) meets the
         // address space: the run's limit twice over, and room for the program and its stack.
         const rlim_t bytes = (rlim_t(o.memoryMB) * 2 + kAddressSpaceRoomMB) << 20;
