@@ -42,7 +42,7 @@ set(SX_HEADLESS_LAYERS 0 1 2 3 4 5 6)
 # The help viewer (help/) is a program of its own; only these folders share its code. Its tests
 # may share the test files' helpers.
 set(SX_HELP_USERS tools tests fuzz)
-set(SX_HELP_TESTS_SHARE core/test_files.h)
+set(SX_HELP_TESTS_SHARE core/test_files.h core/sanitized.h)
 # The files a source may include: headers, and lists expanded by macros (core/catalogue.def).
 set(SX_HEADER_PATTERNS *.h *.def *.inc)
 

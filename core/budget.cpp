@@ -28,7 +28,7 @@ constexpr int64_t kMaxCheckEvery = 64 * kMB;
 
 // The bytes the allocator has handed out and not taken back, over all threads.
 int64_t HeapInUse() {
-#if defined(SX_SANITIZER_HEAP)
+#if defined(SX_SANITIZED_BUILD)
     return int64_t(__sanitizer_get_current_allocated_bytes());
 #elif defined(__GLIBC__)
     struct mallinfo2 info = mallinfo2();
