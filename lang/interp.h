@@ -10,12 +10,12 @@
 // cell owns its value; an alias exists only while the call that made it runs.
 
 #include "core/aarray.h"
+#include "core/bitcast.h"
 #include "lang/runerror.h"
 #include "lang/symbols.h"
 #include "lang/value.h"
 
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -43,7 +43,7 @@ public:
     static SX_Cell OfNumber(double n) {
         if (n != n) [[unlikely]] // not a number: its payload goes, its sign stays
             n = std::copysign(std::numeric_limits<double>::quiet_NaN(), n);
-        uint64_t bits = std::bit_cast<uint64_t>(n);
+        uint64_t bits = SX_BitCast<uint64_t>(n);
 #if defined(__x86_64__)
         // Stored from an integer register: a cell is read into one, and a load that must take
         // its value from a floating-point store waits much longer.
@@ -86,7 +86,7 @@ public:
         return (m_bits & kTagMask) == kOwned ? State::Owned : State::Alias;
     }
     double number() const {
-        return std::bit_cast<double>(m_bits);
+        return SX_BitCast<double>(m_bits);
     }
     SX_Var* var() const {
         return reinterpret_cast<SX_Var*>(m_bits & kAddressMask);
