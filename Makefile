@@ -3,6 +3,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD  ?= build-web
+# What make web writes: the page, its script and the WebAssembly module.
+WEB_OUT    ?= $(BUILD)/web
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # Where `make install` and `make install-user` put the programs and the desktop files.
@@ -16,14 +19,20 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev 
            pulseaudio pulseaudio-utils \
            qt6-svg-dev poppler-utils lua5.4 parallel locales libgif-dev libwebp-dev
 
-export QT_QPA_PLATFORM ?= offscreen
+# The browser build and its tests: the compiler, and the browser that runs the page.
+WEB_PACKAGES = emscripten chromium chromium-driver nodejs
 
-.PHONY: all deps configure build test run bench asan tsan fuzz clean format format-check programs install install-user deb
+export QT_QPA_PLATFORM ?= offscreen
+# emscripten finds its Node modules (acorn) in Debian's folder when another Node is first on PATH.
+export NODE_PATH ?= /usr/share/nodejs
+
+.PHONY: all deps web-deps configure build web test run bench asan tsan fuzz clean format format-check programs install install-user deb
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+deps web-deps: WANT = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(PACKAGES))
+deps web-deps:
+	@missing=""; for p in $(WANT); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -43,7 +52,20 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The browser build: its own tree, without Qt; the desktop build's tests drive the page.
+$(WEB_BUILD)/build.ninja: | web-deps
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSX_WEB=ON \
+	  -DSX_WEB_OUT=$(abspath $(WEB_OUT))
+
+web: web-deps $(WEB_BUILD)/build.ninja
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "Wrote $(WEB_OUT)/ (serve it, e.g. python3 -m http.server -d $(WEB_OUT) --bind 127.0.0.1)"
+
+# The browser tests' DevTools client, pinned by tests/web/package-lock.json.
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | web-deps
+	cd tests/web && npm ci --no-audit --no-fund
+
+test: build web tests/web/node_modules/.package-lock.json
 	@mkdir -p $(BUILD)/xdg-runtime && chmod 700 $(BUILD)/xdg-runtime
 	cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg-runtime ctest --output-on-failure -j $(JOBS)
 
@@ -130,4 +152,4 @@ deb: programs
 	@echo "Built: $$(ls $(BUILD)/scribbix_*.deb)  (install with: sudo apt install ./$$(ls $(BUILD)/scribbix_*.deb))"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

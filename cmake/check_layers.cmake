@@ -32,7 +32,7 @@ set(SX_LAYERS
     "engine builtins"
     "docs"
     "runhost/runthread runhost/evalcontext runhost/animexport"
-    "tools"
+    "tools web"
     "runhost"
     "editor"
     "app"

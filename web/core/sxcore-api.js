@@ -1,0 +1,103 @@
+// SXCore: the interpreter of the browser build, as the pages use it. A program and a report
+// are 8-bit text: a string whose characters are its bytes (codes 0 to 255), or for a program
+// also a Uint8Array of them.
+//
+//   const core = await SXCore.load();        // starts sxcore.wasm, found beside sxcore.js
+//   core.compile(program)                    // null, or the compile error:
+//                                            //   {outcome: 'compile-error', message, line, hint, report}
+//   const result = await core.run(program, {vars: true});
+//                                            // once the run is over:
+//                                            //   {outcome, message, line, hint, report, status}
+//                                            // outcome: finished, halted, stopped, error or
+//                                            // compile-error; report: what sxrun prints for the
+//                                            // program (vars: with the global variables);
+//                                            // status: sxrun's exit status
+//   core.stop(); core.pause(); core.resume(); core.step();
+//                                            // take effect at the run's next statement; step
+//                                            // runs one statement of a paused run
+//   core.setPace(seconds);                   // a pause before each statement; 0 is full speed
+//   core.state                               // 'idle', 'running' or 'paused'
+//
+// One run at a time; run() while one goes on answers null.
+var SXCore = (function () {
+  'use strict';
+  var kStatus = {finished: 0, halted: 1, stopped: 2, error: 3, 'compile-error': 4};
+  var kStates = ['idle', 'running', 'paused'];
+
+  function bytesOf(program) {
+    if (program instanceof Uint8Array) return program;
+    var bytes = new Uint8Array(program.length);
+    for (var i = 0; i < program.length; ++i) bytes[i] = program.charCodeAt(i) & 0xff;
+    return bytes;
+  }
+
+  // The fields of a report: its first "outcome:", "message:", "line:" and "hint:" lines.
+  function parse(report) {
+    var result = {outcome: '', message: '', line: 0, hint: '', report: report};
+    report.split('\n').some(function (line) {
+      var colon = line.indexOf(': ');
+      if (colon < 0) return true; // the variables follow
+      var key = line.slice(0, colon), value = line.slice(colon + 2);
+      if (key === 'outcome') result.outcome = value;
+      else if (key === 'message') result.message = value;
+      else if (key === 'line') result.line = Number(value);
+      else if (key === 'hint') result.hint = value;
+      else return true;
+      return false;
+    });
+    result.status = kStatus[result.outcome];
+    return result;
+  }
+
+  function wrap(module) {
+    function call(name, program, extra, async) {
+      var bytes = bytesOf(program);
+      var at = module._malloc(bytes.length + 1);
+      module.HEAPU8.set(bytes, at);
+      var done = function (reportAt) {
+        module._free(at);
+        var length = module._sx_report_length();
+        var report = '';
+        for (var i = 0; i < length; i += 8192)
+          report += String.fromCharCode.apply(null,
+              module.HEAPU8.subarray(reportAt + i, reportAt + Math.min(length, i + 8192)));
+        return report;
+      };
+      var args = [at, bytes.length].concat(extra);
+      var types = args.map(function () { return 'number'; });
+      if (!async) return done(module.ccall(name, 'number', types, args));
+      return Promise.resolve(module.ccall(name, 'number', types, args, {async: true})).then(done);
+    }
+    var running = false;
+    return {
+      module: module,
+      compile: function (program) {
+        var report = call('sx_compile', program, [], false);
+        return report ? parse(report) : null;
+      },
+      run: function (program, options) {
+        if (running) return Promise.resolve(null);
+        running = true;
+        var vars = options && options.vars ? 1 : 0;
+        return call('sx_run', program, [vars], true).then(function (report) {
+          running = false;
+          return parse(report);
+        }, function (error) {
+          running = false;
+          throw error;
+        });
+      },
+      stop: function () { module._sx_stop(); },
+      pause: function () { module._sx_pause(); },
+      resume: function () { module._sx_continue(); },
+      step: function () { module._sx_step(); },
+      setPace: function (seconds) { module._sx_set_pace(seconds); },
+      get state() { return kStates[module._sx_state()]; },
+    };
+  }
+
+  return {
+    load: function (options) { return SXCoreModule(options || {}).then(wrap); },
+  };
+})();
+if (typeof module === 'object' && module.exports) module.exports.SXCore = SXCore;
