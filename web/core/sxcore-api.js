@@ -17,6 +17,7 @@
 //                                            // runs one statement of a paused run
 //   core.setPace(seconds);                   // a pause before each statement; 0 is full speed
 //   core.state                               // 'idle', 'running' or 'paused'
+//   core.statements                          // the statements the run has begun so far
 //
 // One run at a time; run() while one goes on answers null.
 var SXCore = (function () {
@@ -93,6 +94,7 @@ var SXCore = (function () {
       step: function () { module._sx_step(); },
       setPace: function (seconds) { module._sx_set_pace(seconds); },
       get state() { return kStates[module._sx_state()]; },
+      get statements() { return module._sx_statements(); },
     };
   }
 

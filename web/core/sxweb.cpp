@@ -56,6 +56,7 @@ public:
     }
 
     void BeforeStatement(const SX_Statement& statement) override {
+        ++statementsRun;
         if (++m_sinceLook >= kStatementsPerLook) {
             m_sinceLook = 0;
             if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn();
@@ -68,6 +69,8 @@ public:
     }
     void ServeRequest(const SX_Statement& statement) override { BeforeStatement(statement); }
 
+    // The statements begun so far.
+    int64_t statementsRun = 0;
     // The page's requests, set between two turns.
     bool stopRequested = false;
     RunControl control = RunControl::Running;
@@ -140,16 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
                                [&run](int64_t reached) { RaiseMemoryError(run, reached); });
         RunFrom(run, *compiled->program, 0);
     }
-    SX_RunResult result;
-    result.raised = run.Raised();
-    result.kind = run.errorKind;
-    result.message = run.errorMessage;
-    if (const SX_Statement* s = run.errorStatement) {
-        result.hasStatement = true;
-        result.line = s->firstLine;
-        result.sourceName = s->owner && s->owner->sourceName ? *s->owner->sourceName : std::string();
-    }
-    result.variables = run.TakeScope();
+    const SX_RunResult result = CollectRunResult(run, {});
     int status = 0;
     g_report = RunReport(result, kSourceName, vars ? ReportVariables::Yes : ReportVariables::No, &status);
     g_run = nullptr;
@@ -181,6 +175,11 @@ EMSCRIPTEN_KEEPALIVE void sx_step() {
 // The pause between two statements, in seconds; 0 runs at full speed.
 EMSCRIPTEN_KEEPALIVE void sx_set_pace(double seconds) {
     g_pace = seconds > 0 ? seconds : 0;
+}
+
+// The statements the run has begun so far (0 when none runs).
+EMSCRIPTEN_KEEPALIVE double sx_statements() {
+    return g_run ? double(g_run->statementsRun) : 0;
 }
 
 // 0 idle, 1 running, 2 paused.

@@ -23,11 +23,14 @@ const page = {
   core: null,
   program: null,
   lastResult: null,
+  running: null, // the run going on: a promise of its result
   // Resolves with the result of the run it starts.
   async run() {
-    if (!this.core || !this.program) return null;
+    if (!this.core || !this.program || this.running) return null;
     show('running');
-    const result = await this.core.run(this.program, {vars: true});
+    this.running = this.core.run(this.program, {vars: true});
+    const result = await this.running;
+    this.running = null;
     if (result) {
       this.lastResult = result;
       document.getElementById('report').textContent = result.report;
@@ -61,14 +64,24 @@ document.getElementById('pause').onclick = () => {
 };
 document.getElementById('step').onclick = () => page.core.step();
 
-(async () => {
+// Takes the program of the link the page shows now, and runs it when the link says so.
+async function followLink() {
   try {
     page.program = await programOfLink(location.hash);
   } catch (error) {
+    page.program = null;
     document.getElementById('report').textContent = 'The link holds no program that can be read.';
   }
-  page.core = await SXCore.load();
-  show('idle');
-  document.body.dataset.ready = '1';
+  show(page.core.state);
   if (page.program && runAtOnce(location.hash)) page.run();
+}
+
+window.addEventListener('hashchange', () => {
+  if (page.core && !page.running) followLink();
+});
+
+(async () => {
+  page.core = await SXCore.load();
+  await followLink();
+  document.body.dataset.ready = '1';
 })();

@@ -1,0 +1,188 @@
+// The browser build in headless Chromium: the page of `make web` is served on 127.0.0.1 with no
+// special headers, and each case compares what it shows with what sxrun prints.
+//
+//   node page_test.mjs --web DIR --sxrun PATH --programs DIR [--programs DIR ...] [--only TEXT]
+//
+// Prints one line per case and "N passed, N failed" at the end; exits 0 when all passed, 1
+// when one failed, and 77 (a skip for CTest) only when Chromium cannot start.
+
+import {chromium} from 'playwright-core';
+
+import {spawnSync} from 'node:child_process';
+import {deflateRawSync} from 'node:zlib';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import {findChromium, launchOptions, serve} from './serve.mjs';
+
+const kSkip = 77;
+// How soon Stop and Pause must take effect, as the page measures it.
+const kControlMs = 100;
+
+function parseArgs(argv) {
+  const args = {programs: [], only: ''};
+  for (let i = 0; i < argv.length; i += 2) {
+    const [name, value] = [argv[i], argv[i + 1]];
+    if (name === '--web') args.web = value;
+    else if (name === '--sxrun') args.sxrun = value;
+    else if (name === '--programs') args.programs.push(value);
+    else if (name === '--only') args.only = value;
+    else throw new Error(`unknown option ${name}`);
+  }
+  if (!args.web || !args.sxrun) throw new Error('usage: page_test.mjs --web DIR --sxrun PATH --programs DIR');
+  return args;
+}
+
+// The options a program file asks sxrun for ("//! ARGS", as the script tests read them).
+function sxrunOptions(text) {
+  const line = text.split('\n').map((l) => l.trim()).find((l) => l.startsWith('//! '));
+  return line ? line.slice(4).split(/\s+/) : ['--vars', '--virtual-time'];
+}
+
+// What sxrun prints for [file], as bytes in a string (each character one byte).
+function sxrunReport(sxrun, file, options) {
+  const result = spawnSync(sxrun, [...options, file], {encoding: 'latin1', env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}});
+  return result.stdout;
+}
+
+// The link that carries [bytes]: raw deflate, base64url without padding.
+function linkOf(bytes, runAtOnce) {
+  const data = deflateRawSync(bytes).toString('base64url');
+  return `index.html#code=${data}${runAtOnce ? '&run=1' : ''}`;
+}
+
+// Shows the difference between two reports where they first part.
+function firstDifference(got, expected) {
+  let i = 0;
+  while (i < got.length && got[i] === expected[i]) ++i;
+  return `first difference at byte ${i}:\n  page:  ${JSON.stringify(got.slice(i, i + 80))}\n  sxrun: ${JSON.stringify(expected.slice(i, i + 80))}`;
+}
+
+async function main() {
+  const args = parseArgs(process.argv.slice(2));
+  for (const file of ['index.html', 'sxcore.js', 'sxcore.wasm'])
+    if (!fs.existsSync(path.join(args.web, file))) {
+      console.log(`${path.join(args.web, file)} is missing: run make web first`);
+      return 1;
+    }
+  const executable = findChromium();
+  if (!executable) {
+    console.log('SKIPPED: no chromium on PATH');
+    return kSkip;
+  }
+  let browser;
+  try {
+    browser = await chromium.launch(launchOptions(executable));
+  } catch (error) {
+    console.log(`SKIPPED: Chromium cannot start: ${String(error.message).split('\n')[0]}`);
+    return kSkip;
+  }
+  const server = await serve(args.web);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  let passed = 0, failed = 0;
+  const check = (name, ok, detail) => {
+    if (ok) {
+      ++passed;
+      console.log(`PASS ${name}`);
+    } else {
+      ++failed;
+      console.log(`FAIL ${name}: ${detail}`);
+    }
+  };
+  const wanted = (name) => name.includes(args.only);
+
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+    const open = async (link) => {
+      await page.goto('about:blank'); // a load of its own, not a change of the fragment alone
+      await page.goto(base + link);
+      await page.waitForSelector('body[data-ready="1"]');
+    };
+
+    // Every program gives sxrun's report, byte for byte.
+    await open('index.html');
+    for (const dir of args.programs)
+      for (const name of fs.readdirSync(dir).filter((n) => n.endsWith('.SX')).sort()) {
+        if (!wanted(name)) continue;
+        const file = path.join(dir, name);
+        const bytes = fs.readFileSync(file);
+        const options = sxrunOptions(bytes.toString('latin1'));
+        const expected = sxrunReport(args.sxrun, file, options);
+        const got = await page.evaluate(async ([program, vars]) => {
+          const result = await window.sxPage.core.run(Uint8Array.from(program), {vars});
+          return result.report;
+        }, [[...bytes], options.includes('--vars')]);
+        check(`program ${name}`, got === expected, firstDifference(got, expected));
+      }
+
+    // A link runs its program at once.
+    if (wanted('link')) {
+      const file = path.join(args.programs[0], 'functions_and_loops.SX');
+      const bytes = fs.readFileSync(file);
+      const expected = sxrunReport(args.sxrun, file, ['--vars']);
+      await open(linkOf(bytes, true));
+      await page.waitForFunction(() => document.getElementById('report').textContent !== '');
+      const got = await page.evaluate(() => window.sxPage.lastResult.report);
+      check(`link runs ${path.basename(file)}`, got === expected, firstDifference(got, expected));
+    }
+
+    // Stop ends an endless loop soon after the click.
+    if (wanted('stop')) {
+      await open(linkOf(Buffer.from('n = 0\nWhile 1\n  n = n + 1\n'), false));
+      const result = await page.evaluate(async () => {
+        document.getElementById('run').click();
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        const running = window.sxPage.running;
+        const clicked = performance.now();
+        document.getElementById('stop').click();
+        const ended = await running;
+        return {ms: performance.now() - clicked, outcome: ended.outcome, report: ended.report};
+      });
+      check('stop ends an endless loop', result.outcome === 'stopped' && result.ms <= kControlMs,
+            `${result.outcome} after ${result.ms.toFixed(1)} ms`);
+      console.log(`  (stopped ${result.ms.toFixed(1)} ms after the click)`);
+    }
+
+    // Pause holds a run (no statement runs once it has taken effect), Step runs one statement,
+    // and Continue lets the run end as it would have.
+    if (wanted('pause')) {
+      const program = 'Repeat i, 1, 3000000\n  s = i\n';
+      await open(linkOf(Buffer.from(program), false));
+      const result = await page.evaluate(async ([controlMs]) => {
+        const core = window.sxPage.core;
+        const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+        document.getElementById('run').click();
+        await sleep(50);
+        document.getElementById('pause').click();
+        await sleep(controlMs);
+        const held = core.statements;
+        await sleep(500);
+        const later = core.statements;
+        document.getElementById('step').click();
+        await sleep(50);
+        const stepped = core.statements;
+        const state = core.state;
+        document.getElementById('pause').click(); // Continue
+        const ended = await window.sxPage.running;
+        return {held, later, stepped, state, report: ended.report};
+      }, [kControlMs]);
+      check('pause holds the run', result.held > 0 && result.held === result.later && result.state === 'paused',
+            JSON.stringify(result));
+      check('step runs one statement', result.stepped === result.later + 1, JSON.stringify(result));
+      const expected = 'outcome: finished\ni = 3000000\ns = 3000000\n';
+      check('continue ends the run', result.report === expected, firstDifference(result.report, expected));
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed ? 1 : 0;
+}
+
+main().then((status) => process.exit(status), (error) => {
+  console.log(`FAIL: ${error.stack || error}`);
+  process.exit(1);
+});
