@@ -4,15 +4,21 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -31,6 +37,32 @@ const QString kLinkScheme = QStringLiteral("sxhelp:");
 
 QString Key(const SX_HelpKind& kind, const QString& topic) {
     return kind.prefix + topic;
+}
+
+// Removes the fragments of [doc] whose format [drop] names.
+void RemoveFragments(QTextDocument& doc, const std::function<bool(const QTextCharFormat&)>& drop) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd();) {
+            const QTextFragment fragment = it.fragment();
+            ++it;
+            if (!drop(fragment.charFormat())) continue;
+            QTextCursor cursor(&doc);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            // The block's fragments changed: look at it again from its start.
+            it = block.begin();
+        }
+    }
+}
+
+// A picture the folder does not have is left out rather than shown as a broken image: an
+// example the compiler refuses has none.
+void LeaveOutMissingPictures(QTextDocument& doc, const QString& folder) {
+    const QDir dir(folder);
+    RemoveFragments(doc, [&dir](const QTextCharFormat& format) {
+        return format.isImageFormat() && !QFileInfo(dir.filePath(format.toImageFormat().name())).isFile();
+    });
 }
 
 } // namespace
@@ -75,6 +107,12 @@ SX_HelpWindow::SX_HelpWindow(QWidget* parent) : QMainWindow(parent) {
             OpenTopic(*kind, QStringLiteral("Contents"), m_folder);
     });
 
+    // The environment is installed beside the viewer, as the viewer is beside it.
+    m_editorProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("SX"));
+    m_launcher = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+
     connect(m_view, &QTextBrowser::anchorClicked, this, &SX_HelpWindow::FollowLink);
     connect(m_filter, &QLineEdit::textChanged, this, &SX_HelpWindow::ApplyFilter);
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -99,6 +137,8 @@ void SX_HelpWindow::ShowTopic(const SX_HelpKind& kind, const QString& topic, con
                               const QByteArray& rtf) {
     if (folder != m_folder) {
         m_folder = folder;
+        // The topics' pictures are named relative to their folder.
+        m_view->setSearchPaths({folder});
         m_plainText.clear();
         FillTopicList();
     }
@@ -123,7 +163,12 @@ bool SX_HelpWindow::OpenTopic(const SX_HelpKind& kind, const QString& topic, con
 bool SX_HelpWindow::OpenFile(const QString& path) {
     QByteArray bytes;
     if (!ReadHelpFile(path, bytes)) return false;
-    if (!ReadRtf(std::string_view(bytes.constData(), size_t(bytes.size())), *m_view->document()).ok)
+    // The file's pictures are named relative to its folder.
+    const QString folder = QFileInfo(path).absolutePath();
+    m_view->setSearchPaths({folder});
+    if (ReadRtf(std::string_view(bytes.constData(), size_t(bytes.size())), *m_view->document()).ok)
+        LeaveOutMissingPictures(*m_view->document(), folder);
+    else
         m_view->setPlainText(QString::fromLocal8Bit(bytes));
     m_view->document()->setDocumentMargin(TwipsToPixels(kPageMarginTwips));
     m_view->document()->setModified(false);
@@ -138,6 +183,7 @@ bool SX_HelpWindow::OpenFile(const QString& path) {
 void SX_HelpWindow::Display(const Place& place, const QByteArray& rtf) {
     QTextDocument* doc = m_view->document();
     ReadRtf(std::string_view(rtf.constData(), size_t(rtf.size())), *doc);
+    LeaveOutMissingPictures(*doc, m_folder);
     doc->setDocumentMargin(TwipsToPixels(kPageMarginTwips));
     doc->setModified(false);
     m_view->moveCursor(QTextCursor::Start);
@@ -168,8 +214,24 @@ void SX_HelpWindow::Forward() {
     if (text.ok) Display(place, text.rtf);
 }
 
+bool SX_HelpWindow::OpenExample(const QString& name) {
+    const QString program = ExampleProgram(m_folder, name);
+    const QFileInfo editor(m_editorProgram);
+    // The environment opens a copy under a new name, so the folder's program stays as it is.
+    if (program.isEmpty() || !editor.isFile() || !editor.isExecutable() || !m_launcher ||
+        !m_launcher(editor.absoluteFilePath(), {kOpenExampleOption, program})) {
+        QMessageBox::warning(this, QStringLiteral("SX_Help"), kCannotOpenExampleMessage);
+        return false;
+    }
+    return true;
+}
+
 void SX_HelpWindow::FollowLink(const QUrl& url) {
     const QString target = url.toString();
+    if (target.startsWith(kExampleLinkScheme, Qt::CaseInsensitive)) {
+        OpenExample(QUrl::fromPercentEncoding(target.mid(kExampleLinkScheme.size()).toUtf8()));
+        return;
+    }
     if (!target.startsWith(kLinkScheme, Qt::CaseInsensitive)) return;
     const QString rest = target.mid(kLinkScheme.size());
     const qsizetype slash = rest.indexOf(u'/');
@@ -211,6 +273,11 @@ QString SX_HelpWindow::PlainText(const SX_TopicEntry& entry) {
     if (text.ok) {
         QTextDocument doc;
         ReadRtf(std::string_view(text.rtf.constData(), size_t(text.rtf.size())), doc);
+        // "Open in editor" is the viewer's, not the topic's: it must not make every topic with an
+        // example mention "pen".
+        RemoveFragments(doc, [](const QTextCharFormat& format) {
+            return format.anchorHref().startsWith(kExampleLinkScheme, Qt::CaseInsensitive);
+        });
         plain = doc.toPlainText();
     }
     return *m_plainText.insert(key, plain);
