@@ -562,15 +562,15 @@ void HelpTest::lessonShowsThePicturesOfItsSteps() {
     QCOMPARE(pictures.size(), 6);
     for (int k = 0; k < 6; ++k) {
         QCOMPARE(pictures[k], QStringLiteral("pictures/Introduction_%1.png").arg(k + 1));
-        const QVariant loaded = window.view()->loadResource(QTextDocument::ImageResource, QUrl(pictures[k]));
-        // The browser answers the file's bytes.
-        const QImage image = QImage::fromData(loaded.toByteArray());
+        const QImage image = doc->resource(QTextDocument::ImageResource, QUrl(pictures[k])).value<QImage>();
         QCOMPARE(image.size(), QSize(400, 300));
-        // Something was drawn: not every pixel is the corner's.
+        // In its frame, something was drawn: not every pixel inside is the background's.
+        QCOMPARE(image.pixelColor(0, 0), QColor(160, 160, 160));
+        const QRgb background = image.pixel(1, 1);
         bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; y += 2)
-            for (int x = 0; x < image.width() && !drawn; x += 2)
-                drawn = image.pixel(x, y) != image.pixel(0, 0);
+        for (int y = 1; y < image.height() - 1 && !drawn; ++y)
+            for (int x = 1; x < image.width() - 1 && !drawn; ++x)
+                drawn = image.pixel(x, y) != background;
         QVERIFY2(drawn, qPrintable(pictures[k]));
     }
 }

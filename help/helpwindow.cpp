@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -30,6 +32,7 @@ namespace {
 constexpr int kPageMarginTwips = 720;
 constexpr QSize kDefaultSize(820, 640);
 constexpr int kPanelWidth = 250;
+constexpr QColor kPictureFrame(160, 160, 160);
 
 // Links between topics: "sxhelp:" followed by the kind and the topic, as the help compiler
 // writes them.
@@ -56,12 +59,24 @@ void RemoveFragments(QTextDocument& doc, const std::function<bool(const QTextCha
     }
 }
 
-// A picture the folder does not have is left out rather than shown as a broken image: an
-// example the compiler refuses has none.
-void LeaveOutMissingPictures(QTextDocument& doc, const QString& folder) {
+// The pictures of [doc] from [folder], each in a thin frame so that a drawing on white shows
+// where its window ends. A picture the folder does not have (an example the compiler refuses has
+// none) is left out rather than shown as a broken image.
+void FramePictures(QTextDocument& doc, const QString& folder) {
     const QDir dir(folder);
-    RemoveFragments(doc, [&dir](const QTextCharFormat& format) {
-        return format.isImageFormat() && !QFileInfo(dir.filePath(format.toImageFormat().name())).isFile();
+    RemoveFragments(doc, [&](const QTextCharFormat& format) {
+        if (!format.isImageFormat()) return false;
+        const QString name = format.toImageFormat().name();
+        QByteArray bytes;
+        QImage image;
+        if (!ReadHelpFile(dir.filePath(name), bytes) || !image.loadFromData(bytes)) return true;
+        image = image.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setPen(kPictureFrame);
+        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+        painter.end();
+        doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        return false;
     });
 }
 
@@ -137,8 +152,6 @@ void SX_HelpWindow::ShowTopic(const SX_HelpKind& kind, const QString& topic, con
                               const QByteArray& rtf) {
     if (folder != m_folder) {
         m_folder = folder;
-        // The topics' pictures are named relative to their folder.
-        m_view->setSearchPaths({folder});
         m_plainText.clear();
         FillTopicList();
     }
@@ -164,10 +177,8 @@ bool SX_HelpWindow::OpenFile(const QString& path) {
     QByteArray bytes;
     if (!ReadHelpFile(path, bytes)) return false;
     // The file's pictures are named relative to its folder.
-    const QString folder = QFileInfo(path).absolutePath();
-    m_view->setSearchPaths({folder});
     if (ReadRtf(std::string_view(bytes.constData(), size_t(bytes.size())), *m_view->document()).ok)
-        LeaveOutMissingPictures(*m_view->document(), folder);
+        FramePictures(*m_view->document(), QFileInfo(path).absolutePath());
     else
         m_view->setPlainText(QString::fromLocal8Bit(bytes));
     m_view->document()->setDocumentMargin(TwipsToPixels(kPageMarginTwips));
@@ -183,7 +194,7 @@ bool SX_HelpWindow::OpenFile(const QString& path) {
 void SX_HelpWindow::Display(const Place& place, const QByteArray& rtf) {
     QTextDocument* doc = m_view->document();
     ReadRtf(std::string_view(rtf.constData(), size_t(rtf.size())), *doc);
-    LeaveOutMissingPictures(*doc, m_folder);
+    FramePictures(*doc, m_folder);
     doc->setDocumentMargin(TwipsToPixels(kPageMarginTwips));
     doc->setModified(false);
     m_view->moveCursor(QTextCursor::Start);
