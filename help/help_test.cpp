@@ -117,6 +117,7 @@ private slots:
     void secondViewerHandsItsTopicOver();
     void picturesStayInsideTheirFolder_data();
     void picturesStayInsideTheirFolder();
+    void picturesWithNothingToShowAreLeftOut();
     void lessonShowsThePicturesOfItsSteps();
     void openInEditorStartsTheEnvironment_data();
     void openInEditorStartsTheEnvironment();
@@ -542,6 +543,42 @@ void HelpTest::picturesStayInsideTheirFolder() {
                 images << it.fragment().charFormat().toImageFormat().name();
     QCOMPARE(images, image.isEmpty() ? QStringList() : QStringList{image});
     QCOMPARE(doc.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("ab"));
+}
+
+void HelpTest::picturesWithNothingToShowAreLeftOut() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pictures")));
+    QImage drawn(40, 30, QImage::Format_RGB32), white(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    drawn.setPixel(20, 15, qRgb(0, 0, 0));
+    white.fill(Qt::white);
+    QVERIFY(drawn.save(dir.filePath(QStringLiteral("pictures/drawn.png"))));
+    QVERIFY(white.save(dir.filePath(QStringLiteral("pictures/white.png"))));
+    auto field = [](const char* name) {
+        return QByteArray("{\\field{\\*\\fldinst INCLUDEPICTURE \"pictures/") + name + ".png\"}{\\fldrslt }}";
+    };
+    WriteFile(dir.filePath(QStringLiteral("0.SXH")), Scrambled("{\\rtf1 "));
+    WriteFile(dir.filePath(QStringLiteral("TPictures.SXH")),
+              Scrambled("a" + field("drawn") + "b" + field("white") + "c" + field("missing") + "d\\par " +
+                        field("white") + "\\par\\sa200 e}"));
+    SX_HelpWindow window;
+    QVERIFY(window.OpenTopic(*FindHelpKind(QStringLiteral("Topic")), QStringLiteral("Pictures"), dir.path()));
+    QTextDocument* doc = window.view()->document();
+    QStringList images;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                images << it.fragment().charFormat().toImageFormat().name();
+    QCOMPARE(images, QStringList{QStringLiteral("pictures/drawn.png")});
+    // A paragraph of nothing but a picture left out goes with it; the next keeps its own format.
+    QCOMPARE(doc->toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("abcd\ne"));
+    QCOMPARE(doc->lastBlock().blockFormat().bottomMargin(), TwipsToPixels(200));
+    // The one shown is framed; what was drawn inside the frame stays.
+    const QImage shown = doc->resource(QTextDocument::ImageResource, QUrl(images[0])).value<QImage>();
+    QCOMPARE(shown.pixelColor(0, 0), QColor(160, 160, 160));
+    QCOMPARE(shown.pixelColor(39, 29), QColor(160, 160, 160));
+    QCOMPARE(shown.pixel(20, 15), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(1, 1), qRgb(255, 255, 255));
 }
 
 void HelpTest::lessonShowsThePicturesOfItsSteps() {

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextBlock>
@@ -25,6 +26,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,9 +45,10 @@ QString Key(const SX_HelpKind& kind, const QString& topic) {
     return kind.prefix + topic;
 }
 
-// Removes the fragments of [doc] whose format [drop] names.
+// Removes the fragments of [doc] whose format [drop] names, and a paragraph they leave empty.
 void RemoveFragments(QTextDocument& doc, const std::function<bool(const QTextCharFormat&)>& drop) {
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = doc.begin(); block.isValid();) {
+        bool removed = false;
         for (auto it = block.begin(); !it.atEnd();) {
             const QTextFragment fragment = it.fragment();
             ++it;
@@ -53,29 +57,57 @@ void RemoveFragments(QTextDocument& doc, const std::function<bool(const QTextCha
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
+            removed = true;
             // The block's fragments changed: look at it again from its start.
             it = block.begin();
         }
+        if (removed && block.length() == 1 && block.next().isValid()) {
+            // The next paragraph moves up into this one, keeping its own format, and is looked at
+            // in its turn.
+            const int at = block.position();
+            const QTextBlockFormat format = block.next().blockFormat();
+            QTextCursor cursor(block);
+            cursor.deleteChar();
+            cursor.setBlockFormat(format);
+            block = doc.findBlock(at);
+            continue;
+        }
+        block = block.next();
     }
+}
+
+// Whether nothing was drawn on [image]: every pixel is the white of a new RUN window.
+bool NothingDrawn(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return pixel == 0xFFFFFFFFu; }))
+            return false;
+    }
+    return true;
 }
 
 // The pictures of [doc] from [folder], each in a thin frame so that a drawing on white shows
 // where its window ends. A picture the folder does not have (an example the compiler refuses has
-// none) is left out rather than shown as a broken image.
+// none) is left out rather than shown as a broken image, and so is one with nothing drawn on it
+// (an example that only computes): an empty window would say nothing.
 void FramePictures(QTextDocument& doc, const QString& folder) {
     const QDir dir(folder);
+    QSet<QString> framed; // a picture named again is read once
     RemoveFragments(doc, [&](const QTextCharFormat& format) {
         if (!format.isImageFormat()) return false;
         const QString name = format.toImageFormat().name();
+        if (framed.contains(name)) return false;
         QByteArray bytes;
         QImage image;
         if (!ReadHelpFile(dir.filePath(name), bytes) || !image.loadFromData(bytes)) return true;
         image = image.convertToFormat(QImage::Format_RGB32);
+        if (NothingDrawn(image)) return true;
         QPainter painter(&image);
         painter.setPen(kPictureFrame);
         painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
         painter.end();
         doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        framed.insert(name);
         return false;
     });
 }

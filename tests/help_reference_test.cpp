@@ -207,6 +207,13 @@ TEST(HelpReference, EveryExampleHasItsPictureAndLink) {
             EXPECT_EQ(marks.links[k], name);
             EXPECT_NE(text.find("sxexample:" + name + "\"}{\\fldrslt{\\ul\\cf2 Open in editor}}}"),
                       std::string::npos);
+            // An example that ends with an error says with which message.
+            const size_t error = expectations[k].find("error:");
+            if (error != std::string::npos) {
+                const std::string message = expectations[k].substr(error + 6);
+                const size_t start = message.find_first_not_of(' ');
+                EXPECT_NE(text.find("Message:} {\\cf5 " + message.substr(start, 20)), std::string::npos);
+            }
             const fs::path program = HelpDir() / "examples" / (name + ".SX");
             ASSERT_TRUE(fs::is_regular_file(program));
             const fs::path picture = HelpDir() / marks.pictures[k];
