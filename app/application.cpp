@@ -74,6 +74,8 @@ const QString kLineNumbersKey = QStringLiteral("Settings/lineNumbers");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kNoSplashOption = QStringLiteral("no-splash");
 const QString kExitWhenShownOption = QStringLiteral("exit-when-shown");
+// The help viewer's "Open in editor" starts the environment with this option.
+const QString kExampleOption = QStringLiteral("example");
 
 // A page of what the inspector shows, read in the Expression Evaluator's context: the paused
 // program's, or one over [variables] (see SX_EvalContext).
@@ -86,15 +88,18 @@ SX_InspectPage InspectedPage(SX_RunThread& thread, SX_AArray* variables, const S
 } // namespace
 
 std::vector<QCommandLineOption> StartOptionList() {
-    return {QCommandLineOption(kNoSplashOption, QStringLiteral("leave out the start-up screen")),
-            QCommandLineOption(
-                kExitWhenShownOption,
-                QStringLiteral("end once the main window has been painted, to time the start-up"))};
+    return {
+        QCommandLineOption(kNoSplashOption, QStringLiteral("leave out the start-up screen")),
+        QCommandLineOption(kExitWhenShownOption,
+                           QStringLiteral("end once the main window has been painted, to time the start-up")),
+        QCommandLineOption(kExampleOption, QStringLiteral("open a copy of PROGRAM as a new untitled program"),
+                           QStringLiteral("PROGRAM"))};
 }
 
 SX_StartOptions StartOptionsOf(const QCommandLineParser& parser) {
     SX_StartOptions options;
     options.files = parser.positionalArguments();
+    options.examples = parser.values(kExampleOption);
     options.splash = !parser.isSet(kNoSplashOption);
     options.exitWhenShown = parser.isSet(kExitWhenShownOption);
     return options;
@@ -179,13 +184,13 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_control = std::make_unique<SX_RunControl>();
     // 19 before 18: the frame is shown first, as child frames are placed in its client area.
     m_frame->show();
-    // 18. The command line: the named files through the open dispatch, or a new document.
-    if (options.files.isEmpty()) {
-        FileNew();
-    } else {
-        for (const QString& file : options.files)
-            OpenDocumentFile(file);
-    }
+    // 18. The command line: the named files through the open dispatch and the examples as new
+    // programs, or a new document.
+    if (options.files.isEmpty() && options.examples.isEmpty()) FileNew();
+    for (const QString& file : options.files)
+        OpenDocumentFile(file);
+    for (const QString& example : options.examples)
+        OpenExample(example);
     // What an abnormal end of an earlier session left behind.
     OfferRecoveredDocuments();
     m_frame->UpdateCommands();

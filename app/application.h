@@ -44,6 +44,7 @@ class SX_StartScreen;
 // What the command line asks for.
 struct SX_StartOptions {
     QStringList files;
+    QStringList examples;       // --example FILE: opened as new untitled programs
     bool splash = true;         // --no-splash turns the start-up screen off
     bool exitWhenShown = false; // --exit-when-shown: end as soon as the main window is shown
 };

@@ -60,8 +60,10 @@ _scribbix_SX() {
     local cur prev
     COMPREPLY=()
     _scribbix_words
-    if [[ $cur == -* ]]; then
-        _scribbix_offer --no-splash --exit-when-shown --help --version
+    if [[ $prev == --example ]]; then
+        _scribbix_files SX
+    elif [[ $cur == -* ]]; then
+        _scribbix_offer --no-splash --exit-when-shown --example --help --version
     else
         _scribbix_files SX BMP WAV
     fi

@@ -169,6 +169,13 @@ QList<SX_TopicEntry> ReadTopicIndex(const QString& folder) {
     return entries;
 }
 
+QString ExampleProgram(const QString& folder, const QString& name) {
+    if (!SafeTopicName(name)) return {};
+    const QFileInfo program(
+        QDir(folder).filePath(QStringLiteral("examples/") + name + QStringLiteral(".SX")));
+    return program.isFile() ? program.absoluteFilePath() : QString();
+}
+
 bool RestoreWindowRectAllowed(const SX_WindowRect& saved, const QRect& workArea) {
     const SX_WindowRect area = SX_WindowRect::fromRect(workArea);
     return saved.right > 0 && saved.bottom > 0 && saved.left >= area.left && saved.top >= area.top &&
