@@ -80,12 +80,14 @@ run: build
 	  $(BUILD)/bin/sxrun --png $(BUILD)/example.png $(EXAMPLE) && echo "Wrote $(BUILD)/example.png"; \
 	fi
 
-bench: deps
+bench: deps web tests/web/node_modules/.package-lock.json
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@if [ -x bench/run_programs.sh ]; then bench/run_programs.sh $(BUILD)/bin/sxrun; fi
 	@bench/grade_class.sh $(BUILD)/bin 1000
+	@echo "== the browser build against sxrun"
+	@node tests/web/bench.mjs --web $(WEB_OUT) --sxrun $(BUILD)/bin/sxrun --programs bench/programs
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSX_SANITIZE=address

@@ -23,6 +23,7 @@ const page = {
   core: null,
   program: null,
   lastResult: null,
+  firstRunEnded: 0,
   running: null, // the run going on: a promise of its result
   // Resolves with the result of the run it starts.
   async run() {
@@ -32,6 +33,8 @@ const page = {
     const result = await this.running;
     this.running = null;
     if (result) {
+      // The time since the page began to load, for the benchmarks.
+      if (!this.firstRunEnded) this.firstRunEnded = performance.now();
       this.lastResult = result;
       document.getElementById('report').textContent = result.report;
     }
