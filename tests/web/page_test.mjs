@@ -174,6 +174,26 @@ async function main() {
       const expected = 'outcome: finished\ni = 3000000\ns = 3000000\n';
       check('continue ends the run', result.report === expected, firstDifference(result.report, expected));
     }
+
+    // A recursion deeper than the browser's stack ends with the language's error, whether the
+    // language's check or the browser's own stack stops it, and the next run starts afresh.
+    if (wanted('stack')) {
+      await open('index.html');
+      const nested = '1 + ('.repeat(15) + 'f(n - 1)' + ')'.repeat(15);
+      const shapes = [`Return 1 + f(n - 1)`, `Return ${nested}`];
+      for (const shape of shapes) {
+        const program = `Function f(n)\n  If n = 0\n    Return 0\n  ${shape}\nx = f(1000000)\n`;
+        const [deep, next] = await page.evaluate(async (text) => {
+          const deep = await window.sxPage.core.run(text, {vars: true});
+          const next = await window.sxPage.core.run('x = 1\n', {vars: true});
+          return [deep, next];
+        }, program);
+        check(`deep recursion ends the run (${shape.length > 20 ? 'nested operators' : 'plain calls'})`,
+              deep.outcome === 'error' && deep.message.startsWith('Scribbix ran out of stack space.') &&
+                  next.report === 'outcome: finished\nx = 1\n',
+              JSON.stringify([deep.report.slice(0, 200), next.report]));
+      }
+    }
   } finally {
     await browser.close();
     server.close();

@@ -50,7 +50,12 @@ var SXCore = (function () {
     return result;
   }
 
-  function wrap(module) {
+  // The browser's own stack ran out under the run (a recursion of a shape that uses it faster
+  // than the language's check expects): the module is left as the throw left it, so the next
+  // run gets a new one.
+  var kStackReport = 'outcome: error\nmessage: Scribbix ran out of stack space.\n';
+
+  function wrap(module, options) {
     function call(name, program, extra, async) {
       var bytes = bytesOf(program);
       var at = module._malloc(bytes.length + 1);
@@ -67,11 +72,14 @@ var SXCore = (function () {
       var args = [at, bytes.length].concat(extra);
       var types = args.map(function () { return 'number'; });
       if (!async) return done(module.ccall(name, 'number', types, args));
-      return Promise.resolve(module.ccall(name, 'number', types, args, {async: true})).then(done);
+      // A throw before the run's first turn rejects the promise too.
+      return new Promise(function (resolve) {
+        resolve(module.ccall(name, 'number', types, args, {async: true}));
+      }).then(done);
     }
     var running = false;
     return {
-      module: module,
+      get module() { return module; },
       compile: function (program) {
         var report = call('sx_compile', program, [], false);
         return report ? parse(report) : null;
@@ -84,8 +92,15 @@ var SXCore = (function () {
           running = false;
           return parse(report);
         }, function (error) {
-          running = false;
-          throw error;
+          if (!(error instanceof RangeError)) {
+            running = false;
+            throw error;
+          }
+          return SXCoreModule(Object.assign({}, options)).then(function (fresh) {
+            module = fresh;
+            running = false;
+            return parse(kStackReport);
+          });
         });
       },
       stop: function () { module._sx_stop(); },
@@ -99,7 +114,12 @@ var SXCore = (function () {
   }
 
   return {
-    load: function (options) { return SXCoreModule(options || {}).then(wrap); },
+    load: function (options) {
+      options = options || {};
+      return SXCoreModule(Object.assign({}, options)).then(function (module) {
+        return wrap(module, options);
+      });
+    },
   };
 })();
 if (typeof module === 'object' && module.exports) module.exports.SXCore = SXCore;

@@ -29,9 +29,12 @@ namespace {
 constexpr double kWorkMs = 8;
 // Statements between two looks at the clock, which is a call out of WebAssembly.
 constexpr int kStatementsPerLook = 256;
-// What the run's calls keep free below the deepest one (as on the desktop: a statement and
-// a built-in).
-constexpr uintptr_t kStackReserve = uintptr_t(1) << 20;
+// What the run's calls keep free below the deepest one. The browser's own stack for
+// WebAssembly's calls (about 1 MB in Chromium, which no page can change) is what a deep
+// recursion uses up first, at about 1700 calls of a user function; of the 1 MB stack that
+// variables live on, a recursion gets about 1300 calls' worth, so the language's own "out of
+// stack space" comes first.
+constexpr uintptr_t kStackReserve = uintptr_t(384) << 10;
 
 enum class RunControl : int32_t { Idle = 0, Running = 1, Paused = 2 };
 
