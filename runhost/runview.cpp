@@ -11,6 +11,7 @@
 #include "runhost/messagebox.h"
 #include "runhost/runanimation.h"
 #include "runhost/runcontrol.h"
+#include "runhost/rundescribe.h"
 #include "runhost/rundoc.h"
 #include "runhost/runink.h"
 #include "runhost/runsource.h"
@@ -66,6 +67,7 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    setAccessibleName(tr("Drawing"));
     m_hBar = new QScrollBar(Qt::Horizontal, this);
     m_vBar = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {m_hBar, m_vBar}) {
@@ -235,6 +237,7 @@ void SX_RunView::TakeFinishedRun() {
     thread.ReleaseRun(*request);
     m_doc.m_request.reset();
     m_ink->RunEnded(outcome);
+    AnnounceDrawing(*this);
     m_resizing = false;
     m_frameTimer.stop();
     // The pause's highlight goes; the one the error dialog asked for comes after it.
