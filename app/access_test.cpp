@@ -5,20 +5,36 @@
 #include "app/inspector.h"
 #include "app/interfacesize.h"
 #include "app/test_support.h"
+#include "editor/finddialog.h"
+#include "editor/mediadialogs.h"
+#include "editor/mediawizard.h"
+#include "runhost/askdialog.h"
+#include "runhost/errdialog.h"
+#include "runhost/runanimation.h"
 #include "runhost/rundescribe.h"
+#include "runhost/runexport.h"
+#include "runhost/runink.h"
+#include "runhost/runprint.h"
 #include "runhost/runview.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+
 #include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
 namespace {
+
+// The focusable controls shown under [root] that have no accessible name, by class and name.
+QStringList Unnamed(QWidget& root);
 
 QString AccessibleName(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -30,13 +46,33 @@ QString AccessibleDescription(QObject* object) {
     return iface ? iface->text(QAccessible::Description) : QString();
 }
 
+QStringList Unnamed(QWidget& root) {
+    QStringList unnamed;
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
+        // A spin box speaks for the text field inside it.
+        if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        if (AccessibleName(w).isEmpty())
+            unnamed << QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()),
+                                                   w->objectName());
+    }
+    return unnamed;
+}
+
+using DialogMaker = std::function<QDialog*(Started&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(DialogMaker)
 
 class AccessTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void everyToolbarButtonAndViewIsNamed();
+    void everyControlOfTheWindowIsNamed();
+    void everyControlOfTheDialogsIsNamed_data();
+    void everyControlOfTheDialogsIsNamed();
     void caretPlaceIsTold();
     void drawingIsDescribed();
     void interfaceSizeScalesAndIsKept_data();
@@ -66,6 +102,72 @@ void AccessTest::everyToolbarButtonAndViewIsNamed() {
     for (const char* name : {"variables", "calls", "pens"})
         QVERIFY2(!AccessibleName(s.frame().inspector().findChild<QWidget*>(QLatin1String(name))).isEmpty(),
                  name);
+}
+
+void AccessTest::everyControlOfTheWindowIsNamed() {
+    Roomy s;
+    SX_ChildFrameRun* run = RunToEnd(s, "Forward 10\r\n");
+    QVERIFY(run);
+    s.frame().activeEditFrame();
+    run->view().ink().setTimelineShown(true);
+    s.frame().inspector().show();
+    const QStringList unnamed = Unnamed(s.frame());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+}
+
+void AccessTest::everyControlOfTheDialogsIsNamed_data() {
+    QTest::addColumn<DialogMaker>("make");
+    QTest::newRow("find") << DialogMaker([](Started& s) -> QDialog* {
+        static SX_Search last;
+        return new SX_FindDialog(
+            SX_FindDialog::Mode::Find, last, [&s] { return &s.view(); }, &s.frame());
+    });
+    QTest::newRow("replace") << DialogMaker([](Started& s) -> QDialog* {
+        static SX_Search last;
+        return new SX_FindDialog(
+            SX_FindDialog::Mode::Replace, last, [&s] { return &s.view(); }, &s.frame());
+    });
+    QTest::newRow("rename") << DialogMaker(
+        [](Started& s) -> QDialog* { return new SX_RenameDlg(QStringLiteral("New name:"), &s.frame()); });
+    QTest::newRow("import picture") << DialogMaker([](Started& s) -> QDialog* {
+        return new SX_PictureImportDlg(QStringLiteral("sun"), 40, 30, 0, 0, &s.frame());
+    });
+    QTest::newRow("import sound") << DialogMaker([](Started& s) -> QDialog* {
+        return new SX_SoundImportDlg(QStringLiteral("ding.wav"), QStringLiteral("ding"), 1000, true,
+                                     &s.frame());
+    });
+    QTest::newRow("sounds and pictures") << DialogMaker(
+        [](Started& s) -> QDialog* { return new SX_MediaWizard(s.app.mediaCommands(), &s.frame()); });
+    QTest::newRow("export size") << DialogMaker([](Started& s) -> QDialog* {
+        return new SX_ExportSizeDialog({640, 480}, true, &s.frame());
+    });
+    QTest::newRow("export animation") << DialogMaker([](Started& s) -> QDialog* {
+        return new SX_AnimationDialog({640, 480}, SX_AnimationFormat::Gif, &s.frame());
+    });
+    QTest::newRow("extended print") << DialogMaker(
+        [](Started& s) -> QDialog* { return new SX_RunPrintDialog(4800, 6400, true, &s.frame()); });
+    QTest::newRow("run-time error") << DialogMaker([](Started& s) -> QDialog* {
+        return new SX_ERR_Dlg(0, QStringLiteral("Division by zero"), QStringLiteral("line 3"), &s.frame());
+    });
+    QTest::newRow("form") << DialogMaker([](Started& s) -> QDialog* {
+        return new SX_ASK_Dlg(QStringLiteral("Your name"), {QStringLiteral("First"), QStringLiteral("Last")},
+                              &s.frame());
+    });
+    QTest::newRow("describe drawing") << DialogMaker([](Started& s) -> QDialog* {
+        return new SX_DescribeDialog(QStringLiteral("a red dot"), &s.frame());
+    });
+}
+
+void AccessTest::everyControlOfTheDialogsIsNamed() {
+    QFETCH(DialogMaker, make);
+    Started s;
+    NewProgram(s.app, "Forward 10\r\n");
+    std::unique_ptr<QDialog> dialog(make(s));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(!AccessibleName(dialog.get()).isEmpty());
+    const QStringList unnamed = Unnamed(*dialog);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 void AccessTest::caretPlaceIsTold() {
@@ -114,15 +216,18 @@ void AccessTest::drawingIsDescribed() {
 void AccessTest::interfaceSizeScalesAndIsKept_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<int>("kept");
-    QTest::newRow("150 %") << 150 << 150;
-    QTest::newRow("200 %, the most") << 200 << 200;
-    QTest::newRow("above the range: 200 %") << 300 << 200;
-    QTest::newRow("below the range: 100 %") << 50 << 100;
+    QTest::addColumn<QString>("helpScale"); // the help viewer's, a program of its own
+    QTest::newRow("150 %") << 150 << 150 << QStringLiteral("1.5");
+    QTest::newRow("200 %, the most") << 200 << 200 << QStringLiteral("2");
+    QTest::newRow("above the range: 200 %") << 300 << 200 << QStringLiteral("2");
+    QTest::newRow("below the range: 100 %") << 50 << 100 << QString();
 }
 
 void AccessTest::interfaceSizeScalesAndIsKept() {
     QFETCH(int, percent);
     QFETCH(int, kept);
+    QFETCH(QString, helpScale);
+    QCOMPARE(InterfaceScaleFactor(kept), helpScale);
     qreal basePoints = 0;
     {
         Started s;

@@ -60,6 +60,7 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
     m_state->setAccessibleDescription(tr("Program state"));
     layout->addWidget(m_state);
     auto* tabs = new QTabWidget(body);
+    tabs->setAccessibleName(tr("Inspector pages"));
     m_variables =
         MakeTree(QStringLiteral("variables"), {QStringLiteral("Name"), QStringLiteral("Value")}, tabs);
     m_calls =
