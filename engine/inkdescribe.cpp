@@ -84,6 +84,11 @@ constexpr double kAcross = 0.9;
 constexpr double kNoOffset = 2;
 // Most phrases read out; the rest are counted.
 constexpr size_t kMostPhrases = 20;
+// Most shape pairs looked at for what a group stands on: the words come at once after a run.
+constexpr size_t kMostComparisons = size_t(1) << 22;
+// Most primitives described: the latest, which lie on top. A drawing of more is read out from
+// these (a few hundred thousand lines say no more than a hundred thousand do).
+constexpr size_t kMostPieces = 100000;
 
 double Distance(SX_Point a, SX_Point b) {
     return std::hypot(double(a.x - b.x), double(a.y - b.y));
@@ -427,17 +432,63 @@ struct Group {
     Box box;
 };
 
+// The two sizes the words give of [s] (0 for none): side, radius or length; or width and height.
+std::pair<double, double> Sizes(const Shape& s) {
+    switch (s.form) {
+    case Form::Line:
+    case Form::Arc:
+    case Form::Circle:
+    case Form::Square:
+    case Form::Regular:
+    case Form::Star:
+        return {s.size, 0};
+    case Form::Dot:
+    case Form::Text:
+        return {0, 0};
+    default:
+        return {s.width, s.height};
+    }
+}
+
+// A size's bin, as wide as the same-size tolerance there: steps of kSameSizePixels while that
+// is the larger, then steps of kSameSizeShare. Alike sizes are in the same bin or the next one.
+long SizeBin(double size) {
+    constexpr double kShareFrom = kSameSizePixels / kSameSizeShare;
+    if (size < kShareFrom) return std::lround(size / kSameSizePixels);
+    return std::lround(kShareFrom / kSameSizePixels +
+                       std::log(size / kShareFrom) / std::log1p(kSameSizeShare));
+}
+
+// Shapes alike in all but size, in the size bins of their first member.
+using GroupKey = std::tuple<int, int, bool, bool, bool, std::string, long, long>;
+
+GroupKey KeyOf(const Shape& s, long bin1, long bin2) {
+    return {int(s.form), s.sides, s.filled, s.patterned, s.outline.has_value(), s.text, bin1, bin2};
+}
+
 std::vector<Group> GroupsOf(const std::vector<Shape>& shapes) {
     std::vector<Group> groups;
+    // Looking a shape up in its bins and the next ones keeps the grouping near linear however
+    // many shapes there are.
+    std::map<GroupKey, size_t> byKey;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [&](const Group& g) { return Alike(shapes[g.members[0]], shapes[i]); });
-        if (it == groups.end()) {
+        const auto [size1, size2] = Sizes(shapes[i]);
+        const long bin1 = SizeBin(size1), bin2 = SizeBin(size2);
+        std::optional<size_t> found;
+        for (long d1 = -1; d1 <= 1 && !found; ++d1)
+            for (long d2 = -1; d2 <= 1 && !found; ++d2) {
+                auto it = byKey.find(KeyOf(shapes[i], bin1 + d1, bin2 + d2));
+                if (it != byKey.end() && Alike(shapes[groups[it->second].members[0]], shapes[i]))
+                    found = it->second;
+            }
+        if (!found) {
+            byKey.try_emplace(KeyOf(shapes[i], bin1, bin2), groups.size());
             groups.push_back({{i}, shapes[i].box});
             continue;
         }
-        it->members.push_back(i);
-        Box& b = it->box;
+        Group& group = groups[*found];
+        group.members.push_back(i);
+        Box& b = group.box;
         b = {std::min(b.left, shapes[i].box.left), std::min(b.top, shapes[i].box.top),
              std::max(b.right, shapes[i].box.right), std::max(b.bottom, shapes[i].box.bottom)};
     }
@@ -642,11 +693,16 @@ public:
         for (size_t g = 0; g < m_groups.size(); ++g)
             for (size_t m : m_groups[g].members)
                 m_groupOf[m] = g;
+        for (size_t i = 0; i < m_shapes.size(); ++i)
+            if (m_shapes[i].filled && !Ground(m_shapes[i])) m_holders.push_back(i);
     }
 
-    std::vector<std::string> Phrases() const {
+    size_t groups() const { return m_groups.size(); }
+
+    // The phrases of the first [most] groups.
+    std::vector<std::string> Phrases(size_t most) const {
         std::vector<std::string> phrases;
-        for (size_t g = 0; g < m_groups.size(); ++g)
+        for (size_t g = 0; g < m_groups.size() && g < most; ++g)
             phrases.push_back(Phrase(g));
         return phrases;
     }
@@ -660,10 +716,10 @@ private:
     // The group of the smallest filled shape drawn before [m] that holds it.
     std::optional<size_t> Holder(size_t m) const {
         std::optional<size_t> best;
-        for (size_t i = 0; i < m; ++i) {
+        for (size_t i : m_holders) {
+            if (i >= m) break;
             const Shape& s = m_shapes[i];
-            if (!s.filled || Ground(s) || m_groupOf[i] == m_groupOf[m] || !s.box.Contains(m_shapes[m].box, 1))
-                continue;
+            if (m_groupOf[i] == m_groupOf[m] || !s.box.Contains(m_shapes[m].box, 1)) continue;
             if (!best ||
                 s.box.width() * s.box.height() < m_shapes[*best].box.width() * m_shapes[*best].box.height())
                 best = i;
@@ -705,6 +761,8 @@ private:
 
     std::string Relation(size_t g) const {
         const Group& group = m_groups[g];
+        // Too many to compare, they stand on nothing in particular.
+        if (group.members.size() * m_holders.size() > kMostComparisons) return {};
         constexpr size_t kNone = size_t(-1);
         const size_t holder = Holder(group.members[0]).value_or(kNone);
         const bool shared = std::all_of(group.members.begin(), group.members.end(),
@@ -771,13 +829,15 @@ private:
     std::vector<Group> m_groups;
     SX_Size m_canvas;
     std::vector<size_t> m_groupOf;
+    std::vector<size_t> m_holders; // the filled shapes that are not grounds, in drawing order
 };
 
 } // namespace
 
-std::vector<SX_InkPiece> InkPieces(const SX_InkRecord& record) {
+std::vector<SX_InkPiece> InkPieces(const SX_InkRecord& record, size_t most) {
     std::vector<SX_InkPiece> pieces;
-    for (size_t i = record.coarse(); i < record.total(); ++i) {
+    const size_t first = std::max(record.coarse(), record.total() - std::min(record.total(), most));
+    for (size_t i = first; i < record.total(); ++i) {
         const SX_InkPrimitive& prim = record.at(i);
         SX_InkPiece p;
         p.kind = record.kind(i);
@@ -814,20 +874,26 @@ std::vector<SX_InkPiece> InkPieces(const SX_InkRecord& record) {
 std::string DescribeDrawing(std::span<const SX_InkPiece> pieces, SX_Size canvas) {
     const Scene scene = ShapesOf(pieces, canvas);
     std::vector<std::string> phrases;
-    if (scene.background && ColourName(*scene.background) != std::string("white"))
+    const bool coloured = scene.background && ColourName(*scene.background) != std::string("white");
+    if (coloured)
         phrases.push_back(Article(ColourName(*scene.background)) + ColourName(*scene.background) +
                           " background");
-    for (std::string& phrase : Describer(scene, canvas).Phrases())
+    const Describer describer(scene, canvas);
+    for (std::string& phrase : describer.Phrases(kMostPhrases - phrases.size()))
         phrases.push_back(std::move(phrase));
     if (phrases.empty()) return "nothing is drawn";
     std::string out;
-    for (size_t i = 0; i < phrases.size() && i < kMostPhrases; ++i)
-        out += (i ? "; " : "") + phrases[i];
-    if (phrases.size() > kMostPhrases)
-        out += "; and " + std::to_string(phrases.size() - kMostPhrases) + " more";
+    for (const std::string& phrase : phrases)
+        out += (out.empty() ? "" : "; ") + phrase;
+    const size_t said = phrases.size() - (coloured ? 1 : 0);
+    if (describer.groups() > said) out += "; and " + std::to_string(describer.groups() - said) + " more";
     return out;
 }
 
 std::string DescribeDrawing(const SX_InkRecord& record) {
-    return DescribeDrawing(InkPieces(record), record.canvasSize());
+    const std::vector<SX_InkPiece> pieces = InkPieces(record, kMostPieces);
+    const std::string words = DescribeDrawing(pieces, record.canvasSize());
+    if (pieces.size() == record.total()) return words;
+    return "a drawing of " + std::to_string(record.total()) + " steps, of which the last " +
+           std::to_string(pieces.size()) + " show: " + words;
 }

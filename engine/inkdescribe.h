@@ -28,9 +28,10 @@ struct SX_InkPiece {
     std::uint32_t context = 0; // the statement and calls that drew it
 };
 
-// The kept primitives of [record], in drawing order.
-std::vector<SX_InkPiece> InkPieces(const SX_InkRecord& record);
+// The last [most] kept primitives of [record], in drawing order.
+std::vector<SX_InkPiece> InkPieces(const SX_InkRecord& record, size_t most);
 
 // What [pieces] drawn in a window of [canvas] show, phrases separated by "; ".
 std::string DescribeDrawing(std::span<const SX_InkPiece> pieces, SX_Size canvas);
+// The same of [record]'s latest primitives, saying so when they are not all it drew.
 std::string DescribeDrawing(const SX_InkRecord& record);
