@@ -406,32 +406,6 @@ bool SameSize(double a, double b) {
     return std::abs(a - b) <= std::max(kSameSizePixels, kSameSizeShare * std::max(a, b));
 }
 
-bool Alike(const Shape& a, const Shape& b) {
-    if (a.form != b.form || a.sides != b.sides || a.filled != b.filled || a.patterned != b.patterned ||
-        a.outline.has_value() != b.outline.has_value() || a.text != b.text)
-        return false;
-    // Only what the words say: a turned square is as wide as its box, not its side.
-    switch (a.form) {
-    case Form::Line:
-    case Form::Arc:
-    case Form::Circle:
-    case Form::Square:
-    case Form::Regular:
-    case Form::Star:
-        return SameSize(a.size, b.size);
-    case Form::Dot:
-    case Form::Text:
-        return true;
-    default:
-        return SameSize(a.width, b.width) && SameSize(a.height, b.height);
-    }
-}
-
-struct Group {
-    std::vector<size_t> members; // indices of shapes, in drawing order
-    Box box;
-};
-
 // The two sizes the words give of [s] (0 for none): side, radius or length; or width and height.
 std::pair<double, double> Sizes(const Shape& s) {
     switch (s.form) {
@@ -449,6 +423,21 @@ std::pair<double, double> Sizes(const Shape& s) {
         return {s.width, s.height};
     }
 }
+
+bool Alike(const Shape& a, const Shape& b) {
+    if (a.form != b.form || a.sides != b.sides || a.filled != b.filled || a.patterned != b.patterned ||
+        a.outline.has_value() != b.outline.has_value() || a.text != b.text)
+        return false;
+    // Only what the words say: a turned square is as wide as its box, not its side.
+    const auto [a1, a2] = Sizes(a);
+    const auto [b1, b2] = Sizes(b);
+    return SameSize(a1, b1) && SameSize(a2, b2);
+}
+
+struct Group {
+    std::vector<size_t> members; // indices of shapes, in drawing order
+    Box box;
+};
 
 // A size's bin, as wide as the same-size tolerance there: steps of kSameSizePixels while that
 // is the larger, then steps of kSameSizeShare. Alike sizes are in the same bin or the next one.
