@@ -177,12 +177,15 @@ void AccessTest::caretPlaceIsTold() {
     caret.setPosition(view.document()->findBlockByNumber(1).position() + 3);
     view.setTextCursor(caret);
     QCOMPARE(AccessibleDescription(&view), QStringLiteral("Line 2, column 4"));
+    // What a screen reader asks for when the events (which the offscreen platform does not
+    // pass on) tell it of a change.
+    QWidget* pane = s.frame().findChild<QWidget*>(QStringLiteral("caret"));
     s.frame().UpdateCommands();
-    QCOMPARE(AccessibleName(s.frame().findChild<QWidget*>(QStringLiteral("caret"))),
-             QStringLiteral("Line 2, column 4"));
+    QCOMPARE(AccessibleName(pane), QStringLiteral("Line 2, column 4"));
+    QWidget* message = s.frame().findChild<QWidget*>(QStringLiteral("message"));
     s.frame().setStatusText(QStringLiteral("Ready"));
-    QCOMPARE(AccessibleName(s.frame().findChild<QWidget*>(QStringLiteral("message"))),
-             QStringLiteral("Ready"));
+    QCOMPARE(AccessibleName(message), QStringLiteral("Ready"));
+    QCOMPARE(AccessibleDescription(message), QStringLiteral("Status"));
 }
 
 void AccessTest::drawingIsDescribed() {
