@@ -196,6 +196,8 @@ void SX_RunView::StartRun() {
     request.canvas = m_canvas.get();
     request.canvasUpToDate = &m_canvasUpToDate;
     request.ink = m_ink->BeginRun();
+    // What the last run drew is gone from the window.
+    AnnounceDrawing(*this);
     request.pace = m_host.runPace();
     thread.PostRun(request);
     m_frameTimer.start();
@@ -695,14 +697,17 @@ void SX_RunView::contextMenuEvent(QContextMenuEvent* e) {
     QAction* timeline = menu.addAction(tr("Drawing &Timeline"));
     timeline->setCheckable(true);
     timeline->setChecked(m_ink->timelineShown());
+    QAction* describe = menu.addAction(tr("Des&cribe Drawing..."));
     which->setEnabled(m_ink->ready());
     timeline->setEnabled(m_ink->ready());
+    describe->setEnabled(m_ink->ready());
     menu.addSeparator();
     QAction* animation = menu.addAction(tr("Export &Animation..."));
     animation->setEnabled(CanvasShown());
     QAction* chosen = menu.exec(e->globalPos());
     if (chosen == which) m_ink->setWhichMode(!m_ink->whichMode());
     if (chosen == timeline) m_ink->setTimelineShown(!m_ink->timelineShown());
+    if (chosen == describe) ShowDrawingDescription(*this);
     if (chosen == animation) ExportAnimation(*this);
     m_host.RunStateChanged();
 }
