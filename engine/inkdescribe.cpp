@@ -1,11 +1,11 @@
 // Describe Drawing: pieces to shapes, shapes to groups, groups to phrases.
 //
 // A fill statement leaves three things in the record: the lines its body drew, the polygon, and
-// the same lines drawn again over the polygon with the fill statement's context. A line drawn
-// again exactly is one line, so the first ones go; the lines after the polygon with its context
-// are its outline. The polygon starts where the pen stood when the fill began, even when the
-// body first moved the pen up: a first point the rest of the polygon does not come back to
-// belongs to no edge.
+// the same lines drawn again over the polygon with the fill statement's context. Those after the
+// polygon are its outline, and the body's copies of them go. Any other line drawn again exactly
+// is the line drawn first, so that a closed outline stays closed. The polygon starts where the pen stood when
+// the fill began, even when the body first moved the pen up: a first point the rest of the polygon does not
+// come back to belongs to no edge.
 //
 // Sizes and places are in pixels of the window, which are the program's units, rounded to
 // whole numbers; "the middle" is the window's centre, where the pen starts.
@@ -243,8 +243,9 @@ StrokeKey KeyOf(const SX_InkPiece& p) {
 Shape ArcShape(const SX_InkPiece& p) {
     Shape s;
     s.colour = p.colour;
-    s.box = BoxOfRect(p.box);
-    const double w = p.box.width(), h = p.box.height();
+    // The box's right and bottom edges are just outside the ink.
+    s.box = {double(p.box.left), double(p.box.top), double(p.box.right - 1), double(p.box.bottom - 1)};
+    const double w = s.box.width(), h = s.box.height();
     if (Near(p.points[0], p.points[1])) {
         SetRound(s, w, h);
         s.width = w;
@@ -304,16 +305,26 @@ Scene ShapesOf(std::span<const SX_InkPiece> pieces, SX_Size canvas) {
     Scene scene;
     const size_t n = pieces.size();
     std::vector<bool> used(n, false);
-    // The strokes drawn again later.
+    auto stroke = [&pieces](size_t i) {
+        return pieces[i].kind == SX_InkKind::Line || pieces[i].kind == SX_InkKind::Arc;
+    };
+    // 1. A fill's outline: the strokes after it with its context. The same strokes drawn by its
+    // body before it are the outline too.
+    std::vector<bool> outline(n, false);
     std::map<StrokeKey, size_t> last;
-    for (size_t i = 0; i < n; ++i)
-        if (pieces[i].kind == SX_InkKind::Line || pieces[i].kind == SX_InkKind::Arc) {
-            auto [it, added] = last.try_emplace(KeyOf(pieces[i]), i);
-            if (!added) {
-                used[it->second] = true;
-                it->second = i;
-            }
+    for (size_t i = 0; i < n; ++i) {
+        if (stroke(i)) last[KeyOf(pieces[i])] = i;
+        if (pieces[i].kind != SX_InkKind::Fill) continue;
+        for (size_t j = i + 1; j < n && pieces[j].context == pieces[i].context && stroke(j); ++j) {
+            outline[j] = true;
+            if (auto body = last.find(KeyOf(pieces[j])); body != last.end()) used[body->second] = true;
         }
+    }
+    // 2. Any other stroke drawn again exactly is the stroke drawn first.
+    std::map<StrokeKey, size_t> first;
+    for (size_t i = 0; i < n; ++i)
+        if (stroke(i) && !outline[i] && !used[i] && !first.try_emplace(KeyOf(pieces[i]), i).second)
+            used[i] = true;
     Chain chain;
     auto flush = [&] {
         if (chain.points.size() >= 2) scene.shapes.push_back(ChainShape(chain));
@@ -362,9 +373,7 @@ Scene ShapesOf(std::span<const SX_InkPiece> pieces, SX_Size canvas) {
             s.patterned = p.patterned;
             Classify(FillOutline(p.points), s);
             // The outline its statement drew over it.
-            for (size_t j = i + 1; j < n && pieces[j].context == p.context &&
-                                   (pieces[j].kind == SX_InkKind::Line || pieces[j].kind == SX_InkKind::Arc);
-                 ++j) {
+            for (size_t j = i + 1; j < n && outline[j]; ++j) {
                 if (!s.outline) s.outline = pieces[j].colour;
                 used[j] = true;
             }

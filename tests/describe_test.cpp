@@ -47,6 +47,14 @@ const DescribeCase kCases[] = {
      "a green 5-pointed star, side 100, centred 50 right of and 12 below the middle"},
     {"filled_triangle", nullptr, "Fill 1, 0, 0\n  Repeat 3\n    Forward 120\n    Left 120\n",
      "a filled red triangle, side 120, outlined in black, centred 60 right of and 52 above the middle"},
+    {"circle", nullptr, "Circle 50\nForward 2 * 3.14159265 * 50\n",
+     "a black circle, radius 50, centred 50 above the middle"},
+    {"square_stays_closed_when_a_side_is_drawn_again", nullptr,
+     "Repeat 4\n  Forward 100\n  Left 90\nLeft 90\nForward 100\nRight 30\nForward 100\nRight 120\nForward "
+     "100\n",
+     "a black square, side 100, centred 50 right of and 50 above the middle; a black path of 2 lines, 100 by "
+     "87, at "
+     "the top"},
     {"clear_wipes", nullptr, "Forward 50\nClear 0, 0, 1\n", "a blue background"},
     {"nothing", nullptr, "x = 1\n", "nothing is drawn"},
 };
