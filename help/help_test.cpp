@@ -11,6 +11,8 @@
 #include "help/topics.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -112,6 +114,7 @@ private slots:
     void windowRectangleRule();
     void placementIsStoredInTheWindowSection();
     void windowShowsATopicReadOnly();
+    void controlsAreNamedForScreenReaders();
     void linksBackAndForward();
     void filterKeepsTopicsThatMentionTheWord();
     void secondViewerHandsItsTopicOver();
@@ -457,6 +460,17 @@ void HelpTest::windowShowsATopicReadOnly() {
     QTest::keyClicks(window.view(), QStringLiteral("typed"));
     QTest::keyClick(window.view(), Qt::Key_Delete);
     QCOMPARE(doc->toPlainText(), before);
+}
+
+void HelpTest::controlsAreNamedForScreenReaders() {
+    SX_HelpWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), w->metaObject()->className());
+    }
 }
 
 void HelpTest::linksBackAndForward() {

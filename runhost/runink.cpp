@@ -53,6 +53,7 @@ std::optional<std::string> ReadFileText(const std::string& name) {
 
 SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drawingTimeline"));
+    setAccessibleName(tr("Drawing Timeline"));
     setAutoFillBackground(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -60,6 +61,7 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
         auto* b = new QToolButton(this);
         b->setIcon(style()->standardIcon(icon));
         b->setToolTip(tip);
+        b->setAccessibleName(tip);
         b->setObjectName(QLatin1String(name));
         b->setAutoRaise(true);
         row->addWidget(b);
@@ -72,10 +74,12 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     m_end = button(QStyle::SP_MediaSkipForward, tr("To the end"), "timelineEnd");
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("timelineSlider"));
+    m_slider->setAccessibleName(tr("Drawing step"));
     row->addWidget(m_slider, 1);
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("timelineSpeed"));
     m_speed->setToolTip(tr("Primitives a second"));
+    m_speed->setAccessibleName(tr("Playback speed"));
     m_speed->addItem(QString(), DefaultSpeed(0));
     for (int speed : kSpeeds)
         m_speed->addItem(tr("%1/s").arg(speed), speed);
@@ -141,6 +145,7 @@ void SX_InkTimeline::setPlaying(bool playing) {
         m_play.stop();
     m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     m_playButton->setToolTip(playing ? tr("Pause") : tr("Play"));
+    m_playButton->setAccessibleName(m_playButton->toolTip());
 }
 
 void SX_InkTimeline::setStatus(const QString& text) {
