@@ -22,6 +22,8 @@ size_t HeapOf(const std::string& s) {
 
 void SX_InkPasses::Clear() {
     m_runs.clear();
+    m_starts.clear();
+    m_pieces.clear();
     m_loops.clear();
     m_loopIds.clear();
     m_open.clear();
@@ -73,8 +75,10 @@ void SX_InkPasses::AddPass(size_t k, const SX_LoopPass& pass, const SX_CallStack
         Run& candidate = open.candidate;
         const Run& model = m_runs[open.run];
         const std::uint32_t n = candidate.count;
-        if (n < model.count && pass.pass == candidate.firstPass + std::uint64_t(n) * model.passStep &&
-            position == candidate.start + std::uint64_t(n) * model.startStep &&
+        // Past the model's passes, as long as they step evenly: a repeat may have more.
+        const bool within = n < model.count || (model.starts == kNone && model.count > 1 && n < 0xFFFFFFFFu);
+        if (within && pass.pass == candidate.firstPass + std::uint64_t(n) * model.passStep &&
+            position == candidate.start + StartOf(model, n) &&
             model.firstValue + double(n) * model.valueStep == pass.value) {
             ++candidate.count;
             return;
@@ -84,24 +88,40 @@ void SX_InkPasses::AddPass(size_t k, const SX_LoopPass& pass, const SX_CallStack
     if (open.run != kNone) {
         Run& run = m_runs[open.run];
         const std::uint64_t passStep = pass.pass - run.firstPass;
-        const std::uint64_t startStep = position - run.start;
+        const std::uint64_t offset = position - run.start;
         const std::uint32_t n = run.count;
-        bool fits;
+        bool fits, startFits;
         if (n == 1) {
-            fits = passStep <= 0xFFFFFFFFu && startStep <= 0xFFFFFFFFu;
+            fits = startFits = passStep <= 0xFFFFFFFFu && offset <= 0xFFFFFFFFu;
             if (fits) {
                 run.passStep = std::uint32_t(passStep);
-                run.startStep = std::uint32_t(startStep);
+                run.startStep = std::uint32_t(offset);
                 run.valueStep = pass.value - run.firstValue;
             }
         } else {
-            fits = n < 0xFFFFFFFFu && pass.pass == run.firstPass + std::uint64_t(n) * run.passStep &&
-                   position == run.start + std::uint64_t(n) * run.startStep;
+            fits = n < 0xFFFFFFFFu && pass.pass == run.firstPass + std::uint64_t(n) * run.passStep;
+            startFits = run.starts == kNone && offset == std::uint64_t(n) * run.startStep;
         }
         // Only where the value found again from the run is the value itself.
         if (fits && run.firstValue + double(n) * run.valueStep == pass.value) {
-            ++run.count;
-            return;
+            if (startFits) {
+                ++run.count;
+                return;
+            }
+            if (offset <= 0xFFFFFFFFu) {
+                if (run.starts == kNone) {
+                    std::vector<std::uint32_t> starts(n);
+                    for (std::uint32_t k = 0; k < n; ++k)
+                        starts[k] = k * run.startStep;
+                    run.starts = std::uint32_t(m_starts.size());
+                    m_starts.push_back(std::move(starts));
+                    m_bytes += sizeof(std::vector<std::uint32_t>) + n * sizeof(std::uint32_t);
+                }
+                m_starts[run.starts].push_back(std::uint32_t(offset));
+                m_bytes += sizeof(std::uint32_t);
+                ++run.count;
+                return;
+            }
         }
         if (n == 1) run.valueStep = 0;
         run.length = position - run.start;
@@ -118,17 +138,17 @@ void SX_InkPasses::AddPass(size_t k, const SX_LoopPass& pass, const SX_CallStack
     std::uint32_t depth = 0;
     for (size_t c = 0; c < pass.calls && c < calls.size(); ++c)
         depth += calls[c].caller != nullptr;
-    const Run run{position, kOpen, pass.pass, 0, pass.value, 0, 1, 0, 0, 1, parent, open.loop, depth};
+    const Run run{position, kOpen, pass.pass, pass.value, 0,         1,     0,    0,
+                  0,        1,     kNone,     parent,     open.loop, depth, kNone};
     // A candidate to repeat the last run, when that is of the same loop, ended and has
     // nothing inside it.
     if (!m_runs.empty() && open.run == kNone) {
         const size_t last = m_runs.size() - 1;
         const Run& model = m_runs[last];
-        const std::uint64_t lastStart = model.start + std::uint64_t(model.repeats - 1) * model.repeatStep;
         if (model.loop == run.loop && model.depth == run.depth && model.parent == run.parent &&
             model.length != kOpen && model.firstPass == run.firstPass && model.firstValue == run.firstValue &&
-            position >= lastStart + model.length && model.repeats < 0xFFFFFFFFu &&
-            (model.repeats == 1 || position - lastStart == model.repeatStep)) {
+            position >= EndOf(model) && position - model.start <= 0xFFFFFFFFu &&
+            model.repeats < 0xFFFFFFFFu) {
             open.run = std::uint32_t(last);
             open.repeating = true;
             open.candidate = run;
@@ -148,6 +168,12 @@ void SX_InkPasses::Keep(Open& open) {
         kept.passStep = model.passStep;
         kept.startStep = model.startStep;
         kept.valueStep = model.valueStep;
+        if (model.starts != kNone) {
+            const std::vector<std::uint32_t>& starts = m_starts[model.starts];
+            kept.starts = std::uint32_t(m_starts.size());
+            m_starts.emplace_back(starts.begin(), starts.begin() + kept.count);
+            m_bytes += sizeof(std::vector<std::uint32_t>) + kept.count * sizeof(std::uint32_t);
+        }
     }
     open.repeating = false;
     m_runs.push_back(kept);
@@ -160,8 +186,25 @@ void SX_InkPasses::Close(Open& open, std::uint64_t position) {
     if (open.repeating) {
         Run& model = m_runs[open.run];
         const Run& candidate = open.candidate;
-        if (candidate.count == model.count && position - candidate.start == model.length) {
-            if (model.repeats == 1) model.repeatStep = candidate.start - model.start;
+        const std::uint64_t length = position - candidate.start;
+        const auto offset = std::uint32_t(candidate.start - model.start);
+        if (model.pieces == kNone && candidate.count == model.count && length == model.length &&
+            (model.repeats == 1 || offset == std::uint64_t(model.repeats) * model.repeatStep)) {
+            if (model.repeats == 1) model.repeatStep = offset;
+            ++model.repeats;
+            return;
+        }
+        if (model.starts == kNone && length == RepeatLength(model, candidate.count)) {
+            if (model.pieces == kNone) {
+                std::vector<Piece> pieces(model.repeats);
+                for (std::uint32_t j = 0; j < model.repeats; ++j)
+                    pieces[j] = {j * model.repeatStep, model.count};
+                model.pieces = std::uint32_t(m_pieces.size());
+                m_pieces.push_back(std::move(pieces));
+                m_bytes += sizeof(std::vector<Piece>) + model.repeats * sizeof(Piece);
+            }
+            m_pieces[model.pieces].push_back({offset, candidate.count});
+            m_bytes += sizeof(Piece);
             ++model.repeats;
             return;
         }
@@ -174,6 +217,17 @@ void SX_InkPasses::End(std::uint64_t position) {
     for (; !m_open.empty(); m_open.pop_back())
         Close(m_open.back(), position);
     m_runs.shrink_to_fit();
+    for (std::vector<std::uint32_t>& starts : m_starts)
+        starts.shrink_to_fit();
+    for (std::vector<Piece>& pieces : m_pieces)
+        pieces.shrink_to_fit();
+}
+
+std::uint64_t SX_InkPasses::EndOf(const Run& run) const {
+    if (run.length == kOpen) return kOpen;
+    if (run.pieces == kNone) return run.start + std::uint64_t(run.repeats - 1) * run.repeatStep + run.length;
+    const Piece& last = m_pieces[run.pieces].back();
+    return run.start + last.offset + RepeatLength(run, last.count);
 }
 
 void SX_InkPasses::Forget(std::uint64_t position) {
@@ -185,14 +239,26 @@ void SX_InkPasses::Forget(std::uint64_t position) {
     std::vector<Run> kept;
     for (size_t r = 0; r < m_runs.size(); ++r) {
         const Run& run = m_runs[r];
-        const std::uint64_t lastStart = run.start + std::uint64_t(run.repeats - 1) * run.repeatStep;
-        if (run.length != kOpen && lastStart + run.length <= position) continue;
+        if (EndOf(run) <= position) continue;
         ids[r] = std::uint32_t(kept.size());
         loopIds[run.loop] = 0;
         kept.push_back(run);
     }
-    for (Run& run : kept)
+    std::vector<std::vector<std::uint32_t>> starts;
+    std::vector<std::vector<Piece>> pieces;
+    for (Run& run : kept) {
         if (run.parent != kNone) run.parent = ids[run.parent];
+        if (run.starts != kNone) {
+            starts.push_back(std::move(m_starts[run.starts]));
+            run.starts = std::uint32_t(starts.size() - 1);
+        }
+        if (run.pieces != kNone) {
+            pieces.push_back(std::move(m_pieces[run.pieces]));
+            run.pieces = std::uint32_t(pieces.size() - 1);
+        }
+    }
+    m_starts.swap(starts);
+    m_pieces.swap(pieces);
     for (Open& open : m_open) {
         if (open.run != kNone) open.run = ids[open.run];
         if (open.loop != kNone) loopIds[open.loop] = 0;
@@ -223,11 +289,30 @@ void SX_InkPasses::Forget(std::uint64_t position) {
 bool SX_InkPasses::Holds(const Run& run, std::uint64_t position, SX_InkPassOf* found) const {
     if (position < run.start) return false;
     std::uint64_t offset = position - run.start;
-    if (run.repeats > 1)
+    std::uint32_t count = run.count;
+    std::uint64_t length = run.length;
+    if (run.pieces != kNone) {
+        const std::vector<Piece>& pieces = m_pieces[run.pieces];
+        const Piece& piece =
+            *(std::upper_bound(pieces.begin(), pieces.end(), offset,
+                               [](std::uint64_t o, const Piece& p) { return o < p.offset; }) -
+              1);
+        offset -= piece.offset;
+        count = piece.count;
+        length = RepeatLength(run, count);
+    } else if (run.repeats > 1) {
         offset -= std::min<std::uint64_t>(offset / run.repeatStep, run.repeats - 1) * run.repeatStep;
-    if (offset >= run.length) return false;
-    const std::uint32_t k =
-        run.count == 1 ? 0 : std::uint32_t(std::min<std::uint64_t>(offset / run.startStep, run.count - 1));
+    }
+    if (offset >= length) return false;
+    std::uint32_t k = 0;
+    if (count > 1 && run.starts != kNone) {
+        const std::vector<std::uint32_t>& starts = m_starts[run.starts];
+        k = std::uint32_t(std::upper_bound(starts.begin(), starts.end(), offset,
+                                           [](std::uint64_t o, std::uint32_t start) { return o < start; }) -
+                          starts.begin() - 1);
+    } else if (count > 1) {
+        k = std::uint32_t(std::min<std::uint64_t>(offset / run.startStep, count - 1));
+    }
     *found = {run.loop, run.firstPass + std::uint64_t(k) * run.passStep,
               run.firstValue + double(k) * run.valueStep, run.depth};
     return true;
@@ -251,5 +336,9 @@ size_t SX_InkPasses::CountBytes() const {
         m_runs.size() * sizeof(Run) + m_loops.size() * sizeof(SX_InkLoop) + m_loopIds.size() * kMapEntryBytes;
     for (const SX_InkLoop& loop : m_loops)
         b += HeapOf(loop.sourceName) + HeapOf(loop.variable);
+    for (const std::vector<std::uint32_t>& starts : m_starts)
+        b += sizeof starts + starts.size() * sizeof(std::uint32_t);
+    for (const std::vector<Piece>& pieces : m_pieces)
+        b += sizeof pieces + pieces.size() * sizeof(Piece);
     return b;
 }

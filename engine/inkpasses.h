@@ -4,9 +4,10 @@
 // loop is an interval of positions, and intervals nest as the loops do.
 //
 // Only passes that draw are kept, and passes that follow a pattern share one entry (a run):
-// pass numbers, first positions and the Repeat variable's values each step evenly through it,
-// and a loop run again and again in the same way (the inner loop of nested loops) is one run
-// repeated at an even step. A run of loops that draw irregularly costs an entry per pass.
+// pass numbers and the Repeat variable's values step evenly through it, and so do the first
+// positions of its passes, or else they are listed (four bytes a pass). A loop run again and
+// again in the same way (the inner loop of nested loops) is one run repeated: at an even step,
+// or at listed places with the number of passes of each (eight bytes a time).
 //
 // Runs are kept in the order of their first position, each with a link to the run of the loop
 // around it. The innermost run holding a position is an ancestor of the last run starting at
@@ -62,16 +63,18 @@ public:
 
 private:
     struct Run {
-        std::uint64_t start;      // the first primitive of its first pass
-        std::uint64_t length;     // primitives up to the end of its last pass; kOpen while it runs
-        std::uint64_t firstPass;  // the others: firstPass + k * passStep, k < count
-        std::uint64_t repeatStep; // the whole run again this many primitives on, repeats times
+        std::uint64_t start;     // the first primitive of its first pass
+        std::uint64_t length;    // primitives up to the end of its last pass; kOpen while it runs
+        std::uint64_t firstPass; // the others: firstPass + k * passStep, k < count
         double firstValue;
         double valueStep;
-        std::uint32_t count, passStep, startStep, repeats;
+        std::uint32_t count, passStep, startStep;
+        // The whole run again this many primitives on, repeats times in all; or listed.
+        std::uint32_t repeatStep, repeats, pieces;
         std::uint32_t parent; // the run of the loop around, or kNone
         std::uint32_t loop;
         std::uint32_t depth;
+        std::uint32_t starts; // the first positions of its passes, from start, listed; or kNone
     };
     // The mirror of a running loop. A run of a loop that starts as the last run did (the same
     // loop, inside the same run) is a candidate to repeat it: it is kept here while its passes
@@ -96,9 +99,26 @@ private:
     void Keep(Open& open);
     std::uint32_t InternLoop(const SX_LoopPass& pass);
     bool Holds(const Run& run, std::uint64_t position, SX_InkPassOf* found) const;
+    // Where pass [k] of [run] starts, from the run's start.
+    std::uint64_t StartOf(const Run& run, std::uint32_t k) const {
+        return run.starts != kNone ? m_starts[run.starts][k] : std::uint64_t(k) * run.startStep;
+    }
+    // The primitives of a repeat of [run] with [count] passes (its last pass as long as the run's).
+    static std::uint64_t RepeatLength(const Run& run, std::uint32_t count) {
+        return run.length - std::uint64_t(run.count - 1) * run.startStep +
+               std::uint64_t(count - 1) * run.startStep;
+    }
+    // The position after its last repeat; kOpen while it runs.
+    std::uint64_t EndOf(const Run& run) const;
     size_t CountBytes() const;
 
     std::vector<Run> m_runs;
+    std::vector<std::vector<std::uint32_t>> m_starts;
+    // Repeats at listed places: where each starts, from the run's start, and its passes.
+    struct Piece {
+        std::uint32_t offset, count;
+    };
+    std::vector<std::vector<Piece>> m_pieces;
     std::vector<SX_InkLoop> m_loops;
     std::unordered_map<const void*, std::uint32_t> m_loopIds;
     std::vector<Open> m_open;

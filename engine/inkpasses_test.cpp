@@ -169,6 +169,35 @@ TEST_F(InkPasses, RegularPassesTakeOneEntry) {
         "line 1");
 }
 
+// Every primitive of nested loops whose inner loops run alike, grow, change length or draw
+// nothing, and whose outer passes draw a step of their own now and then, against the values
+// the program gave its variables.
+TEST_F(InkPasses, EveryPrimitiveOfNestedLoopsFindsItsValues) {
+    struct {
+        const char* inner;
+        int (*passes)(int i);
+    } cases[] = {
+        {"4", [](int) { return 4; }},
+        {"i", [](int i) { return i; }},
+        {"1 + (i % 3)", [](int i) { return 1 + i % 3; }},
+        {"(i % 4) * 2", [](int i) { return (i % 4) * 2; }},
+    };
+    for (const auto& c : cases) {
+        const std::string program = std::string("Repeat i, 1, 40\n  Repeat j, 1, ") + c.inner +
+                                    "\n    Forward 1\n    Right 2\n  If i % 7 = 0\n    Forward 3\n";
+        std::vector<std::string> expected;
+        for (int i = 1; i <= 40; ++i) {
+            for (int j = 1; j <= c.passes(i); ++j)
+                expected.push_back("i = " + std::to_string(i) + ", j = " + std::to_string(j));
+            if (i % 7 == 0) expected.push_back("i = " + std::to_string(i));
+        }
+        ASSERT_EQ(Run(program).substr(0, 18), "outcome: finished\n") << program;
+        ASSERT_EQ(m_record.total(), expected.size()) << program;
+        for (size_t at = 0; at < expected.size(); ++at)
+            ASSERT_EQ(m_record.LoopValues(at), expected[at]) << program << "primitive " << at;
+    }
+}
+
 // Past its ceiling the record forgets the passes of the primitives it folds, and names the
 // passes of those it keeps as before.
 TEST_F(InkPasses, FoldingKeepsThePassesOfTheKeptSteps) {
