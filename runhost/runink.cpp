@@ -339,14 +339,20 @@ void SX_RunInk::ShowPosition(size_t position) {
         m_current = position - 1;
         const std::vector<std::uint32_t> chain = m_record.Chain(*m_current);
         if (!chain.empty()) m_host.HighlightSource(RangeOf(m_record.context(chain.front()).statement));
-        const QString text = TextToQString(m_record.Describe(*m_current));
-        m_host.ShowStatus(text);
-        m_timeline->setStatus(text);
+        m_host.ShowStatus(TextToQString(m_record.Describe(*m_current)));
+        m_timeline->setStatus(TipOf(*m_current));
     } else if (position > 0) {
         m_host.ShowStatus(
             tr("The first %1 steps are no longer kept, only the picture they left").arg(m_record.coarse()));
     }
     m_view.update();
+}
+
+QString SX_RunInk::TipOf(size_t at) const {
+    QString tip = TextToQString(m_record.Describe(at));
+    const std::string values = m_record.LoopValues(at);
+    if (!values.empty()) tip += QLatin1Char('\n') + TextToQString(values);
+    return tip;
 }
 
 QString SX_RunInk::CoarseText() const {
@@ -408,7 +414,7 @@ void SX_RunInk::MouseMove(QMouseEvent* e, std::optional<SX_Point> pixel) {
     m_hovered = hit;
     m_hoveredCoarse = coarse;
     if (hit)
-        QToolTip::showText(e->globalPosition().toPoint(), TextToQString(m_record.Describe(*hit)), &m_view);
+        QToolTip::showText(e->globalPosition().toPoint(), TipOf(*hit), &m_view);
     else if (coarse)
         QToolTip::showText(e->globalPosition().toPoint(), CoarseText(), &m_view);
     else
