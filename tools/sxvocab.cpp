@@ -51,11 +51,12 @@ class Printer final : public SX_CommandRegistrar {
 public:
     std::string statements, builtIns;
 
-    void AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword, HelpGroup,
-                      std::initializer_list<int>, StatementExecutor) override {
+    void AddStatement(Opcode opcode, std::string_view syntax, bool compound, std::string_view keyword,
+                      HelpGroup, std::initializer_list<int>, StatementExecutor) override {
         if (!statements.empty()) statements += ",\n";
         statements += "  {\"keyword\": " + Quoted(keyword) + ", \"opcode\": " + std::to_string(int(opcode)) +
-                      ", \"compound\": " + (compound ? "true" : "false") + ", \"syntax\": " + Quoted(syntax) + "}";
+                      ", \"compound\": " + (compound ? "true" : "false") + ", \"syntax\": " + Quoted(syntax) +
+                      "}";
     }
     void AddBuiltIn(std::string_view name, BuiltInHandler, int arity, HelpGroup) override {
         if (!builtIns.empty()) builtIns += ",\n";
@@ -81,6 +82,7 @@ int main(int argc, char**) {
     }
     std::printf("{\"maxKeywordWord\": %zu,\n\"statements\": [\n%s\n],\n\"builtins\": [\n%s\n],\n"
                 "\"sourcePage\": [\n  %s\n]}\n",
-                CmdTable::kMaxKeywordWord, printer.statements.c_str(), printer.builtIns.c_str(), page.c_str());
+                CmdTable::kMaxKeywordWord, printer.statements.c_str(), printer.builtIns.c_str(),
+                page.c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

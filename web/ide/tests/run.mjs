@@ -1,0 +1,308 @@
+// The web IDE's tests in headless Chromium, one case a run (CTest runs each as a test of its own):
+//
+//   node run.mjs --site DIR --case NAME [--oracle PROGRAM --cases FILE]
+//
+// The page is driven as a learner drives it: keys pressed, buttons clicked, results read from
+// the page. The colouring, indentation and syntax cases compare with the desktop edit view's
+// own answers, which web_ide_oracle prints for the table in cases.json.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { parseArgs } from "node:util";
+import { inflateRawSync } from "node:zlib";
+import { kSkip, openBrowser } from "./browser.mjs";
+
+const { values: args } = parseArgs({
+  options: { site: { type: "string" }, case: { type: "string" }, oracle: { type: "string" }, cases: { type: "string" } },
+});
+
+function oracle() {
+  return JSON.parse(
+    execFileSync(args.oracle, [args.cases], { encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } }),
+  );
+}
+const cases = () => JSON.parse(readFileSync(args.cases, "utf8"));
+
+// ---- the page
+
+async function openPage(browser, hash = "") {
+  const page = await browser.context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.goto(browser.url + hash);
+  await page.waitForFunction(() => window.scribbix?.view);
+  return page;
+}
+
+// Sets the editor's text and caret as loading a program would.
+async function setProgram(page, text, line = 0, column = 0) {
+  await page.evaluate(
+    ([text, line, column]) => {
+      const view = window.scribbix.view;
+      view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } });
+      const at = view.state.doc.line(line + 1).from + column;
+      view.dispatch({ selection: { anchor: at } });
+      view.focus();
+    },
+    [text, line, column],
+  );
+}
+
+async function editorState(page) {
+  return page.evaluate(() => {
+    const state = window.scribbix.view.state;
+    const head = state.selection.main.head;
+    const line = state.doc.lineAt(head);
+    return { text: state.doc.toString(), line: line.number - 1, column: head - line.from };
+  });
+}
+
+// The coloured runs of every line as the page shows them: [[start, length, "#rrggbb"], ...].
+async function shownColours(page) {
+  return page.evaluate(() => {
+    const hex = (rgb) =>
+      "#" + rgb.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, "0")).join("");
+    const content = document.querySelector(".cm-content");
+    const plain = hex(getComputedStyle(content).color);
+    return [...content.querySelectorAll(".cm-line")].map((line) => {
+      const runs = [];
+      let at = 0;
+      const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const colour = hex(getComputedStyle(node.parentElement).color);
+        const length = node.data.length;
+        const last = runs.at(-1);
+        if (colour !== plain) {
+          if (last && last[2] === colour && last[0] + last[1] === at) last[1] += length;
+          else runs.push([at, length, colour]);
+        }
+        at += length;
+      }
+      return runs;
+    });
+  });
+}
+
+// ---- the cases
+
+const tests = {
+  async colour(browser) {
+    const expected = oracle().colour;
+    const page = await openPage(browser);
+    await setProgram(page, cases().colour.join("\n"));
+    assert.deepEqual(await shownColours(page), expected);
+  },
+
+  async keys(browser) {
+    const expected = oracle().keys;
+    const page = await openPage(browser);
+    const failures = [];
+    const list = cases().keys;
+    for (let i = 0; i < list.length; ++i) {
+      const c = list[i];
+      await setProgram(page, c.text, c.line, c.column);
+      await page.keyboard.press(c.key);
+      const got = await editorState(page);
+      try {
+        assert.deepEqual(got, expected[i]);
+      } catch {
+        failures.push(`${c.key} at ${c.line}:${c.column} of ${JSON.stringify(c.text)}: ` +
+          `got ${JSON.stringify(got)}, the desktop ${JSON.stringify(expected[i])}`);
+      }
+    }
+    // One step of Undo takes back Enter and its indentation together.
+    await setProgram(page, "Repeat 4", 0, 8);
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Control+z");
+    assert.equal((await editorState(page)).text, "Repeat 4");
+    assert.deepEqual(failures, []);
+  },
+
+  async syntax(browser) {
+    const expected = oracle().syntax;
+    const page = await openPage(browser);
+    const got = [];
+    for (const c of cases().syntax) {
+      await setProgram(page, "");
+      await page.keyboard.type(c.typed);
+      got.push(await page.textContent("#syntax-line"));
+    }
+    assert.deepEqual(got, expected);
+    // The caret moved onto another statement shows that one's syntax.
+    await setProgram(page, "Forward 10\nLeft 90", 1, 2);
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await page.textContent("#syntax-line"), "Forward distance");
+  },
+
+  async share(browser) {
+    const page = await openPage(browser);
+    // Western characters past ASCII, the operator symbols the source view shows, and text that
+    // would be markup if anything evaluated it.
+    const program = 'Print "Café ÿ € ≠ ≤ π"\n// <img src=x onerror="window.evaluated=1">\nForward 10';
+    await setProgram(page, program);
+    await page.click("#copy-link");
+    await page.waitForFunction(() => document.querySelector("#link-text").value !== "");
+    const link = await page.inputValue("#link-text");
+    const fragment = new URL(link).hash;
+    assert.match(fragment, /^#code=[A-Za-z0-9_-]+$/);
+    // The bytes in the link are the program's 8-bit text, raw deflate in base64url.
+    const packed = Buffer.from(fragment.slice("#code=".length), "base64url");
+    const bytes = inflateRawSync(packed);
+    const kSymbols = { "€": 0x80, "≠": 0xad, "≤": 0xb2, "π": 0xb9 };
+    const want = [...program].map((c) => kSymbols[c] ?? c.charCodeAt(0));
+    assert.deepEqual([...bytes], want);
+
+    const opened = await browser.context.newPage();
+    await opened.goto(link);
+    await opened.waitForFunction((p) => window.scribbix?.view.state.doc.toString() === p, program);
+    assert.equal(await opened.evaluate(() => window.evaluated), undefined);
+
+    // &run=1 asks the interpreter, which says it is not here yet.
+    await opened.goto(browser.url + "?again" + fragment + "&run=1");
+    await opened.waitForFunction(() => /interpreter/.test(document.querySelector("#run-message").textContent));
+
+    // A link that is not one, and a document too large for one.
+    await opened.goto(browser.url + "?bad#code=@@@");
+    await opened.waitForFunction(() => /cannot be read/.test(document.querySelector("#note").textContent));
+    const noise = await page.evaluate(() => {
+      let s = "";
+      let x = 12345;
+      for (let i = 0; i < 120000; ++i) {
+        x ^= x << 13;
+        x ^= x >>> 17;
+        x ^= x << 5;
+        x >>>= 0;
+        s += String.fromCharCode(33 + (x % 90));
+      }
+      return s;
+    });
+    await setProgram(page, noise);
+    await page.click("#copy-link");
+    await page.waitForFunction(() => /too large for a link/.test(document.querySelector("#note").textContent));
+  },
+
+  async keep(browser) {
+    const page = await openPage(browser);
+    await page.click(".cm-content");
+    await page.keyboard.type("Repeat 4\nForward 50\nLeft 90");
+    const typed = (await editorState(page)).text;
+    await page.reload();
+    await page.waitForSelector("#restore:not([hidden])");
+    assert.match(await page.textContent("#restore-text"), /kept in this browser/);
+    await page.click("#restore-yes");
+    assert.equal((await editorState(page)).text, typed);
+    assert.equal(await page.isHidden("#restore"), true);
+  },
+
+  async help(browser) {
+    const page = await openPage(browser);
+    await setProgram(page, "Repeat 4\n\tForward 100", 1, 3);
+    await page.keyboard.press("F1");
+    await page.waitForSelector("#help-view h2");
+    assert.equal(await page.textContent("#help-view h2"), "Forward");
+    assert.equal(await page.textContent("#help-view .syntax"), "Forward distance");
+    // A built-in by its call, and the contents elsewhere.
+    await setProgram(page, "a = sqrt(2)", 0, 6);
+    await page.keyboard.press("F1");
+    await page.waitForFunction(() => document.querySelector("#help-view h2")?.textContent === "sqrt");
+    // The filter keeps the topics that mention a word.
+    await page.fill("#help-filter", "random");
+    const shown = await page.$$eval("#help-list li:not([hidden])", (items) => items.map((i) => i.textContent));
+    assert.ok(shown.includes("random") && shown.length < 10, `filtered to ${shown}`);
+    await page.fill("#help-filter", "");
+    // A link between topics, then an example into the editor.
+    await page.click('#help-list a[href="#topic-Statement-Forward"]');
+    await page.click("#help-view .open-example");
+    const source = readFileSync(join(args.cases, "../../../../help/reference/statements/Forward.md"), "utf8");
+    const example = source.split("```example\n")[1].split("```")[0];
+    assert.equal((await editorState(page)).text, example);
+  },
+
+  async names(browser) {
+    const page = await openPage(browser);
+    // Everything a learner can open, open: the reference, the examples, the search panel.
+    await page.click("#help-toggle");
+    await page.waitForSelector("#help-list a");
+    await page.click("#edit-find");
+    await page.click("#examples-button");
+    const cdp = await browser.context.newCDPSession(page);
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    const kControls = new Set(["button", "textbox", "searchbox", "radio", "checkbox", "link", "combobox", "img", "menuitem", "slider"]);
+    const controls = nodes.filter((n) => !n.ignored && kControls.has(n.role?.value));
+    const unnamed = controls.filter((n) => !n.name?.value?.trim()).map((n) => `${n.role.value} ${n.backendDOMNodeId}`);
+    assert.ok(controls.length > 40, `only ${controls.length} controls found`);
+    assert.deepEqual(unnamed, []);
+
+    // Keyboard alone reaches every control of the page; the editor is left with Esc then Tab.
+    await page.keyboard.press("Escape");
+    await page.reload();
+    await page.waitForFunction(() => window.scribbix?.view);
+    const reached = new Set();
+    await page.focus("#file-new");
+    for (let i = 0; i < 80; ++i) {
+      const id = await page.evaluate(() => {
+        const e = document.activeElement;
+        return e.closest(".cm-editor") ? "editor" : e.id || `${e.tagName}:${e.textContent.trim()}`;
+      });
+      reached.add(id);
+      if (id === "editor") await page.keyboard.press("Escape");
+      await page.keyboard.press("Tab");
+    }
+    const wanted = await page.$$eval("button:not([disabled]), input:not([type=file]):not([type=radio])", (list) =>
+      list.filter((e) => e.offsetParent !== null).map((e) => e.id || `${e.tagName}:${e.textContent.trim()}`),
+    );
+    for (const id of [...wanted, "editor", "run-canvas"]) assert.ok(reached.has(id), `Tab never reaches ${id}`);
+    // The speed choices are one radio group: arrows move between them.
+    await page.focus('input[name="pace"][value="full"]');
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await page.$eval('input[name="pace"]:checked', (e) => e.value), "fast");
+  },
+
+  async offline(browser) {
+    const page = await openPage(browser);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await new Promise((resolve) => browser.server.close(resolve));
+    browser.server.closeAllConnections?.();
+    await page.reload();
+    await page.waitForFunction(() => window.scribbix?.view);
+    await page.click(".cm-content");
+    await page.keyboard.type("Forward 10");
+    assert.equal(await page.textContent("#syntax-line"), "Forward distance");
+    await page.click("#help-toggle");
+    await page.waitForSelector("#help-view h2");
+  },
+};
+
+// ---- running one case
+
+const test = tests[args.case];
+if (!test) {
+  console.error(`no case ${args.case}; cases: ${Object.keys(tests).join(", ")}`);
+  process.exit(64);
+}
+if (!existsSync(join(args.site ?? "", "index.html"))) {
+  console.error(`${args.site} holds no built page: run make web-ide first`);
+  process.exit(1);
+}
+const browser = await openBrowser(args.site);
+if (browser.skip) {
+  console.log(`SKIP: ${browser.skip}`);
+  process.exit(kSkip);
+}
+let failed = false;
+try {
+  await test(browser);
+  for (const page of browser.context.pages())
+    if (page.errors?.length) throw new Error(`errors in the page: ${page.errors.join("; ")}`);
+  console.log(`ok ${args.case}`);
+} catch (error) {
+  failed = true;
+  console.log(`FAIL ${args.case}\n${error.stack ?? error}`);
+} finally {
+  await browser.close().catch(() => {});
+}
+process.exit(failed ? 1 : 0);
