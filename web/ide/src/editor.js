@@ -17,6 +17,7 @@ import { colourLine, packState, startState } from "./colour.js";
 import { IndentKey, StatementLines, autoIndentation, leadingWhiteSpace, smartIndent } from "./indent.js";
 import { sourceText } from "./codepage.js";
 import { syntaxOf } from "./vocab.js";
+import { joinLineEnds, lineEnds, setLineEnds, splitLineEnds } from "./lineends.js";
 
 // The source font sizes zooming steps through, in points, and the size it starts at.
 export const kFontSteps = [6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 48];
@@ -269,6 +270,7 @@ export function createEditor({ parent, doc = "", onChange, onNote, commands = []
       EditorState.tabSize.of(4),
       smartIndentation,
       readOnly,
+      lineEnds,
       sourceTextOnly,
       colouring,
       runningStatement,
@@ -285,13 +287,22 @@ export function setFontPoints(view, points) {
   view.requestMeasure();
 }
 
+// Puts [text] (with any line ends, which are kept) in place of the whole program, as one step
+// that Undo takes back.
 export function replaceText(view, text, { userEvent = "input.replace" } = {}) {
+  const split = splitLineEnds(text);
   view.dispatch({
-    changes: { from: 0, to: view.state.doc.length, insert: text },
+    changes: { from: 0, to: view.state.doc.length, insert: split.text },
     selection: EditorSelection.cursor(0),
+    effects: setLineEnds.of(split.lineEnds),
     scrollIntoView: true,
     userEvent,
   });
+}
+
+// The program's text, every line with its end.
+export function programText(state) {
+  return joinLineEnds(state);
 }
 
 export { undo, redo, openSearchPanel };

@@ -3,6 +3,7 @@ import {
   createEditor,
   kDefaultFontPoints,
   openSearchPanel,
+  programText as textOf,
   redo,
   replaceText,
   setFontPoints,
@@ -51,7 +52,7 @@ function setTitle(name) {
 }
 
 function programText() {
-  return view.state.doc.toString();
+  return textOf(view.state);
 }
 
 // ---- the editor
@@ -64,7 +65,7 @@ const view = createEditor({
   parent: $("editor"),
   onChange: (state, update) => {
     $("syntax-line").textContent = syntaxLineOf(state);
-    if (update.docChanged && !restoring) store.keep({ text: state.doc.toString(), name: doc.name });
+    if (update.docChanged && !restoring) store.keep({ text: textOf(state), name: doc.name });
   },
   onNote: showNote,
   commands: [
@@ -377,5 +378,5 @@ async function start() {
 }
 
 // For the tests and for the core's glue: the page's pieces, nothing more.
-window.scribbix = { view, help, core, store, openLink };
+window.scribbix = { view, help, core, store, openLink, putProgram, programText };
 start();

@@ -50,6 +50,17 @@ async function setProgram(page, text, line = 0, column = 0) {
   );
 }
 
+async function setProgramCaret(page, line, column) {
+  await page.evaluate(
+    ([line, column]) => {
+      const view = window.scribbix.view;
+      view.dispatch({ selection: { anchor: view.state.doc.line(line + 1).from + column } });
+      view.focus();
+    },
+    [line, column],
+  );
+}
+
 async function editorState(page) {
   return page.evaluate(() => {
     const state = window.scribbix.view.state;
@@ -151,7 +162,8 @@ const tests = {
     const packed = Buffer.from(fragment.slice("#code=".length), "base64url");
     const bytes = inflateRawSync(packed);
     const kSymbols = { "€": 0x80, "≠": 0xad, "≤": 0xb2, "π": 0xb9 };
-    const want = [...program].map((c) => kSymbols[c] ?? c.charCodeAt(0));
+    // A new document's lines end in CR LF, as on the desktop.
+    const want = [...program.replace(/\n/g, "\r\n")].map((c) => kSymbols[c] ?? c.charCodeAt(0));
     assert.deepEqual([...bytes], want);
 
     const opened = await browser.context.newPage();
@@ -181,6 +193,28 @@ const tests = {
     await setProgram(page, noise);
     await page.click("#copy-link");
     await page.waitForFunction(() => /too large for a link/.test(document.querySelector("#note").textContent));
+  },
+
+  // Each line keeps its end through editing, so a document saves back byte for byte.
+  async lineends(browser) {
+    const page = await openPage(browser);
+    const text = () => page.evaluate(() => window.scribbix.programText());
+    await page.evaluate(() => window.scribbix.putProgram("Forward 1\r\nLeft 2\nRight 3\r\nUp", "mixed"));
+    assert.equal(await text(), "Forward 1\r\nLeft 2\nRight 3\r\nUp");
+    assert.equal((await editorState(page)).text, "Forward 1\nLeft 2\nRight 3\nUp");
+    await setProgramCaret(page, 1, 6);
+    await page.keyboard.type("0");
+    assert.equal(await text(), "Forward 1\r\nLeft 20\nRight 3\r\nUp");
+    await page.waitForTimeout(600); // a separate step for Undo
+    await page.keyboard.press("Delete");
+    assert.equal(await text(), "Forward 1\r\nLeft 20Right 3\r\nUp");
+    await page.keyboard.press("Control+z");
+    assert.equal(await text(), "Forward 1\r\nLeft 20\nRight 3\r\nUp");
+    // A file of one line gets the end of a new document on its new lines.
+    await page.evaluate(() => window.scribbix.putProgram("Up", "one"));
+    await setProgramCaret(page, 0, 2);
+    await page.keyboard.press("Enter");
+    assert.equal(await text(), "Up\r\n");
   },
 
   async keep(browser) {
