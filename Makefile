@@ -91,6 +91,8 @@ bench: deps
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@if [ -x bench/run_programs.sh ]; then bench/run_programs.sh $(BUILD)/bin/sxrun; fi
 	@bench/grade_class.sh $(BUILD)/bin 1000
+	@if [ -f $(WEB_IDE)/index.html ]; then node bench/web_ide_bench.mjs $(WEB_IDE); \
+	 else echo "== web IDE: not built (make web-ide), not measured"; fi
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSX_SANITIZE=address

@@ -5,7 +5,10 @@
 // The core this adapter expects is an ES module at CORE_URL (set by the build; null when the
 // page is built without it) whose default export is an async factory:
 //
-//   const core = await createCore({canvas, onEvent})
+//   const core = await createCore({runCanvas, onEvent})
+//
+// runCanvas (runcanvas.js) is the RUN canvas: runCanvas.canvas to draw on, runCanvas.setSize(w, h)
+// for the drawing's size, runCanvas.scale canvas pixels per drawing pixel.
 //
 //   core.run(programBytes, {name, pace})    starts a run of the 8-bit program text (or of a whole
 //                                           document's bytes, records and all); resolves at once
@@ -17,6 +20,7 @@
 //   core.writeDocument(text, media)         -> Uint8Array, the .SX file byte for byte as the
 //                                              desktop writes it
 //   core.hasMedia(media)                    -> whether the document carries pictures or sounds
+//   core.redraw()                           draws the drawing again after runCanvas.scale changed
 //
 // and reports through onEvent({type, ...}):
 //   {type: "statement", from, to}           the statement a slowed run is at (bytes of the text)
@@ -42,11 +46,11 @@ export class Core {
   }
 
   // Loads the core when the page has one; {ok} or {ok: false, message}.
-  async load({ canvas }) {
+  async load({ runCanvas }) {
     if (!CORE_URL) return { ok: false, message: kNotBuiltIn };
     try {
       const { default: createCore } = await import(/* webpackIgnore: true */ CORE_URL);
-      this.core = await createCore({ canvas, onEvent: (e) => this.listeners.forEach((l) => l(e)) });
+      this.core = await createCore({ runCanvas, onEvent: (e) => this.listeners.forEach((l) => l(e)) });
       this.core.setPace(this.pace);
       return { ok: true };
     } catch (error) {
@@ -91,6 +95,9 @@ export class Core {
     this.pace = pace;
     if (this.core) this.core.setPace(pace);
     return { ok: true };
+  }
+  redraw() {
+    if (this.core) this.core.redraw();
   }
   readDocument(bytes) {
     return this.#call("readDocument", bytes);

@@ -17,6 +17,7 @@ import { fromBytes, toBytes } from "./codepage.js";
 import { helpTopicAt, contentsTopic } from "./helpat.js";
 import { Help } from "./help.js";
 import { Core } from "./core.js";
+import { RunCanvas } from "./runcanvas.js";
 import { decodeShare, encodeShare } from "./share.js";
 import { WorkStore } from "./store.js";
 import examples from "sx:examples";
@@ -61,9 +62,13 @@ function editorCommand(key, run) {
   return { key, run: () => (run(), true), preventDefault: true };
 }
 
+// Whatever else hears the editor's changes (the benchmark's timing, the core's glue).
+const changeListeners = new Set();
+
 const view = createEditor({
   parent: $("editor"),
   onChange: (state, update) => {
+    for (const listener of changeListeners) listener(update);
     $("syntax-line").textContent = syntaxLineOf(state);
     if (update.docChanged && !restoring) store.keep({ text: textOf(state), name: doc.name });
   },
@@ -136,6 +141,9 @@ $("help-close").addEventListener("click", () => {
 // ---- run controls
 
 const core = new Core();
+const runCanvas = new RunCanvas($("run-canvas"), document.querySelector(".canvas-frame"), {
+  onScale: () => core.redraw(),
+});
 let running = false;
 let paused = false;
 
@@ -369,7 +377,9 @@ async function start() {
   offerKeptWork(kept);
   $("syntax-line").textContent = syntaxLineOf(view.state);
   view.focus();
-  const loaded = await core.load({ canvas: $("run-canvas") });
+  // The benchmark's "page load to an editable editor".
+  performance.mark("sx-editable");
+  const loaded = await core.load({ runCanvas });
   if (!loaded.ok) showRunMessage(loaded.message);
   // The reference comes when the page is idle, so F1 needs no wait.
   (window.requestIdleCallback ?? setTimeout)(() => help.load());
@@ -378,5 +388,5 @@ async function start() {
 }
 
 // For the tests and for the core's glue: the page's pieces, nothing more.
-window.scribbix = { view, help, core, store, openLink, putProgram, programText };
+window.scribbix = { view, help, core, store, openLink, putProgram, programText, changeListeners };
 start();
