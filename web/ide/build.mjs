@@ -1,11 +1,14 @@
 // Builds the web IDE into one folder of static files.
 //
 //   node build.mjs --out DIR --vocab FILE --help FILE --examples DIR [--icons DIR]
+//                  [--core DIR --core-module FILE]
 //
 // --vocab is the command table as JSON (tools/sxvocab), --help the reference as HTML
 // (tools/sxhelpc --html), --examples the desktop's examples folder, --icons a folder of PNG
-// icons made from static/icon.svg. Everything the page loads is in DIR; nothing comes from
-// another server.
+// icons made from static/icon.svg. --core is the interpreter's folder (the .wasm, its loader and
+// the module that src/core.js imports, --core-module, named relative to that folder): it is
+// copied into DIR/core/ and the page is built to use it. Everything the page loads is in DIR;
+// nothing comes from another server.
 import { build } from "esbuild";
 import { createHash } from "node:crypto";
 import { cpSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -21,10 +24,13 @@ const { values: args } = parseArgs({
     help: { type: "string" },
     examples: { type: "string" },
     icons: { type: "string" },
+    core: { type: "string" },
+    "core-module": { type: "string" },
   },
 });
 for (const name of ["out", "vocab", "help", "examples"])
   if (!args[name]) throw new Error(`build.mjs: --${name} is missing`);
+if (Boolean(args.core) !== Boolean(args["core-module"])) throw new Error("build.mjs: --core needs --core-module");
 
 // The record lines of a program document start so; the page shows an example without the
 // interpreter only when it is plain program text.
@@ -73,12 +79,14 @@ await build({
   outfile: join(args.out, "app.js"),
   plugins: [generated],
   legalComments: "linked",
+  define: { "globalThis.SX_CORE_URL": args.core ? JSON.stringify(`./core/${args["core-module"]}`) : "null" },
   logLevel: "warning",
 });
 
 for (const f of ["index.html", "app.css", "manifest.webmanifest", "icon.svg"])
   cpSync(join(here, "static", f), join(args.out, f));
 cpSync(args.help, join(args.out, "help.html"));
+if (args.core) cpSync(args.core, join(args.out, "core"), { recursive: true });
 if (args.icons) for (const f of readdirSync(args.icons)) cpSync(join(args.icons, f), join(args.out, f));
 
 // The service worker caches every file of the site; its version follows their contents.

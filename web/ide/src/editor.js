@@ -11,7 +11,7 @@ import {
   lineNumbers,
   drawSelection,
 } from "@codemirror/view";
-import { history, historyKeymap, standardKeymap, undo, redo } from "@codemirror/commands";
+import { deleteCharBackwardStrict, history, historyKeymap, standardKeymap, undo, redo } from "@codemirror/commands";
 import { search, searchKeymap, openSearchPanel, highlightSelectionMatches } from "@codemirror/search";
 import { colourLine, packState, startState } from "./colour.js";
 import { IndentKey, StatementLines, autoIndentation, leadingWhiteSpace, smartIndent } from "./indent.js";
@@ -206,10 +206,15 @@ function handleEnter(view) {
 const indentKeys = [
   { key: "Tab", run: (v) => trySmartIndent(v, IndentKey.tab) || insertText(v, "\t") },
   { key: "Space", run: (v) => trySmartIndent(v, IndentKey.space) },
-  { key: "Backspace", run: (v) => trySmartIndent(v, IndentKey.backspace), shift: (v) => trySmartIndent(v, IndentKey.backspace) },
+  // Otherwise one character, as the desktop deletes it (never back to an indentation column).
+  { key: "Backspace", run: backspace, shift: backspace },
   { key: "Delete", run: (v) => trySmartIndent(v, IndentKey.delete), shift: (v) => trySmartIndent(v, IndentKey.delete) },
   { key: "Enter", run: handleEnter, shift: handleEnter },
 ];
+
+function backspace(view) {
+  return trySmartIndent(view, IndentKey.backspace) || deleteCharBackwardStrict(view);
+}
 
 function insertText(view, text) {
   if (view.state.readOnly) return false;

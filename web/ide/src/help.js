@@ -75,7 +75,9 @@ export class Help {
       }));
       return false;
     }
-    this.view.replaceChildren(article.cloneNode(true));
+    const shown = article.cloneNode(true);
+    shown.querySelector("h2")?.setAttribute("tabindex", "-1");
+    this.view.replaceChildren(shown);
     this.view.scrollTop = 0;
     this.current = { kind, topic };
     for (const link of this.list.querySelectorAll("a.topic-link"))

@@ -133,6 +133,10 @@ $("help-toggle").addEventListener("click", () => {
   if ($("help").hidden) openHelp(contentsTopic.kind, contentsTopic.topic);
   else setHelpShown(false);
 });
+// Esc in the reference goes back to the program, leaving the reference open.
+$("help").addEventListener("keydown", (e) => {
+  if (e.key === "Escape" && e.target !== $("help-filter")) view.focus();
+});
 $("help-close").addEventListener("click", () => {
   setHelpShown(false);
   view.focus();

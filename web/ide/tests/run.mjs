@@ -294,9 +294,13 @@ const tests = {
     assert.equal(await page.$eval('input[name="pace"]:checked', (e) => e.value), "fast");
   },
 
+  // Installable (manifest and service worker as Chromium wants them), then usable offline.
   async offline(browser) {
     const page = await openPage(browser);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await browser.context.newCDPSession(page);
+    assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+    assert.deepEqual((await cdp.send("Page.getAppManifest")).errors, []);
     await page.reload();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await new Promise((resolve) => browser.server.close(resolve));
