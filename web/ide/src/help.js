@@ -67,7 +67,10 @@ export class Help {
   // Shows the topic [topic] of [kind] ("Statement", "BI" or "Topic"); false when there is none.
   async show(kind, topic, { focus = true } = {}) {
     this.panel.hidden = false;
+    // The last topic asked for is the one shown, whichever load finishes first.
+    const request = (this.request = (this.request ?? 0) + 1);
     await this.load();
+    if (request !== this.request) return false;
     const article = this.articles.find((a) => a.dataset.kind === kind && a.dataset.topic === topic);
     if (!article) {
       this.view.replaceChildren(Object.assign(document.createElement("p"), {

@@ -75,6 +75,7 @@ const view = createEditor({
   onNote: showNote,
   commands: [
     editorCommand("F1", helpOnWord),
+    editorCommand("Shift-F1", () => openHelp(contentsTopic.kind, contentsTopic.topic)),
     { key: "Mod-ArrowRight", run: () => paused && (singleStep(), true) },
   ],
 });
@@ -323,10 +324,10 @@ window.addEventListener("hashchange", () => openLink(location.hash));
 
 document.addEventListener("keydown", (e) => {
   const mod = e.ctrlKey || e.metaKey;
+  // F1 in the editor is the editor's own (the word at the caret); elsewhere it is the contents.
   if (e.key === "F1") {
+    if (!e.defaultPrevented) openHelp(contentsTopic.kind, contentsTopic.topic);
     e.preventDefault();
-    if (e.shiftKey || !view.hasFocus) openHelp(contentsTopic.kind, contentsTopic.topic);
-    else helpOnWord();
   } else if (mod && (e.key === "g" || e.key === "G")) {
     e.preventDefault();
     go();

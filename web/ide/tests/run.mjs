@@ -241,6 +241,15 @@ const tests = {
     await setProgram(page, "a = sqrt(2)", 0, 6);
     await page.keyboard.press("F1");
     await page.waitForFunction(() => document.querySelector("#help-view h2")?.textContent === "sqrt");
+    // F1 anywhere else, and Shift+F1 in the editor, open the contents.
+    await page.focus("#run-go");
+    await page.keyboard.press("F1");
+    await page.waitForFunction(() => document.querySelector("#help-view h2")?.textContent === "Contents");
+    await setProgram(page, "Forward 1", 0, 2);
+    await page.keyboard.press("F1");
+    await page.waitForFunction(() => document.querySelector("#help-view h2")?.textContent === "Forward");
+    await page.keyboard.press("Shift+F1");
+    await page.waitForFunction(() => document.querySelector("#help-view h2")?.textContent === "Contents");
     // The filter keeps the topics that mention a word.
     await page.fill("#help-filter", "random");
     const shown = await page.$$eval("#help-list li:not([hidden])", (items) => items.map((i) => i.textContent));
