@@ -8,6 +8,7 @@
 //   statements      [{keyword, opcode, compound, syntax}] in registration order
 //   builtins        [{name, arity}] in registration order (arity -1: any count of at least one)
 //   sourcePage      the character of each byte 0..255 as the source view shows it
+//   windows         the catalogue's "Windows" texts by name, for the page's own messages
 // Strings are the code page's characters, so the page never needs to know the bytes' encoding.
 
 #include "builtins/commands.h"
@@ -64,6 +65,19 @@ public:
     }
 };
 
+// The catalogue's "Windows" section as JSON members.
+std::string WindowsTexts() {
+    std::string out;
+    const auto add = [&out](std::string_view name, std::string_view text) {
+        if (!out.empty()) out += ",\n  ";
+        out += Quoted(name) + ": " + Quoted(text);
+    };
+#define SX_WINDOWS(name, index, text) add(#name, text);
+#include "core/catalogue.def"
+#undef SX_WINDOWS
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char**) {
@@ -81,8 +95,8 @@ int main(int argc, char**) {
         page += "\"";
     }
     std::printf("{\"maxKeywordWord\": %zu,\n\"statements\": [\n%s\n],\n\"builtins\": [\n%s\n],\n"
-                "\"sourcePage\": [\n  %s\n]}\n",
-                CmdTable::kMaxKeywordWord, printer.statements.c_str(), printer.builtIns.c_str(),
-                page.c_str());
+                "\"sourcePage\": [\n  %s\n],\n\"windows\": {\n  %s\n}}\n",
+                CmdTable::kMaxKeywordWord, printer.statements.c_str(), printer.builtIns.c_str(), page.c_str(),
+                WindowsTexts().c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -29,7 +29,8 @@
 //                                           outcome: "finished" | "halted" | "stopped" | "error";
 //                                           an error's catalogue text, its line, the failing
 //                                           statement's bytes and the "Did you mean" keyword
-// Byte offsets are character offsets in the editor: every character it holds is one byte.
+// Byte offsets count the bytes of the program text given to run(), line ends as they are
+// there; the page maps them to the editor's places (one character a byte, a line end one).
 
 export const kNotBuiltIn = "The interpreter is not built into this page yet.";
 

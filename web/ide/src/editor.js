@@ -17,7 +17,7 @@ import { colourLine, packState, startState } from "./colour.js";
 import { IndentKey, StatementLines, autoIndentation, leadingWhiteSpace, smartIndent } from "./indent.js";
 import { sourceText } from "./codepage.js";
 import { syntaxOf } from "./vocab.js";
-import { joinLineEnds, lineEnds, setLineEnds, splitLineEnds } from "./lineends.js";
+import { joinLineEnds, lineEnds, positionOfOffset, setLineEnds, splitLineEnds } from "./lineends.js";
 
 // The source font sizes zooming steps through, in points, and the size it starts at.
 export const kFontSteps = [6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 48];
@@ -252,10 +252,22 @@ export const readOnly = StateField.define({
 });
 export const setReadOnly = StateEffect.define();
 
+// Keys that would change the text, as the desktop's edit view counts them.
+function changesText(event) {
+  if (event.ctrlKey || event.metaKey || event.altKey) return false;
+  return ["Enter", "Backspace", "Delete", "Tab"].includes(event.key) || event.key.length === 1;
+}
+
 // Makes the editor in [parent]. [onChange(state, update)] hears every change of text or caret;
-// [onNote(text)] the notes the desktop puts in its status bar; [commands] the keys that reach
-// the page's commands from inside the editor ({key: run}).
-export function createEditor({ parent, doc = "", onChange, onNote, commands = [] }) {
+// [onNote(text)] the notes the desktop puts in its status bar; [onRefused()] an edit tried while
+// the text is read-only; [commands] the keys that reach the page's commands from inside the
+// editor ({key: run}).
+export function createEditor({ parent, doc = "", onChange, onNote, onRefused, commands = [] }) {
+  const refusals = EditorView.domEventHandlers({
+    keydown: (event, view) => view.state.readOnly && changesText(event) && (onRefused?.(), true),
+    paste: (event, view) => view.state.readOnly && (onRefused?.(), true),
+    drop: (event, view) => view.state.readOnly && (onRefused?.(), true),
+  });
   const listener = EditorView.updateListener.of((update) => {
     for (const tr of update.transactions)
       for (const e of tr.effects)
@@ -279,7 +291,9 @@ export function createEditor({ parent, doc = "", onChange, onNote, commands = []
       sourceTextOnly,
       colouring,
       runningStatement,
-      keymap.of([...commands, ...indentKeys, ...standardKeymap, ...historyKeymap, ...searchKeymap]),
+      refusals,
+      // Ctrl+G is Go, as on the desktop; F3 finds the next match.
+      keymap.of([...commands, ...indentKeys, ...standardKeymap, ...historyKeymap, ...searchKeymap.filter((b) => b.key !== "Mod-g")]),
       EditorView.contentAttributes.of({ "aria-label": "Program", "aria-describedby": "syntax-line editor-hint" }),
       listener,
     ],
@@ -308,6 +322,11 @@ export function replaceText(view, text, { userEvent = "input.replace" } = {}) {
 // The program's text, every line with its end.
 export function programText(state) {
   return joinLineEnds(state);
+}
+
+// Bytes [from, to) of the program's text as a range of the editor.
+export function rangeOfBytes(state, from, to) {
+  return { from: positionOfOffset(state, from), to: positionOfOffset(state, Math.max(from, to)) };
 }
 
 export { undo, redo, openSearchPanel };

@@ -100,3 +100,35 @@ export function joinLineEnds(state) {
   }
   return out;
 }
+
+// The editor's position of byte [offset] of the program's text (as joinLineEnds gives it); an
+// offset inside a two-byte line end is the end of its line.
+export function positionOfOffset(state, offset) {
+  const { lineEnd, marks } = state.field(field);
+  const doc = state.doc;
+  if (marks.size === 0) {
+    const extra = lineEnd.length - 1;
+    if (extra === 0) return Math.min(Math.max(offset, 0), doc.length);
+    // Line k (from 1) starts at byte doc.line(k).from + (k - 1) * extra.
+    let low = 1;
+    let high = doc.lines;
+    while (low < high) {
+      const mid = (low + high + 1) >> 1;
+      if (doc.line(mid).from + (mid - 1) * extra <= offset) low = mid;
+      else high = mid - 1;
+    }
+    const line = doc.line(low);
+    return Math.min(Math.max(offset - (low - 1) * extra, line.from), line.to);
+  }
+  const own = new Map();
+  for (const cursor = marks.iter(); cursor.value; cursor.next()) own.set(cursor.from, cursor.value.end);
+  let bytes = 0;
+  for (let n = 1; n <= doc.lines; ++n) {
+    const line = doc.line(n);
+    const end = n < doc.lines ? (own.get(line.to) ?? lineEnd).length : 0;
+    if (offset < bytes + line.length + end || n === doc.lines)
+      return line.from + Math.min(Math.max(offset - bytes, 0), line.length);
+    bytes += line.length + end;
+  }
+  return doc.length;
+}

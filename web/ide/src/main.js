@@ -4,6 +4,7 @@ import {
   kDefaultFontPoints,
   openSearchPanel,
   programText as textOf,
+  rangeOfBytes,
   redo,
   replaceText,
   setFontPoints,
@@ -20,6 +21,7 @@ import { Core } from "./core.js";
 import { RunCanvas } from "./runcanvas.js";
 import { decodeShare, encodeShare } from "./share.js";
 import { WorkStore } from "./store.js";
+import { windowsText } from "./vocab.js";
 import examples from "sx:examples";
 
 const $ = (id) => document.getElementById(id);
@@ -73,6 +75,7 @@ const view = createEditor({
     if (update.docChanged && !restoring) store.keep({ text: textOf(state), name: doc.name });
   },
   onNote: showNote,
+  onRefused: () => showNote(windowsText("RunningNoEdit")),
   commands: [
     editorCommand("F1", helpOnWord),
     editorCommand("Shift-F1", () => openHelp(contentsTopic.kind, contentsTopic.topic)),
@@ -168,7 +171,10 @@ function report(result) {
 }
 
 function go() {
-  if (running) return;
+  if (running) {
+    showRunMessage(windowsText("ProgramRunning"));
+    return;
+  }
   if (report(core.run(toBytes(programText()), { name: doc.name }))) {
     running = true;
     updateRunControls();
@@ -185,7 +191,7 @@ function singleStep() {
 }
 
 core.listen((e) => {
-  if (e.type === "statement") view.dispatch({ effects: setRunningStatement.of({ from: e.from, to: e.to }) });
+  if (e.type === "statement") view.dispatch({ effects: setRunningStatement.of(rangeOfBytes(view.state, e.from, e.to)) });
   if (e.type === "paused") paused = true;
   if (e.type === "resumed") paused = false;
   if (e.type === "ended") {
@@ -194,7 +200,8 @@ core.listen((e) => {
     showRunMessage(e.message ?? "");
     if (e.outcome === "error" && e.to >= e.from) {
       updateRunControls();
-      view.dispatch({ selection: { anchor: e.from, head: e.to }, scrollIntoView: true });
+      const { from, to } = rangeOfBytes(view.state, e.from, e.to);
+      view.dispatch({ selection: { anchor: from, head: to }, scrollIntoView: true });
       view.focus();
       return;
     }
@@ -393,5 +400,15 @@ async function start() {
 }
 
 // For the tests and for the core's glue: the page's pieces, nothing more.
-window.scribbix = { view, help, core, store, openLink, putProgram, programText, changeListeners };
+window.scribbix = {
+  view,
+  help,
+  core,
+  store,
+  openLink,
+  putProgram,
+  programText,
+  changeListeners,
+  rangeOfBytes: (from, to) => rangeOfBytes(view.state, from, to),
+};
 start();

@@ -52,3 +52,10 @@ export function syntaxOf(opcode) {
 export function isBuiltIn(name) {
   return builtInNames.has(name);
 }
+
+// A text of the catalogue's "Windows" section, by its name there.
+export function windowsText(name) {
+  const text = vocab.windows[name];
+  if (text === undefined) throw new RangeError(`no catalogue text ${name}`);
+  return text;
+}

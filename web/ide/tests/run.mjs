@@ -7,8 +7,9 @@
 // own answers, which web_ide_oracle prints for the table in cases.json.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
 import { parseArgs } from "node:util";
 import { inflateRawSync } from "node:zlib";
 import { kSkip, openBrowser } from "./browser.mjs";
@@ -202,6 +203,13 @@ const tests = {
     await page.evaluate(() => window.scribbix.putProgram("Forward 1\r\nLeft 2\nRight 3\r\nUp", "mixed"));
     assert.equal(await text(), "Forward 1\r\nLeft 2\nRight 3\r\nUp");
     assert.equal((await editorState(page)).text, "Forward 1\nLeft 2\nRight 3\nUp");
+    // The interpreter's byte offsets map to the editor's places, whatever the line ends.
+    const places = (ranges) => page.evaluate((r) => r.map(([f, t]) => window.scribbix.rangeOfBytes(f, t)), ranges);
+    assert.deepEqual(await places([[11, 17], [18, 25], [27, 29], [10, 10]]),
+      [{ from: 10, to: 16 }, { from: 17, to: 24 }, { from: 25, to: 27 }, { from: 9, to: 9 }]);
+    await page.evaluate(() => window.scribbix.putProgram("A\r\nBB\r\nC", "crlf"));
+    assert.deepEqual(await places([[3, 5], [7, 8], [2, 2]]), [{ from: 2, to: 4 }, { from: 5, to: 6 }, { from: 1, to: 1 }]);
+    await page.evaluate(() => window.scribbix.putProgram("Forward 1\r\nLeft 2\nRight 3\r\nUp", "mixed"));
     await setProgramCaret(page, 1, 6);
     await page.keyboard.type("0");
     assert.equal(await text(), "Forward 1\r\nLeft 20\nRight 3\r\nUp");
@@ -303,6 +311,27 @@ const tests = {
     assert.equal(await page.$eval('input[name="pace"]:checked', (e) => e.value), "fast");
   },
 
+  // The run controls and the files reach the interpreter only through src/core.js: the site built
+  // with a stand-in core that records the calls and sends the events a core sends.
+  async adapter() {
+    const site = mkdtempSync(join(tmpdir(), "sx-web-ide-stub-"));
+    try {
+      const gen = join(args.site, "..", "web-ide-gen");
+      const here = new URL(".", import.meta.url).pathname;
+      execFileSync("node", [join(here, "../build.mjs"), "--out", site, "--vocab", join(gen, "vocab.json"),
+        "--help", join(gen, "help.html"), "--examples", join(here, "../../../examples"),
+        "--core", join(here, "stub-core"), "--core-module", "stub-core.mjs"]);
+      const browser = await openBrowser(site);
+      try {
+        await adapterCase(browser);
+      } finally {
+        await browser.close();
+      }
+    } finally {
+      rmSync(site, { recursive: true, force: true });
+    }
+  },
+
   // Installable (manifest and service worker as Chromium wants them), then usable offline.
   async offline(browser) {
     const page = await openPage(browser);
@@ -323,6 +352,69 @@ const tests = {
     await page.waitForSelector("#help-view h2");
   },
 };
+
+async function adapterCase(browser) {
+  const page = await openPage(browser);
+  await page.waitForFunction(() => window.stubCore);
+  const calls = () => page.evaluate(() => window.stubCore.calls.splice(0));
+  const send = (event) => page.evaluate((e) => window.stubCore.send(e), event);
+  assert.equal(await page.textContent("#run-message"), "");
+  assert.deepEqual(await calls(), [["setPace", "full"]]);
+
+  await page.check('input[name="pace"][value="slow"]');
+  await setProgram(page, "Repeat 2\nForward 10");
+  await page.click("#run-go");
+  const program = [..."Repeat 2\r\nForward 10"].map((c) => c.charCodeAt(0));
+  assert.deepEqual(await calls(), [["setPace", "slow"], ["run", program, { name: "Untitled", pace: "slow" }]]);
+  assert.equal(await page.isEnabled("#run-stop"), true);
+
+  // While it runs: the text refuses typing, and a second Go is refused.
+  await page.click(".cm-content");
+  await page.keyboard.type("x");
+  assert.equal((await editorState(page)).text, "Repeat 2\nForward 10");
+  assert.match(await page.textContent("#note"), /cannot edit a program while another program is running/);
+  await page.keyboard.press("Control+g");
+  assert.match(await page.textContent("#run-message"), /already running/);
+
+  // A slowed run shows its statement; paused, Single Step and Continue go to the core.
+  await send({ type: "statement", from: 10, to: 20 });
+  assert.equal(await page.textContent(".sx-running"), "Forward 10");
+  await page.click("#run-pause");
+  await send({ type: "paused" });
+  assert.equal(await page.textContent("#run-pause"), "Continue");
+  await page.click("#run-step");
+  await page.click("#run-pause");
+  await send({ type: "resumed" });
+  await page.click("#run-stop");
+  assert.deepEqual(await calls(), [["pause"], ["singleStep"], ["resume"], ["stop"]]);
+
+  // An error selects its statement and says what it is.
+  await send({ type: "ended", outcome: "error", message: "Oops on line 2", line: 2, from: 10, to: 20 });
+  assert.equal(await page.textContent("#run-message"), "Oops on line 2");
+  assert.equal(await page.evaluate(() => {
+    const { from, to } = window.scribbix.view.state.selection.main;
+    return window.scribbix.view.state.sliceDoc(from, to);
+  }), "Forward 10");
+  assert.equal(await page.locator(".sx-running").count(), 0);
+  assert.equal(await page.isEnabled("#run-stop"), false);
+
+  // Open and Save: the document's bytes go to the core and come back from it.
+  const file = join(mkdtempSync(join(tmpdir(), "sx-doc-")), "square.SX");
+  writeFileSync(file, Buffer.from("Repeat 4\r\n\tForward 50\r\n\tLeft 90\r\n", "latin1"));
+  await page.setInputFiles("#file-input", file);
+  await page.waitForFunction(() => document.querySelector("#doc-title").textContent === "square.SX");
+  assert.equal((await editorState(page)).text, "Repeat 4\n\tForward 50\n\tLeft 90\n");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#file-save")]);
+  assert.equal(download.suggestedFilename(), "square.SX");
+  assert.deepEqual(readFileSync(await download.path()), readFileSync(file));
+  // A document with pictures shares its whole bytes, as the core writes them.
+  await calls();
+  await page.click("#copy-link");
+  await page.waitForFunction(() => document.querySelector("#link-text").value !== "");
+  assert.equal((await calls())[0][0], "writeDocument");
+  rmSync(dirname(file), { recursive: true, force: true });
+  assert.deepEqual(page.errors, []);
+}
 
 // ---- running one case
 
