@@ -132,6 +132,44 @@ const tests = {
     assert.deepEqual(failures, []);
   },
 
+  // Undo and Redo, Find, and zoom through the desktop's font sizes (kept for the next visit).
+  async editing(browser) {
+    const page = await openPage(browser);
+    await setProgram(page, "Repeat 4\n\tForward 50\n\tLeft 90", 2, 8);
+    await page.keyboard.type(" 5");
+    await page.click("#edit-undo");
+    assert.equal((await editorState(page)).text, "Repeat 4\n\tForward 50\n\tLeft 90");
+    await page.click("#edit-redo");
+    assert.equal((await editorState(page)).text, "Repeat 4\n\tForward 50\n\tLeft 90 5");
+
+    await setProgram(page, "Repeat 4\n\tForward 50\n\tLeft 90", 0, 0);
+    await page.keyboard.press("Control+f");
+    await page.keyboard.type("left");
+    await page.keyboard.press("Enter");
+    const selected = await page.evaluate(() => {
+      const { from, to } = window.scribbix.view.state.selection.main;
+      return [from, window.scribbix.view.state.sliceDoc(from, to)];
+    });
+    assert.deepEqual(selected, [22, "Left"]);
+
+    const size = () => page.$eval(".cm-scroller", (e) => getComputedStyle(e).fontSize);
+    const points = (px) => Math.round((parseFloat(px) * 72) / 96);
+    assert.equal(points(await size()), 10);
+    await page.click(".cm-content");
+    await page.keyboard.press("Control+=");
+    await page.keyboard.press("Control+=");
+    assert.equal(points(await size()), 12);
+    await page.click("#zoom-out");
+    assert.equal(points(await size()), 11);
+    await page.reload();
+    await page.waitForFunction(() => window.scribbix?.view);
+    assert.equal(points(await size()), 11);
+    await page.click("#zoom-reset");
+    assert.equal(points(await size()), 10);
+    for (let i = 0; i < 20; ++i) await page.click("#zoom-in");
+    assert.equal(points(await size()), 48);
+  },
+
   async syntax(browser) {
     const expected = oracle().syntax;
     const page = await openPage(browser);
