@@ -7,6 +7,7 @@ export class Help {
   constructor({ panel, list, filter, view, onOpenExample, url = "help.html" }) {
     Object.assign(this, { panel, list, filter, view, onOpenExample, url });
     this.articles = null;
+    this.plain = new Map();
     this.loading = null;
     filter.addEventListener("input", () => this.applyFilter());
     view.addEventListener("click", (e) => this.onClick(e));
@@ -24,7 +25,12 @@ export class Help {
         const holder = document.createElement("template");
         holder.innerHTML = html;
         this.articles = [...holder.content.querySelectorAll("article.topic")];
-        for (const a of this.articles) a.dataset.text = a.textContent.toLowerCase();
+        // What the filter looks in: the topic's text as a reader sees it, without the buttons.
+        for (const a of this.articles) {
+          const text = a.cloneNode(true);
+          for (const b of text.querySelectorAll("button")) b.remove();
+          this.plain.set(a.id, text.textContent.toLowerCase());
+        }
         this.buildList();
       });
     return this.loading;
@@ -52,10 +58,15 @@ export class Help {
     }
   }
 
-  // Keeps the topics that mention every word of the filter box.
+  // Keeps the topics whose name or text holds the filter box's text, letter case aside.
   applyFilter() {
-    const words = this.filter.value.toLowerCase().split(/\s+/).filter(Boolean);
-    const shown = new Set(this.articles.filter((a) => words.every((w) => a.dataset.text.includes(w))).map((a) => a.id));
+    if (!this.articles) return 0;
+    const word = this.filter.value.trim().toLowerCase();
+    const shown = new Set(
+      this.articles
+        .filter((a) => !word || a.dataset.topic.toLowerCase().includes(word) || this.plain.get(a.id).includes(word))
+        .map((a) => a.id),
+    );
     for (const link of this.list.querySelectorAll("a.topic-link")) link.parentElement.hidden = !shown.has(link.hash.slice(1));
     for (const heading of this.list.querySelectorAll("h3")) {
       const items = heading.nextElementSibling;

@@ -277,6 +277,13 @@ $("examples-button").addEventListener("click", () => {
   $("examples-button").setAttribute("aria-expanded", String(open));
   if (open) menu.querySelector("button")?.focus();
 });
+// The list closes when the keyboard or a click goes elsewhere.
+document.querySelector(".menu").addEventListener("focusout", (e) => {
+  if (!e.currentTarget.contains(e.relatedTarget)) closeExamples();
+});
+document.addEventListener("pointerdown", (e) => {
+  if (!e.target.closest(".menu")) closeExamples();
+});
 menu.addEventListener("keydown", (e) => {
   const buttons = [...menu.querySelectorAll("button")];
   const at = buttons.indexOf(document.activeElement);

@@ -297,9 +297,14 @@ const tests = {
     await page.keyboard.press("Shift+F1");
     await page.waitForFunction(() => document.querySelector("#help-view h2")?.textContent === "Contents");
     // The filter keeps the topics that mention a word.
-    await page.fill("#help-filter", "random");
-    const shown = await page.$$eval("#help-list li:not([hidden])", (items) => items.map((i) => i.textContent));
-    assert.ok(shown.includes("random") && shown.length < 10, `filtered to ${shown}`);
+    const filtered = async (text) => {
+      await page.fill("#help-filter", text);
+      return page.$$eval("#help-list li:not([hidden])", (items) => items.map((i) => i.textContent));
+    };
+    const random = await filtered("  Random ");
+    assert.ok(random.includes("random") && random.length < 10, `filtered to ${random}`);
+    // The buttons' own text is not the topics' text.
+    assert.ok((await filtered("open in editor")).length === 0);
     await page.fill("#help-filter", "");
     // A link between topics, then an example into the editor.
     await page.click('#help-list a[href="#topic-Statement-Forward"]');
