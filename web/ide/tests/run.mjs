@@ -7,7 +7,7 @@
 // own answers, which web_ide_oracle prints for the table in cases.json.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { parseArgs } from "node:util";
@@ -151,6 +151,24 @@ const tests = {
       return [from, window.scribbix.view.state.sliceDoc(from, to)];
     });
     assert.deepEqual(selected, [22, "Left"]);
+
+    // File > Examples by keyboard: the list in the desktop's order, the file's text as it is.
+    await page.focus("#examples-button");
+    await page.keyboard.press("Enter");
+    const names = await page.$$eval("#examples-menu button", (list) => list.map((b) => b.textContent));
+    const folder = readdirSync(new URL("../../../examples/", import.meta.url))
+      .filter((f) => /\.sx$/i.test(f))
+      .sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase()))
+      .map((f) => f.replace(/\.[^.]*$/, ""));
+    assert.deepEqual(names, folder);
+    assert.equal(names[2], "hello");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    const hello = readFileSync(new URL("../../../examples/hello.SX", import.meta.url), "latin1");
+    assert.equal(await page.evaluate(() => window.scribbix.programText()), hello);
+    assert.equal(await page.textContent("#doc-title"), "hello.SX");
+    assert.equal(await page.isHidden("#examples-menu"), true);
 
     const size = () => page.$eval(".cm-scroller", (e) => getComputedStyle(e).fontSize);
     const points = (px) => Math.round((parseFloat(px) * 72) / 96);
