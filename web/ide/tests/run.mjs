@@ -161,9 +161,7 @@ const tests = {
       .sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase()))
       .map((f) => f.replace(/\.[^.]*$/, ""));
     assert.deepEqual(names, folder);
-    assert.equal(names[2], "hello");
-    await page.keyboard.press("ArrowDown");
-    await page.keyboard.press("ArrowDown");
+    for (let i = 0; i < names.indexOf("hello"); ++i) await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
     const hello = readFileSync(new URL("../../../examples/hello.SX", import.meta.url), "latin1");
     assert.equal(await page.evaluate(() => window.scribbix.programText()), hello);
