@@ -20,6 +20,8 @@
 //   core.writeDocument(text, media)         -> Uint8Array, the .SX file byte for byte as the
 //                                              desktop writes it
 //   core.hasMedia(media)                    -> whether the document carries pictures or sounds
+//                                              (readDocument and writeDocument may answer with
+//                                              a Promise, for a core that runs in a worker)
 //   core.redraw()                           draws the drawing again after runCanvas.scale changed
 //
 // and reports through onEvent({type, ...}):

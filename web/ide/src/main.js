@@ -223,17 +223,17 @@ async function openFile(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   const result = core.readDocument(bytes);
   if (!report(result)) return;
-  const { text, media, messages = [] } = result.value;
+  const { text, media, messages = [] } = await result.value;
   doc.media = media;
   putProgram(fromBytes(text), file.name);
   if (messages.length) showNote(messages.join(" "));
 }
 
-function save() {
+async function save() {
   const result = core.writeDocument(toBytes(programText()), doc.media);
   if (!report(result)) return;
   const name = /\.sx$/i.test(doc.name) ? doc.name : `${doc.name}.SX`;
-  const url = URL.createObjectURL(new Blob([result.value], { type: "application/octet-stream" }));
+  const url = URL.createObjectURL(new Blob([await result.value], { type: "application/octet-stream" }));
   const a = Object.assign(document.createElement("a"), { href: url, download: name });
   a.click();
   setTimeout(() => URL.revokeObjectURL(url), 10000);
@@ -300,7 +300,7 @@ menu.addEventListener("keydown", (e) => {
 
 $("copy-link").addEventListener("click", async () => {
   const bytes = core.hasMedia(doc.media)
-    ? core.writeDocument(toBytes(programText()), doc.media).value
+    ? await core.writeDocument(toBytes(programText()), doc.media).value
     : toBytes(programText());
   const { fragment, error } = await encodeShare(bytes);
   if (error) {

@@ -18,9 +18,10 @@ export default async function createCore({ runCanvas, onEvent }) {
       // The test's documents are program text and nothing else.
       return { text: bytes, media: { pictures: 1 }, messages: [] };
     },
+    // Answered later, as a core in a worker answers.
     writeDocument(text, media) {
       calls.push(["writeDocument", [...text], media]);
-      return text;
+      return Promise.resolve(text);
     },
     hasMedia: (media) => Boolean(media?.pictures),
   };
