@@ -74,7 +74,11 @@ export class Core {
   // Each answers {ok: true, ...} or {ok: false, message}.
   #call(name, ...args) {
     if (!this.core) return { ok: false, message: kNotBuiltIn };
-    return { ok: true, value: this.core[name](...args) };
+    try {
+      return { ok: true, value: this.core[name](...args) };
+    } catch (error) {
+      return { ok: false, message: error.message };
+    }
   }
 
   run(programBytes, { name = "Untitled" } = {}) {

@@ -109,6 +109,6 @@ export class Help {
       return;
     }
     const button = e.target.closest("button.open-example");
-    if (button) this.onOpenExample(button.previousElementSibling.textContent);
+    if (button) this.onOpenExample(button.previousElementSibling.textContent, this.current?.topic ?? "");
   }
 }

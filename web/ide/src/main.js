@@ -20,7 +20,7 @@ import { Help } from "./help.js";
 import { Core } from "./core.js";
 import { RunCanvas } from "./runcanvas.js";
 import { decodeShare, encodeShare } from "./share.js";
-import { WorkStore } from "./store.js";
+import { WorkStore, browserStorage } from "./store.js";
 import { windowsText } from "./vocab.js";
 import examples from "sx:examples";
 
@@ -45,7 +45,8 @@ function showRunMessage(text) {
 // ---- the document
 
 const doc = { name: "Untitled", media: null };
-const store = new WorkStore();
+const storage = browserStorage();
+const store = new WorkStore(storage);
 let restoring = true; // no keeping until the page has settled what it shows
 
 function setTitle(name) {
@@ -91,12 +92,12 @@ function helpOnWord() {
   openHelp(kind, topic);
 }
 
-let fontPoints = Number(localStorage.getItem(kFontKey)) || kDefaultFontPoints;
+let fontPoints = Number(storage?.getItem(kFontKey)) || kDefaultFontPoints;
 function applyZoom(points) {
   fontPoints = points;
   setFontPoints(view, points);
   try {
-    localStorage.setItem(kFontKey, String(points));
+    storage?.setItem(kFontKey, String(points));
   } catch {
     // The size is only not remembered.
   }
@@ -105,8 +106,8 @@ applyZoom(fontPoints);
 
 // Puts [text] in the editor as one step that Undo takes back.
 function putProgram(text, name) {
-  replaceText(view, text);
   setTitle(name);
+  replaceText(view, text);
   view.focus();
 }
 
@@ -117,8 +118,8 @@ const help = new Help({
   list: $("help-list"),
   filter: $("help-filter"),
   view: $("help-view"),
-  onOpenExample: (text) => {
-    putProgram(text, "Example");
+  onOpenExample: (text, topic) => {
+    putProgram(text, `${topic} example`);
     showNote("The example is in the editor; Undo brings back what was there.");
   },
 });
@@ -223,7 +224,14 @@ async function openFile(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   const result = core.readDocument(bytes);
   if (!report(result)) return;
-  const { text, media, messages = [] } = await result.value;
+  let read;
+  try {
+    read = await result.value;
+  } catch (error) {
+    showRunMessage(error.message);
+    return;
+  }
+  const { text, media, messages = [] } = read;
   doc.media = media;
   putProgram(fromBytes(text), file.name);
   if (messages.length) showNote(messages.join(" "));
@@ -233,7 +241,14 @@ async function save() {
   const result = core.writeDocument(toBytes(programText()), doc.media);
   if (!report(result)) return;
   const name = /\.sx$/i.test(doc.name) ? doc.name : `${doc.name}.SX`;
-  const url = URL.createObjectURL(new Blob([await result.value], { type: "application/octet-stream" }));
+  let bytes;
+  try {
+    bytes = await result.value;
+  } catch (error) {
+    showRunMessage(error.message);
+    return;
+  }
+  const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
   const a = Object.assign(document.createElement("a"), { href: url, download: name });
   a.click();
   setTimeout(() => URL.revokeObjectURL(url), 10000);
@@ -379,6 +394,7 @@ function offerKeptWork(kept) {
   const answer = (restore) => {
     $("restore").hidden = true;
     if (restore) putProgram(kept.text, kept.name || "Untitled");
+    else store.forget();
     view.focus();
   };
   $("restore-yes").onclick = () => answer(true);

@@ -4,8 +4,17 @@
 const kKey = "scribbix.work";
 const kDelayMs = 300;
 
+// The page's local storage, or null where the browser refuses it (storage turned off).
+export function browserStorage() {
+  try {
+    return globalThis.localStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
 export class WorkStore {
-  constructor(storage = globalThis.localStorage) {
+  constructor(storage) {
     this.storage = storage;
     this.timer = 0;
     this.pending = null;
@@ -13,7 +22,7 @@ export class WorkStore {
   // The work kept from before: {text, name, savedAt} or null.
   kept() {
     try {
-      const record = JSON.parse(this.storage.getItem(kKey) ?? "null");
+      const record = JSON.parse(this.storage?.getItem(kKey) ?? "null");
       return record && typeof record.text === "string" ? record : null;
     } catch {
       return null;
@@ -31,6 +40,7 @@ export class WorkStore {
     const record = { ...this.pending, savedAt: Date.now() };
     this.pending = null;
     try {
+      if (!this.storage) return false;
       this.storage.setItem(kKey, JSON.stringify(record));
       return true;
     } catch {
@@ -42,7 +52,7 @@ export class WorkStore {
     clearTimeout(this.timer);
     this.pending = null;
     try {
-      this.storage.removeItem(kKey);
+      this.storage?.removeItem(kKey);
     } catch {
       // Nothing kept, nothing to forget.
     }
