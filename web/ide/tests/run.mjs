@@ -290,6 +290,16 @@ const tests = {
     await page.click("#restore-yes");
     assert.equal((await editorState(page)).text, typed);
     assert.equal(await page.isHidden("#restore"), true);
+    // Work discarded is not offered again.
+    await page.keyboard.type("\nRight 5");
+    await page.reload();
+    await page.waitForSelector("#restore:not([hidden])");
+    await page.click("#restore-no");
+    assert.equal((await editorState(page)).text, "");
+    await page.reload();
+    await page.waitForFunction(() => window.scribbix?.view);
+    await page.waitForTimeout(300);
+    assert.equal(await page.isHidden("#restore"), true);
   },
 
   async help(browser) {
