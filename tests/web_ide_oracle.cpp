@@ -4,8 +4,8 @@
 //   web_ide_oracle CASES.json
 //
 // CASES.json holds
-//   colour  lines of one document; answered with the coloured runs of each line, as the
-//           highlighter formats them: [[start, length, "#rrggbb"], ...]
+//   colour  documents, each a list of lines; answered with the coloured runs of each line, as
+//           the highlighter formats them: [[start, length, "#rrggbb"], ...]
 //   keys    [{text, line, column, key}]: the document, the caret, and one key (Tab, Space,
 //           Backspace, Delete, Enter) pressed in the view; answered with {text, line, column}
 //   syntax  [{typed}]: text typed into an empty view; answered with the status bar's text
@@ -70,7 +70,7 @@ QString Shown(const std::string& bytes) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QJsonArray Colours(const QJsonArray& lines) {
+QJsonArray ColoursOf(const QJsonArray& lines) {
     QStringList text;
     for (const QJsonValue& line : lines)
         text.append(line.toString());
@@ -86,6 +86,13 @@ QJsonArray Colours(const QJsonArray& lines) {
         }
         out.append(runs);
     }
+    return out;
+}
+
+QJsonArray Colours(const QJsonArray& documents) {
+    QJsonArray out;
+    for (const QJsonValue& lines : documents)
+        out.append(ColoursOf(lines.toArray()));
     return out;
 }
 

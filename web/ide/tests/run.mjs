@@ -100,11 +100,20 @@ async function shownColours(page) {
 // ---- the cases
 
 const tests = {
+  // The table as loaded, then edited by typing: a line that now continues its statement, and a
+  // comment that is one no longer, recolour the lines after them.
   async colour(browser) {
     const expected = oracle().colour;
+    const [lines, edited] = cases().colour;
     const page = await openPage(browser);
-    await setProgram(page, cases().colour.join("\n"));
-    assert.deepEqual(await shownColours(page), expected);
+    await setProgram(page, lines.join("\n"));
+    assert.deepEqual(await shownColours(page), expected[0]);
+    await setProgramCaret(page, 0, lines[0].length);
+    await page.keyboard.type(" \\");
+    await setProgramCaret(page, 13, 1);
+    await page.keyboard.press("Backspace");
+    assert.equal((await editorState(page)).text, edited.join("\n"));
+    assert.deepEqual(await shownColours(page), expected[1]);
   },
 
   async keys(browser) {
