@@ -19,6 +19,8 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev 
            pulseaudio pulseaudio-utils \
            qt6-svg-dev poppler-utils lua5.4 parallel locales libgif-dev libwebp-dev
 
+# The web IDE's tests drive Debian's Chromium (web/ide/tests).
+PACKAGES += chromium
 # The browser build and its tests: the compiler, and the browser that runs the page.
 WEB_PACKAGES = emscripten chromium chromium-driver nodejs
 
@@ -26,7 +28,7 @@ export QT_QPA_PLATFORM ?= offscreen
 # emscripten finds its Node modules (acorn) in Debian's folder when another Node is first on PATH.
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: all deps web-deps configure build web test run bench asan tsan fuzz clean format format-check programs install install-user deb
+.PHONY: all deps web-deps configure build web test run bench web-ide serve-web-ide asan tsan fuzz clean format format-check programs install install-user deb
 
 all: build
 
@@ -65,9 +67,33 @@ web: web-deps $(WEB_BUILD)/build.ninja
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | web-deps
 	cd tests/web && npm ci --no-audit --no-fund
 
-test: build web tests/web/node_modules/.package-lock.json
+test: build web web-ide tests/web/node_modules/.package-lock.json
 	@mkdir -p $(BUILD)/xdg-runtime && chmod 700 $(BUILD)/xdg-runtime
 	cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg-runtime ctest --output-on-failure -j $(JOBS)
+
+# The web IDE (web/ide) as a static site in $(BUILD)/web-ide: the npm packages fixed by the lock
+# file, the command table's vocabulary and the reference made by this build's tools, bundled.
+WEB_IDE     = $(BUILD)/web-ide
+WEB_IDE_GEN = $(BUILD)/web-ide-gen
+WEB_IDE_NPM = web/ide/node_modules/.package-lock.json
+
+$(WEB_IDE_NPM): web/ide/package-lock.json web/ide/package.json
+	@command -v npm >/dev/null || { echo "web-ide needs Node.js and npm (Node 20 or later)"; exit 1; }
+	cd web/ide && npm ci --no-fund --no-audit
+	@touch $@
+
+web-ide: configure $(WEB_IDE_NPM)
+	cmake --build $(BUILD) -j $(JOBS) --target sxvocab sxhelpc
+	@mkdir -p $(WEB_IDE_GEN)/icons
+	$(BUILD)/tools/sxvocab > $(WEB_IDE_GEN)/vocab.json
+	$(BUILD)/tools/sxhelpc --html help/reference $(WEB_IDE_GEN)/help.html
+	for size in 192 512; do rsvg-convert -w $$size -h $$size web/ide/static/icon.svg -o $(WEB_IDE_GEN)/icons/icon-$$size.png; done
+	node web/ide/build.mjs --out $(WEB_IDE) --vocab $(WEB_IDE_GEN)/vocab.json --help $(WEB_IDE_GEN)/help.html \
+	  --examples examples --icons $(WEB_IDE_GEN)/icons
+
+# The web IDE on http://127.0.0.1:8031/ for trying it in a browser.
+serve-web-ide: web-ide
+	node web/ide/serve.mjs $(WEB_IDE) 8031
 
 EXAMPLE ?= examples/hello.SX
 # The IDE on a display (the offscreen default above is for tests, so it is dropped unless the
@@ -86,6 +112,8 @@ bench: deps web tests/web/node_modules/.package-lock.json
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@if [ -x bench/run_programs.sh ]; then bench/run_programs.sh $(BUILD)/bin/sxrun; fi
 	@bench/grade_class.sh $(BUILD)/bin 1000
+	@if [ -f $(WEB_IDE)/index.html ]; then node bench/web_ide_bench.mjs $(WEB_IDE); \
+	 else echo "== web IDE: not built (make web-ide), not measured"; fi
 	@echo "== the browser build against sxrun"
 	@node tests/web/bench.mjs --web $(WEB_OUT) --sxrun $(BUILD)/bin/sxrun --programs bench/programs
 

@@ -7,6 +7,7 @@
 
 #include "app/childframes.h"
 #include "app/inspector.h"
+#include "app/interfacesize.h"
 #include "app/mainframe.h"
 #include "app/recovery.h"
 #include "app/splash.h"
@@ -174,6 +175,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_pace =
         RunPace(std::clamp(m_settings.value(kRunPaceKey, 0).toInt(), int(RunPace::Full), int(RunPace::Step)));
     SX_EditView::SetLineNumbersShown(m_settings.value(kLineNumbersKey, true).toBool());
+    m_interfaceSize = KeptInterfaceSize(m_settings);
+    ApplyInterfaceSize(m_interfaceSize, m_frame.get());
     // 14. The start-up screen.
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
@@ -285,6 +288,12 @@ void SX_App::setSourceFontPoints(int points) {
     m_settings.setValue(kSourcePointsKey, points);
     for (SX_ChildFrameEdit* frame : m_frame->editFrames())
         frame->view().SetFontPoints(points);
+}
+
+void SX_App::setInterfaceSize(int percent) {
+    KeepInterfaceSize(m_settings, percent);
+    m_interfaceSize = KeptInterfaceSize(m_settings);
+    ApplyInterfaceSize(m_interfaceSize, m_frame.get());
 }
 
 void SX_App::setLineNumbersShown(bool shown) {
@@ -573,8 +582,17 @@ SX_RunView* SX_App::StartRun(SX_EditView& view, std::unique_ptr<SX_Program> prog
 }
 
 void SX_App::StartDetached(const SX_CommandLine& command) {
-    // No shell: the words go to the program as they are.
-    QProcess::startDetached(command.program, command.arguments);
+    // No shell: the words go to the program as they are. The help viewer, a program of its
+    // own, shows the interface size as its scale.
+    QProcess process;
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    if (const QString scale = InterfaceScaleFactor(m_interfaceSize); !scale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        process.setProcessEnvironment(environment);
+    }
+    process.startDetached();
 }
 
 QRect SX_App::FitRunFrame(const QRect& frame) {

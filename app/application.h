@@ -123,6 +123,9 @@ public:
     void setLineNumbersShown(bool shown);
     // The speed control: the pace of the run in progress and of the next ones; kept.
     void setRunPace(RunPace pace);
+    // The interface size in percent (app/interfacesize.h); kept.
+    int interfaceSize() const { return m_interfaceSize; }
+    void setInterfaceSize(int percent);
 
     // The status bar's message pane holds [text] until [seconds] have passed.
     void ShowStatusText(const QString& text, int seconds) override;
@@ -217,4 +220,5 @@ private:
     bool m_inspectorShownOnPause = false; // the first pause has shown the inspector
     QPointer<SX_EditView> m_runningView;  // where the running statement is shown
     int m_sourcePoints = kSourceFontPoints;
+    int m_interfaceSize = 100;
 };

@@ -78,4 +78,8 @@ enum class SX_Command : int {
     CheckAgainstTarget = 40036,
     // Dropping the pictures and sounds no program names.
     RemoveUnusedMedia = 40037,
+    // The last run's drawing in words, for screen readers.
+    DescribeDrawing = 40060,
+    // The size of menus, toolbars, docks, dialogs and help.
+    InterfaceSize = 40061,
 };

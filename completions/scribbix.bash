@@ -131,7 +131,7 @@ _scribbix_sxrun() {
     esac
     if [[ $cur == -* ]]; then
         _scribbix_offer --size --png --ink --svg --pdf --gif --webp --fps --pace --scale --max-seconds \
-            --vars --timeout --keys --form --file-dialog --virtual-time --repeat-limit --call-limit \
+            --vars --describe --timeout --keys --form --file-dialog --virtual-time --repeat-limit --call-limit \
             --memory-limit --sandbox --eval --help --version
     else
         _scribbix_files SX

@@ -11,6 +11,8 @@
 #include "help/topics.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -112,6 +114,7 @@ private slots:
     void windowRectangleRule();
     void placementIsStoredInTheWindowSection();
     void windowShowsATopicReadOnly();
+    void controlsAreNamedForScreenReaders();
     void linksBackAndForward();
     void filterKeepsTopicsThatMentionTheWord();
     void secondViewerHandsItsTopicOver();
@@ -358,11 +361,27 @@ void HelpTest::packedTopics() {
 void HelpTest::packedTopicThatHangsIsAbandoned() {
     QTemporaryDir dir;
     const QString packed = dir.filePath(QStringLiteral("CSlow.SXX"));
-    WriteFile(packed, "#!/bin/sh\nsleep 30\n");
+    // The program starts a child of its own and waits for it.
+    const QString childPid = dir.filePath(QStringLiteral("child.pid"));
+    WriteFile(packed, QStringLiteral("#!/bin/sh\nsleep 30 &\necho $! > '%1'\nwait\n").arg(childPid).toUtf8());
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(ExpandPackedTopic(packed, 300), QByteArray());
     QVERIFY(timer.elapsed() < 10000);
+    // The child ended with it: gone, or dead and not yet reaped.
+    QFile pidFile(childPid);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const QByteArray pid = pidFile.readAll().trimmed();
+    QVERIFY(!pid.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+            if (!stat.open(QIODevice::ReadOnly)) return true;
+            const QByteArray fields = stat.readAll();
+            const qsizetype close = fields.lastIndexOf(')');
+            return close >= 0 && fields.mid(close + 2, 1) == "Z";
+        }(),
+        5000);
 }
 
 // Each file the viewer reads, made a pipe without a writer, a link to /dev/zero, a folder or a
@@ -457,6 +476,17 @@ void HelpTest::windowShowsATopicReadOnly() {
     QTest::keyClicks(window.view(), QStringLiteral("typed"));
     QTest::keyClick(window.view(), Qt::Key_Delete);
     QCOMPARE(doc->toPlainText(), before);
+}
+
+void HelpTest::controlsAreNamedForScreenReaders() {
+    SX_HelpWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), w->metaObject()->className());
+    }
 }
 
 void HelpTest::linksBackAndForward() {

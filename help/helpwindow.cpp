@@ -124,14 +124,17 @@ SX_HelpWindow::SX_HelpWindow(QWidget* parent) : QMainWindow(parent) {
     m_filter = new QLineEdit(m_panel);
     m_filter->setPlaceholderText(QStringLiteral("Filter topics"));
     m_filter->setClearButtonEnabled(true);
+    m_filter->setAccessibleName(m_filter->placeholderText());
     m_list = new QTreeWidget(m_panel);
     m_list->setHeaderHidden(true);
     m_list->setRootIsDecorated(true);
+    m_list->setAccessibleName(tr("Topics"));
     panelLayout->addWidget(m_filter);
     panelLayout->addWidget(m_list);
 
     m_view = new QTextBrowser(splitter);
     m_view->setReadOnly(true);
+    m_view->setAccessibleName(tr("Help topic"));
     m_view->setOpenLinks(false);
     m_view->setUndoRedoEnabled(false);
     m_view->setTextInteractionFlags(Qt::TextBrowserInteraction);
