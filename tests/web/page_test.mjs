@@ -117,6 +117,33 @@ async function main() {
         check(`program ${name}`, got === expected, firstDifference(got, expected));
       }
 
+    // compile() answers the fields of sxrun's compile error report, and nothing for a program
+    // that compiles.
+    if (wanted('compile')) {
+      const file = path.join(args.programs[0], 'compile_error_hint.SX');
+      const report = sxrunReport(args.sxrun, file, []);
+      const field = (name) => (report.match(new RegExp(`^${name}: (.*)$`, 'm')) || [])[1];
+      const [error, none] = await page.evaluate(([text]) => [window.sxPage.core.compile(text), window.sxPage.core.compile('x = 1\n')],
+                                                [fs.readFileSync(file, 'latin1')]);
+      check('compile reports message, line and hint',
+            error && error.message === field('message') && error.line === Number(field('line')) &&
+                error.hint === field('hint') && error.report === report && none === null,
+            JSON.stringify([error, none, report]));
+    }
+
+    // The pace holds each statement back by the time it is given.
+    if (wanted('pace')) {
+      const ms = await page.evaluate(async () => {
+        const core = window.sxPage.core;
+        core.setPace(0.02);
+        const start = performance.now();
+        await core.run('a = 1\nb = 2\nc = 3\nd = 4\ne = 5\n');
+        core.setPace(0);
+        return performance.now() - start;
+      });
+      check('the pace slows a run', ms >= 5 * 20 * 0.9, `${ms.toFixed(1)} ms for five statements at 20 ms each`);
+    }
+
     // A link runs its program at once.
     if (wanted('link')) {
       const file = path.join(args.programs[0], 'functions_and_loops.SX');
