@@ -12,6 +12,7 @@
 #include "engine/runstate.h"
 #include "lang/program.h"
 #include "platform/clock.h"
+#include "platform/theme.h"
 #include "runhost/runwindowhost.h"
 
 #include <QCommandLineOption>
@@ -122,6 +123,9 @@ public:
     void setLineNumbersShown(bool shown);
     // The speed control: the pace of the run in progress and of the next ones; kept.
     void setRunPace(RunPace pace);
+    // View > Theme: the colours of every window, at once; kept.
+    SX_ThemeChoice theme() const { return m_theme; }
+    void setTheme(SX_ThemeChoice choice);
 
     // The status bar's message pane holds [text] until [seconds] have passed.
     void ShowStatusText(const QString& text, int seconds) override;
@@ -216,4 +220,5 @@ private:
     bool m_inspectorShownOnPause = false; // the first pause has shown the inspector
     QPointer<SX_EditView> m_runningView;  // where the running statement is shown
     int m_sourcePoints = kSourceFontPoints;
+    SX_ThemeChoice m_theme = SX_ThemeChoice::System;
 };

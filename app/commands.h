@@ -78,4 +78,9 @@ enum class SX_Command : int {
     CheckAgainstTarget = 40036,
     // Dropping the pictures and sounds no program names.
     RemoveUnusedMedia = 40037,
+    // View > Theme.
+    ThemeSystem = 40040,
+    ThemeLight = 40041,
+    ThemeDark = 40042,
+    ThemeHighContrast = 40043,
 };

@@ -14,6 +14,7 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "platform/datapaths.h"
+#include "platform/theme.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
 #include "runhost/runsource.h"
@@ -56,6 +57,7 @@ constexpr int kExamples = -2;   // the Examples submenu
 constexpr int kWindowList = -3; // the open windows, at the end of the menu
 // The speed control's box on a toolbar.
 constexpr int kPaceBox = -4;
+constexpr int kThemeMenu = -5; // the Theme submenu
 // The texts of the speed control's box, in the order of RunPace.
 constexpr const char* kPaceNames[] = {"Full speed", "Fast", "Slow", "Step by step"};
 constexpr SX_Command kPaceCommands[] = {SX_Command::PaceFull, SX_Command::PaceFast, SX_Command::PaceSlow,
@@ -120,7 +122,11 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     setWindowTitle(QString::fromLatin1(kTextApplication));
     setCentralWidget(m_mdi);
     setAcceptDrops(true);
-    m_mdi->setBackground(QBrush(QColor(128, 128, 128)));
+    auto showWorkspace = [this] {
+        m_mdi->setBackground(SX_Theme::Current().colour(SX_ThemeRole::Workspace));
+    };
+    showWorkspace();
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, showWorkspace);
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 
     // The message pane, and the three indicators of the keyboard's lock keys. An indicator
@@ -253,6 +259,12 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
             QMenu* examples = menu->addMenu(QStringLiteral("E&xamples"));
             examples->setObjectName(QStringLiteral("examples"));
             connect(examples, &QMenu::aboutToShow, this, [this, examples] { UpdateExamples(examples); });
+        } else if (item == kThemeMenu) {
+            QMenu* themes = menu->addMenu(QStringLiteral("Th&eme"));
+            themes->setObjectName(QStringLiteral("theme"));
+            for (SX_Command theme : {SX_Command::ThemeSystem, SX_Command::ThemeLight, SX_Command::ThemeDark,
+                                     SX_Command::ThemeHighContrast})
+                themes->addAction(CommandAction(int(theme)));
         } else if (item == kWindowList) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateWindowList(menu); });
         } else {
@@ -271,7 +283,7 @@ void SX_MainFrame::CreateMenus() {
           C(AppExit)}},
         {"&View",
          {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers),
-          C(Inspector)}},
+          C(Inspector), kSeparator, kThemeMenu}},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
@@ -283,7 +295,7 @@ void SX_MainFrame::CreateMenus() {
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
         {"&View",
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), kSeparator,
-          C(ShowWhatLineDrew), C(DrawingTimeline)}},
+          C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kThemeMenu}},
         {"&Run", {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
@@ -306,7 +318,7 @@ void SX_MainFrame::CreateMenus() {
           C(PaceFast), C(PaceSlow), C(PaceStep)}},
         {"&View",
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), kSeparator,
-          C(WhichStatement), C(DrawingTimeline)}},
+          C(WhichStatement), C(DrawingTimeline), kSeparator, kThemeMenu}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };

@@ -333,6 +333,9 @@ void SX_Theme::Apply(SX_ThemeChoice choice) {
     static const QPalette desktop = QGuiApplication::palette();
     CurrentTheme() = Make(choice, desktop);
     QGuiApplication::setPalette(CurrentTheme().palette());
+    // Qt hands the palette to the widgets later, by posted events: now, so that every window has
+    // it before those that draw with the theme's own colours are told.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     emit SX_ThemeSignal::instance().changed();
 }
 
