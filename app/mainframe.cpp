@@ -122,11 +122,8 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     setWindowTitle(QString::fromLatin1(kTextApplication));
     setCentralWidget(m_mdi);
     setAcceptDrops(true);
-    auto showWorkspace = [this] {
-        m_mdi->setBackground(SX_Theme::Current().colour(SX_ThemeRole::Workspace));
-    };
-    showWorkspace();
-    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, showWorkspace);
+    ShowTheme();
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, &SX_MainFrame::ShowTheme);
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 
     // The message pane, and the three indicators of the keyboard's lock keys. An indicator
@@ -205,6 +202,13 @@ void SX_MainFrame::AddCommands(std::span<const SX_CommandRow> rows) {
         m_commands.insert(int(id), Command{&row, action});
         addAction(action);
     }
+}
+
+void SX_MainFrame::ShowTheme() {
+    m_mdi->setBackground(SX_Theme::Current().colour(SX_ThemeRole::Workspace));
+    // The images are drawn for the ground they stand on.
+    for (const Command& command : m_commands)
+        command.action->setIcon(CommandIcon(command.row->icon));
 }
 
 QAction* SX_MainFrame::CommandAction(int id) const {

@@ -106,6 +106,8 @@ private:
         QAction* action = nullptr;
     };
 
+    // The workspace and the toolbar images in the current theme's colours.
+    void ShowTheme();
     // One action per row; a command has one row.
     void AddCommands(std::span<const SX_CommandRow> rows);
     // The action of the command [id] a menu or toolbar shows; every such command has a row.

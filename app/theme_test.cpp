@@ -19,8 +19,8 @@
 namespace {
 
 const QString kThemeKey = QStringLiteral("Settings/theme");
-constexpr SX_Command kThemeCommands[] = {SX_Command::ThemeSystem, SX_Command::ThemeLight, SX_Command::ThemeDark,
-                                         SX_Command::ThemeHighContrast};
+constexpr SX_Command kThemeCommands[] = {SX_Command::ThemeSystem, SX_Command::ThemeLight,
+                                         SX_Command::ThemeDark, SX_Command::ThemeHighContrast};
 
 // The colour the highlighter gave the character at [column] of [line].
 QColor ColourAt(SX_EditView& view, int line, int column) {
@@ -84,7 +84,8 @@ private slots:
 
 void ThemeTest::initTestCase() {
     QApplication::setQuitOnLastWindowClosed(false);
-    QSettings(QString::fromLatin1(kTextOrganisation), QString::fromLatin1(kTextApplication)).remove(kThemeKey);
+    QSettings(QString::fromLatin1(kTextOrganisation), QString::fromLatin1(kTextApplication))
+        .remove(kThemeKey);
 }
 
 void ThemeTest::switchingRecoloursEveryOpenWindowAndIsKept() {
@@ -138,7 +139,8 @@ void ThemeTest::theDrawingIsTheProgramsInEveryTheme() {
     };
     s.app.setTheme(SX_ThemeChoice::Light);
     const QImage before = view.grab().toImage();
-    for (SX_ThemeChoice choice : {SX_ThemeChoice::Dark, SX_ThemeChoice::HighContrast, SX_ThemeChoice::System}) {
+    for (SX_ThemeChoice choice :
+         {SX_ThemeChoice::Dark, SX_ThemeChoice::HighContrast, SX_ThemeChoice::System}) {
         s.app.setTheme(choice);
         const QImage shown = view.grab().toImage();
         QCOMPARE(shown.size(), before.size());

@@ -1,6 +1,7 @@
 #include "platform/theme.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ constexpr Colours kLight = {
     qRgb(0, 0, 0),       // ButtonText
     qRgb(42, 122, 173),  // Highlight
     qRgb(255, 255, 255), // HighlightedText
+    qRgb(255, 255, 255), // TitleText
     qRgb(255, 255, 220), // ToolTipBase
     qRgb(0, 0, 0),       // ToolTipText
     qRgb(112, 112, 112), // PlaceholderText
@@ -54,6 +56,7 @@ constexpr Colours kDark = {
     qRgb(230, 230, 230), // ButtonText
     qRgb(38, 79, 139),   // Highlight
     qRgb(255, 255, 255), // HighlightedText
+    qRgb(255, 255, 255), // TitleText
     qRgb(60, 60, 52),    // ToolTipBase
     qRgb(240, 240, 240), // ToolTipText
     qRgb(150, 150, 150), // PlaceholderText
@@ -81,8 +84,9 @@ constexpr Colours kHighContrast = {
     qRgb(255, 255, 255), // Text
     qRgb(40, 40, 40),    // Button
     qRgb(255, 255, 255), // ButtonText
-    qRgb(26, 235, 255),  // Highlight
-    qRgb(0, 0, 0),       // HighlightedText
+    qRgb(0, 64, 160),    // Highlight
+    qRgb(255, 255, 255), // HighlightedText
+    qRgb(255, 255, 255), // TitleText
     qRgb(0, 0, 0),       // ToolTipBase
     qRgb(255, 255, 255), // ToolTipText
     qRgb(200, 200, 200), // PlaceholderText
@@ -133,11 +137,15 @@ constexpr std::pair<SX_ThemeRole, SX_ThemeRole> kSameSide[] = {
     {AlternateBase, Base}, {CaretLine, Base}, {RunningLine, Base}, {GutterBase, Base}};
 
 constexpr std::string_view kRoleNames[] = {
-    "Window",      "WindowText",      "Base",         "AlternateBase",   "Text",
-    "Button",      "ButtonText",      "Highlight",    "HighlightedText", "ToolTipBase",
-    "ToolTipText", "PlaceholderText", "Link",         "DisabledText",    "CompoundKeyword",
-    "Keyword",     "Comment",         "CaretLine",    "RunningLine",     "GutterBase",
-    "GutterText",  "GutterCurrent",   "MarginGround", "MarginHatch",     "Workspace",
+    "Window",          "WindowText",    "Base",
+    "AlternateBase",   "Text",          "Button",
+    "ButtonText",      "Highlight",     "HighlightedText",
+    "TitleText",       "ToolTipBase",   "ToolTipText",
+    "PlaceholderText", "Link",          "DisabledText",
+    "CompoundKeyword", "Keyword",       "Comment",
+    "CaretLine",       "RunningLine",   "GutterBase",
+    "GutterText",      "GutterCurrent", "MarginGround",
+    "MarginHatch",     "Workspace",
 };
 static_assert(std::size(kRoleNames) == kThemeRoles);
 
@@ -150,6 +158,8 @@ std::vector<SX_ThemePair> MakePairs() {
         {Text, Base},
         {Text, AlternateBase},
         {ButtonText, Button},
+        // Before the selection's text, which then keeps its colour where it can.
+        {TitleText, Highlight, true, true},
         {HighlightedText, Highlight},
         {ToolTipText, ToolTipBase},
         {PlaceholderText, Base},
@@ -295,8 +305,8 @@ void SX_Theme::EnforceContrast() {
             MoveToward(moved, light ? kWhite : kBlack, [&] { return LightGround(moved) == light; });
     }
     // An ink goes toward black on a light ground and toward white on a dark one; where even that
-    // is not enough, the ground goes the other way. Moving grounds only ever widens what their
-    // other inks had, but a second round checks.
+    // is not enough, or the ink is the style's, the ground goes the other way. Moving grounds only ever
+    // widens what their other inks had, but a second round checks.
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
         bool moved = false;
@@ -308,7 +318,9 @@ void SX_Theme::EnforceContrast() {
             if (ok()) continue;
             moved = true;
             const bool light = LightGround(ground);
-            if (!MoveToward(ink, light ? kBlack : kWhite, ok))
+            if (pair.fixedInk)
+                MoveToward(ground, LightGround(ink) ? kBlack : kWhite, ok);
+            else if (!MoveToward(ink, light ? kBlack : kWhite, ok))
                 MoveToward(ground, light ? kWhite : kBlack, ok);
         }
         if (!moved) return;
@@ -322,6 +334,35 @@ QPalette SX_Theme::palette() const {
     for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, text, colour(DisabledText));
     return palette;
+}
+
+QImage SX_Theme::ImageOnGround(const QImage& image) const {
+    if (!m_dark) return image;
+    QImage mirrored = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < mirrored.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mirrored.scanLine(y));
+        for (int x = 0; x < mirrored.width(); ++x) {
+            const QColor c = QColor::fromRgba(line[x]);
+            line[x] =
+                QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), 1 - c.lightnessF(), c.alphaF()).rgba();
+        }
+    }
+    return mirrored;
+}
+
+QIcon SX_Theme::IconOnGround(const QIcon& icon, int size) const {
+    if (!m_dark) return icon;
+    // The pixel ratios of the screens likely to show it.
+    constexpr double kRatios[] = {1.0, 2.0};
+    QIcon shown;
+    for (double ratio : kRatios)
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QPixmap drawn = icon.pixmap(QSize(size, size), ratio, mode);
+            QPixmap mirrored = QPixmap::fromImage(ImageOnGround(drawn.toImage()));
+            mirrored.setDevicePixelRatio(drawn.devicePixelRatio());
+            shown.addPixmap(mirrored, mode);
+        }
+    return shown;
 }
 
 const SX_Theme& SX_Theme::Current() {

@@ -8,6 +8,8 @@
 // window's drawing is the program's and takes nothing from here.
 
 #include <QColor>
+#include <QIcon>
+#include <QImage>
 #include <QObject>
 #include <QPalette>
 
@@ -32,6 +34,7 @@ enum class SX_ThemeRole : uint8_t {
     ButtonText,
     Highlight, // also the selection that shows an error's statement
     HighlightedText,
+    TitleText, // the style writes the active child window's title in white on Highlight
     ToolTipBase,
     ToolTipText,
     PlaceholderText,
@@ -55,11 +58,13 @@ enum class SX_ThemeRole : uint8_t {
 inline constexpr int kThemeRoles = int(SX_ThemeRole::Workspace) + 1;
 
 // An ink and the ground it is drawn on. Text must be readable; a graphic (the margin's hatch)
-// need only be seen, at the WCAG ratio for graphics.
+// need only be seen, at the WCAG ratio for graphics. A fixed ink is the style's own, whatever
+// the palette says: only its ground can move.
 struct SX_ThemePair {
     SX_ThemeRole ink;
     SX_ThemeRole ground;
     bool text = true;
+    bool fixedInk = false;
 };
 
 // Every ink-on-ground combination the windows draw.
@@ -89,6 +94,12 @@ public:
     // The application's palette: the same colours in the active and inactive groups, so a
     // selection stays as readable while a dialog has the focus.
     QPalette palette() const;
+
+    // [image] for this theme's grounds: on a dark theme every pixel's lightness is mirrored and
+    // its hue and saturation kept, so dark lines turn light and the colours stay recognisable.
+    QImage ImageOnGround(const QImage& image) const;
+    // [icon] at [size] pixels, its normal and disabled images made as ImageOnGround makes them.
+    QIcon IconOnGround(const QIcon& icon, int size) const;
 
     // The theme the windows show now.
     static const SX_Theme& Current();

@@ -73,6 +73,10 @@ TEST_P(ThemeContrastTest, EveryInkReadableOnItsGround) {
         const std::string name =
             std::string(ThemeRoleName(pair.ink)) + " on " + std::string(ThemeRoleName(pair.ground));
         EXPECT_GE(ratio, theme.minimumContrast(pair.text)) << name;
+        if (pair.fixedInk) {
+            EXPECT_EQ(theme.colour(pair.ink), SX_Theme().colour(pair.ink))
+                << name << ": the style's ink moved";
+        }
         if (pair.text && ratio < lowest) {
             lowest = ratio;
             lowestPair = name;
