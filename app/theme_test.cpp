@@ -1,5 +1,6 @@
 // View > Theme in the whole environment: a choice recolours every open window at once and is
-// kept for the next start, and the RUN window's drawing stays the program's in every theme.
+// kept for the next start, System follows the desktop when it changes, and the RUN window's
+// drawing stays the program's in every theme.
 
 #include "app/commands.h"
 #include "app/test_support.h"
@@ -11,10 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSyntaxHighlighter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWindow>
 
 namespace {
 
@@ -80,6 +83,7 @@ private slots:
     void initTestCase();
     void switchingRecoloursEveryOpenWindowAndIsKept();
     void theDrawingIsTheProgramsInEveryTheme();
+    void systemFollowsTheDesktopWhenItChanges();
 };
 
 void ThemeTest::initTestCase() {
@@ -110,13 +114,14 @@ void ThemeTest::switchingRecoloursEveryOpenWindowAndIsKept() {
         ShowsTheme(view, dark);
         Choose(again, SX_ThemeChoice::HighContrast);
         ShowsTheme(view, highContrast);
-        Choose(again, SX_ThemeChoice::Light);
-        ShowsTheme(view, light);
-        QCOMPARE(again.app.settings().value(kThemeKey).toString(), QStringLiteral("light"));
-        // System: the desktop's palette where it is readable (this one's base is white).
+        // System: the desktop's palette where it is readable (this one's base is white), not
+        // the one the theme before left.
         Choose(again, SX_ThemeChoice::System);
         QCOMPARE(view.palette().color(QPalette::Base), QColor(Qt::white));
         ShowsTheme(view, SX_Theme::Current());
+        Choose(again, SX_ThemeChoice::Light);
+        ShowsTheme(view, light);
+        QCOMPARE(again.app.settings().value(kThemeKey).toString(), QStringLiteral("light"));
     }
 }
 
@@ -165,6 +170,32 @@ void ThemeTest::theDrawingIsTheProgramsInEveryTheme() {
         QVERIFY(drawing > 10000);
         QVERIFY(margin > 0);
     }
+}
+
+void ThemeTest::systemFollowsTheDesktopWhenItChanges() {
+    Started s;
+    s.app.setTheme(SX_ThemeChoice::System);
+    QSignalSpy changed(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed);
+    // The desktop tells every window of its new colours (here the frame, twice over, stands for
+    // several windows).
+    const auto desktopChanges = [&s] {
+        QEvent themeChange(QEvent::ThemeChange);
+        for (int i = 0; i < 2; ++i)
+            QCoreApplication::sendEvent(s.frame().windowHandle(), &themeChange);
+    };
+    desktopChanges();
+    // Taken once for all of them.
+    QTRY_COMPARE(changed.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(SX_Theme::Current().choice(), SX_ThemeChoice::System);
+
+    // A theme chosen in the program stays whatever the desktop does.
+    Choose(s, SX_ThemeChoice::Dark);
+    changed.clear();
+    desktopChanges();
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 0);
 }
 
 QTEST_MAIN(ThemeTest)

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -370,9 +371,9 @@ const SX_Theme& SX_Theme::Current() {
 }
 
 void SX_Theme::Apply(SX_ThemeChoice choice) {
-    // What the desktop gave before any theme replaced it.
-    static const QPalette desktop = QGuiApplication::palette();
-    CurrentTheme() = Make(choice, desktop);
+    // The desktop's own palette, with the theme before taken away.
+    QGuiApplication::setPalette(QPalette());
+    CurrentTheme() = Make(choice, QGuiApplication::palette());
     QGuiApplication::setPalette(CurrentTheme().palette());
     // Qt hands the palette to the widgets later, by posted events: now, so that every window has
     // it before those that draw with the theme's own colours are told.
@@ -383,4 +384,22 @@ void SX_Theme::Apply(SX_ThemeChoice choice) {
 SX_ThemeSignal& SX_ThemeSignal::instance() {
     static SX_ThemeSignal signal;
     return signal;
+}
+
+SX_ThemeSignal::SX_ThemeSignal() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+bool SX_ThemeSignal::eventFilter(QObject* watched, QEvent* e) {
+    // The desktop tells each window of its new colours: System takes them once for all.
+    if (e->type() == QEvent::ThemeChange && watched->isWindowType() &&
+        SX_Theme::Current().choice() == SX_ThemeChoice::System && !m_desktopChanged) {
+        m_desktopChanged = true;
+        QTimer::singleShot(0, this, [this] {
+            m_desktopChanged = false;
+            if (SX_Theme::Current().choice() == SX_ThemeChoice::System)
+                SX_Theme::Apply(SX_ThemeChoice::System);
+        });
+    }
+    return false;
 }

@@ -105,7 +105,7 @@ public:
     static const SX_Theme& Current();
     // Makes [choice] the current theme: the application's palette becomes its palette, then
     // every window that draws with its own colours is told (ThemeSignal). System is derived from
-    // the desktop's palette as it was before the first theme was applied.
+    // the desktop's palette, and again whenever the desktop changes it.
     static void Apply(SX_ThemeChoice choice);
 
 private:
@@ -117,11 +117,21 @@ private:
     std::array<QRgb, kThemeRoles> m_colours{};
 };
 
-// Emits changed() after the current theme has changed.
+// Emits changed() after the current theme has changed; applies System again after the desktop
+// has changed its colours.
 class SX_ThemeSignal final : public QObject {
     Q_OBJECT
 public:
     static SX_ThemeSignal& instance();
+
 signals:
     void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    SX_ThemeSignal();
+
+    bool m_desktopChanged = false; // System is to be applied again
 };
