@@ -33,8 +33,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 
 #include <initializer_list>
@@ -66,6 +68,29 @@ constexpr SX_Command kPaceCommands[] = {SX_Command::PaceFull, SX_Command::PaceFa
 constexpr int C(SX_Command c) {
     return int(c);
 }
+
+// The child windows' title bars. The style writes an inactive window's title and buttons in
+// black: on a dark theme they are drawn as the active window's are, in white, on a quieter
+// ground than the active one's.
+class TitleBarStyle final : public QProxyStyle {
+public:
+    explicit TitleBarStyle(QObject* parent) { setParent(parent); }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const SX_Theme& theme = SX_Theme::Current();
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (control != CC_TitleBar || !bar || !theme.dark() || (bar->titleBarState & State_Active)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionTitleBar shown(*bar);
+        shown.state |= State_Active;
+        shown.titleBarState |= State_Active;
+        shown.palette.setColor(QPalette::Highlight, theme.colour(SX_ThemeRole::InactiveTitle));
+        QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+    }
+};
 
 struct ToolBarRow {
     SX_Command viewCommand;
@@ -115,7 +140,8 @@ const Items kWindowItems = {C(SX_Command::WindowCascade),
 } // namespace
 
 SX_MainFrame::SX_MainFrame(SX_App& app)
-    : m_app(app), m_mdi(new QMdiArea(this)), m_message(new QLabel(this)),
+    : m_app(app), m_mdi(new QMdiArea(this)), m_frameStyle(new TitleBarStyle(this)),
+      m_message(new QLabel(this)),
       m_help(new SX_HelpMenus(
           FindHelp(QCoreApplication::applicationDirPath()),
           [&app](const SX_CommandLine& command) { app.StartDetached(command); }, this)) {
@@ -481,6 +507,7 @@ std::vector<SX_ChildFrameEdit*> SX_MainFrame::editFrames() const {
 }
 
 void SX_MainFrame::AddFrame(QMdiSubWindow* frame) {
+    frame->setStyle(m_frameStyle);
     m_mdi->addSubWindow(frame);
     frame->show();
     m_mdi->setActiveSubWindow(frame);

@@ -24,6 +24,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMimeData;
+class QStyle;
 class QToolBar;
 class SX_App;
 class SX_ChildFrameEdit;
@@ -131,6 +132,7 @@ private:
 
     SX_App& m_app;
     QMdiArea* m_mdi;
+    QStyle* m_frameStyle; // the child windows' title bars
     QLabel* m_message;
     SX_LockKeys m_lockKeys;
     QLabel* m_lockPanes[SX_LockKeys::kLocks] = {};

@@ -9,10 +9,12 @@
 #include "runhost/runview.h"
 
 #include <QFile>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QSyntaxHighlighter>
 #include <QTest>
 #include <QTextBlock>
@@ -84,6 +86,7 @@ private slots:
     void switchingRecoloursEveryOpenWindowAndIsKept();
     void theDrawingIsTheProgramsInEveryTheme();
     void systemFollowsTheDesktopWhenItChanges();
+    void inactiveWindowTitlesReadOnADarkTheme();
 };
 
 void ThemeTest::initTestCase() {
@@ -196,6 +199,28 @@ void ThemeTest::systemFollowsTheDesktopWhenItChanges() {
     desktopChanges();
     QTest::qWait(50);
     QCOMPARE(changed.count(), 0);
+}
+
+void ThemeTest::inactiveWindowTitlesReadOnADarkTheme() {
+    Started s;
+    SX_ChildFrameEdit* behind = NewProgram(s.app, "x = 1\r\n");
+    NewProgram(s.app, "y = 2\r\n");
+    QVERIFY(s.frame().mdiArea()->activeSubWindow() != behind);
+    // Light pixels of the buttons at the title's right end: their signs, against the dark ground.
+    const auto lightPixels = [&] {
+        const int height = behind->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, behind);
+        const QImage buttons =
+            behind->grab(QRect(behind->width() - 3 * height, 0, 3 * height, height)).toImage();
+        int light = 0;
+        for (int y = 0; y < buttons.height(); ++y)
+            for (int x = 0; x < buttons.width(); ++x)
+                light += buttons.pixelColor(x, y).lightness() > 200;
+        return light;
+    };
+    for (SX_ThemeChoice choice : {SX_ThemeChoice::Dark, SX_ThemeChoice::HighContrast}) {
+        Choose(s, choice);
+        QVERIFY2(lightPixels() > 20, qPrintable(QString::number(lightPixels())));
+    }
 }
 
 QTEST_MAIN(ThemeTest)

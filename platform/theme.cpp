@@ -17,7 +17,7 @@ using enum SX_ThemeRole;
 // ORDER ROLES. Light keeps the colours the windows always had where they are readable; the
 // keyword red, the comment green, the line numbers and the selection are a little darker than
 // before, and the running statement's green a little paler, to reach 4.5:1.
-constexpr Colours kLight = {
+constexpr auto kLight = std::to_array<QRgb>({
     qRgb(239, 239, 239), // Window
     qRgb(0, 0, 0),       // WindowText
     qRgb(255, 255, 255), // Base
@@ -28,6 +28,7 @@ constexpr Colours kLight = {
     qRgb(42, 122, 173),  // Highlight
     qRgb(255, 255, 255), // HighlightedText
     qRgb(255, 255, 255), // TitleText
+    qRgb(110, 110, 110), // InactiveTitle
     qRgb(255, 255, 220), // ToolTipBase
     qRgb(0, 0, 0),       // ToolTipText
     qRgb(112, 112, 112), // PlaceholderText
@@ -44,10 +45,11 @@ constexpr Colours kLight = {
     qRgb(255, 255, 255), // MarginGround
     qRgb(100, 100, 200), // MarginHatch
     qRgb(128, 128, 128), // Workspace
-};
+});
+static_assert(kLight.size() == kThemeRoles);
 
 // The same hues, lightened, on a near-black ground.
-constexpr Colours kDark = {
+constexpr auto kDark = std::to_array<QRgb>({
     qRgb(45, 45, 48),    // Window
     qRgb(230, 230, 230), // WindowText
     qRgb(30, 30, 30),    // Base
@@ -58,6 +60,7 @@ constexpr Colours kDark = {
     qRgb(38, 79, 139),   // Highlight
     qRgb(255, 255, 255), // HighlightedText
     qRgb(255, 255, 255), // TitleText
+    qRgb(70, 70, 74),    // InactiveTitle
     qRgb(60, 60, 52),    // ToolTipBase
     qRgb(240, 240, 240), // ToolTipText
     qRgb(150, 150, 150), // PlaceholderText
@@ -74,10 +77,11 @@ constexpr Colours kDark = {
     qRgb(36, 36, 40),    // MarginGround
     qRgb(110, 110, 200), // MarginHatch
     qRgb(70, 70, 74),    // Workspace
-};
+});
+static_assert(kDark.size() == kThemeRoles);
 
 // White and bright colours on black, 7:1 and more.
-constexpr Colours kHighContrast = {
+constexpr auto kHighContrast = std::to_array<QRgb>({
     qRgb(0, 0, 0),       // Window
     qRgb(255, 255, 255), // WindowText
     qRgb(0, 0, 0),       // Base
@@ -88,6 +92,7 @@ constexpr Colours kHighContrast = {
     qRgb(0, 64, 160),    // Highlight
     qRgb(255, 255, 255), // HighlightedText
     qRgb(255, 255, 255), // TitleText
+    qRgb(40, 40, 40),    // InactiveTitle
     qRgb(0, 0, 0),       // ToolTipBase
     qRgb(255, 255, 255), // ToolTipText
     qRgb(200, 200, 200), // PlaceholderText
@@ -104,7 +109,8 @@ constexpr Colours kHighContrast = {
     qRgb(0, 0, 0),       // MarginGround
     qRgb(0, 200, 255),   // MarginHatch
     qRgb(32, 32, 32),    // Workspace
-};
+});
+static_assert(kHighContrast.size() == kThemeRoles);
 
 constexpr double kTextContrast = 4.5;
 constexpr double kHighTextContrast = 7.0;
@@ -130,7 +136,8 @@ constexpr std::pair<SX_ThemeRole, QPalette::ColorRole> kPaletteRoles[] = {
 // The grounds System makes from the desktop's own: each as far from the desktop's colour as the
 // table's is from the table's.
 constexpr std::pair<SX_ThemeRole, SX_ThemeRole> kTints[] = {
-    {CaretLine, Base}, {RunningLine, Base}, {GutterBase, Base}, {MarginGround, Base}, {Workspace, Window},
+    {CaretLine, Base},    {RunningLine, Base}, {GutterBase, Base},
+    {MarginGround, Base}, {Workspace, Window}, {InactiveTitle, Window},
 };
 
 // Grounds that must stand on the same side of the middle grey as another.
@@ -138,15 +145,12 @@ constexpr std::pair<SX_ThemeRole, SX_ThemeRole> kSameSide[] = {
     {AlternateBase, Base}, {CaretLine, Base}, {RunningLine, Base}, {GutterBase, Base}};
 
 constexpr std::string_view kRoleNames[] = {
-    "Window",          "WindowText",    "Base",
-    "AlternateBase",   "Text",          "Button",
-    "ButtonText",      "Highlight",     "HighlightedText",
-    "TitleText",       "ToolTipBase",   "ToolTipText",
-    "PlaceholderText", "Link",          "DisabledText",
-    "CompoundKeyword", "Keyword",       "Comment",
-    "CaretLine",       "RunningLine",   "GutterBase",
-    "GutterText",      "GutterCurrent", "MarginGround",
-    "MarginHatch",     "Workspace",
+    "Window",        "WindowText",      "Base",        "AlternateBase",   "Text",
+    "Button",        "ButtonText",      "Highlight",   "HighlightedText", "TitleText",
+    "InactiveTitle", "ToolTipBase",     "ToolTipText", "PlaceholderText", "Link",
+    "DisabledText",  "CompoundKeyword", "Keyword",     "Comment",         "CaretLine",
+    "RunningLine",   "GutterBase",      "GutterText",  "GutterCurrent",   "MarginGround",
+    "MarginHatch",   "Workspace",
 };
 static_assert(std::size(kRoleNames) == kThemeRoles);
 
@@ -161,6 +165,7 @@ std::vector<SX_ThemePair> MakePairs() {
         {ButtonText, Button},
         // Before the selection's text, which then keeps its colour where it can.
         {TitleText, Highlight, true, true},
+        {TitleText, InactiveTitle, true, true},
         {HighlightedText, Highlight},
         {ToolTipText, ToolTipBase},
         {PlaceholderText, Base},

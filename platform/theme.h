@@ -34,7 +34,8 @@ enum class SX_ThemeRole : uint8_t {
     ButtonText,
     Highlight, // also the selection that shows an error's statement
     HighlightedText,
-    TitleText, // the style writes the active child window's title in white on Highlight
+    TitleText,     // the style writes the active child window's title in white on Highlight
+    InactiveTitle, // ... and, on a dark theme, the other windows' titles in white on this
     ToolTipBase,
     ToolTipText,
     PlaceholderText,
