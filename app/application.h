@@ -45,6 +45,7 @@ class SX_StartScreen;
 // What the command line asks for.
 struct SX_StartOptions {
     QStringList files;
+    QStringList examples;       // --example FILE: opened as new untitled programs
     bool splash = true;         // --no-splash turns the start-up screen off
     bool exitWhenShown = false; // --exit-when-shown: end as soon as the main window is shown
 };
@@ -126,6 +127,9 @@ public:
     // View > Theme: the colours of every window, at once; kept.
     SX_ThemeChoice theme() const { return m_theme; }
     void setTheme(SX_ThemeChoice choice);
+    // The interface size in percent (app/interfacesize.h); kept.
+    int interfaceSize() const { return m_interfaceSize; }
+    void setInterfaceSize(int percent);
 
     // The status bar's message pane holds [text] until [seconds] have passed.
     void ShowStatusText(const QString& text, int seconds) override;
@@ -221,4 +225,5 @@ private:
     QPointer<SX_EditView> m_runningView;  // where the running statement is shown
     int m_sourcePoints = kSourceFontPoints;
     SX_ThemeChoice m_theme = SX_ThemeChoice::System;
+    int m_interfaceSize = 100;
 };

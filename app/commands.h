@@ -83,4 +83,8 @@ enum class SX_Command : int {
     ThemeLight = 40041,
     ThemeDark = 40042,
     ThemeHighContrast = 40043,
+    // The last run's drawing in words, for screen readers.
+    DescribeDrawing = 40060,
+    // The size of menus, toolbars, docks, dialogs and help.
+    InterfaceSize = 40061,
 };

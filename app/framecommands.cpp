@@ -6,6 +6,7 @@
 #include "app/commandrow.h"
 #include "app/helpmenus.h"
 #include "app/inspector.h"
+#include "app/interfacesize.h"
 #include "app/mainframe.h"
 #include "builtins/commands.h"
 #include "editor/doc.h"
@@ -318,6 +319,14 @@ const SX_CommandRow kRows[] = {
      .tip = "Show the program or the drawing at its own size",
      .enabled = CanZoom,
      .run = Zoom<ZoomStep::Reset>},
+    {.id = SX_Command::InterfaceSize,
+     .text = "Interface Si&ze...",
+     .tip = "Make menus, toolbars, docks, dialogs and help larger, for a projector",
+     .run =
+         [](const Ctx& c) {
+             if (const int percent = AskInterfaceSize(&c.frame, c.app.interfaceSize()))
+                 c.app.setInterfaceSize(percent);
+         }},
 };
 
 } // namespace

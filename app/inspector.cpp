@@ -55,13 +55,17 @@ constexpr int kColourColumn = 3;
 
 SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspector"), parent) {
     setObjectName(QStringLiteral("inspector"));
+    setAccessibleName(tr("Inspector"));
+    setAccessibleDescription(tr("The variables, calls and pens of the paused program"));
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(2, 2, 2, 2);
     m_state = new QLabel(body);
     m_state->setObjectName(QStringLiteral("state"));
+    m_state->setAccessibleDescription(tr("Program state"));
     layout->addWidget(m_state);
     auto* tabs = new QTabWidget(body);
+    tabs->setAccessibleName(tr("Inspector pages"));
     m_variables =
         MakeTree(QStringLiteral("variables"), {QStringLiteral("Name"), QStringLiteral("Value")}, tabs);
     m_calls =
@@ -74,6 +78,9 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
     m_pens->setRootIsDecorated(false);
     // Names stay readable however deep the elements are opened.
     m_variables->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_variables->setAccessibleName(tr("Variables"));
+    m_calls->setAccessibleName(tr("Calls"));
+    m_pens->setAccessibleName(tr("Pens"));
     tabs->addTab(m_variables, QStringLiteral("Variables"));
     tabs->addTab(m_calls, QStringLiteral("Calls"));
     tabs->addTab(m_pens, QStringLiteral("Pens"));

@@ -21,6 +21,7 @@
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -49,8 +50,15 @@ constexpr int kUpdateMs = 100;
 // Margin kept free at the right and bottom edges when a window is fitted in.
 constexpr int kFitMargin = 5;
 
-// The lock indicators, in the order of SX_LockKeys::Lock.
+// The lock indicators, in the order of SX_LockKeys::Lock, and their names read out.
 constexpr const char* kLockNames[SX_LockKeys::kLocks] = {"CAP", "NUM", "SCRL"};
+constexpr const char* kLockSpoken[SX_LockKeys::kLocks] = {"Caps Lock", "Num Lock", "Scroll Lock"};
+
+// Tells assistive technology that [widget]'s name changed (a label read out as it changes).
+void AnnounceName(QWidget* widget) {
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 // Menu items: a command, a separator, or the recent-file entries.
 constexpr int kSeparator = 0;
@@ -151,6 +159,10 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     ShowTheme();
     connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, &SX_MainFrame::ShowTheme);
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    m_mdi->setAccessibleName(tr("Program windows"));
+    statusBar()->setAccessibleName(tr("Status bar"));
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setAccessibleDescription(tr("Status"));
 
     // The message pane, and the three indicators of the keyboard's lock keys. An indicator
     // shows its name while its lock is on and stays blank, at the same width, while it is off.
@@ -158,6 +170,7 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     // Where the caret of the active edit window is.
     m_caretPane = new QLabel(this);
     m_caretPane->setObjectName(QStringLiteral("caret"));
+    m_caretPane->setAccessibleDescription(tr("Caret position"));
     statusBar()->addPermanentWidget(m_caretPane);
     for (int i = 0; i < SX_LockKeys::kLocks; ++i) {
         auto* pane = new QLabel(this);
@@ -247,6 +260,7 @@ void SX_MainFrame::CreateToolBars() {
     for (const ToolBarRow& row : kToolBars) {
         QToolBar* bar = addToolBar(QString::fromLatin1(row.title));
         bar->setObjectName(QString::fromLatin1(row.title));
+        bar->setAccessibleName(tr("%1 toolbar").arg(QString::fromLatin1(row.title)));
         bar->setIconSize(QSize(16, 16));
         for (int item : row.buttons) {
             if (item == kSeparator)
@@ -266,6 +280,8 @@ QComboBox* SX_MainFrame::CreatePaceBox() {
     for (const char* name : kPaceNames)
         m_paceBox->addItem(QString::fromLatin1(name));
     m_paceBox->setToolTip(QStringLiteral("How fast programs run"));
+    m_paceBox->setAccessibleName(tr("Speed"));
+    m_paceBox->setAccessibleDescription(m_paceBox->toolTip());
     m_paceBox->setStatusTip(QStringLiteral("Full speed, or slowed to show each statement as it runs"));
     m_paceBox->setFocusPolicy(Qt::NoFocus);
     connect(m_paceBox, &QComboBox::activated, this, [this](int index) {
@@ -313,7 +329,7 @@ void SX_MainFrame::CreateMenus() {
           C(AppExit)}},
         {"&View",
          {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers),
-          C(Inspector), kSeparator, kThemeMenu}},
+          C(Inspector), C(InterfaceSize), kSeparator, kThemeMenu}},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
@@ -324,8 +340,8 @@ void SX_MainFrame::CreateMenus() {
          {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
         {"&View",
-         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), kSeparator,
-          C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kThemeMenu}},
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), C(InterfaceSize),
+          kSeparator, C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kThemeMenu}},
         {"&Run", {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
@@ -347,8 +363,8 @@ void SX_MainFrame::CreateMenus() {
          {C(Pause), C(Continue), C(SingleStep), C(StepInto), C(StepOut), C(Stop), kSeparator, C(PaceFull),
           C(PaceFast), C(PaceSlow), C(PaceStep)}},
         {"&View",
-         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), kSeparator,
-          C(WhichStatement), C(DrawingTimeline), kSeparator, kThemeMenu}},
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), C(InterfaceSize),
+          kSeparator, C(WhichStatement), C(DrawingTimeline), C(DescribeDrawing), kSeparator, kThemeMenu}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -438,7 +454,9 @@ QToolBar* SX_MainFrame::toolBar(SX_Command viewCommand) const {
 // ---- status bar and frames
 
 void SX_MainFrame::setStatusText(const QString& text) {
+    if (text == m_message->text()) return;
     m_message->setText(text);
+    AnnounceName(m_message);
 }
 
 QString SX_MainFrame::statusText() const {
@@ -458,9 +476,13 @@ void SX_MainFrame::ShowPausedLine(int line) {
 }
 
 void SX_MainFrame::ShowLockKeys() {
-    for (int i = 0; i < SX_LockKeys::kLocks; ++i)
-        m_lockPanes[i]->setText(m_lockKeys.on(SX_LockKeys::Lock(i)) ? QString::fromLatin1(kLockNames[i])
-                                                                    : QString());
+    for (int i = 0; i < SX_LockKeys::kLocks; ++i) {
+        const bool on = m_lockKeys.on(SX_LockKeys::Lock(i));
+        m_lockPanes[i]->setText(on ? QString::fromLatin1(kLockNames[i]) : QString());
+        // Blank while off, the pane still says what it is.
+        m_lockPanes[i]->setAccessibleName(
+            (on ? tr("%1 on") : tr("%1 off")).arg(QString::fromLatin1(kLockSpoken[i])));
+    }
 }
 
 bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
@@ -592,6 +614,11 @@ void SX_MainFrame::UpdateCommands() {
     if (context.edit) {
         const QPoint caret = context.edit->caretLineColumn();
         m_caretPane->setText(QStringLiteral("Ln %1, Col %2").arg(caret.x()).arg(caret.y()));
+        const QString spoken = tr("Line %1, column %2").arg(caret.x()).arg(caret.y());
+        if (spoken != m_caretPane->accessibleName()) {
+            m_caretPane->setAccessibleName(spoken);
+            AnnounceName(m_caretPane);
+        }
     }
     m_caretPane->setVisible(context.edit != nullptr);
 }

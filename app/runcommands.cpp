@@ -6,6 +6,7 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "runhost/runanimation.h"
+#include "runhost/rundescribe.h"
 #include "runhost/runexport.h"
 #include "runhost/runink.h"
 #include "runhost/runprint.h"
@@ -187,6 +188,14 @@ const SX_CommandRow kRows[] = {
      .run =
          [](const Ctx& c) {
              if (c.run) c.run->ink().setWhichMode(!c.run->ink().whichMode());
+         }},
+    {.id = SX_Command::DescribeDrawing,
+     .text = "Des&cribe Drawing...",
+     .tip = "Say in words what the last run drew",
+     .enabled = [](const Ctx& c) { return c.run && InkReady(c); },
+     .run =
+         [](const Ctx& c) {
+             if (c.run) ShowDrawingDescription(*c.run);
          }},
 };
 

@@ -32,6 +32,7 @@ class SX_LineNumberArea final : public QWidget {
 public:
     explicit SX_LineNumberArea(SX_EditView& view) : QWidget(&view), m_view(view) {
         setObjectName(QStringLiteral("lineNumbers"));
+        setAccessibleName(tr("Line numbers"));
     }
     QSize sizeHint() const override { return QSize(m_view.LineNumberAreaWidth(), 0); }
 

@@ -56,6 +56,7 @@ std::optional<std::string> ReadFileText(const std::string& name) {
 
 SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drawingTimeline"));
+    setAccessibleName(tr("Drawing Timeline"));
     setAutoFillBackground(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -64,6 +65,7 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
         b->setProperty(kIconProperty, int(icon));
         ShowIcon(b);
         b->setToolTip(tip);
+        b->setAccessibleName(tip);
         b->setObjectName(QLatin1String(name));
         b->setAutoRaise(true);
         row->addWidget(b);
@@ -76,10 +78,12 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     m_end = button(QStyle::SP_MediaSkipForward, tr("To the end"), "timelineEnd");
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("timelineSlider"));
+    m_slider->setAccessibleName(tr("Drawing step"));
     row->addWidget(m_slider, 1);
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("timelineSpeed"));
     m_speed->setToolTip(tr("Primitives a second"));
+    m_speed->setAccessibleName(tr("Playback speed"));
     m_speed->addItem(QString(), DefaultSpeed(0));
     for (int speed : kSpeeds)
         m_speed->addItem(tr("%1/s").arg(speed), speed);
@@ -156,6 +160,7 @@ void SX_InkTimeline::setPlaying(bool playing) {
     m_playButton->setProperty(kIconProperty, int(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     ShowIcon(m_playButton);
     m_playButton->setToolTip(playing ? tr("Pause") : tr("Play"));
+    m_playButton->setAccessibleName(m_playButton->toolTip());
 }
 
 void SX_InkTimeline::setStatus(const QString& text) {
@@ -349,14 +354,20 @@ void SX_RunInk::ShowPosition(size_t position) {
         m_current = position - 1;
         const std::vector<std::uint32_t> chain = m_record.Chain(*m_current);
         if (!chain.empty()) m_host.HighlightSource(RangeOf(m_record.context(chain.front()).statement));
-        const QString text = TextToQString(m_record.Describe(*m_current));
-        m_host.ShowStatus(text);
-        m_timeline->setStatus(text);
+        m_host.ShowStatus(TextToQString(m_record.Describe(*m_current)));
+        m_timeline->setStatus(TipOf(*m_current));
     } else if (position > 0) {
         m_host.ShowStatus(
             tr("The first %1 steps are no longer kept, only the picture they left").arg(m_record.coarse()));
     }
     m_view.update();
+}
+
+QString SX_RunInk::TipOf(size_t at) const {
+    QString tip = TextToQString(m_record.Describe(at));
+    const std::string values = m_record.LoopValues(at);
+    if (!values.empty()) tip += QLatin1Char('\n') + TextToQString(values);
+    return tip;
 }
 
 QString SX_RunInk::CoarseText() const {
@@ -418,7 +429,7 @@ void SX_RunInk::MouseMove(QMouseEvent* e, std::optional<SX_Point> pixel) {
     m_hovered = hit;
     m_hoveredCoarse = coarse;
     if (hit)
-        QToolTip::showText(e->globalPosition().toPoint(), TextToQString(m_record.Describe(*hit)), &m_view);
+        QToolTip::showText(e->globalPosition().toPoint(), TipOf(*hit), &m_view);
     else if (coarse)
         QToolTip::showText(e->globalPosition().toPoint(), CoarseText(), &m_view);
     else

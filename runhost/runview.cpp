@@ -12,6 +12,7 @@
 #include "runhost/messagebox.h"
 #include "runhost/runanimation.h"
 #include "runhost/runcontrol.h"
+#include "runhost/rundescribe.h"
 #include "runhost/rundoc.h"
 #include "runhost/runink.h"
 #include "runhost/runsource.h"
@@ -62,6 +63,7 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    setAccessibleName(tr("Drawing"));
     m_hBar = new QScrollBar(Qt::Horizontal, this);
     m_vBar = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {m_hBar, m_vBar}) {
@@ -191,6 +193,8 @@ void SX_RunView::StartRun() {
     request.canvas = m_canvas.get();
     request.canvasUpToDate = &m_canvasUpToDate;
     request.ink = m_ink->BeginRun();
+    // What the last run drew is gone from the window.
+    AnnounceDrawing(*this);
     request.pace = m_host.runPace();
     thread.PostRun(request);
     m_frameTimer.start();
@@ -232,6 +236,7 @@ void SX_RunView::TakeFinishedRun() {
     thread.ReleaseRun(*request);
     m_doc.m_request.reset();
     m_ink->RunEnded(outcome);
+    AnnounceDrawing(*this);
     m_resizing = false;
     m_frameTimer.stop();
     // The pause's highlight goes; the one the error dialog asked for comes after it.
@@ -694,14 +699,17 @@ void SX_RunView::contextMenuEvent(QContextMenuEvent* e) {
     QAction* timeline = menu.addAction(tr("Drawing &Timeline"));
     timeline->setCheckable(true);
     timeline->setChecked(m_ink->timelineShown());
+    QAction* describe = menu.addAction(tr("Des&cribe Drawing..."));
     which->setEnabled(m_ink->ready());
     timeline->setEnabled(m_ink->ready());
+    describe->setEnabled(m_ink->ready());
     menu.addSeparator();
     QAction* animation = menu.addAction(tr("Export &Animation..."));
     animation->setEnabled(CanvasShown());
     QAction* chosen = menu.exec(e->globalPos());
     if (chosen == which) m_ink->setWhichMode(!m_ink->whichMode());
     if (chosen == timeline) m_ink->setTimelineShown(!m_ink->timelineShown());
+    if (chosen == describe) ShowDrawingDescription(*this);
     if (chosen == animation) ExportAnimation(*this);
     m_host.RunStateChanged();
 }

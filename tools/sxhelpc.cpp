@@ -15,9 +15,12 @@
 //
 // HELP_DIR receives 0.SXH (the rich-text beginning every topic shares), one scrambled
 // C<keyword>.SXH, B<name>.SXH or T<name>.SXH per topic and topics.idx, the viewer's list of
-// topics by group. EXAMPLES_DIR receives every example as a program and manifest.txt, one
-// "file<TAB>expectation" line each. Output depends on the sources alone, so a build is
-// reproducible. A link to a missing topic, a duplicate topic or a malformed header is an error.
+// topics by group. Every example is shown with its picture, HELP_DIR/pictures/<topic>_<n>.png
+// (drawn from it after this step), the message it ends with if it expects an error, and a link
+// "Open in editor" to HELP_DIR/examples/<topic>_<n>.SX, which is written here. EXAMPLES_DIR receives every
+// example as a program and manifest.txt, one "file<TAB>expectation" line each. Output depends on the sources
+// alone, so a build is reproducible. A link to a missing topic, a duplicate topic or a malformed header is an
+// error.
 
 #include "core/wholefile.h"
 #include "help/scramble.h"
@@ -265,10 +268,30 @@ private:
     const Topic& m_topic;
 };
 
+// The folders of the help folder that hold the examples' programs and their pictures.
+constexpr std::string_view kExampleFolder = "examples";
+constexpr std::string_view kPictureFolder = "pictures";
+
+// The expectation of an example that ends with an error, before the message's beginning.
+constexpr std::string_view kErrorExpectation = "error: ";
+
 struct Example {
+    std::string name; // in the help folder: <topic>_<n>
     std::string file, expectation;
     std::vector<std::string> lines;
 };
+
+// Below an example's program: the picture of what it draws, the message it ends with when it
+// ends with an error, and the link that opens it in the environment as a new program.
+std::string ExampleResult(const Example& ex) {
+    std::string out = "\\pard\\li360\\sa40{\\field{\\*\\fldinst INCLUDEPICTURE \"" +
+                      std::string(kPictureFolder) + "/" + Escape(ex.name) + ".png\"}{\\fldrslt }}\\par\n";
+    if (ex.expectation.starts_with(kErrorExpectation))
+        out += "\\pard\\li360\\sa40{\\i\\cf3 Message:} {\\cf5 " +
+               Escape(std::string_view(ex.expectation).substr(kErrorExpectation.size())) + "}\\par\n";
+    return out + "\\pard\\li360\\sa200{\\field{\\*\\fldinst HYPERLINK \"sxexample:" + Escape(ex.name) +
+           "\"}{\\fldrslt{\\ul\\cf2 Open in editor}}}\\par\n";
+}
 
 // The topic's own rich text, after the common beginning; its examples are collected.
 std::string CompileTopic(const std::map<std::string, const Topic*>& topics, const Topic& t,
@@ -310,24 +333,27 @@ std::string CompileTopic(const std::map<std::string, const Topic*>& topics, cons
             if (j == t.body.size()) Fail(t.source, line, "unclosed ```");
             if (info.starts_with("example")) {
                 Example ex;
-                ex.file =
-                    std::string(t.kind->prefix) + t.name + "_" + std::to_string(++topicExamples) + ".SX";
+                ex.name = t.name + "_" + std::to_string(++topicExamples);
+                ex.file = std::string(t.kind->prefix) + ex.name + ".SX";
                 const std::string rest = Trim(std::string_view(info).substr(7));
                 if (rest.empty())
                     ex.expectation = "finished";
                 else if (rest == "halted")
                     ex.expectation = "halted";
                 else if (rest.starts_with("error:"))
-                    ex.expectation = "error: " + Trim(std::string_view(rest).substr(6));
+                    ex.expectation = std::string(kErrorExpectation) + Trim(std::string_view(rest).substr(6));
                 else
                     Fail(t.source, line, "an example expects nothing, \"halted\" or \"error: TEXT\"");
                 ex.lines = code;
                 examples.push_back(ex);
                 out += "\\pard\\sb60\\sa40{\\b\\cf3 Example}\\par\n";
+                out += w.Code(code);
+                out += ExampleResult(ex);
             } else if (!info.empty()) {
                 Fail(t.source, line, "unknown block kind " + info);
+            } else {
+                out += w.Code(code);
             }
-            out += w.Code(code);
             k = j;
             continue;
         }
@@ -390,7 +416,8 @@ int main(int argc, char** argv) {
         if (!byName.emplace(t.name, &t).second) Fail(t.source, 1, "a second topic named " + t.name);
 
     // Old topics of renamed sources must not linger: the folder holds what the sources say.
-    for (const fs::path& dir : {helpDir, examplesDir}) {
+    const fs::path helpExamples = helpDir / kExampleFolder;
+    for (const fs::path& dir : {helpDir, examplesDir, helpExamples}) {
         fs::create_directories(dir);
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string ext = entry.path().extension().string();
@@ -431,6 +458,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : ex.lines)
             program += line + "\n";
         WriteFile(examplesDir / ex.file, program, false);
+        WriteFile(helpExamples / (ex.name + ".SX"), program, false);
         manifest += ex.file + "\t" + ex.expectation + "\n";
     }
     WriteFile(examplesDir / "manifest.txt", manifest, false);
