@@ -1,8 +1,8 @@
 #pragma once
 // Printing a program's text: each page has a header (the window's title and the page number), a
 // footer (the product line and the date) and three rules; the text, in the editor's font and the
-// light theme's colours (paper is white whatever the windows show), is laid out into the area between them by
-// QTextDocument, which also gives the page count.
+// light theme's colours (paper is white whatever the windows show), is laid out into the
+// area between them by QTextDocument, which also gives the page count.
 
 #include <QDate>
 #include <QFont>

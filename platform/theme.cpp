@@ -310,9 +310,9 @@ void SX_Theme::EnforceContrast() {
         if (LightGround(moved) != light)
             MoveToward(moved, light ? kWhite : kBlack, [&] { return LightGround(moved) == light; });
     }
-    // An ink goes toward black on a light ground and toward white on a dark one; where even that
-    // is not enough, or the ink is the style's, the ground goes the other way. Moving grounds only ever
-    // widens what their other inks had, but a second round checks.
+    // An ink goes toward black on a light ground and toward white on a dark one; where even
+    // that is not enough, or the ink is the style's, the ground goes the other way. Moving
+    // grounds only ever widens what their other inks had, but a second round checks.
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
         bool moved = false;
