@@ -1,6 +1,6 @@
 #include "app/inspector.h"
 
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 #include <QHeaderView>
 #include <QLabel>

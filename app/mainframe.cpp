@@ -13,7 +13,7 @@
 #include "core/messages.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
-#include "platform/datapaths.h"
+#include "platform/desktop/datapaths.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
 #include "runhost/runsource.h"

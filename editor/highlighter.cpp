@@ -3,7 +3,7 @@
 #include "editor/highlighter.h"
 
 #include "editor/sourcecolour.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 #include <QColor>
 #include <QTextCharFormat>

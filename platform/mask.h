@@ -6,7 +6,8 @@
 
 #include "platform/drawtypes.h"
 
-#include <QImage>
+#include <cstddef>
+#include <vector>
 
 class SX_Surface;
 
@@ -19,17 +20,20 @@ public:
     static SX_Mask NonWhite(const SX_Surface& surface, SX_Rect rect);
 
     // The size of the mask.
-    SX_Size size() const { return {m_bits.width(), m_bits.height()}; }
+    SX_Size size() const { return m_size; }
     // Whether the bit of [p] is set; false outside the mask.
     bool test(SX_Point p) const {
-        if (p.x < 0 || p.y < 0 || p.x >= m_bits.width() || p.y >= m_bits.height()) return false;
-        return (m_bits.constScanLine(p.y)[p.x >> 3] >> (p.x & 7)) & 1;
+        if (p.x < 0 || p.y < 0 || p.x >= m_size.width || p.y >= m_size.height) return false;
+        return m_bits[Index(p)];
     }
     // Sets or clears the bit of [p], which must lie inside the mask.
-    void set(SX_Point p, bool on);
+    void set(SX_Point p, bool on) { m_bits[Index(p)] = on; }
 
 private:
-    friend class SX_DrawTarget; // reads whole rows in MaskedCopy
+    std::size_t Index(SX_Point p) const {
+        return std::size_t(p.y) * std::size_t(m_size.width) + std::size_t(p.x);
+    }
 
-    QImage m_bits; // Format_MonoLSB: bit x & 7 of byte x >> 3
+    SX_Size m_size;
+    std::vector<bool> m_bits; // row after row
 };

@@ -16,7 +16,7 @@
 #include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/clock.h"
-#include "platform/drawingfile.h"
+#include "platform/desktop/drawingfile.h"
 #include "platform/event.h"
 #include "runhost/animexport.h"
 #include "runhost/evalcontext.h"
