@@ -82,11 +82,13 @@ void SX_DrawTarget::MaskedCopy(SX_Point dst, const SX_Surface& src, SX_Rect srcR
     const int dx = left - srcRect.left;
     const int dy = top - srcRect.top;
     SX_Image masked({right - left, bottom - top}, 0, SX_Image::Format::PremultipliedAlpha);
+    std::uint32_t* const pixels = masked.bits();
     for (int y = 0; y < masked.height(); ++y) {
         const std::uint32_t* in = image.row(top + y) + left;
-        std::uint32_t* out = masked.row(y);
+        const std::uint8_t* maskRow = mask.row(maskAt.y + dy + y);
+        std::uint32_t* out = pixels + std::size_t(y) * std::size_t(masked.width());
         for (int x = 0, mx = maskAt.x + dx; x < masked.width(); ++x, ++mx)
-            out[x] = mask.test({mx, maskAt.y + dy + y}) ? (in[x] | 0xFF000000u) : 0u;
+            out[x] = (maskRow[mx >> 3] >> (mx & 7)) & 1 ? (in[x] | 0xFF000000u) : 0u;
     }
     DrawImage({dst.x + dx, dst.y + dy}, masked);
 }

@@ -16,9 +16,11 @@ SX_Image TransparentWhere(const SX_Image& rgb, SX_Rect rect) {
     SX_Image frame({rect.width(), rect.height()}, 0, SX_Image::Format::PremultipliedAlpha);
     const int left = std::max(rect.left, 0), right = std::min(rect.right, rgb.width());
     const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, rgb.height());
+    // The frame's own pixels, written row by row without a check of their sharing in each.
+    std::uint32_t* const pixels = frame.bits();
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* in = rgb.row(y);
-        std::uint32_t* out = frame.row(y - rect.top);
+        std::uint32_t* out = pixels + std::size_t(y - rect.top) * std::size_t(frame.width());
         for (int x = left; x < right; ++x)
             out[x - rect.left] = (in[x] & 0xFFFFFFu) == 0xFFFFFFu ? 0u : (in[x] | 0xFF000000u);
     }

@@ -7,6 +7,7 @@
 #include "platform/drawtypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class SX_Surface;
@@ -24,16 +25,20 @@ public:
     // Whether the bit of [p] is set; false outside the mask.
     bool test(SX_Point p) const {
         if (p.x < 0 || p.y < 0 || p.x >= m_size.width || p.y >= m_size.height) return false;
-        return m_bits[Index(p)];
+        return (row(p.y)[p.x >> 3] >> (p.x & 7)) & 1;
     }
     // Sets or clears the bit of [p], which must lie inside the mask.
-    void set(SX_Point p, bool on) { m_bits[Index(p)] = on; }
+    void set(SX_Point p, bool on) {
+        std::uint8_t& byte = row(p.y)[p.x >> 3];
+        const auto bit = std::uint8_t(1 << (p.x & 7));
+        byte = on ? std::uint8_t(byte | bit) : std::uint8_t(byte & ~bit);
+    }
+    // The bits of row [y] (0 <= y < height): bit x & 7 of byte x >> 3.
+    const std::uint8_t* row(int y) const { return m_bits.data() + std::size_t(y) * m_stride; }
+    std::uint8_t* row(int y) { return m_bits.data() + std::size_t(y) * m_stride; }
 
 private:
-    std::size_t Index(SX_Point p) const {
-        return std::size_t(p.y) * std::size_t(m_size.width) + std::size_t(p.x);
-    }
-
     SX_Size m_size;
-    std::vector<bool> m_bits; // row after row
+    std::size_t m_stride = 0; // bytes per row
+    std::vector<std::uint8_t> m_bits;
 };

@@ -20,7 +20,7 @@ struct SX_InkBox {
     friend bool operator==(SX_InkBox, SX_InkBox) = default;
 };
 
-class SX_Recorder : public virtual SX_DrawTarget {
+class SX_Recorder : public SX_DrawTarget {
 public:
     // Closes the recording; drawing afterwards is an internal error. The queries below close it.
     virtual void Finish() = 0;

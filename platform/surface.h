@@ -10,7 +10,7 @@
 
 class SX_SharedImage;
 
-class SX_Surface : public virtual SX_DrawTarget {
+class SX_Surface : public SX_DrawTarget {
 public:
     // The pixels as drawn so far; read them on the drawing thread only (the GUI thread reads a
     // shared image). A copy keeps the pixels of its moment: the next primitive draws on pixels

@@ -15,6 +15,7 @@
 #include "platform/desktop/qtraster.h"
 #include "platform/desktop/textcodec.h"
 #include "platform/raster.h"
+#include "platform/recorder.h"
 #include "platform/sharedimage.h"
 #include "platform/surface.h"
 
@@ -29,12 +30,12 @@
 #include <cstdlib>
 
 // Holds the shared image's lock (when there is one) for one primitive and marks it changed.
-class SX_QtDrawTarget::Scope {
+template <class Seam> class SX_QtTarget<Seam>::Scope {
 public:
-    explicit Scope(SX_QtDrawTarget& target) : m_shared(target.m_shared) {
-        if (!target.m_painter.isActive()) ShowInternalError("SX_DrawTarget: drawing on a closed target");
+    explicit Scope(SX_QtTarget& target) : m_shared(target.m_shared) {
+        if (!target.m_open) ShowInternalError("SX_DrawTarget: drawing on a closed target");
         if (m_shared) m_shared->mutex().lock();
-        target.BeforeDrawing();
+        if (target.m_watched && target.m_watched->isShared()) target.Reattach();
     }
     ~Scope() {
         if (!m_shared) return;
@@ -67,21 +68,23 @@ void WalkLine(SX_Point from, SX_Point to, std::vector<QPoint>& out) {
                      [&](QPoint p) { out.push_back(p); });
 }
 
-SX_QtDrawTarget::SX_QtDrawTarget(QPaintDevice& device, SX_LineRendering lines) : m_lines(lines) {
+SX_QtDrawTarget::SX_QtDrawTarget(QPaintDevice& device, SX_LineRendering lines) {
+    SetLineRendering(lines);
     Begin(device, SX_TextQuality::Smooth);
 }
 
-SX_QtDrawTarget::~SX_QtDrawTarget() {
-    if (m_painter.isActive()) End();
-}
-
-SX_QtDrawTarget& QtTargetOf(SX_DrawTarget& target) {
-    auto* qt = dynamic_cast<SX_QtDrawTarget*>(&target);
+SX_QtPlayer& QtPlayerOf(SX_DrawTarget& target) {
+    auto* qt = dynamic_cast<SX_QtPlayer*>(&target);
     if (!qt) ShowInternalError("SX_QtDrawTarget: a target of another back end");
     return *qt;
 }
 
-void SX_QtDrawTarget::Begin(QPaintDevice& device, SX_TextQuality quality, SX_SharedImage* shared) {
+template <class Seam> SX_QtTarget<Seam>::~SX_QtTarget() {
+    if (m_open) End();
+}
+
+template <class Seam>
+void SX_QtTarget<Seam>::Begin(QPaintDevice& device, SX_TextQuality quality, SX_SharedImage* shared) {
     m_shared = shared;
     m_quality = quality;
     {
@@ -92,13 +95,15 @@ void SX_QtDrawTarget::Begin(QPaintDevice& device, SX_TextQuality quality, SX_Sha
     FontChanged();
 }
 
-void SX_QtDrawTarget::Close() {
+template <class Seam> void SX_QtTarget<Seam>::Close() {
     m_painter.end();
+    m_open = false;
     m_rows = {};
 }
 
-void SX_QtDrawTarget::Open(QPaintDevice& device) {
+template <class Seam> void SX_QtTarget<Seam>::Open(QPaintDevice& device) {
     if (!m_painter.begin(&device)) ShowInternalError("SX_DrawTarget::Begin: the device cannot be painted");
+    m_open = true;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, m_quality == SX_TextQuality::Smooth);
@@ -118,23 +123,24 @@ void SX_QtDrawTarget::Open(QPaintDevice& device) {
     }
 }
 
-void SX_QtDrawTarget::End() {
+template <class Seam> void SX_QtTarget<Seam>::End() {
     std::unique_lock<std::mutex> lock;
     if (m_shared) lock = std::unique_lock(m_shared->mutex());
     m_painter.end();
+    m_open = false;
     m_rows = {};
 }
 
 // ---- state
 
-void SX_QtDrawTarget::FontChanged() {
+template <class Seam> void SX_QtTarget<Seam>::FontChanged() {
     m_qfont = MakeQFont(font(), m_quality);
     m_metrics = QFontMetrics(m_qfont, m_painter.device());
 }
 
 // A texture made of the pattern in the current colours. Blank pixels are painted in opaque mode
 // and fully transparent otherwise, so the blend leaves the destination as it was.
-QBrush SX_QtDrawTarget::PatternTexture(const SX_Pattern& pattern) const {
+template <class Seam> QBrush SX_QtTarget<Seam>::PatternTexture(const SX_Pattern& pattern) const {
     const bool opaque = backgroundMode() == SX_BackgroundMode::Opaque;
     QImage texture(8, 8, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     const QRgb marked = ToQRgb(textColour());
@@ -147,7 +153,7 @@ QBrush SX_QtDrawTarget::PatternTexture(const SX_Pattern& pattern) const {
     return QBrush(texture);
 }
 
-void SX_QtDrawTarget::RefreshLineObjects() {
+template <class Seam> void SX_QtTarget<Seam>::RefreshLineObjects() {
     const int width = std::max(1, linePen().width);
     const QBrush ink =
         linePen().pattern ? PatternTexture(*linePen().pattern) : QBrush(ToQColor(linePen().colour));
@@ -159,7 +165,7 @@ void SX_QtDrawTarget::RefreshLineObjects() {
     m_blankPen = QPen(ToQColor(backgroundColour()), 1);
 }
 
-void SX_QtDrawTarget::RefreshBrush() {
+template <class Seam> void SX_QtTarget<Seam>::RefreshBrush() {
     switch (brushKind()) {
     case BrushKind::None:
         m_fillBrush = QBrush();
@@ -173,7 +179,7 @@ void SX_QtDrawTarget::RefreshBrush() {
     }
 }
 
-void SX_QtDrawTarget::NoteInk(const QRect& box) {
+template <class Seam> void SX_QtTarget<Seam>::NoteInk(const QRect& box) {
     if (!m_trackInk) return;
     m_inkHint |= box;
     // A recording grows with every primitive (a one-pixel line by a point per pixel); a refusal
@@ -185,7 +191,7 @@ void SX_QtDrawTarget::NoteInk(const QRect& box) {
 // ---- lines, arcs and fills
 
 // The walked pixels take the pattern's colours one by one; blank pixels only in opaque mode.
-void SX_QtDrawTarget::DrawPatternedPoints() {
+template <class Seam> void SX_QtTarget<Seam>::DrawPatternedPoints() {
     const SX_Pattern& pattern = *linePen().pattern;
     m_blankPoints.clear();
     auto blanks = std::stable_partition(m_points.begin(), m_points.end(),
@@ -202,13 +208,13 @@ void SX_QtDrawTarget::DrawPatternedPoints() {
 
 // Whether a plain one-pixel line may skip the painter, which would put each walked point on
 // exactly its pixel in the pen's opaque colour.
-bool SX_QtDrawTarget::WritesLinePixels() const {
+template <class Seam> bool SX_QtTarget<Seam>::WritesLinePixels() const {
     return m_rows.pixels && !linePen().pattern && m_lines == SX_LineRendering::Pixels;
 }
 
 // The walked pixels straight into the image's rows, those outside it left out as the painter
 // leaves them.
-void SX_QtDrawTarget::WriteLinePixels(SX_Point from, SX_Point to) {
+template <class Seam> void SX_QtTarget<Seam>::WriteLinePixels(SX_Point from, SX_Point to) {
     const PixelRows rows = m_rows;
     const QRgb ink = ToQRgb(linePen().colour);
     auto inside = [&](int x, int y) { return unsigned(x) < rows.width && unsigned(y) < rows.height; };
@@ -224,7 +230,7 @@ void SX_QtDrawTarget::WriteLinePixels(SX_Point from, SX_Point to) {
     }
 }
 
-void SX_QtDrawTarget::LineTo(SX_Point p) {
+template <class Seam> void SX_QtTarget<Seam>::LineTo(SX_Point p) {
     Scope scope(*this);
     if (TakeLineChange()) RefreshLineObjects();
     int inkMargin = 0;
@@ -264,7 +270,7 @@ void SX_QtDrawTarget::LineTo(SX_Point p) {
     MoveTo(p);
 }
 
-void SX_QtDrawTarget::Arc(SX_Rect box, SX_Point start, SX_Point end) {
+template <class Seam> void SX_QtTarget<Seam>::Arc(SX_Rect box, SX_Point start, SX_Point end) {
     Scope scope(*this);
     if (box.empty()) return;
     if (TakeLineChange()) RefreshLineObjects();
@@ -277,7 +283,7 @@ void SX_QtDrawTarget::Arc(SX_Rect box, SX_Point start, SX_Point end) {
     Tap({.op = SX_InkOp::Arc, .a = start, .b = end, .box = box});
 }
 
-void SX_QtDrawTarget::FillPolygon(std::span<const SX_Point> points) {
+template <class Seam> void SX_QtTarget<Seam>::FillPolygon(std::span<const SX_Point> points) {
     Scope scope(*this);
     if (TakeBrushChange()) RefreshBrush();
     if (points.size() < 3 || m_fillBrush.style() == Qt::NoBrush) return;
@@ -306,7 +312,7 @@ void SX_QtDrawTarget::FillPolygon(std::span<const SX_Point> points) {
     Tap({.op = SX_InkOp::Polygon, .points = points});
 }
 
-void SX_QtDrawTarget::FillRect(SX_Rect rect) {
+template <class Seam> void SX_QtTarget<Seam>::FillRect(SX_Rect rect) {
     Scope scope(*this);
     if (TakeBrushChange()) RefreshBrush();
     if (rect.empty() || m_fillBrush.style() == Qt::NoBrush) return;
@@ -321,7 +327,7 @@ void SX_QtDrawTarget::FillRect(SX_Rect rect) {
     Tap({.op = SX_InkOp::Rect, .box = rect});
 }
 
-void SX_QtDrawTarget::FillArea(const QPainterPath& area) {
+template <class Seam> void SX_QtTarget<Seam>::FillArea(const QPainterPath& area) {
     const QPaintEngine* engine = m_painter.paintEngine();
     if (brushKind() != BrushKind::Pattern || !engine || engine->type() != QPaintEngine::SVG) {
         m_painter.setPen(Qt::NoPen);
@@ -344,7 +350,7 @@ void SX_QtDrawTarget::FillArea(const QPainterPath& area) {
     m_painter.drawImage(box.topLeft(), pixels);
 }
 
-void SX_QtDrawTarget::FillRect(SX_Rect rect, SX_Rgb colour) {
+template <class Seam> void SX_QtTarget<Seam>::FillRect(SX_Rect rect, SX_Rgb colour) {
     Scope scope(*this);
     if (rect.empty()) return;
     m_painter.fillRect(ToQRect(rect), ToQColor(colour));
@@ -354,7 +360,7 @@ void SX_QtDrawTarget::FillRect(SX_Rect rect, SX_Rgb colour) {
 
 // ---- text
 
-void SX_QtDrawTarget::TextOut(SX_Point topLeft, std::string_view text) {
+template <class Seam> void SX_QtTarget<Seam>::TextOut(SX_Point topLeft, std::string_view text) {
     Scope scope(*this);
     if (text.empty()) return;
     const QString qtext = TextToQString(text);
@@ -378,17 +384,17 @@ void SX_QtDrawTarget::TextOut(SX_Point topLeft, std::string_view text) {
     Tap({.op = SX_InkOp::Text, .a = topLeft, .b = {advance, m_metrics.height()}, .text = text});
 }
 
-SX_TextMetrics SX_QtDrawTarget::TextMetrics() const {
+template <class Seam> SX_TextMetrics SX_QtTarget<Seam>::TextMetrics() const {
     return {m_metrics.ascent(), m_metrics.descent(), m_metrics.height(), m_metrics.leading()};
 }
 
-SX_Size SX_QtDrawTarget::TextExtent(std::string_view text) const {
+template <class Seam> SX_Size SX_QtTarget<Seam>::TextExtent(std::string_view text) const {
     return {m_metrics.horizontalAdvance(TextToQString(text)), m_metrics.height()};
 }
 
 // ---- block transfers
 
-void SX_QtDrawTarget::Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect) {
+template <class Seam> void SX_QtTarget<Seam>::Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect) {
     Scope scope(*this);
     if (dst.empty() || srcRect.empty()) return;
     const QImage image = QImageOver(src.image());
@@ -402,14 +408,15 @@ void SX_QtDrawTarget::Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRec
     Tap({.op = SX_InkOp::Pixels, .box = dst});
 }
 
-void SX_QtDrawTarget::DrawImage(SX_Point dst, const SX_Image& image) {
+template <class Seam> void SX_QtTarget<Seam>::DrawImage(SX_Point dst, const SX_Image& image) {
     Scope scope(*this);
     m_painter.drawImage(ToQPoint(dst), QImageOver(image));
     NoteInk(QRect(dst.x, dst.y, image.width(), image.height()));
     Tap({.op = SX_InkOp::Pixels, .box = {dst.x, dst.y, dst.x + image.width(), dst.y + image.height()}});
 }
 
-void SX_QtDrawTarget::PlayPicture(const QPicture& picture, SX_Point offset, const QRect& inkHint) {
+template <class Seam>
+void SX_QtTarget<Seam>::PlayPicture(const QPicture& picture, SX_Point offset, const QRect& inkHint) {
     Scope scope(*this);
     m_painter.translate(offset.x, offset.y);
     m_painter.drawPicture(0, 0, picture);
@@ -420,6 +427,10 @@ void SX_QtDrawTarget::PlayPicture(const QPicture& picture, SX_Point offset, cons
 }
 
 // Primitives reach the pixels before they return; what is left is to mark a shared image changed.
-void SX_QtDrawTarget::Flush() {
+template <class Seam> void SX_QtTarget<Seam>::Flush() {
     Scope scope(*this);
 }
+
+template class SX_QtTarget<SX_DrawTarget>;
+template class SX_QtTarget<SX_Surface>;
+template class SX_QtTarget<SX_Recorder>;

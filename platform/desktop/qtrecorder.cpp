@@ -24,7 +24,7 @@ constexpr int kTile = 1024;
 // 96 dots per inch, as on every surface.
 constexpr int kDotsPerMetre = 3780;
 
-class SX_QtRecorder final : public SX_Recorder, public SX_QtDrawTarget {
+class SX_QtRecorder final : public SX_QtTarget<SX_Recorder> {
 public:
     SX_QtRecorder() {
         TrackInk();
@@ -38,7 +38,7 @@ public:
     std::optional<SX_InkBox> InkBounds() override;
     void ReplayOnto(SX_DrawTarget& target, SX_Point offset) override {
         Finish();
-        QtTargetOf(target).PlayPicture(m_picture, offset, inkHint());
+        QtPlayerOf(target).PlayPicture(m_picture, offset, inkHint());
     }
 
 private:

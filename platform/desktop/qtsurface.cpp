@@ -10,22 +10,23 @@
 
 namespace {
 
-class SX_QtSurface final : public SX_Surface, public SX_QtDrawTarget {
+class SX_QtSurface final : public SX_QtTarget<SX_Surface> {
 public:
     SX_QtSurface(SX_Size size, SX_Rgb fill)
-        : SX_Surface(m_own), m_own(size, fill), m_pixels(&m_own), m_device(QImageInto(m_own)) {
+        : SX_QtTarget(m_own), m_own(size, fill), m_pixels(&m_own), m_device(QImageInto(m_own)) {
+        WatchSharing(m_pixels);
         Begin(m_device, SX_TextQuality::Smooth);
     }
     explicit SX_QtSurface(SX_SharedImage& shared)
-        : SX_Surface(shared.pixels()), m_pixels(&shared.pixels()), m_device(QImageInto(shared.pixels())) {
+        : SX_QtTarget(shared.pixels()), m_pixels(&shared.pixels()), m_device(QImageInto(shared.pixels())) {
+        WatchSharing(m_pixels);
         Begin(m_device, SX_TextQuality::Smooth, &shared);
     }
     // The painter must close before the image it paints goes away.
     ~SX_QtSurface() override { End(); }
 
 private:
-    void BeforeDrawing() override {
-        if (!m_pixels->isShared()) return;
+    void Reattach() override {
         Close();
         m_device = QImageInto(*m_pixels);
         Open(m_device);
