@@ -273,7 +273,13 @@ bool SX_AnimationWriter::Add(const SX_Image& frame, int64_t ms) {
     const SX_Image rgb = frame.ConvertedTo(SX_Image::Format::Opaque);
     if (!m_last.isNull() && rgb == m_last) return true;
     if (!m_encoder->Add(rgb, m_last.isNull() ? nullptr : &m_last, ms)) return !(m_failed = true);
-    m_last = rgb;
+    // Into pixels of the writer's own, kept from frame to frame: sharing the caller's would have
+    // a surface still drawing on them copy them all at its next primitive.
+    if (m_last.isNull() || m_last.isShared())
+        m_last = rgb.Copy({0, 0, m_size.width, m_size.height});
+    else
+        std::copy(rgb.bits(), rgb.bits() + std::size_t(m_size.width) * std::size_t(m_size.height),
+                  m_last.bits());
     m_lastMs = ms;
     ++m_frames;
     return true;
