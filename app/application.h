@@ -12,7 +12,7 @@
 #include "engine/runstate.h"
 #include "lang/program.h"
 #include "platform/clock.h"
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 #include "runhost/runwindowhost.h"
 
 #include <QCommandLineOption>

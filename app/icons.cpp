@@ -2,7 +2,7 @@
 
 #include "app/icons.h"
 
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "app/inspector.h"
 
-#include "platform/textcodec.h"
-#include "platform/theme.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/theme.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "app/commands.h"
 #include "app/test_support.h"
 #include "app/texts.h"
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 #include "runhost/runview.h"
 
 #include <QFile>

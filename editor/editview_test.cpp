@@ -9,7 +9,7 @@
 #include "editor/test_support.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "editor/highlighter.h"
 
 #include "editor/sourcecolour.h"
-#include "platform/textcodec.h"
-#include "platform/theme.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/theme.h"
 
 #include <iterator>
 

@@ -5,7 +5,7 @@
 #include "editor/editview.h"
 
 #include "editor/doc.h"
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "editor/highlighter.h"
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>

@@ -6,8 +6,9 @@
 #include "engine/inkreplay.h"
 #include "engine/runhost_iface.h"
 #include "lang/program.h"
-#include "platform/textcodec.h"
-#include "platform/theme.h"
+#include "platform/desktop/qtimage.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/theme.h"
 #include "runhost/rundoc.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"
@@ -348,7 +349,7 @@ void SX_RunInk::ShowPosition(size_t position) {
     // Asked before the thread is done: this position is drawn from the start here.
     if (!m_replay) m_replay = std::make_unique<SX_InkReplay>(m_record);
     m_replaying = position < m_record.total();
-    if (m_replaying) m_replayImage = m_replay->At(position).copy();
+    if (m_replaying) m_replayImage = ToQImage(m_replay->At(position));
     m_current.reset();
     if (position > m_record.coarse()) {
         m_current = position - 1;

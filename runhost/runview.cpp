@@ -4,10 +4,11 @@
 
 #include "core/aarray.h"
 #include "core/messages.h"
-#include "platform/postqueue.h"
+#include "platform/desktop/postqueue.h"
+#include "platform/desktop/qtimage.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/theme.h"
 #include "platform/sharedimage.h"
-#include "platform/textcodec.h"
-#include "platform/theme.h"
 #include "runhost/guihost.h"
 #include "runhost/messagebox.h"
 #include "runhost/runanimation.h"
@@ -509,7 +510,7 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     if (replay)
         paintImage(*replay);
     else
-        shown->Read(paintImage);
+        shown->Read([&](const SX_Image& image) { paintImage(QImageOver(image)); });
     // Grown beyond the drawing other than by dragging (maximised): the program runs again at
     // the new size.
     if (grown && !RunInProgress()) RunAtNewSizeLater();

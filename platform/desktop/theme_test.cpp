@@ -2,7 +2,7 @@
 // whatever palette the desktop hands it, and the palette the application takes holds the
 // theme's colours.
 
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
