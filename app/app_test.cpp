@@ -21,7 +21,8 @@
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
-#include "platform/datapaths.h"
+#include "platform/desktop/datapaths.h"
+#include "platform/desktop/qtimage.h"
 #include "platform/sharedimage.h"
 #include "platform/test_wave.h"
 #include "runhost/askdialog.h"
@@ -446,7 +447,8 @@ void AppTest::saveTellsWhatWentWithTheProgram() {
     SX_ChildFrameEdit* frame = s.frame().editFrames()[0];
     const QImage image(4, 4, QImage::Format_RGB32);
     for (const char* name : {"ball", "walker(90,1,100)", "walker(90,2,100)"})
-        QVERIFY(PictureStore(s.app.environment()).StoreFrame(name, FrameFromImage(image, {2, 2}, 4, 4)));
+        QVERIFY(PictureStore(s.app.environment())
+                    .StoreFrame(name, FrameFromImage(ImageFromQImage(image), {2, 2}, 4, 4)));
     PutSound(s.app.environment().sounds, "ding", TestWaveOfMs(10));
     QVERIFY(s.app.SaveDocument(*frame, false));
     QCOMPARE(s.frame().statusText(), QStringLiteral("saved with 2 pictures and 1 sound"));
@@ -459,7 +461,8 @@ void AppTest::removeUnusedKeepsWhatTheLearnerKeeps() {
     NewProgram(s.app, "Sound \"ding\"\r\n");
     const QImage image(4, 4, QImage::Format_RGB32);
     for (const char* name : {"ball", "walker(90,1,100)", "walker(90,2,100)", "tree"})
-        QVERIFY(PictureStore(s.app.environment()).StoreFrame(name, FrameFromImage(image, {2, 2}, 4, 4)));
+        QVERIFY(PictureStore(s.app.environment())
+                    .StoreFrame(name, FrameFromImage(ImageFromQImage(image), {2, 2}, 4, 4)));
     PutSound(s.app.environment().sounds, "ding", TestWaveOfMs(10));
     PutSound(s.app.environment().sounds, "beep", TestWaveOfMs(10));
     for (SX_ChildFrameEdit* frame : s.frame().editFrames())

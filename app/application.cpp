@@ -21,9 +21,9 @@
 #include "editor/mediacommands.h"
 #include "editor/runme.h"
 #include "lang/cmdtable.h"
-#include "platform/datapaths.h"
-#include "platform/settings.h"
-#include "platform/soundplayer.h"
+#include "platform/desktop/datapaths.h"
+#include "platform/desktop/qtsettings.h"
+#include "platform/desktop/soundplayer.h"
 #include "runhost/evalcontext.h"
 #include "runhost/messagebox.h"
 #include "runhost/runcontrol.h"
@@ -72,6 +72,7 @@ constexpr int kMaxMemoryLimitMB = 1 << 20;
 const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
 const QString kRunPaceKey = QStringLiteral("Settings/runPace");
 const QString kLineNumbersKey = QStringLiteral("Settings/lineNumbers");
+const QString kThemeKey = QStringLiteral("Settings/theme");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kNoSplashOption = QStringLiteral("no-splash");
 const QString kExitWhenShownOption = QStringLiteral("exit-when-shown");
@@ -156,6 +157,10 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_mediaCommands = std::make_unique<SX_MediaCommands>(*m_media, m_env, [this] { MarkAllModified(); });
     // Copies of modified documents, from the first document on.
     m_recovery = std::make_unique<SX_Recovery>();
+    // The colours, as the last session left them, before the first window.
+    const std::string theme = m_settings.value(kThemeKey).toString().toStdString();
+    m_theme = ThemeChoiceOfKey(theme).value_or(SX_ThemeChoice::System);
+    SX_Theme::Apply(m_theme);
     // 10-11. The main frame.
     m_frame = std::make_unique<SX_MainFrame>(*this);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -299,6 +304,12 @@ void SX_App::setInterfaceSize(int percent) {
 void SX_App::setLineNumbersShown(bool shown) {
     m_settings.setValue(kLineNumbersKey, shown);
     SX_EditView::SetLineNumbersShown(shown);
+}
+
+void SX_App::setTheme(SX_ThemeChoice choice) {
+    m_theme = choice;
+    m_settings.setValue(kThemeKey, QString::fromLatin1(ThemeKey(choice)));
+    SX_Theme::Apply(choice);
 }
 
 void SX_App::AddRecentFile(const QString& path) {

@@ -12,6 +12,7 @@
 #include "engine/runstate.h"
 #include "lang/program.h"
 #include "platform/clock.h"
+#include "platform/desktop/theme.h"
 #include "runhost/runwindowhost.h"
 
 #include <QCommandLineOption>
@@ -123,6 +124,9 @@ public:
     void setLineNumbersShown(bool shown);
     // The speed control: the pace of the run in progress and of the next ones; kept.
     void setRunPace(RunPace pace);
+    // View > Theme: the colours of every window, at once; kept.
+    SX_ThemeChoice theme() const { return m_theme; }
+    void setTheme(SX_ThemeChoice choice);
     // The interface size in percent (app/interfacesize.h); kept.
     int interfaceSize() const { return m_interfaceSize; }
     void setInterfaceSize(int percent);
@@ -220,5 +224,6 @@ private:
     bool m_inspectorShownOnPause = false; // the first pause has shown the inspector
     QPointer<SX_EditView> m_runningView;  // where the running statement is shown
     int m_sourcePoints = kSourceFontPoints;
+    SX_ThemeChoice m_theme = SX_ThemeChoice::System;
     int m_interfaceSize = 100;
 };

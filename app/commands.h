@@ -78,6 +78,11 @@ enum class SX_Command : int {
     CheckAgainstTarget = 40036,
     // Dropping the pictures and sounds no program names.
     RemoveUnusedMedia = 40037,
+    // View > Theme.
+    ThemeSystem = 40040,
+    ThemeLight = 40041,
+    ThemeDark = 40042,
+    ThemeHighContrast = 40043,
     // The last run's drawing in words, for screen readers.
     DescribeDrawing = 40060,
     // The size of menus, toolbars, docks, dialogs and help.

@@ -49,6 +49,14 @@ template <RunPace Pace> void ChoosePace(const Ctx& c) {
     c.app.setRunPace(Pace);
 }
 
+template <SX_ThemeChoice Choice> bool ThemeChosen(const Ctx& c) {
+    return c.app.theme() == Choice;
+}
+
+template <SX_ThemeChoice Choice> void ChooseTheme(const Ctx& c) {
+    c.app.setTheme(Choice);
+}
+
 // Zoom: the source font of every edit window, or how the active RUN window shows its drawing.
 bool CanZoom(const Ctx& c) {
     return c.edit || (c.run && c.run->CanZoom());
@@ -248,6 +256,26 @@ const SX_CommandRow kRows[] = {
      .tip = "Show or hide the line numbers of the edit windows",
      .checked = [](const Ctx&) { return SX_EditView::lineNumbersShown(); },
      .run = [](const Ctx& c) { c.app.setLineNumbersShown(!SX_EditView::lineNumbersShown()); }},
+    {.id = SX_Command::ThemeSystem,
+     .text = "&System",
+     .tip = "Show the desktop's colours, kept readable",
+     .checked = ThemeChosen<SX_ThemeChoice::System>,
+     .run = ChooseTheme<SX_ThemeChoice::System>},
+    {.id = SX_Command::ThemeLight,
+     .text = "&Light",
+     .tip = "Show dark text on light grounds",
+     .checked = ThemeChosen<SX_ThemeChoice::Light>,
+     .run = ChooseTheme<SX_ThemeChoice::Light>},
+    {.id = SX_Command::ThemeDark,
+     .text = "&Dark",
+     .tip = "Show light text on dark grounds",
+     .checked = ThemeChosen<SX_ThemeChoice::Dark>,
+     .run = ChooseTheme<SX_ThemeChoice::Dark>},
+    {.id = SX_Command::ThemeHighContrast,
+     .text = "&High Contrast",
+     .tip = "Show white and bright colours on black",
+     .checked = ThemeChosen<SX_ThemeChoice::HighContrast>,
+     .run = ChooseTheme<SX_ThemeChoice::HighContrast>},
     // Without help these still answer, with the message that it is not installed.
     {.id = SX_Command::HelpContents,
      .text = "&Contents",

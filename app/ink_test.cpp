@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/test_support.h"
 #include "editor/editview.h"
+#include "platform/desktop/qtimage.h"
 #include "platform/sharedimage.h"
 #include "runhost/runink.h"
 #include "runhost/runview.h"
@@ -184,7 +185,7 @@ void InkTest::timelinePlaysTheDrawingBack() {
     slider->setValue(int(total / 2));
     const QImage* half = view.ink().replayImage();
     QVERIFY(half);
-    QVERIFY(*half != view.canvas()->Snapshot());
+    QVERIFY(*half != ToQImage(view.canvas()->Snapshot()));
     QTRY_VERIFY(s.frame().statusText().startsWith(QLatin1String("line 3: Forward n")));
     // Playing runs to the end, where the window shows its canvas again.
     QElapsedTimer played;
@@ -306,7 +307,7 @@ void InkTest::stepsNoLongerKeptAreSaidToBe() {
     view.findChild<QToolButton*>(QStringLiteral("timelineStart"))->click();
     QCOMPARE(slider->value(), 0);
     QVERIFY(view.ink().replayImage());
-    QCOMPARE(*view.ink().replayImage(), record.startImage());
+    QCOMPARE(*view.ink().replayImage(), ToQImage(record.startImage()));
     QTRY_COMPARE(
         s.frame().statusText(),
         QStringLiteral("The first %1 steps are no longer kept, only the picture they left").arg(coarse));

@@ -1,6 +1,7 @@
 #include "app/inspector.h"
 
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/theme.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -28,11 +29,12 @@ QString Text(const std::string& text) {
     return TextToQString(text);
 }
 
-QIcon Swatch(SX_Rgb colour) {
+// A pen's colour, framed in the theme's text colour so that it shows on any ground.
+QIcon Swatch(const QColor& colour) {
     QPixmap pixmap(kSwatch, kSwatch);
-    pixmap.fill(QColor(colour.r, colour.g, colour.b));
+    pixmap.fill(colour);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
+    painter.setPen(SX_Theme::Current().colour(SX_ThemeRole::Text));
     painter.drawRect(0, 0, kSwatch - 1, kSwatch - 1);
     return QIcon(pixmap);
 }
@@ -45,6 +47,9 @@ QString Number(double v) {
 // first of them.
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kMoreRole = Qt::UserRole + 1;
+// A pen row's colour, for its swatch.
+constexpr int kSwatchRole = Qt::UserRole + 2;
+constexpr int kColourColumn = 3;
 
 } // namespace
 
@@ -92,6 +97,12 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
         const int row = m_calls->indexOfTopLevelItem(item);
         if (row >= 0 && size_t(row) < m_callPlaces.size() && onCallActivated)
             onCallActivated(m_callPlaces[row]);
+    });
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, [this] {
+        for (int i = 0; i < m_pens->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = m_pens->topLevelItem(i);
+            item->setIcon(kColourColumn, Swatch(item->data(kColourColumn, kSwatchRole).value<QColor>()));
+        }
     });
     Clear(QStringLiteral("No program has run yet"));
 }
@@ -171,7 +182,9 @@ void SX_Inspector::Show(const SX_Inspection& inspection, const QString& state, P
              QStringLiteral("%1, %2, %3").arg(pen.colour.r).arg(pen.colour.g).arg(pen.colour.b),
              QString::number(pen.width), pen.down ? QStringLiteral("down") : QStringLiteral("up"),
              Text(pen.font), Text(pen.picture)});
-        item->setIcon(3, Swatch(pen.colour));
+        const QColor colour(pen.colour.r, pen.colour.g, pen.colour.b);
+        item->setData(kColourColumn, kSwatchRole, colour);
+        item->setIcon(kColourColumn, Swatch(colour));
     }
 
     for (int c = 0; c < m_pens->columnCount(); ++c)

@@ -14,8 +14,8 @@
 #include "app/mainframe.h"
 #include "app/texts.h"
 #include "core/messages.h"
-#include "platform/commandline.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/commandline.h"
+#include "platform/desktop/textcodec.h"
 #include "runhost/messagebox.h"
 
 #include <QApplication>

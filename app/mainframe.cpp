@@ -13,7 +13,8 @@
 #include "core/messages.h"
 #include "editor/doc.h"
 #include "editor/editview.h"
-#include "platform/datapaths.h"
+#include "platform/desktop/datapaths.h"
+#include "platform/desktop/theme.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
 #include "runhost/runsource.h"
@@ -33,8 +34,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 
 #include <initializer_list>
@@ -64,6 +67,7 @@ constexpr int kExamples = -2;   // the Examples submenu
 constexpr int kWindowList = -3; // the open windows, at the end of the menu
 // The speed control's box on a toolbar.
 constexpr int kPaceBox = -4;
+constexpr int kThemeMenu = -5; // the Theme submenu
 // The texts of the speed control's box, in the order of RunPace.
 constexpr const char* kPaceNames[] = {"Full speed", "Fast", "Slow", "Step by step"};
 constexpr SX_Command kPaceCommands[] = {SX_Command::PaceFull, SX_Command::PaceFast, SX_Command::PaceSlow,
@@ -72,6 +76,29 @@ constexpr SX_Command kPaceCommands[] = {SX_Command::PaceFull, SX_Command::PaceFa
 constexpr int C(SX_Command c) {
     return int(c);
 }
+
+// The child windows' title bars. The style writes an inactive window's title and buttons in
+// black: on a dark theme they are drawn as the active window's are, in white, on a quieter
+// ground than the active one's.
+class TitleBarStyle final : public QProxyStyle {
+public:
+    explicit TitleBarStyle(QObject* parent) { setParent(parent); }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const SX_Theme& theme = SX_Theme::Current();
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (control != CC_TitleBar || !bar || !theme.dark() || (bar->titleBarState & State_Active)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionTitleBar shown(*bar);
+        shown.state |= State_Active;
+        shown.titleBarState |= State_Active;
+        shown.palette.setColor(QPalette::Highlight, theme.colour(SX_ThemeRole::InactiveTitle));
+        QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+    }
+};
 
 struct ToolBarRow {
     SX_Command viewCommand;
@@ -121,14 +148,16 @@ const Items kWindowItems = {C(SX_Command::WindowCascade),
 } // namespace
 
 SX_MainFrame::SX_MainFrame(SX_App& app)
-    : m_app(app), m_mdi(new QMdiArea(this)), m_message(new QLabel(this)),
+    : m_app(app), m_mdi(new QMdiArea(this)), m_frameStyle(new TitleBarStyle(this)),
+      m_message(new QLabel(this)),
       m_help(new SX_HelpMenus(
           FindHelp(QCoreApplication::applicationDirPath()),
           [&app](const SX_CommandLine& command) { app.StartDetached(command); }, this)) {
     setWindowTitle(QString::fromLatin1(kTextApplication));
     setCentralWidget(m_mdi);
     setAcceptDrops(true);
-    m_mdi->setBackground(QBrush(QColor(128, 128, 128)));
+    ShowTheme();
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, &SX_MainFrame::ShowTheme);
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_mdi->setAccessibleName(tr("Program windows"));
     statusBar()->setAccessibleName(tr("Status bar"));
@@ -214,6 +243,13 @@ void SX_MainFrame::AddCommands(std::span<const SX_CommandRow> rows) {
     }
 }
 
+void SX_MainFrame::ShowTheme() {
+    m_mdi->setBackground(SX_Theme::Current().colour(SX_ThemeRole::Workspace));
+    // The images are drawn for the ground they stand on.
+    for (const Command& command : m_commands)
+        command.action->setIcon(CommandIcon(command.row->icon));
+}
+
 QAction* SX_MainFrame::CommandAction(int id) const {
     QAction* action = m_commands.value(id).action;
     if (!action) ShowInternalError("SX_MainFrame: no row for command %d", {id});
@@ -269,6 +305,12 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
             QMenu* examples = menu->addMenu(QStringLiteral("E&xamples"));
             examples->setObjectName(QStringLiteral("examples"));
             connect(examples, &QMenu::aboutToShow, this, [this, examples] { UpdateExamples(examples); });
+        } else if (item == kThemeMenu) {
+            QMenu* themes = menu->addMenu(QStringLiteral("Th&eme"));
+            themes->setObjectName(QStringLiteral("theme"));
+            for (SX_Command theme : {SX_Command::ThemeSystem, SX_Command::ThemeLight, SX_Command::ThemeDark,
+                                     SX_Command::ThemeHighContrast})
+                themes->addAction(CommandAction(int(theme)));
         } else if (item == kWindowList) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateWindowList(menu); });
         } else {
@@ -287,7 +329,7 @@ void SX_MainFrame::CreateMenus() {
           C(AppExit)}},
         {"&View",
          {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers),
-          C(Inspector), C(InterfaceSize)}},
+          C(Inspector), C(InterfaceSize), kSeparator, kThemeMenu}},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
@@ -299,7 +341,7 @@ void SX_MainFrame::CreateMenus() {
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
         {"&View",
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), C(InterfaceSize),
-          kSeparator, C(ShowWhatLineDrew), C(DrawingTimeline)}},
+          kSeparator, C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kThemeMenu}},
         {"&Run", {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {"&Tools",
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
@@ -322,7 +364,7 @@ void SX_MainFrame::CreateMenus() {
           C(PaceFast), C(PaceSlow), C(PaceStep)}},
         {"&View",
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), C(InterfaceSize),
-          kSeparator, C(WhichStatement), C(DrawingTimeline), C(DescribeDrawing)}},
+          kSeparator, C(WhichStatement), C(DrawingTimeline), C(DescribeDrawing), kSeparator, kThemeMenu}},
         {"&Window", kWindowItems},
         {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -487,6 +529,7 @@ std::vector<SX_ChildFrameEdit*> SX_MainFrame::editFrames() const {
 }
 
 void SX_MainFrame::AddFrame(QMdiSubWindow* frame) {
+    frame->setStyle(m_frameStyle);
     m_mdi->addSubWindow(frame);
     frame->show();
     m_mdi->setActiveSubWindow(frame);

@@ -10,8 +10,10 @@
 #include "editor/editview.h"
 #include "editor/sourceprint.h"
 #include "editor/test_support.h"
+#include "platform/desktop/qtimage.h"
+#include "platform/desktop/test_util.h"
+#include "platform/desktop/theme.h"
 #include "platform/sharedimage.h"
-#include "platform/test_util.h"
 #include "runhost/askdialog.h"
 #include "runhost/runanimation.h"
 #include "runhost/runexport.h"
@@ -37,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 Q_DECLARE_METATYPE(SX_PrintMetrics)
@@ -174,6 +177,7 @@ private slots:
     void printCommandsFollowTheCanvas();
     void onelineProgramPrintsOnePageWithItsFurniture();
     void longProgramPageCount();
+    void listingKeepsTheLightColoursInEveryTheme();
     void dateHasEnglishNamesWhateverTheLocale();
     void exportedSvgAndPdfMatchTheCanvas();
     void exportedPngOnALargerCanvas();
@@ -525,6 +529,29 @@ void PrintTest::longProgramPageCount() {
     QCOMPARE(RenderPages(pdf).size(), pages);
 }
 
+void PrintTest::listingKeepsTheLightColoursInEveryTheme() {
+    // Paper is white whatever the windows show.
+    SX_Theme::Apply(SX_ThemeChoice::Dark);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("source.pdf"));
+    auto printer = PdfPrinter(pdf);
+    QTextDocument source(QStringLiteral("Forward 100 // on\nRepeat 2"));
+    QCOMPARE(PrintSourceText(*printer, source, QFont(QStringLiteral("Courier New"), 10), {}), 1);
+    SX_Theme::Apply(SX_ThemeChoice::Light);
+    const QList<QImage> pages = RenderPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const SX_Theme light = SX_Theme::Make(SX_ThemeChoice::Light, {});
+    const SX_Theme dark = SX_Theme::Make(SX_ThemeChoice::Dark, {});
+    std::map<QRgb, int> inks;
+    for (int y = 0; y < pages[0].height(); ++y)
+        for (int x = 0; x < pages[0].width(); ++x)
+            ++inks[pages[0].pixel(x, y) | 0xff000000];
+    for (SX_ThemeRole role : {SX_ThemeRole::Keyword, SX_ThemeRole::Comment, SX_ThemeRole::CompoundKeyword}) {
+        QVERIFY2(inks[light.colour(role).rgb()] > 100, ThemeRoleName(role).data());
+        QCOMPARE(inks[dark.colour(role).rgb()], 0);
+    }
+}
+
 void PrintTest::dateHasEnglishNamesWhateverTheLocale() {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -540,7 +567,7 @@ void PrintTest::exportedSvgAndPdfMatchTheCanvas() {
     SX_RunView* view = RunProgram(s, "Width 3\r\nRepeat 4\r\n  Forward 80\r\n  Right 90\r\nPrint \"Hi\"\r\n"
                                      "Fill 0, 0.5, 1\r\n  Circle 30\r\n");
     QVERIFY(view);
-    const QImage canvas = view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32);
+    const QImage canvas = ToQImage(view->canvas()->Snapshot()).convertToFormat(QImage::Format_RGB32);
     const SX_Size size = view->canvas()->size();
     QTemporaryDir dir;
     for (const char* name : {"d.svg", "d.pdf"}) {
@@ -599,7 +626,7 @@ void PrintTest::twiceTheSizeScalesTheDrawing() {
     Started s;
     SX_RunView* view = RunProgram(s, "Width 3\r\nRepeat 4\r\n  Forward 80\r\n  Right 90\r\n");
     QVERIFY(view);
-    const QImage canvas = view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32);
+    const QImage canvas = ToQImage(view->canvas()->Snapshot()).convertToFormat(QImage::Format_RGB32);
     SX_ExportSizeDialog dialog(view->canvas()->size(), true);
     dialog.doubleButton()->setChecked(true);
     QCOMPARE(dialog.size(), view->canvas()->size());
@@ -651,7 +678,7 @@ void PrintTest::exportedAnimationEndsWithTheCanvas() {
     Started s;
     SX_RunView* view = RunProgram(s, "Width 3\r\nRepeat 4\r\n  Forward 80\r\n  Right 90\r\n");
     QVERIFY(view);
-    const QImage canvas = view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32);
+    const QImage canvas = ToQImage(view->canvas()->Snapshot()).convertToFormat(QImage::Format_RGB32);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("square.webp"));
     SX_AnimationSettings settings;
@@ -670,9 +697,9 @@ void PrintTest::exportedAnimationEndsWithTheCanvas() {
     QVERIFY(read);
     // Fast: a side every other statement of 150 ms, so the square grows over several frames.
     QVERIFY(read->frames.size() > 4);
-    QCOMPARE(read->frames.back().image, canvas);
+    QCOMPARE(ToQImage(read->frames.back().image), canvas);
     // The window still shows its own drawing, and the next run can start.
-    QCOMPARE(view->canvas()->Snapshot().convertToFormat(QImage::Format_RGB32), canvas);
+    QCOMPARE(ToQImage(view->canvas()->Snapshot()).convertToFormat(QImage::Format_RGB32), canvas);
     QCOMPARE(int(s.app.runThread().state()), int(RunThreadState::Idle));
 }
 
@@ -755,7 +782,7 @@ void PrintTest::copyPutsTheDrawingOnTheClipboard() {
     s.frame().UpdateCommands();
     s.frame().action(SX_Command::EditCopy)->trigger();
     const QImage copied = QApplication::clipboard()->image();
-    QCOMPARE(copied.size(), view->canvas()->Snapshot().size());
+    QCOMPARE(copied.size(), ToQImage(view->canvas()->Snapshot()).size());
     QCOMPARE(copied.pixel(3, 3) | 0xFF000000u, qRgb(0, 255, 0));
 }
 

@@ -135,7 +135,7 @@ void BM_InkTimelinePosition(benchmark::State& state) {
     std::mt19937 random(11);
     std::uniform_int_distribution<size_t> position(0, ink.total());
     for (auto _ : state)
-        benchmark::DoNotOptimize(replay.At(position(random)).constBits());
+        benchmark::DoNotOptimize(replay.At(position(random)).bits());
 }
 BENCHMARK(BM_InkTimelinePosition)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +144,7 @@ void BM_InkTimelineFirstPass(benchmark::State& state) {
     const SX_InkRecord& ink = SpiralRecord();
     for (auto _ : state) {
         SX_InkReplay replay(ink);
-        benchmark::DoNotOptimize(replay.At(ink.total()).constBits());
+        benchmark::DoNotOptimize(replay.At(ink.total()).bits());
     }
 }
 BENCHMARK(BM_InkTimelineFirstPass)->Unit(benchmark::kMillisecond);

@@ -41,7 +41,8 @@ const std::vector<SX_Point>& Spiral() {
 // The spiral drawn on a surface of its own with lines [width] pixels wide.
 void LayerSpiral(benchmark::State& state, int width) {
     const auto& points = Spiral();
-    SX_Surface surface(kSize);
+    const std::unique_ptr<SX_Surface> surfaceOwner = NewSurface(kSize);
+    SX_Surface& surface = *surfaceOwner;
     surface.SetLinePen({.width = width, .colour = {200, 0, 0}});
     for (auto _ : state) {
         surface.MoveTo(points[0]);
@@ -60,8 +61,10 @@ BENCHMARK(BM_LayerLines)->Unit(benchmark::kMillisecond);
 void BM_LayerLinesMirrored(benchmark::State& state) {
     const auto& points = Spiral();
     SX_SharedImage windowImage(kSize);
-    SX_Surface window(windowImage);
-    SX_Surface canvas(kSize);
+    const std::unique_ptr<SX_Surface> windowOwner = NewSurface(windowImage);
+    SX_Surface& window = *windowOwner;
+    const std::unique_ptr<SX_Surface> canvasOwner = NewSurface(kSize);
+    SX_Surface& canvas = *canvasOwner;
     for (SX_Surface* s : {&window, &canvas})
         s->SetLinePen({.width = 1, .colour = {200, 0, 0}});
     for (auto _ : state) {
@@ -108,7 +111,10 @@ BENCHMARK(BM_QPainterWideDrawLine)->Unit(benchmark::kMillisecond);
 
 // Block transfers of a 200 x 50 picture-sized area, as a picture step makes them.
 void BM_CopyBlock(benchmark::State& state) {
-    SX_Surface canvas(kSize), window(kSize);
+    const std::unique_ptr<SX_Surface> canvasOwner = NewSurface(kSize);
+    SX_Surface& canvas = *canvasOwner;
+    const std::unique_ptr<SX_Surface> windowOwner = NewSurface(kSize);
+    SX_Surface& window = *windowOwner;
     for (auto _ : state)
         window.Copy({100, 100}, canvas, {300, 200, 500, 250});
     state.SetItemsProcessed(state.iterations());
@@ -116,12 +122,14 @@ void BM_CopyBlock(benchmark::State& state) {
 BENCHMARK(BM_CopyBlock);
 
 void BM_FrameLaid(benchmark::State& state) {
-    SX_Surface picture({200, 50});
+    const std::unique_ptr<SX_Surface> pictureOwner = NewSurface({200, 50});
+    SX_Surface& picture = *pictureOwner;
     picture.SetSolidBrush({0, 0, 200});
     const SX_Point shape[] = {{0, 25}, {100, 0}, {199, 25}, {100, 49}};
     picture.FillPolygon(shape);
     const SX_FrameImage frame(picture, {0, 0, 200, 50});
-    SX_Surface window(kSize);
+    const std::unique_ptr<SX_Surface> windowOwner = NewSurface(kSize);
+    SX_Surface& window = *windowOwner;
     for (auto _ : state)
         frame.DrawOn(window, {100, 100});
     state.SetItemsProcessed(state.iterations());
@@ -129,7 +137,10 @@ void BM_FrameLaid(benchmark::State& state) {
 BENCHMARK(BM_FrameLaid);
 
 void BM_NonWhiteLaidThroughMask(benchmark::State& state) {
-    SX_Surface canvas(kSize), window(kSize);
+    const std::unique_ptr<SX_Surface> canvasOwner = NewSurface(kSize);
+    SX_Surface& canvas = *canvasOwner;
+    const std::unique_ptr<SX_Surface> windowOwner = NewSurface(kSize);
+    SX_Surface& window = *windowOwner;
     canvas.SetSolidBrush({0, 0, 200});
     const SX_Point shape[] = {{300, 225}, {400, 200}, {499, 225}, {400, 249}};
     canvas.FillPolygon(shape);
@@ -142,7 +153,10 @@ void BM_NonWhiteLaidThroughMask(benchmark::State& state) {
 BENCHMARK(BM_NonWhiteLaidThroughMask);
 
 void BM_NonWhiteLaidAsFrame(benchmark::State& state) {
-    SX_Surface canvas(kSize), window(kSize);
+    const std::unique_ptr<SX_Surface> canvasOwner = NewSurface(kSize);
+    SX_Surface& canvas = *canvasOwner;
+    const std::unique_ptr<SX_Surface> windowOwner = NewSurface(kSize);
+    SX_Surface& window = *windowOwner;
     canvas.SetSolidBrush({0, 0, 200});
     const SX_Point shape[] = {{300, 225}, {400, 200}, {499, 225}, {400, 249}};
     canvas.FillPolygon(shape);

@@ -1,8 +1,6 @@
 #include "builtins/builtin_test.h"
 #include "core/test_files.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,7 +13,7 @@ namespace {
 // Programs over files in a folder of their own; "@" in a program stands for that folder.
 class Files : public testing::Test {
 protected:
-    std::string Path(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
+    std::string Path(const std::string& name) const { return m_dir.path() + "/" + name; }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
     }
@@ -27,11 +25,11 @@ protected:
     }
     std::string Run(std::string text) {
         for (size_t at; (at = text.find('@')) != std::string::npos;)
-            text.replace(at, 1, m_dir.path().toStdString());
+            text.replace(at, 1, m_dir.path());
         return m_session.Run(text);
     }
 
-    QTemporaryDir m_dir;
+    sxtest::TempDir m_dir;
     SX_EvalSession m_session;
 };
 

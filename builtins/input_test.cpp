@@ -1,9 +1,8 @@
 #include "builtins/builtin_test.h"
+#include "core/test_files.h"
 #include "engine/host_test_support.h"
+#include "platform/desktop/qtsettings.h"
 #include "platform/event.h"
-#include "platform/settings.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -90,10 +89,10 @@ TEST(Form, LabelsMustBeOneToFiveStringsOrNumbers) {
 
 class DialogSettings : public testing::Test {
 protected:
-    DialogSettings() : m_settings(std::filesystem::path(m_dir.path().toStdString()) / "SX.ini") {
+    DialogSettings() : m_settings(std::filesystem::path(m_dir.path()) / "SX.ini") {
         m_session.env.settings = &m_settings;
     }
-    QTemporaryDir m_dir;
+    sxtest::TempDir m_dir;
     SX_QtSettings m_settings;
     SX_HostTestSession m_session;
 };

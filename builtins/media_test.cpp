@@ -4,8 +4,6 @@
 #include "engine/sound.h"
 #include "platform/test_wave.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,14 +25,14 @@ protected:
         ::mkfifo(Path("pipe").c_str(), 0600);
         PutSound(m_session.env.sounds, "beep", TestWaveOfMs(100));
     }
-    std::string Path(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
+    std::string Path(const std::string& name) const { return m_dir.path() + "/" + name; }
     std::string Run(std::string text) {
         for (size_t at; (at = text.find('@')) != std::string::npos;)
-            text.replace(at, 1, m_dir.path().toStdString());
+            text.replace(at, 1, m_dir.path());
         return m_session.Run(text);
     }
 
-    QTemporaryDir m_dir;
+    sxtest::TempDir m_dir;
     SX_HostTestSession m_session;
 };
 

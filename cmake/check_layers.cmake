@@ -1,10 +1,13 @@
 # Which folder may include which: the layers of the source tree, from the bottom up. A file may
 # include headers of its own layer and of the layers below it, never of one above; the headless
-# layers include no Qt Widgets (or Print Support) header at all. A file belongs to the layer of
-# the longest entry that starts its path, so runhost/runthread.*, runhost/evalcontext.* and
-# runhost/animexport.* are the run thread, the evaluations done on it and the headless animation
-# export, and the rest of runhost/ the RUN window. The libraries (CMakeLists.txt) link in the
-# same order.
+# layers include no Qt Widgets (or Print Support) header at all, and the interpreter's layers
+# (core, lang, the platform seam, engine, builtins, docs) no Qt header of any module: what they
+# need from outside goes through the seam, whose back ends (platform/desktop, platform/browser)
+# are a layer above them. Their tests may include a back end's headers (to draw with it), still
+# no Qt header of their own. A file belongs to the layer of the longest entry that starts its
+# path, so runhost/runthread.*, runhost/evalcontext.* and runhost/animexport.* are the run thread,
+# the evaluations done on it and the headless animation export, and the rest of runhost/ the RUN
+# window. The libraries (CMakeLists.txt) link in the same order.
 #
 # The rules are held three ways:
 # - the include folders: a headless target is compiled with a folder that holds only the headers
@@ -31,6 +34,7 @@ set(SX_LAYERS
     "platform"
     "engine builtins"
     "docs"
+    "platform/desktop platform/browser"
     "runhost/runthread runhost/evalcontext runhost/animexport"
     "tools web"
     "runhost"
@@ -38,7 +42,15 @@ set(SX_LAYERS
     "app"
     "tests bench fuzz")
 # The layers that run without a window, by their place in SX_LAYERS (counted from 0).
-set(SX_HEADLESS_LAYERS 0 1 2 3 4 5 6)
+set(SX_HEADLESS_LAYERS 0 1 2 3 4 5 6 7)
+# The layers that include no Qt header at all, and the back ends' layer their tests may use.
+set(SX_QT_FREE_LAYERS 0 1 2 3 4)
+set(SX_BACKEND_LAYER 5)
+# A test's file name: a test may include a back end in a layer that otherwise may not.
+set(SX_TEST_FILE_REGEX "_test[.](cpp|h)$")
+# The names a Qt header is included by, as found under Qt's root folder or as spelled:
+# <QtGui/QImage>, <QImage>, <qimage.h>.
+set(SX_QT_HEADER_REGEX "^(Qt[A-Za-z0-9]*/|Q[A-Za-z0-9_]*$|q[a-z0-9_]*[.]h$)")
 # The help viewer (help/) is a program of its own; only these folders share its code. Its tests
 # may share the test files' helpers.
 set(SX_HELP_USERS tools tests fuzz)
@@ -109,7 +121,12 @@ endfunction()
 # Makes [folder] hold the headers of [source_dir] that a file of layer [layer] may include, at
 # the same relative paths, as links to them; links that no longer belong are removed. A file
 # link for each header, not one for each folder: "lang/../editor/x.h" must not get through.
+# With TESTS, the folder is for the tests of the layer, and holds the back ends' headers too.
 function(sx_make_layer_folder source_dir folder layer)
+    set(tests FALSE)
+    if("${ARGN}" STREQUAL "TESTS" AND layer IN_LIST SX_QT_FREE_LAYERS)
+        set(tests TRUE)
+    endif()
     list(GET SX_LAYERS ${layer} entries)
     string(REPLACE " " ";" entries "${entries}")
     set(shares_help FALSE)
@@ -122,7 +139,8 @@ function(sx_make_layer_folder source_dir folder layer)
     sx_files_of(${source_dir} headers ${SX_HEADER_PATTERNS})
     foreach(header IN LISTS headers)
         sx_layer_of(${header} theirs)
-        if((NOT theirs STREQUAL "" AND theirs LESS_EQUAL layer) OR (shares_help AND header MATCHES "^help/"))
+        if((NOT theirs STREQUAL "" AND (theirs LESS_EQUAL layer OR (tests AND theirs EQUAL SX_BACKEND_LAYER)))
+           OR (shares_help AND header MATCHES "^help/"))
             list(APPEND wanted ${header})
             if(NOT IS_SYMLINK ${folder}/${header})
                 get_filename_component(parent ${folder}/${header} DIRECTORY)
@@ -137,6 +155,12 @@ function(sx_make_layer_folder source_dir folder layer)
             file(REMOVE ${folder}/${link})
         endif()
     endforeach()
+endfunction()
+
+# Sets [out] to [text] with the characters a regular expression gives a meaning escaped.
+function(sx_regex_escape text out)
+    string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" escaped "${text}")
+    set(${out} "${escaped}" PARENT_SCOPE)
 endfunction()
 
 # Included (by CMakeLists.txt, or by the check's own test) it only defines; run, it checks.
@@ -162,6 +186,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
             get_target_property(sources ${target} SOURCES)
             get_target_property(target_dir ${target} SOURCE_DIR)
             set(top "")
+            set(tests "")
             foreach(source IN LISTS sources)
                 if(source MATCHES "^\\$<")
                     continue()
@@ -176,15 +201,25 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
                 if(NOT layer STREQUAL "" AND (top STREQUAL "" OR layer GREATER top))
                     set(top ${layer})
                 endif()
+                if(relative MATCHES "${SX_TEST_FILE_REGEX}")
+                    set(tests TESTS)
+                endif()
             endforeach()
             if(top STREQUAL "")
                 continue()
             endif()
             if(top IN_LIST SX_HEADLESS_LAYERS)
-                set(folder ${CMAKE_BINARY_DIR}/layer-include/${top})
-                if(NOT DEFINED sx_made_${top})
-                    sx_make_layer_folder(${CMAKE_SOURCE_DIR} ${folder} ${top})
-                    set(sx_made_${top} TRUE)
+                if(NOT top IN_LIST SX_QT_FREE_LAYERS)
+                    set(tests "")
+                endif()
+                set(name ${top})
+                if(tests)
+                    set(name ${top}-tests)
+                endif()
+                set(folder ${CMAKE_BINARY_DIR}/layer-include/${name})
+                if(NOT DEFINED sx_made_${name})
+                    sx_make_layer_folder(${CMAKE_SOURCE_DIR} ${folder} ${top} ${tests})
+                    set(sx_made_${name} TRUE)
                 endif()
                 target_include_directories(${target} PRIVATE ${folder})
             else()
@@ -237,12 +272,6 @@ endif()
 
 # ---- the rules, for both checks
 
-# Sets [out] to [text] with the characters a regular expression gives a meaning escaped.
-function(sx_regex_escape text out)
-    string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" escaped "${text}")
-    set(${out} "${escaped}" PARENT_SCOPE)
-endfunction()
-
 # The names a widget header can be included by: <QWidget>, <qwidget.h>, <QtWidgets/QWidget>.
 string(REPLACE "|" ";" widgets_dirs "${WIDGETS_DIRS}")
 set(widgets_regex)
@@ -282,16 +311,26 @@ function(sx_judge source header spelling out)
     endif()
     sx_layer_of(${source} own)
     list(GET SX_LAYERS ${own} own_name)
+    set(test FALSE)
+    if(source MATCHES "${SX_TEST_FILE_REGEX}")
+        set(test TRUE)
+    endif()
     if(header MATCHES "^ext:(.*)$")
         set(outside ${CMAKE_MATCH_1})
         string(REGEX REPLACE "/.*" "" module "${outside}")
         get_filename_component(name "${outside}" NAME)
         if(own IN_LIST SX_HEADLESS_LAYERS AND (widget_module_${module} OR (outside STREQUAL name AND widget_header_${name})))
             set(${out} "${source}: includes ${spelling}, a Qt Widgets header, in the headless layer [${own_name}]" PARENT_SCOPE)
+        elseif(own IN_LIST SX_QT_FREE_LAYERS AND outside MATCHES "${SX_QT_HEADER_REGEX}"
+               AND NOT (test AND sx_through_backend))
+            set(${out} "${source}: includes ${spelling}, a Qt header, in the layer [${own_name}], which goes through the platform seam" PARENT_SCOPE)
         endif()
         return()
     endif()
     sx_layer_of(${header} theirs)
+    if(test AND own IN_LIST SX_QT_FREE_LAYERS AND theirs STREQUAL SX_BACKEND_LAYER)
+        return()
+    endif()
     if(NOT theirs STREQUAL "" AND theirs GREATER own)
         list(GET SX_LAYERS ${theirs} their_name)
         set(${out} "${source}: includes ${spelling}, from the layer [${their_name}] above its own [${own_name}]" PARENT_SCOPE)
@@ -435,8 +474,21 @@ else()
     if(DEFINED BUILD_DIR)
         sx_regex_escape(${BUILD_DIR} build_regex)
     endif()
-    # Only the lines that can matter: the objects, and headers of the tree or of Qt Widgets.
-    file(STRINGS ${DEPS} lines REGEX "^[^ ]|^ +(${source_regex}|${widgets_regex})")
+    # Only the lines that can matter: the objects, and headers of the tree or of Qt. A test sees
+    # Qt through the back end it includes, which the check of the sources judges.
+    set(qt_regex ${widgets_regex})
+    if(DEFINED QT_ROOT)
+        sx_regex_escape(${QT_ROOT}/ escaped)
+        set(qt_regex "${qt_regex}|${escaped}")
+        if(DEFINED BUILD_DIR)
+            set(qt_regex "${qt_regex}|${build_regex}/qt-headless/")
+        endif()
+    endif()
+    set(sx_through_backend TRUE)
+    if(DEFINED QT_ROOT)
+        sx_regex_escape(${QT_ROOT}/ qt_root_regex)
+    endif()
+    file(STRINGS ${DEPS} lines REGEX "^[^ ]|^ +(${source_regex}|${qt_regex})")
     set(object "")
     set(recorded)
     foreach(line IN LISTS lines)
@@ -451,6 +503,10 @@ else()
                 if(own IN_LIST SX_HEADLESS_LAYERS)
                     set(headless TRUE)
                 endif()
+                set(qt_free FALSE)
+                if(own IN_LIST SX_QT_FREE_LAYERS)
+                    set(qt_free TRUE)
+                endif()
                 set(reported FALSE)
             endif()
             continue()
@@ -460,8 +516,8 @@ else()
         endif()
         set(path ${CMAKE_MATCH_1})
         if(DEFINED BUILD_DIR)
-            if(path MATCHES "^${build_regex}/layer-include/[0-9]+/(.*)$")
-                set(path ${SOURCE_DIR}/${CMAKE_MATCH_1})
+            if(path MATCHES "^${build_regex}/layer-include/[0-9]+(-tests)?/(.*)$")
+                set(path ${SOURCE_DIR}/${CMAKE_MATCH_2})
             elseif(DEFINED QT_ROOT AND path MATCHES "^${build_regex}/qt-headless/(.*)$")
                 set(path ${QT_ROOT}/${CMAKE_MATCH_1})
             endif()
@@ -479,6 +535,11 @@ else()
                     set(header "ext:${module}/${relative}")
                 endif()
             endforeach()
+        elseif(DEFINED QT_ROOT AND path MATCHES "^${qt_root_regex}(.*)$")
+            if(NOT qt_free)
+                continue()
+            endif()
+            set(header "ext:${CMAKE_MATCH_1}")
         else()
             sx_in_tree(${path} header)
         endif()

@@ -75,6 +75,25 @@ int WesternByte(char32_t character) {
     return -1;
 }
 
+std::string Utf8FromWestern(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char byte : bytes) {
+        const char32_t c = WesternCodePoint((unsigned char)byte);
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 SX_OutsideText TextFromOutside(std::string_view bytes) {
     SX_OutsideText out;
     const bool marked = bytes.starts_with(kByteOrderMark);

@@ -13,6 +13,8 @@
 char32_t WesternCodePoint(unsigned char byte);
 // The byte of [character], or -1 when the code page has none.
 int WesternByte(char32_t character);
+// The 8-bit text [bytes] in UTF-8.
+std::string Utf8FromWestern(std::string_view bytes);
 
 // The four bytes the language reads as operators, and the symbols the source view shows for
 // them (and reads from outside text).

@@ -63,4 +63,10 @@ TEST(WesternCodePage, EveryByteRoundTrips) {
     EXPECT_EQ(WesternByte(0x0101), -1);
 }
 
+TEST(WesternCodePage, Utf8TakesOneToThreeBytesACharacter) {
+    EXPECT_EQ(Utf8FromWestern("A\xE9\x80"), "A\xC3\xA9\xE2\x82\xAC");
+    // Decoding it again gives the bytes back.
+    EXPECT_EQ(TextFromOutside(Utf8FromWestern("x\xE9\x80")).text, "x\xE9\x80");
+}
+
 } // namespace

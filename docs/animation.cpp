@@ -1,6 +1,6 @@
 #include "docs/animation.h"
 
-#include <QSaveFile>
+#include "docs/fileio.h"
 
 #include <gif_lib.h>
 #include <webp/encode.h>
@@ -25,20 +25,20 @@ std::optional<SX_AnimationFormat> AnimationFormatOf(const fs::path& file) {
 class SX_AnimationWriter::Encoder {
 public:
     virtual ~Encoder() = default;
-    // [frame] differs from [previous] (null for the first frame); both RGB32 of the writer's size.
-    virtual bool Add(const QImage& frame, const QImage* previous, int64_t ms) = 0;
+    // [frame] differs from [previous] (null for the first frame); both opaque, of the writer's size.
+    virtual bool Add(const SX_Image& frame, const SX_Image* previous, int64_t ms) = 0;
     virtual bool Finish(int64_t endMs, std::vector<uint8_t>* bytes) = 0;
 };
 
 namespace {
 
 // The smallest rectangle holding every pixel where [a] and [b] differ; empty when none does.
-QRect ChangedRect(const QImage& a, const QImage& b) {
+SX_Rect ChangedRect(const SX_Image& a, const SX_Image& b) {
     const int w = a.width(), h = a.height();
     int top = -1, bottom = -1, left = w, right = -1;
     for (int y = 0; y < h; ++y) {
-        const auto* pa = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
+        const uint32_t* pa = a.row(y);
+        const uint32_t* pb = b.row(y);
         if (std::memcmp(pa, pb, size_t(w) * 4) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
@@ -52,19 +52,19 @@ QRect ChangedRect(const QImage& a, const QImage& b) {
         right = std::max(right, x);
     }
     if (top < 0) return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return {left, top, right + 1, bottom + 1};
 }
 
 // ---------------------------------------------------------------- GIF
 
 class GifEncoder final : public SX_AnimationWriter::Encoder {
 public:
-    GifEncoder(QSize size, bool loop) {
+    GifEncoder(SX_Size size, bool loop) {
         int error = 0;
         m_gif = EGifOpen(&m_bytes, &GifEncoder::Write, &error);
         if (!m_gif) return;
         EGifSetGifVersion(m_gif, true);
-        m_ok = EGifPutScreenDesc(m_gif, size.width(), size.height(), 8, 0, nullptr) == GIF_OK;
+        m_ok = EGifPutScreenDesc(m_gif, size.width, size.height, 8, 0, nullptr) == GIF_OK;
         if (m_ok && loop) {
             // The application extension that browsers read as "repeat for ever".
             static const GifByteType kNetscape[] = "NETSCAPE2.0";
@@ -79,9 +79,10 @@ public:
         if (m_gif) EGifCloseFile(m_gif, nullptr);
     }
 
-    bool Add(const QImage& frame, const QImage* previous, int64_t ms) override {
+    bool Add(const SX_Image& frame, const SX_Image* previous, int64_t ms) override {
         if (!m_ok) return false;
-        const QRect rect = previous ? ChangedRect(frame, *previous) : frame.rect();
+        const SX_Rect rect =
+            previous ? ChangedRect(frame, *previous) : SX_Rect{0, 0, frame.width(), frame.height()};
         if (m_pending && !PutPending(ms)) return false;
         Index(frame, rect);
         m_pending = true;
@@ -107,7 +108,7 @@ private:
 
     // The pixels of [rect] as indices into a colour table of their own: their exact colours when
     // there are 256 or fewer, else giflib's quantiser picks 256.
-    void Index(const QImage& frame, const QRect& rect) {
+    void Index(const SX_Image& frame, const SX_Rect& rect) {
         m_rect = rect;
         const int w = rect.width(), h = rect.height();
         m_indices.resize(size_t(w) * size_t(h));
@@ -115,8 +116,7 @@ private:
         std::unordered_map<uint32_t, uint8_t> index;
         bool many = false;
         for (int y = 0; y < h && !many; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(frame.constScanLine(rect.top() + y)) + rect.left();
+            const uint32_t* row = frame.row(rect.top + y) + rect.left;
             uint8_t* out = &m_indices[size_t(y) * size_t(w)];
             uint32_t lastColour = 0;
             uint8_t lastIndex = 0;
@@ -147,13 +147,13 @@ private:
         m_colours.resize(entries, GifColorType{0, 0, 0});
     }
 
-    void Quantise(const QImage& frame, const QRect& rect) {
+    void Quantise(const SX_Image& frame, const SX_Rect& rect) {
         const size_t n = size_t(rect.width()) * size_t(rect.height());
         std::vector<GifByteType> r(n), g(n), b(n);
         size_t i = 0;
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(frame.constScanLine(y));
-            for (int x = rect.left(); x <= rect.right(); ++x, ++i) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            const uint32_t* row = frame.row(y);
+            for (int x = rect.left; x < rect.right; ++x, ++i) {
                 r[i] = GifByteType(row[x] >> 16);
                 g[i] = GifByteType(row[x] >> 8);
                 b[i] = GifByteType(row[x]);
@@ -180,7 +180,7 @@ private:
         EGifGCBToExtension(&control, extension);
         ColorMapObject* map = GifMakeMapObject(int(m_colours.size()), m_colours.data());
         m_ok = map && EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
-               EGifPutImageDesc(m_gif, m_rect.left(), m_rect.top(), m_rect.width(), m_rect.height(), false,
+               EGifPutImageDesc(m_gif, m_rect.left, m_rect.top, m_rect.width(), m_rect.height(), false,
                                 map) == GIF_OK;
         GifFreeMapObject(map);
         for (int y = 0; m_ok && y < m_rect.height(); ++y)
@@ -196,7 +196,7 @@ private:
     bool m_ok = false;
     bool m_pending = false;
     int64_t m_pendingMs = 0;
-    QRect m_rect;
+    SX_Rect m_rect;
     std::vector<GifByteType> m_indices;
     std::vector<GifColorType> m_colours;
 };
@@ -205,11 +205,11 @@ private:
 
 class WebPEncoder final : public SX_AnimationWriter::Encoder {
 public:
-    WebPEncoder(QSize size, bool loop) : m_size(size) {
+    WebPEncoder(SX_Size size, bool loop) : m_size(size) {
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options)) return;
         options.anim_params.loop_count = loop ? 0 : 1;
-        m_encoder = WebPAnimEncoderNew(size.width(), size.height(), &options);
+        m_encoder = WebPAnimEncoderNew(size.width, size.height, &options);
         // Lossless, so the last frame is the drawing to the pixel; the fastest method, since
         // drawings compress well whatever the effort.
         m_ok = m_encoder && WebPConfigInit(&m_config);
@@ -221,17 +221,17 @@ public:
         if (m_encoder) WebPAnimEncoderDelete(m_encoder);
     }
 
-    bool Add(const QImage& frame, const QImage*, int64_t ms) override {
+    bool Add(const SX_Image& frame, const SX_Image*, int64_t ms) override {
         if (!m_ok) return false;
         WebPPicture picture;
         if (!WebPPictureInit(&picture)) return m_ok = false;
         picture.use_argb = 1;
-        picture.width = m_size.width();
-        picture.height = m_size.height();
+        picture.width = m_size.width;
+        picture.height = m_size.height;
         if (!WebPPictureAlloc(&picture)) return m_ok = false;
         for (int y = 0; y < picture.height; ++y) {
             auto* out = picture.argb + size_t(y) * size_t(picture.argb_stride);
-            const auto* in = reinterpret_cast<const uint32_t*>(frame.constScanLine(y));
+            const uint32_t* in = frame.row(y);
             for (int x = 0; x < picture.width; ++x)
                 out[x] = in[x] | 0xFF000000u;
         }
@@ -251,7 +251,7 @@ public:
     }
 
 private:
-    QSize m_size;
+    SX_Size m_size;
     WebPAnimEncoder* m_encoder = nullptr;
     WebPConfig m_config{};
     bool m_ok = false;
@@ -259,7 +259,7 @@ private:
 
 } // namespace
 
-SX_AnimationWriter::SX_AnimationWriter(SX_AnimationFormat format, QSize size, bool loop) : m_size(size) {
+SX_AnimationWriter::SX_AnimationWriter(SX_AnimationFormat format, SX_Size size, bool loop) : m_size(size) {
     if (format == SX_AnimationFormat::Gif)
         m_encoder = std::make_unique<GifEncoder>(size, loop);
     else
@@ -268,12 +268,18 @@ SX_AnimationWriter::SX_AnimationWriter(SX_AnimationFormat format, QSize size, bo
 
 SX_AnimationWriter::~SX_AnimationWriter() = default;
 
-bool SX_AnimationWriter::Add(const QImage& frame, int64_t ms) {
+bool SX_AnimationWriter::Add(const SX_Image& frame, int64_t ms) {
     if (m_failed || frame.size() != m_size || ms < m_lastMs) return !(m_failed = true);
-    QImage rgb = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+    const SX_Image rgb = frame.ConvertedTo(SX_Image::Format::Opaque);
     if (!m_last.isNull() && rgb == m_last) return true;
     if (!m_encoder->Add(rgb, m_last.isNull() ? nullptr : &m_last, ms)) return !(m_failed = true);
-    m_last = rgb;
+    // Into pixels of the writer's own, kept from frame to frame: sharing the caller's would have
+    // a surface still drawing on them copy them all at its next primitive.
+    if (m_last.isNull() || m_last.isShared())
+        m_last = rgb.Copy({0, 0, m_size.width, m_size.height});
+    else
+        std::copy(rgb.bits(), rgb.bits() + std::size_t(m_size.width) * std::size_t(m_size.height),
+                  m_last.bits());
     m_lastMs = ms;
     ++m_frames;
     return true;
@@ -282,12 +288,5 @@ bool SX_AnimationWriter::Add(const QImage& frame, int64_t ms) {
 bool SX_AnimationWriter::Finish(const fs::path& file, int64_t endMs) {
     std::vector<uint8_t> bytes;
     if (m_failed || m_frames == 0 || !m_encoder->Finish(std::max(endMs, m_lastMs + 1), &bytes)) return false;
-    QSaveFile out(QString::fromStdString(file.string()));
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
-        qint64(bytes.size())) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteFileBytes(file.string(), {reinterpret_cast<const char*>(bytes.data()), bytes.size()}).ok;
 }

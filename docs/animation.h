@@ -4,8 +4,7 @@
 // last longer. The file is put together in memory and written only by Finish, so a writer that
 // is dropped before (a cancelled export) leaves no file behind.
 
-#include <QImage>
-#include <QSize>
+#include "platform/image.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,14 +20,14 @@ std::optional<SX_AnimationFormat> AnimationFormatOf(const std::filesystem::path&
 class SX_AnimationWriter {
 public:
     // Frames of [size]; [loop] plays the animation again and again, else once.
-    SX_AnimationWriter(SX_AnimationFormat format, QSize size, bool loop);
+    SX_AnimationWriter(SX_AnimationFormat format, SX_Size size, bool loop);
     ~SX_AnimationWriter();
     SX_AnimationWriter(const SX_AnimationWriter&) = delete;
     SX_AnimationWriter& operator=(const SX_AnimationWriter&) = delete;
 
     // Adds [frame] (of the writer's size), shown from [ms] on; times only go forward. False when
     // the encoder failed, and every later call fails too.
-    bool Add(const QImage& frame, int64_t ms);
+    bool Add(const SX_Image& frame, int64_t ms);
     // Ends the last frame at [endMs] and writes the file whole; false when it cannot be written,
     // and then no file is left.
     bool Finish(const std::filesystem::path& file, int64_t endMs);
@@ -39,9 +38,9 @@ public:
     class Encoder;
 
 private:
-    QSize m_size;
+    SX_Size m_size;
     std::unique_ptr<Encoder> m_encoder;
-    QImage m_last; // the last frame added, to merge equal ones
+    SX_Image m_last; // the last frame added, to merge equal ones
     int64_t m_lastMs = -1;
     int m_frames = 0;
     bool m_failed = false;

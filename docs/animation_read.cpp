@@ -1,14 +1,15 @@
 #include "docs/animation_read.h"
 
+#include "core/wholefile.h"
 #include "docs/animation.h"
-
-#include <QFile>
 
 #include <gif_lib.h>
 #include <webp/demux.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -20,9 +21,8 @@ std::optional<SX_ReadAnimation> ReadGif(const fs::path& file) {
         DGifOpenFileName(file.c_str(), &error), [](GifFileType* g) { DGifCloseFile(g, nullptr); });
     if (!gif || DGifSlurp(gif.get()) != GIF_OK) return std::nullopt;
     SX_ReadAnimation out;
-    out.size = QSize(gif->SWidth, gif->SHeight);
-    QImage screen(out.size, QImage::Format_RGB32);
-    screen.fill(Qt::black);
+    out.size = {gif->SWidth, gif->SHeight};
+    SX_Image screen(out.size, kRgbBlack);
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage& image = gif->SavedImages[i];
         for (int e = 0; e < image.ExtensionBlockCount; ++e) {
@@ -41,19 +41,19 @@ std::optional<SX_ReadAnimation> ReadGif(const fs::path& file) {
                 const int index = image.RasterBits[y * d.Width + x];
                 if (index == control.TransparentColor || index >= map->ColorCount) continue;
                 const GifColorType& c = map->Colors[index];
-                screen.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
+                const SX_Point at{d.Left + x, d.Top + y};
+                if (screen.contains(at)) screen.setPixel(at, SX_Image::WordOf({c.Red, c.Green, c.Blue}));
             }
         out.frames.push_back(
-            {screen.copy(), control.DelayTime * 10, QRect(d.Left, d.Top, d.Width, d.Height)});
+            {screen, control.DelayTime * 10, SX_Rect{d.Left, d.Top, d.Left + d.Width, d.Top + d.Height}});
     }
     return out;
 }
 
 std::optional<SX_ReadAnimation> ReadWebP(const fs::path& file) {
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = in.readAll();
-    WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
+    std::vector<uint8_t> bytes;
+    if (!ReadRegularFile(file.string(), uint64_t(1) << 30, bytes).ok) return std::nullopt;
+    WebPData data{bytes.data(), bytes.size()};
     WebPAnimDecoderOptions options;
     WebPAnimDecoderOptionsInit(&options);
     options.color_mode = MODE_BGRA;
@@ -62,17 +62,22 @@ std::optional<SX_ReadAnimation> ReadWebP(const fs::path& file) {
     WebPAnimInfo info;
     if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info)) return std::nullopt;
     SX_ReadAnimation out;
-    out.size = QSize(int(info.canvas_width), int(info.canvas_height));
+    out.size = {int(info.canvas_width), int(info.canvas_height)};
     out.loops = info.loop_count == 0;
     int before = 0;
     while (WebPAnimDecoderHasMoreFrames(decoder.get())) {
         uint8_t* pixels = nullptr;
         int timestamp = 0;
         if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp)) return std::nullopt;
-        QImage frame(pixels, out.size.width(), out.size.height(), out.size.width() * 4,
-                     QImage::Format_ARGB32);
-        out.frames.push_back(
-            {frame.convertToFormat(QImage::Format_RGB32), timestamp - before, QRect({}, out.size)});
+        // BGRA bytes are 0xAARRGGBB words on a little-endian machine; the picture is opaque.
+        SX_Image frame(out.size, kRgbBlack);
+        for (int y = 0; y < out.size.height; ++y) {
+            const uint8_t* in = pixels + size_t(y) * size_t(out.size.width) * 4;
+            uint32_t* row = frame.row(y);
+            for (int x = 0; x < out.size.width; ++x, in += 4)
+                row[x] = 0xFF000000u | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0];
+        }
+        out.frames.push_back({frame, timestamp - before, SX_Rect{0, 0, out.size.width, out.size.height}});
         before = timestamp;
     }
     return out;

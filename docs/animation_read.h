@@ -3,21 +3,20 @@
 // libwebp's demuxer), frame by frame as a viewer shows them; for the tests of the writer and of
 // the exports.
 
-#include <QImage>
-#include <QRect>
+#include "platform/image.h"
 
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 struct SX_ReadFrame {
-    QImage image; // the whole picture as this frame shows it, RGB32
+    SX_Image image; // the whole picture as this frame shows it, opaque
     int delayMs = 0;
-    QRect stored; // the rectangle the file holds for it (GIF; the whole picture for WebP)
+    SX_Rect stored; // the rectangle the file holds for it (GIF; the whole picture for WebP)
 };
 
 struct SX_ReadAnimation {
-    QSize size;
+    SX_Size size;
     bool loops = false;
     std::vector<SX_ReadFrame> frames;
 };

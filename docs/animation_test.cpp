@@ -3,8 +3,7 @@
 #include "docs/animation.h"
 #include "docs/animation_read.h"
 
-#include <QPainter>
-#include <QTemporaryDir>
+#include "core/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr QSize kSize(64, 48);
+constexpr SX_Size kSize{64, 48};
+
+// Paints [rect] of [image] in [colour].
+void Fill(SX_Image& image, SX_Rect rect, SX_Rgb colour) {
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (image.contains({x, y})) image.setPixel(x, y, SX_Image::WordOf(colour));
+}
 
 // A white picture with a red square at [x] and a blue line that grows with [x].
-QImage Frame(int x) {
-    QImage image(kSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.fillRect(x, 10, 8, 8, QColor(200, 0, 0));
-    p.fillRect(0, 40, x + 1, 2, QColor(0, 0, 200));
+SX_Image Frame(int x) {
+    SX_Image image(kSize, kRgbWhite);
+    Fill(image, {x, 10, x + 8, 18}, {200, 0, 0});
+    Fill(image, {0, 40, x + 1, 42}, {0, 0, 200});
     return image;
 }
 
@@ -51,9 +55,9 @@ int StoredDelay(SX_AnimationFormat format, int64_t fromMs, int64_t toMs) {
 
 class AnimationFrames : public testing::TestWithParam<Case> {
 protected:
-    QTemporaryDir dir;
+    sxtest::TempDir dir;
     fs::path File(SX_AnimationFormat format) const {
-        return dir.filePath(format == SX_AnimationFormat::Gif ? "a.gif" : "a.webp").toStdString();
+        return dir.File(format == SX_AnimationFormat::Gif ? "a.gif" : "a.webp");
     }
 };
 
@@ -89,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, AnimationFrames,
 
 class Animation : public testing::Test {
 protected:
-    QTemporaryDir dir;
-    fs::path File(const char* name) const { return dir.filePath(name).toStdString(); }
+    sxtest::TempDir dir;
+    fs::path File(const char* name) const { return dir.File(name); }
 };
 
 TEST_F(Animation, GifFramesAfterTheFirstHoldOnlyWhatChanged) {
@@ -102,9 +106,9 @@ TEST_F(Animation, GifFramesAfterTheFirstHoldOnlyWhatChanged) {
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->loops);
     ASSERT_EQ(read->frames.size(), 2u);
-    EXPECT_EQ(read->frames[0].stored, QRect({}, kSize));
+    EXPECT_EQ(read->frames[0].stored, (SX_Rect{0, 0, kSize.width, kSize.height}));
     // The square moved from x 0..7 to 5..12 and the line grew from 1 to 6 pixels.
-    EXPECT_EQ(read->frames[1].stored, QRect(QPoint(0, 10), QPoint(12, 41)));
+    EXPECT_EQ(read->frames[1].stored, (SX_Rect{0, 10, 13, 42}));
     EXPECT_EQ(read->frames[1].image, Frame(5));
 }
 
@@ -126,10 +130,10 @@ TEST_F(Animation, EqualFramesMakeTheOneBeforeLastLonger) {
 }
 
 TEST_F(Animation, GifOfMoreThan256ColoursIsQuantised) {
-    QImage gradient(kSize, QImage::Format_RGB32);
-    for (int y = 0; y < kSize.height(); ++y)
-        for (int x = 0; x < kSize.width(); ++x)
-            gradient.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+    SX_Image gradient(kSize, kRgbBlack);
+    for (int y = 0; y < kSize.height; ++y)
+        for (int x = 0; x < kSize.width; ++x)
+            gradient.setPixel(x, y, SX_Image::WordOf({std::uint8_t(x * 4), std::uint8_t(y * 5), 128}));
     SX_AnimationWriter writer(SX_AnimationFormat::Gif, kSize, true);
     ASSERT_TRUE(writer.Add(gradient, 0));
     ASSERT_TRUE(writer.Finish(File("a.gif"), 100));
@@ -137,11 +141,11 @@ TEST_F(Animation, GifOfMoreThan256ColoursIsQuantised) {
     ASSERT_TRUE(read);
     ASSERT_EQ(read->frames.size(), 1u);
     int worst = 0;
-    for (int y = 0; y < kSize.height(); ++y)
-        for (int x = 0; x < kSize.width(); ++x) {
-            const QRgb a = gradient.pixel(x, y), b = read->frames[0].image.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
+    for (int y = 0; y < kSize.height; ++y)
+        for (int x = 0; x < kSize.width; ++x) {
+            const std::uint32_t a = gradient.pixel(x, y), b = read->frames[0].image.pixel(x, y);
+            const SX_Rgb ca = SX_Image::RgbOf(a), cb = SX_Image::RgbOf(b);
+            worst = std::max({worst, std::abs(ca.r - cb.r), std::abs(ca.g - cb.g), std::abs(ca.b - cb.b)});
         }
     EXPECT_LE(worst, 32);
 }

@@ -5,32 +5,31 @@
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
-
-#include <QImage>
+#include "platform/image.h"
 
 #include <algorithm>
 
 namespace {
 
-QImage ImageOf(const SX_Bitmap& bitmap) {
-    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+SX_Image ImageOf(const SX_Bitmap& bitmap) {
+    SX_Image image({bitmap.width, bitmap.height}, kRgbWhite);
     for (int32_t y = 0; y < bitmap.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::uint32_t* row = image.row(y);
         for (int32_t x = 0; x < bitmap.width; ++x)
             row[x] = 0xFF000000u | bitmap.Colour(x, y);
     }
     return image;
 }
 
-SX_Bitmap BitmapOf(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+SX_Bitmap BitmapOf(const SX_Image& image) {
+    const SX_Image rgb = image.ConvertedTo(SX_Image::Format::Opaque);
     SX_Bitmap bitmap;
     bitmap.width = rgb.width();
     bitmap.height = rgb.height();
     bitmap.bitsPerPixel = 24;
     bitmap.pixels.reserve(size_t(bitmap.width) * size_t(bitmap.height));
     for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const std::uint32_t* row = rgb.row(y);
         for (int x = 0; x < rgb.width(); ++x)
             bitmap.pixels.push_back(row[x] & 0xFFFFFFu);
     }
@@ -70,7 +69,7 @@ bool SX_MediaStores::OnStoreThread(const std::function<bool()>& work) {
 
 bool SX_MediaStores::DefineFrame(const std::string& name, const SX_Bitmap& bitmap, SX_Point anchor,
                                  const SX_Rect& bounds) {
-    const QImage image = ImageOf(bitmap);
+    const SX_Image image = ImageOf(bitmap);
     SX_FramePtr frame = FrameFromImage(image, anchor, bounds.width(), bounds.height());
     SX_PictureStore& store = PictureStore(m_env);
     return OnStoreThread([&] { return store.StoreFrame(name, frame); });

@@ -9,18 +9,15 @@
 #include "engine/sound.h"
 #include "lang/program.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 using sxtest::TempDir;
 
-SX_FramePtr Frame(QRgb colour, int width, int height, SX_Point anchor) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setPixel(0, 0, qRgb(255, 255, 255)); // white corners are transparent, and kept
+SX_FramePtr Frame(std::uint32_t colour, int width, int height, SX_Point anchor) {
+    SX_Image image({width, height}, colour);
+    image.setPixel(0, 0, SX_Image::WordOf({255, 255, 255})); // white corners are transparent, and kept
     return std::make_shared<SX_Frame>(image, anchor);
 }
 
@@ -44,10 +41,10 @@ TEST(MediaStores, LoadsTakeAShareOfTheMemoryLimit) {
 TEST(MediaStores, SavedStoresLoadBackWhole) {
     SX_Environment saved{TheCmdTable()};
     SX_PictureStore& pictures = PictureStore(saved);
-    ASSERT_TRUE(pictures.StoreFrame("tree", Frame(qRgb(0, 128, 0), 21, 30, {10, 29})));
-    ASSERT_TRUE(pictures.StoreFrame("walk(0,1,100)", Frame(qRgb(255, 0, 0), 8, 8, {4, 4})));
-    ASSERT_TRUE(pictures.StoreFrame("walk(0,2,50)", Frame(qRgb(0, 0, 255), 8, 8, {4, 4})));
-    ASSERT_TRUE(pictures.StoreFrame("walk(90,1,100)", Frame(qRgb(0, 0, 0), 16, 3, {0, 0})));
+    ASSERT_TRUE(pictures.StoreFrame("tree", Frame(SX_Image::WordOf({0, 128, 0}), 21, 30, {10, 29})));
+    ASSERT_TRUE(pictures.StoreFrame("walk(0,1,100)", Frame(SX_Image::WordOf({255, 0, 0}), 8, 8, {4, 4})));
+    ASSERT_TRUE(pictures.StoreFrame("walk(0,2,50)", Frame(SX_Image::WordOf({0, 0, 255}), 8, 8, {4, 4})));
+    ASSERT_TRUE(pictures.StoreFrame("walk(90,1,100)", Frame(SX_Image::WordOf({0, 0, 0}), 16, 3, {0, 0})));
     PutSound(saved.sounds, "boing", sxtest::AsBytes("RIFF....WAVE bytes as they came"));
 
     SX_DocContents doc;
@@ -80,9 +77,9 @@ TEST(MediaStores, SavedStoresLoadBackWhole) {
 
 TEST(MediaStores, MultiFramePicturesExportOneFilePerFrame) {
     SX_Environment env{TheCmdTable()};
-    PictureStore(env).StoreFrame("walk(0,1,1)", Frame(qRgb(255, 0, 0), 8, 8, {4, 4}));
-    PictureStore(env).StoreFrame("walk(90,1,1)", Frame(qRgb(0, 0, 255), 8, 8, {4, 4}));
-    PictureStore(env).StoreFrame("dot", Frame(qRgb(0, 0, 255), 5, 2, {0, 0}));
+    PictureStore(env).StoreFrame("walk(0,1,1)", Frame(SX_Image::WordOf({255, 0, 0}), 8, 8, {4, 4}));
+    PictureStore(env).StoreFrame("walk(90,1,1)", Frame(SX_Image::WordOf({0, 0, 255}), 8, 8, {4, 4}));
+    PictureStore(env).StoreFrame("dot", Frame(SX_Image::WordOf({0, 0, 255}), 5, 2, {0, 0}));
     SX_MediaStores media(env);
     TempDir dir;
     EXPECT_EQ(media.ExportFileCount("walk"), 2);
@@ -171,8 +168,8 @@ TEST(MediaStores, ImportsKeepWhatTheFilesHold) {
 TEST(MediaStores, DeleteAndRename) {
     SX_Environment env{TheCmdTable()};
     SX_MediaStores media(env);
-    PictureStore(env).StoreFrame("a", Frame(qRgb(1, 2, 3), 8, 8, {0, 0}));
-    PictureStore(env).StoreFrame("b", Frame(qRgb(1, 2, 3), 8, 8, {0, 0}));
+    PictureStore(env).StoreFrame("a", Frame(SX_Image::WordOf({1, 2, 3}), 8, 8, {0, 0}));
+    PictureStore(env).StoreFrame("b", Frame(SX_Image::WordOf({1, 2, 3}), 8, 8, {0, 0}));
     PutSound(env.sounds, "x", sxtest::AsBytes("x"));
     PutSound(env.sounds, "y", sxtest::AsBytes("y"));
 

@@ -5,13 +5,14 @@
 #include "docs/docfile.h"
 #include "docs/test_support.h"
 
-#include <QImage>
+#include "platform/desktop/qtimage.h"
 
 #include <gtest/gtest.h>
 
 #include "docs/bitmap.h"
 #include "lang/program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -178,14 +179,17 @@ TEST_F(SxdocTest, PackedPicturesKeepTheirOwnWidth) {
             const ToolRun run = Tool(
                 sxrun, {"--size", SX_Format("%ldx%ld", {kCanvasWidth, kCanvasHeight}), "--png", png, doc});
             ASSERT_EQ(run.status, 0) << run.err;
-            const QImage drawn(QString::fromStdString(png));
-            ASSERT_EQ(drawn.size(), QSize(kCanvasWidth, kCanvasHeight));
-            QRect painted; // where anything but the blue background is
+            const SX_Image drawn = LoadImageFile(png);
+            ASSERT_EQ(drawn.size(), (SX_Size{kCanvasWidth, kCanvasHeight}));
+            // Where anything but the blue background is.
+            SX_Rect painted{kCanvasWidth, kCanvasHeight, 0, 0};
             for (int y = 0; y < drawn.height(); ++y)
                 for (int x = 0; x < drawn.width(); ++x)
-                    if ((drawn.pixel(x, y) & 0xFFFFFFu) != 0x0000FFu) painted |= QRect(x, y, 1, 1);
-            EXPECT_EQ(painted,
-                      QRect(kCanvasWidth / 2 - width / 2, kCanvasHeight / 2 - kHeight / 2, width, kHeight));
+                    if ((drawn.pixel(x, y) & 0xFFFFFFu) != 0x0000FFu)
+                        painted = {std::min(painted.left, x), std::min(painted.top, y),
+                                   std::max(painted.right, x + 1), std::max(painted.bottom, y + 1)};
+            const int left = kCanvasWidth / 2 - width / 2, top = kCanvasHeight / 2 - kHeight / 2;
+            EXPECT_EQ(painted, (SX_Rect{left, top, left + width, top + kHeight}));
         }
     }
 }

@@ -9,7 +9,7 @@
 #include "editor/progresswindow.h"
 #include "editor/texts.h"
 #include "lang/program.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 #include "runhost/messagebox.h"
 
 #include <QFile>

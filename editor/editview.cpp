@@ -12,7 +12,7 @@
 #include "editor/texts.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 #include "runhost/errdialog.h"
 #include "runhost/messagebox.h"
 #include "runhost/runink.h"

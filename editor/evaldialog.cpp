@@ -1,7 +1,7 @@
 #include "editor/evaldialog.h"
 
 #include "editor/editview.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 #include "runhost/evalcontext.h"
 #include "runhost/rundoc.h"
 #include "runhost/runview.h"

@@ -12,8 +12,9 @@
 #include "engine/picture.h"
 #include "engine/sound.h"
 #include "lang/program.h"
-#include "platform/soundplayer.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/qtimage.h"
+#include "platform/desktop/soundplayer.h"
+#include "platform/desktop/textcodec.h"
 #include "runhost/messagebox.h"
 
 #include <QApplication>
@@ -211,7 +212,7 @@ QImage SX_MediaCommands::Thumbnail(const std::string& name, int height) const {
     std::vector<QImage> frames;
     const auto add = [&](const SX_FramePtr& frame) {
         if (!frame) return;
-        const QImage& image = frame->onWhite();
+        const QImage image = QImageOver(frame->onWhite());
         frames.push_back(image.height() > height ? image.scaledToHeight(height, Qt::SmoothTransformation)
                                                  : image);
     };

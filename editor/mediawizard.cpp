@@ -4,7 +4,7 @@
 
 #include "core/messages.h"
 #include "editor/mediacommands.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 #include "runhost/messagebox.h"
 
 #include <QComboBox>

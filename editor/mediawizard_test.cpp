@@ -11,7 +11,8 @@
 #include "editor/test_support.h"
 #include "engine/picture.h"
 #include "lang/program.h"
-#include "platform/soundplayer.h"
+#include "platform/desktop/qtimage.h"
+#include "platform/desktop/soundplayer.h"
 #include "platform/test_wave.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ struct Stores {
     void AddPicture(std::string_view name) {
         QImage image(5, 4, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QVERIFY(PictureStore(env).StoreFrame(name, FrameFromImage(image, {2, 2}, 5, 4)));
+        QVERIFY(PictureStore(env).StoreFrame(name, FrameFromImage(ImageFromQImage(image), {2, 2}, 5, 4)));
     }
 
     SX_Environment env{TheCmdTable()};
@@ -92,7 +93,7 @@ void MediaWizardTest::picturesShowThumbnailsAndASoundPlays() {
     s.AddPicture("walk(180,2,1)");
     QImage pole(4, 100, QImage::Format_RGB32);
     pole.fill(Qt::blue);
-    QVERIFY(PictureStore(s.env).StoreFrame("pole", FrameFromImage(pole, {2, 2}, 4, 100)));
+    QVERIFY(PictureStore(s.env).StoreFrame("pole", FrameFromImage(ImageFromQImage(pole), {2, 2}, 4, 100)));
     // A multi-frame picture is its frames side by side, each direction's in turn, gaps left out.
     const QImage walk = s.commands.Thumbnail("walk", 32);
     QCOMPARE(walk.size(), QSize(5 + 2 + 5 + 2 + 5, 4));

@@ -2,7 +2,7 @@
 
 #include "editor/runme.h"
 
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 std::optional<QString> RunMeCommand(std::string_view text) {
     const size_t lineEnd = text.find_first_of("\r\n");

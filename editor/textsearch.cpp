@@ -2,7 +2,7 @@
 
 #include "editor/textsearch.h"
 
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editor/toolpickers.h"
 
 #include "editor/editview.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

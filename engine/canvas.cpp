@@ -38,7 +38,7 @@ SX_CanvasSet::~SX_CanvasSet() = default;
 
 SX_Surface& SX_CanvasSet::EnsureTrail(SX_Size client) {
     if (!m_trail || m_trail->size().width < client.width || m_trail->size().height < client.height)
-        m_trail = std::make_unique<SX_Surface>(client);
+        m_trail = NewSurface(client);
     return *m_trail;
 }
 
@@ -50,7 +50,7 @@ void SX_CanvasSet::EnsureWorkSurfaces() {
 }
 
 void SX_CanvasSet::RecreateWorkSurfaces(SX_Size size) {
-    m_colourWork = std::make_unique<SX_Surface>(size);
+    m_colourWork = NewSurface(size);
     m_maskWork = std::make_unique<SX_Mask>(size);
     m_workSize = size;
 }
@@ -157,13 +157,13 @@ void SX_Graphics::Open() {
             m_ownWindowImage = std::make_unique<SX_SharedImage>(SizeOf(m_binding.canvasRect));
             window = m_ownWindowImage.get();
         }
-        m_window = std::make_unique<SX_Surface>(*window);
+        m_window = NewSurface(*window);
         SX_SharedImage* canvas = m_binding.canvas;
         if (!canvas) {
             m_ownCanvasImage = std::make_unique<SX_SharedImage>(SizeOf(m_binding.canvasRect));
             canvas = m_ownCanvasImage.get();
         }
-        m_canvas = std::make_unique<SX_Surface>(*canvas);
+        m_canvas = NewSurface(*canvas);
         if (m_run.ink) m_run.ink->Begin(m_run, *m_window);
         m_set->EnsureTrail(SizeOf(m_binding.canvasRect));
     }

@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kRed = 0xFFFF0000u;
-constexpr QRgb kBlue = 0xFF0000FFu;
-constexpr QRgb kGreen = 0xFF00FF00u;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+constexpr std::uint32_t kBlue = 0xFF0000FFu;
+constexpr std::uint32_t kGreen = 0xFF00FF00u;
 
 // ---- lines and coordinates
 
 TEST(Lines, ForwardDrawsFromTheCentreToTheRightLeavingItsEnd) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Forward 50\n");
+    const SX_Image image = session.Draw("Forward 50\n");
     EXPECT_EQ(session.report, kFinished);
     EXPECT_EQ(CountOf(image, kBlack), 50);
     EXPECT_EQ(At(image, 100, 100), kBlack);
@@ -30,7 +30,7 @@ TEST(Lines, ForwardDrawsFromTheCentreToTheRightLeavingItsEnd) {
 
 TEST(Lines, LeftThenForwardContinuesUpwards) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Forward 50\nLeft 90\nForward 50\n");
+    const SX_Image image = session.Draw("Forward 50\nLeft 90\nForward 50\n");
     EXPECT_EQ(CountOf(image, kBlack), 100);
     EXPECT_EQ(At(image, 150, 100), kBlack);
     EXPECT_EQ(At(image, 150, 51), kBlack);
@@ -39,7 +39,7 @@ TEST(Lines, LeftThenForwardContinuesUpwards) {
 
 TEST(Lines, UpMovesWithoutDrawing) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Up\nForward 50\nDown\nForward 10\n");
+    const SX_Image image = session.Draw("Up\nForward 50\nDown\nForward 10\n");
     EXPECT_EQ(CountOf(image, kBlack), 10);
     EXPECT_EQ(At(image, 150, 100), kBlack);
 }
@@ -47,8 +47,8 @@ TEST(Lines, UpMovesWithoutDrawing) {
 // A pen picked by name draws with its own colour, not with the objects of the pen before it.
 TEST(Lines, ASelectedPenDrawsInItsOwnColour) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Color 1, 0, 0\nForward 20\nPen name=\"B\"\nLeft 90\nForward 20\n"
-                                      "Pen name=\"\"\nForward 20\n");
+    const SX_Image image = session.Draw("Color 1, 0, 0\nForward 20\nPen name=\"B\"\nLeft 90\nForward 20\n"
+                                        "Pen name=\"\"\nForward 20\n");
     EXPECT_EQ(At(image, 110, 100), kRed);
     EXPECT_EQ(At(image, 100, 90), kBlack);
     EXPECT_EQ(At(image, 130, 100), kRed);
@@ -56,7 +56,7 @@ TEST(Lines, ASelectedPenDrawsInItsOwnColour) {
 
 TEST(Lines, ALineToAFarPointIsClippedNotWrapped) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Forward 40000\nGoto 1e12, 0\nGoto -1e12, -1e12\n");
+    const SX_Image image = session.Draw("Forward 40000\nGoto 1e12, 0\nGoto -1e12, -1e12\n");
     EXPECT_EQ(session.report, kFinished);
     // The first line runs from the centre to the right edge and nowhere else.
     for (int x = 0; x < 200; ++x)
@@ -66,7 +66,7 @@ TEST(Lines, ALineToAFarPointIsClippedNotWrapped) {
 
 TEST(Lines, WidthIsTruncated) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Width 4.9\nForward 50\n");
+    const SX_Image image = session.Draw("Width 4.9\nForward 50\n");
     const SX_Rect box = InkBox(image);
     EXPECT_EQ(box.height(), 4);
 }
@@ -80,7 +80,7 @@ class Centre : public testing::TestWithParam<CentreCase> {};
 
 TEST_P(Centre, OddSizesRoundDown) {
     SX_DrawingSession session(GetParam().size);
-    const QImage image = session.Draw("Forward 1\nW = width()\nH = height()\n");
+    const SX_Image image = session.Draw("Forward 1\nW = width()\nH = height()\n");
     const SX_Size size = GetParam().size;
     EXPECT_EQ(session.report, kFinished + "H = " + std::to_string(size.height) +
                                   "\nW = " + std::to_string(size.width) + "\n");
@@ -174,7 +174,8 @@ TEST_F(Mirroring, TrailOptionStartsMirroringAndMarksAnimation) {
 TEST_F(Mirroring, DrawingWhileRecordingReachesNeitherWindowNorCanvas) {
     Run("Forward 10\n");
     m_run.startMirroring();
-    SX_Surface recorder({100, 100});
+    const std::unique_ptr<SX_Surface> recorderOwner = NewSurface({100, 100});
+    SX_Surface& recorder = *recorderOwner;
     Graphics(m_run).BeginRecording(recorder);
     EXPECT_FALSE(m_run.mirrorToCanvas);
     Run("Left 90\nForward 20\n");
@@ -192,7 +193,8 @@ TEST(PrintRun, DrawsOnThePrintDeviceCentredInItsRectangle) {
     SX_VirtualClock clock;
     SX_Preferences prefs;
     SX_CanvasSet set;
-    SX_Surface printer({400, 300});
+    const std::unique_ptr<SX_Surface> printerOwner = NewSurface({400, 300});
+    SX_Surface& printer = *printerOwner;
     SX_RunState run(env, host, clock, prefs);
     BeginRunGraphics(run, set, {.canvasRect = {100, 50, 300, 250}, .printTarget = &printer});
     std::unique_ptr<SX_Program> startup;
@@ -235,7 +237,7 @@ const char* kSquare =
 
 TEST(Fill, FillsTheSquareAndRedrawsItsOutline) {
     SX_DrawingSession session;
-    const QImage image = session.Draw(std::string("Fill 1, 0, 0\n") + kSquare);
+    const SX_Image image = session.Draw(std::string("Fill 1, 0, 0\n") + kSquare);
     EXPECT_EQ(session.report, kFinished);
     EXPECT_EQ(At(image, 120, 80), kRed);
     EXPECT_EQ(At(image, 100, 80), kBlack);
@@ -248,7 +250,7 @@ TEST(Fill, FillsTheSquareAndRedrawsItsOutline) {
 
 TEST(Fill, MovesWithThePenUpFillButDrawNoOutline) {
     SX_DrawingSession session;
-    const QImage image = session.Draw(std::string("Up\nFill 1, 0, 0\n") + kSquare);
+    const SX_Image image = session.Draw(std::string("Up\nFill 1, 0, 0\n") + kSquare);
     EXPECT_EQ(CountOf(image, kBlack), 0);
     EXPECT_EQ(At(image, 120, 80), kRed);
 }
@@ -257,8 +259,8 @@ TEST(Fill, MovesWithThePenUpFillButDrawNoOutline) {
 // without a chord between its ends.
 TEST(Fill, AnArcIsReplayedWithoutAChord) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Fill 1, 0, 0\n  Circle 40\n  Forward 3.14159265358979 * 20\n  "
-                                      "Straight\n  Goto 0, 40\n  Goto 0, 0\n");
+    const SX_Image image = session.Draw("Fill 1, 0, 0\n  Circle 40\n  Forward 3.14159265358979 * 20\n  "
+                                        "Straight\n  Goto 0, 40\n  Goto 0, 0\n");
     EXPECT_EQ(session.report, kFinished);
     // The chord from (0, 0) to (40, 40) runs inside the filled quarter disc.
     for (int t = 5; t <= 35; ++t)
@@ -273,7 +275,7 @@ TEST(Fill, AnArcIsReplayedWithoutAChord) {
 
 TEST(Fill, AFillThatFailsFillsNothing) {
     SX_DrawingSession session;
-    const QImage image = session.Draw(std::string("Fill 1, 0, 0\n") + kSquare + "  Fill\n    Forward 1\n");
+    const SX_Image image = session.Draw(std::string("Fill 1, 0, 0\n") + kSquare + "  Fill\n    Forward 1\n");
     EXPECT_EQ(session.report, RunError(9, RunErr::NestedFill));
     EXPECT_EQ(CountOf(image, kRed), 0);
     EXPECT_EQ(CountOf(image, kBlack), 160);
@@ -281,8 +283,9 @@ TEST(Fill, AFillThatFailsFillsNothing) {
 
 TEST(Fill, ColourChangesInTheBodyAreReplayed) {
     SX_DrawingSession session;
-    const QImage image = session.Draw("Fill 0, 1, 0\n  Forward 40\n  Left 90\n  Color 1, 0, 0\n  Forward 40\n"
-                                      "  Left 90\n  Forward 40\n  Left 90\n  Color 0, 0, 1\n  Forward 40\n");
+    const SX_Image image =
+        session.Draw("Fill 0, 1, 0\n  Forward 40\n  Left 90\n  Color 1, 0, 0\n  Forward 40\n"
+                     "  Left 90\n  Forward 40\n  Left 90\n  Color 0, 0, 1\n  Forward 40\n");
     EXPECT_EQ(At(image, 120, 100), kBlack);
     EXPECT_EQ(At(image, 140, 80), kRed);
     EXPECT_EQ(At(image, 100, 80), kBlue);
@@ -293,7 +296,7 @@ TEST(Fill, ColourChangesInTheBodyAreReplayed) {
 
 TEST(Pattern, CheckerboardFillTakesTheBackgroundForBlanks) {
     SX_DrawingSession session;
-    const QImage image =
+    const SX_Image image =
         session.Draw(std::string("Clear 0, 1, 0\nPattern \"x \\n x\"\nUp\nFill 1, 0, 0\n") + kSquare);
     for (int y = 62; y < 98; ++y)
         for (int x = 102; x < 138; ++x)
@@ -302,7 +305,7 @@ TEST(Pattern, CheckerboardFillTakesTheBackgroundForBlanks) {
 
 TEST(Pattern, EmptyTextRemovesThePattern) {
     SX_DrawingSession session;
-    const QImage image =
+    const SX_Image image =
         session.Draw(std::string("Pattern \"x \\n x\"\nPattern \"\"\nUp\nFill 1, 0, 0\n") + kSquare);
     EXPECT_EQ(At(image, 120, 80), kRed);
     EXPECT_EQ(At(image, 121, 80), kRed);
@@ -310,13 +313,13 @@ TEST(Pattern, EmptyTextRemovesThePattern) {
 
 TEST(Clear, PaintsTheWholeCanvas) {
     SX_DrawingSession session({60, 40});
-    const QImage image = session.Draw("Forward 10\nClear 0, 0, 1\n");
+    const SX_Image image = session.Draw("Forward 10\nClear 0, 0, 1\n");
     EXPECT_EQ(CountOf(image, kBlue), 60 * 40);
 }
 
 TEST(Clear, WithAPatternOverThePreviousClearColour) {
     SX_DrawingSession session({16, 16});
-    const QImage image = session.Draw("Clear 1, 0, 0\nPattern \"x \\n x\"\nClear 0, 0, 1\nB = bg_rgb()\n");
+    const SX_Image image = session.Draw("Clear 1, 0, 0\nPattern \"x \\n x\"\nClear 0, 0, 1\nB = bg_rgb()\n");
     EXPECT_EQ(session.report, kFinished + "B = [0, 0, 1]\n");
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
@@ -326,12 +329,12 @@ TEST(Clear, WithAPatternOverThePreviousClearColour) {
 // After a patterned Clear the text colour stays the clear colour until the line pen is made again.
 TEST(Clear, PatternedClearLeavesTheTextColourUntilTheLinePenChanges) {
     SX_DrawingSession session;
-    const QImage before = session.Draw(
+    const SX_Image before = session.Draw(
         "Pen fontsize=40, bold=1\nPattern \"#\"\nClear 0, 0, 1\nPattern \"\"\nClear\nPrint \"W\"\n");
     EXPECT_GT(CountOf(before, kBlue), 0);
-    const QImage after = session.Draw("Pen fontsize=40, bold=1\nPattern \"#\"\nClear 0, 0, 1\nPattern "
-                                      "\"\"\nClear\nColor 0, 0, 0\nColor 1, 0, 0\n"
-                                      "Print \"W\"\n");
+    const SX_Image after = session.Draw("Pen fontsize=40, bold=1\nPattern \"#\"\nClear 0, 0, 1\nPattern "
+                                        "\"\"\nClear\nColor 0, 0, 0\nColor 1, 0, 0\n"
+                                        "Print \"W\"\n");
     EXPECT_EQ(CountOf(after, kBlue), 0);
     EXPECT_GT(CountOf(after, kRed), 0);
 }

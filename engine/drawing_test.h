@@ -6,8 +6,6 @@
 #include "engine/test_support.h"
 #include "platform/sharedimage.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -17,7 +15,7 @@
 struct SX_DrawingSession : SX_TestSession {
     explicit SX_DrawingSession(SX_Size size = {200, 200}) { clientSize = size; }
     // Runs [program]; the canvas as the RUN window shows it afterwards.
-    QImage Draw(std::string_view program) {
+    SX_Image Draw(std::string_view program) {
         report = Run(program);
         return images->canvas().Snapshot();
     }
@@ -46,17 +44,17 @@ inline void PrintTo(const SX_DrawingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-inline QRgb Rgb(SX_Rgb c) {
-    return qRgb(c.r, c.g, c.b);
+inline std::uint32_t Rgb(SX_Rgb c) {
+    return SX_Image::WordOf({c.r, c.g, c.b});
 }
 
 // The colour of pixel (x, y), without alpha.
-inline QRgb At(const QImage& image, int x, int y) {
+inline std::uint32_t At(const SX_Image& image, int x, int y) {
     return image.pixel(x, y) | 0xFF000000u;
 }
 
 // How many pixels of [image] have [colour].
-inline int CountOf(const QImage& image, QRgb colour) {
+inline int CountOf(const SX_Image& image, std::uint32_t colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -65,7 +63,7 @@ inline int CountOf(const QImage& image, QRgb colour) {
 }
 
 // The smallest rectangle of pixels that are not white; empty when all are.
-inline SX_Rect InkBox(const QImage& image) {
+inline SX_Rect InkBox(const SX_Image& image) {
     SX_Rect box{image.width(), image.height(), 0, 0};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -10,11 +10,11 @@
 
 #include "engine/inkrecord.h"
 
+#include "core/codepage.h"
 #include "core/numtext.h"
 #include "engine/runstate.h"
 #include "lang/statement.h"
 #include "platform/surface.h"
-#include "platform/textcodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,9 +66,9 @@ size_t HashOf(const SX_InkState& st) {
 }
 
 // The colour of [image] (null: white) at ([x], [y]), without alpha.
-QRgb PixelOf(const QImage& image, int x, int y) {
+std::uint32_t PixelOf(const SX_Image& image, int x, int y) {
     if (image.isNull()) return 0xFFFFFFu;
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] & 0xFFFFFFu;
+    return image.row(y)[x] & 0xFFFFFFu;
 }
 
 SX_Rect BoxOf(SX_Point a, SX_Point b, int margin) {
@@ -121,7 +121,7 @@ struct TextFrame {
 // [text] (8-bit program text) as a JSON string in UTF-8.
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (char c : TextToQString(text).toStdString()) {
+    for (char c : Utf8FromWestern(text)) {
         switch (c) {
         case '"':
             out += "\\\"";
@@ -172,7 +172,7 @@ SX_InkRecord::~SX_InkRecord() {
 void SX_InkRecord::Clear(SX_Size size) {
     End();
     m_size = size;
-    m_origin = m_start = m_mark = QImage();
+    m_origin = m_start = m_mark = SX_Image();
     m_coarse = m_markAt = 0;
     m_bytes = 0;
     m_prims.clear();
@@ -203,17 +203,17 @@ void SX_InkRecord::Begin(SX_RunState& run, SX_Surface& window) {
     m_run = &run;
     m_window = &window;
     // A window that is not white at the start (it never is, today) is kept as the start.
-    const QImage& image = window.image();
+    const SX_Image& image = window.image();
     bool white = true;
     for (int y = 0; y < image.height() && white; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const std::uint32_t* row = image.row(y);
         for (int x = 0; x < image.width(); ++x)
             if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) {
                 white = false;
                 break;
             }
     }
-    m_origin = m_start = white ? QImage() : image.copy();
+    m_origin = m_start = white ? SX_Image() : image;
     window.SetInkTap(this);
 }
 
@@ -225,7 +225,7 @@ void SX_InkRecord::End() {
         m_prims.shrink_to_fit();
         m_polygons.shrink_to_fit();
         m_images.shrink_to_fit();
-        m_mark = QImage();
+        m_mark = SX_Image();
         m_markAt = 0;
     }
     m_window = nullptr;
@@ -320,7 +320,7 @@ std::uint32_t SX_InkRecord::InternState(SX_InkState&& state) {
 
 void SX_InkRecord::Mark() {
     // The window already shows the last primitive.
-    m_mark = m_window->image().copy();
+    m_mark = m_window->image();
     m_markAt = total();
     // When a fold marks while a picture moves, its later frames go to a primitive of their own.
     m_pixelsOpen = false;
@@ -440,7 +440,7 @@ void SX_InkRecord::Fold() {
         PopOldest();
     m_passes.Forget(m_coarse);
     m_start = std::move(m_mark);
-    m_mark = QImage();
+    m_mark = SX_Image();
     m_markAt = 0;
     CompactStates();
     CompactContexts();
@@ -474,16 +474,16 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
             SX_InkPrimitive& last = m_prims.back();
             const SX_Rect was{last.ax, last.ay, last.bx, last.by};
             const SX_Rect grown = Union(was, box);
-            QImage& kept = m_images[std::uint32_t(last.payload - m_firstImage)];
+            SX_Image& kept = m_images[std::uint32_t(last.payload - m_firstImage)];
             if (grown == was) {
-                const QImage& from = m_window->image();
+                const SX_Image& from = m_window->image();
                 for (int y = box.top; y < box.bottom; ++y)
-                    std::copy_n(reinterpret_cast<const QRgb*>(from.constScanLine(y)) + box.left, box.width(),
-                                reinterpret_cast<QRgb*>(kept.scanLine(y - was.top)) + (box.left - was.left));
+                    std::copy_n(from.row(y) + box.left, box.width(),
+                                kept.row(y - was.top) + (box.left - was.left));
             } else {
                 // Nothing else drew since the first frame: the window holds the whole union.
                 m_bytes -= size_t(kept.sizeInBytes());
-                kept = m_window->image().copy(grown.left, grown.top, grown.width(), grown.height());
+                kept = m_window->image().Copy(grown);
                 m_bytes += size_t(kept.sizeInBytes());
                 last.ax = grown.left;
                 last.ay = grown.top;
@@ -493,8 +493,8 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
             }
             return;
         }
-        m_images.push_back(m_window->image().copy(box.left, box.top, box.width(), box.height()));
-        m_bytes += sizeof(QImage) + size_t(m_images.back().sizeInBytes());
+        m_images.push_back(m_window->image().Copy(box));
+        m_bytes += sizeof(SX_Image) + size_t(m_images.back().sizeInBytes());
         m_pixelsOpen = true;
         Push({box.left, box.top, box.right, box.bottom, context, (CurrentState() << 3) | std::uint32_t(e.op),
               LastIndex(m_images, m_firstImage)});
@@ -578,7 +578,7 @@ SX_Rgb SX_InkRecord::rectColour(size_t i) const {
     return Nth(m_colours, m_firstColour, at(i).payload);
 }
 
-const QImage& SX_InkRecord::pixels(size_t i) const {
+const SX_Image& SX_InkRecord::pixels(size_t i) const {
     return Nth(m_images, m_firstImage, at(i).payload);
 }
 
@@ -781,7 +781,7 @@ size_t SX_InkRecord::CountBytes() const {
                m_contexts.size() * sizeof(SX_InkContext) + m_statements.size() * sizeof(SX_InkStatement) +
                m_polygons.size() * sizeof(std::vector<SX_Point>) + m_texts.size() * sizeof(std::string) +
                m_boxes.size() * sizeof(SX_Rect) + m_colours.size() * sizeof(SX_Rgb) +
-               m_images.size() * sizeof(QImage) +
+               m_images.size() * sizeof(SX_Image) +
                (m_stateIds.size() + m_contextIds.size() + m_statementIds.size()) * kMapEntryBytes;
     for (const SX_InkState& st : m_states)
         b += HeapOf(st.font.face);
@@ -793,7 +793,7 @@ size_t SX_InkRecord::CountBytes() const {
         b += points.capacity() * sizeof(SX_Point);
     for (const std::string& t : m_texts)
         b += HeapOf(t);
-    for (const QImage& image : m_images)
+    for (const SX_Image& image : m_images)
         b += size_t(image.sizeInBytes());
     return b;
 }

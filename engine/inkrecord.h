@@ -25,8 +25,7 @@
 #include "platform/drawtarget.h"
 #include "platform/drawtypes.h"
 #include "platform/fonts.h"
-
-#include <QImage>
+#include "platform/image.h"
 
 #include <cstdint>
 #include <deque>
@@ -151,13 +150,13 @@ public:
     std::vector<size_t> DrawnBy(const std::string& sourceName, int from, int to) const;
     SX_Size canvasSize() const { return m_size; }
     // The window's picture the kept primitives start from (null: white).
-    const QImage& startImage() const { return m_start; }
+    const SX_Image& startImage() const { return m_start; }
     // What a primitive needs to be drawn again.
     std::span<const SX_Point> polygon(size_t i) const;
     std::string_view text(size_t i) const;
     SX_Rect arcBox(size_t i) const;
     SX_Rgb rectColour(size_t i) const;
-    const QImage& pixels(size_t i) const;
+    const SX_Image& pixels(size_t i) const;
     // Bytes the record takes: its tables and payloads, not the start picture and the mark
     // (a window picture each).
     size_t bytes() const { return m_bytes + m_passes.bytes(); }
@@ -196,11 +195,11 @@ private:
     SX_RunState* m_run = nullptr;
     SX_Surface* m_window = nullptr;
     SX_Size m_size{};
-    QImage m_origin; // the window as the run began; null: white
-    QImage m_start;  // null: white
+    SX_Image m_origin; // the window as the run began; null: white
+    SX_Image m_start;  // null: white
     size_t m_coarse = 0;
     size_t m_ceiling;
-    QImage m_mark;       // the window after the first m_markAt primitives
+    SX_Image m_mark;     // the window after the first m_markAt primitives
     size_t m_markAt = 0; // 0: no mark
     // bytes(), kept up as the record grows and counted again when it folds.
     size_t m_bytes = 0;
@@ -227,7 +226,7 @@ private:
     std::deque<std::string> m_texts; // texts
     std::deque<SX_Rect> m_boxes;     // arcs' boxes
     std::deque<SX_Rgb> m_colours;    // colours of RectColour
-    std::deque<QImage> m_images;     // pixels
+    std::deque<SX_Image> m_images;   // pixels
     std::uint32_t m_firstPolygon = 0, m_firstText = 0, m_firstBox = 0, m_firstColour = 0, m_firstImage = 0;
     // A picture moving: its frames merge into one primitive whose pixels are kept as they are
     // left, over the union of the frames.

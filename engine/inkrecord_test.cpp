@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +38,7 @@ protected:
         m_sources[source] = text;
         return m_session.Run(text, source);
     }
-    QImage Canvas() const { return m_session.images->canvas().Snapshot(); }
+    SX_Image Canvas() const { return m_session.images->canvas().Snapshot(); }
     // The statement line and calling lines of the topmost primitive at [p], or an empty list.
     std::vector<int> LinesAt(SX_Point p) const {
         std::vector<int> lines;

@@ -19,9 +19,8 @@ SX_InkReplay::~SX_InkReplay() = default;
 
 void SX_InkReplay::Restart(size_t snapshot) {
     const SX_Size size = m_record.canvasSize();
-    if (!m_surface)
-        m_surface = std::make_unique<SX_Surface>(SX_Size{std::max(1, size.width), std::max(1, size.height)});
-    const QImage& from = snapshot == 0 ? m_record.startImage() : m_snapshots[snapshot - 1];
+    if (!m_surface) m_surface = NewSurface(SX_Size{std::max(1, size.width), std::max(1, size.height)});
+    const SX_Image& from = snapshot == 0 ? m_record.startImage() : m_snapshots[snapshot - 1];
     if (from.isNull())
         m_surface->FillRect({0, 0, size.width, size.height}, kRgbWhite);
     else
@@ -81,10 +80,10 @@ void SX_InkReplay::DrawNext() {
     ++m_position;
     const size_t done = m_position - m_record.coarse();
     if (done % m_every == 0 && done / m_every == m_snapshots.size() + 1)
-        m_snapshots.push_back(m_surface->image().copy());
+        m_snapshots.push_back(m_surface->image());
 }
 
-const QImage& SX_InkReplay::At(size_t n) {
+const SX_Image& SX_InkReplay::At(size_t n) {
     n = std::clamp(n, m_record.coarse(), m_record.total());
     if (n < m_position || n - m_position > m_every) {
         // From the nearest snapshot at or before n that has been taken, unless drawing on is nearer.
@@ -104,7 +103,7 @@ void SX_InkReplay::KeepSnapshots(const std::atomic<bool>& stop) {
 
 size_t SX_InkReplay::snapshotBytes() const {
     size_t bytes = 0;
-    for (const QImage& snapshot : m_snapshots)
+    for (const SX_Image& snapshot : m_snapshots)
         bytes += size_t(snapshot.sizeInBytes());
     return bytes;
 }

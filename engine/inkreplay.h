@@ -5,7 +5,7 @@
 // takes every kSnapshotEvery primitives as it first passes them, or further apart in a record
 // so long that its snapshots would take more than their budget.
 
-#include <QImage>
+#include "platform/image.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
 
     // The window after the first [n] primitives; positions among the coarse ones show the
     // record's start, and positions past the end the last.
-    const QImage& At(size_t n);
+    const SX_Image& At(size_t n);
     // Draws on to the end, keeping the snapshots, unless [stop] is set meanwhile; for a thread
     // that prepares the replay while nobody looks at it yet.
     void KeepSnapshots(const std::atomic<bool>& stop);
@@ -49,5 +49,5 @@ private:
     size_t m_position = 0;
     std::uint32_t m_appliedState = 0xFFFFFFFFu;
     size_t m_every;
-    std::vector<QImage> m_snapshots; // [k]: after coarse() + (k + 1) * m_every primitives
+    std::vector<SX_Image> m_snapshots; // [k]: after coarse() + (k + 1) * m_every primitives
 };

@@ -37,8 +37,8 @@ SX_PicturePtr PictureOf(SX_Var* value) {
     return static_cast<SX_PictureValue*>(value->internal())->picture;
 }
 
-QImage WhiteImage(int width, int height) {
-    return NewSurfaceImage({width, height}, kRgbWhite);
+SX_Image WhiteImage(int width, int height) {
+    return SX_Image({width, height}, kRgbWhite);
 }
 
 } // namespace
@@ -73,8 +73,8 @@ std::string FrameName(std::string_view base, int32_t direction, int32_t frame, i
 
 // ---- frames
 
-SX_Frame::SX_Frame(const QImage& onWhite, SX_Point anchor)
-    : m_onWhite(onWhite.convertToFormat(QImage::Format_RGB32)), m_ink(m_onWhite), m_anchor(anchor) {}
+SX_Frame::SX_Frame(const SX_Image& onWhite, SX_Point anchor)
+    : m_onWhite(onWhite.ConvertedTo(SX_Image::Format::Opaque)), m_ink(m_onWhite), m_anchor(anchor) {}
 
 SX_FramePtr FrameFromRecording(SX_Recorder& recording, SX_Point anchor) {
     // A recording that paints nothing, or nothing near its anchor, gives one white pixel.
@@ -86,19 +86,19 @@ SX_FramePtr FrameFromRecording(SX_Recorder& recording, SX_Point anchor) {
     const int right = std::min(ink->right, anchor.x + kMaxFrameReach);
     const int bottom = std::min(ink->bottom, anchor.y + kMaxFrameReach);
     if (right < left || bottom < top) return blank();
-    QImage image;
+    SX_Image image;
     {
-        SX_Surface surface({right - left + 1, bottom - top + 1});
-        recording.ReplayOnto(surface, {-left, -top});
-        image = surface.image().copy();
+        const std::unique_ptr<SX_Surface> surface = NewSurface({right - left + 1, bottom - top + 1});
+        recording.ReplayOnto(*surface, {-left, -top});
+        image = surface->image();
     }
     return std::make_shared<SX_Frame>(image, SX_Point{anchor.x - left, anchor.y - top});
 }
 
-SX_FramePtr FrameFromImage(const QImage& image, SX_Point anchor, int width, int height) {
+SX_FramePtr FrameFromImage(const SX_Image& image, SX_Point anchor, int width, int height) {
     width = std::clamp(width, 1, std::max(1, image.width()));
     height = std::clamp(height, 1, std::max(1, image.height()));
-    return std::make_shared<SX_Frame>(image.copy(0, 0, width, height), anchor);
+    return std::make_shared<SX_Frame>(image.Copy({0, 0, width, height}), anchor);
 }
 
 // ---- records

@@ -11,8 +11,7 @@
 #include "core/aarray.h"
 #include "platform/drawtypes.h"
 #include "platform/frameimage.h"
-
-#include <QImage>
+#include "platform/image.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,13 +53,13 @@ std::string FrameName(std::string_view base, int32_t direction, int32_t frame, i
 // row padding may widen it.
 class SX_Frame {
 public:
-    // [onWhite] becomes RGB32.
-    SX_Frame(const QImage& onWhite, SX_Point anchor);
+    // [onWhite] becomes opaque.
+    SX_Frame(const SX_Image& onWhite, SX_Point anchor);
 
     SX_Size size() const { return {m_onWhite.width(), m_onWhite.height()}; }
     SX_Rect bounds() const { return {0, 0, m_onWhite.width(), m_onWhite.height()}; }
     SX_Point anchor() const { return m_anchor; }
-    const QImage& onWhite() const { return m_onWhite; }
+    const SX_Image& onWhite() const { return m_onWhite; }
     const SX_FrameImage& ink() const { return m_ink; }
     // The frame's rectangle with its anchor on [p].
     SX_Rect PlacedAt(SX_Point p) const {
@@ -69,7 +68,7 @@ public:
     }
 
 private:
-    QImage m_onWhite;
+    SX_Image m_onWhite;
     SX_FrameImage m_ink;
     SX_Point m_anchor;
 };
@@ -79,7 +78,7 @@ using SX_FramePtr = std::shared_ptr<const SX_Frame>;
 // coordinates. A recording that paints nothing gives one white pixel at the anchor.
 SX_FramePtr FrameFromRecording(SX_Recorder& recording, SX_Point anchor);
 // The frame of the top-left [width] x [height] pixels of [image], anchor relative to its corner.
-SX_FramePtr FrameFromImage(const QImage& image, SX_Point anchor, int width, int height);
+SX_FramePtr FrameFromImage(const SX_Image& image, SX_Point anchor, int width, int height);
 
 struct SX_FrameSlot {
     SX_FramePtr frame; // null for a gap

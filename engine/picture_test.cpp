@@ -6,21 +6,18 @@
 #include "engine/picture.h"
 #include "platform/surface.h"
 
-#include <QImage>
-
 #include <algorithm>
 
 namespace {
 
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr std::uint32_t kRed = SX_Image::WordOf({255, 0, 0});
+constexpr std::uint32_t kBlue = SX_Image::WordOf({0, 0, 255});
+constexpr std::uint32_t kBlack = SX_Image::WordOf({0, 0, 0});
+constexpr std::uint32_t kWhite = SX_Image::WordOf({255, 255, 255});
 
 // A frame of [size] in one colour, anchored at its centre.
-SX_FramePtr SolidFrame(QRgb colour, SX_Size size = {8, 8}) {
-    QImage image(size.width, size.height, QImage::Format_RGB32);
-    image.fill(colour);
+SX_FramePtr SolidFrame(std::uint32_t colour, SX_Size size = {8, 8}) {
+    SX_Image image(size, colour);
     return std::make_shared<SX_Frame>(image, SX_Point{size.width / 2, size.height / 2});
 }
 
@@ -146,8 +143,8 @@ TEST(PictureProgram, RecordingMakesTheFrameAroundTheAnchor) {
 // centre (100, 100), in the window and in the canvas before the run's end copies one into the other.
 struct EndCase {
     const char* options;
-    QRgb at40;
-    QRgb at80;
+    std::uint32_t at40;
+    std::uint32_t at80;
 };
 
 class PictureEnds : public testing::TestWithParam<EndCase> {};
@@ -160,11 +157,11 @@ void KeepCanvasAsDrawn(SX_DrawingSession& session) {
 TEST_P(PictureEnds, LeaveWhatTheyPromise) {
     SX_DrawingSession session({300, 200});
     KeepCanvasAsDrawn(session);
-    const QImage canvas = session.Draw(kSquare + "Pen picture=\"sq\", speed=400, " + GetParam().options +
-                                       "\nForward 40\nForward 40\nUp\nGoto -140, 0\n");
-    const QImage window = session.images->window().Snapshot();
+    const SX_Image canvas = session.Draw(kSquare + "Pen picture=\"sq\", speed=400, " + GetParam().options +
+                                         "\nForward 40\nForward 40\nUp\nGoto -140, 0\n");
+    const SX_Image window = session.images->window().Snapshot();
     EXPECT_EQ(session.report, kFinished);
-    for (const QImage& image : {window, canvas}) {
+    for (const SX_Image& image : {window, canvas}) {
         EXPECT_EQ(At(image, 190, 100), GetParam().at40) << GetParam().options;
         EXPECT_EQ(At(image, 230, 100), GetParam().at80) << GetParam().options;
         // Between the two ends only a smear leaves pictures.
@@ -181,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, PictureEnds,
 TEST(PictureProgram, LeftPictureStaysOnTheWindowUntilTheNextMove) {
     SX_DrawingSession session({300, 200});
     KeepCanvasAsDrawn(session);
-    const QImage canvas = session.Draw(kSquare + "Pen picture=\"sq\", end=1\nForward 40\n");
-    const QImage window = session.images->window().Snapshot();
+    const SX_Image canvas = session.Draw(kSquare + "Pen picture=\"sq\", end=1\nForward 40\n");
+    const SX_Image window = session.images->window().Snapshot();
     EXPECT_EQ(At(window, 190, 100), kRed);
     EXPECT_EQ(At(window, 150, 100), kWhite);
     // It is not part of the drawing: a repaint from the canvas would not show it.
@@ -198,7 +195,7 @@ TEST(PictureProgram, AbovePicturesCoverTheDrawingAndBelowOnesPassBehindIt) {
             "Pen picture=\"sq\", end=1, speed=300, above=" + std::to_string(above) + "\nDown\nForward 30\n";
         session.Draw(program);
         ASSERT_EQ(session.report, kFinished);
-        const QImage window = session.images->window().Snapshot();
+        const SX_Image window = session.images->window().Snapshot();
         EXPECT_EQ(At(window, 180, 100), above ? kRed : kBlack) << above;
         EXPECT_EQ(At(window, 176, 100), kRed) << above;
         EXPECT_EQ(At(window, 180, 60), kBlack) << above;
@@ -207,7 +204,7 @@ TEST(PictureProgram, AbovePicturesCoverTheDrawingAndBelowOnesPassBehindIt) {
 
 TEST(PictureProgram, TrailModeOneDrawsTheLineBehindThePicture) {
     SX_DrawingSession session({300, 200});
-    const QImage canvas =
+    const SX_Image canvas =
         session.Draw(kSquare + "Pen picture=\"sq\", trail=1, end=0, speed=500\nForward 100\n");
     EXPECT_EQ(session.report, kFinished);
     EXPECT_EQ(At(canvas, 150, 100), kBlack);
@@ -220,7 +217,7 @@ TEST(PictureProgram, TrailModeOneDrawsTheLineBehindThePicture) {
 TEST(PictureProgram, MultiFrameSequenceFollowsTheHeading) {
     struct Case {
         int left;
-        QRgb colour;
+        std::uint32_t colour;
     };
     for (Case c : {Case{60, kBlue}, Case{45, kRed}}) {
         SX_DrawingSession session({300, 200});
@@ -257,7 +254,7 @@ TEST(PictureProgram, WorkSurfacesGrowToTheFirstStepWithAMargin) {
 
 TEST(PictureProgram, ClearWithAPictureCentresItsImage) {
     SX_DrawingSession session({300, 200});
-    const QImage canvas = session.Draw(kSquare + "Clear picture=\"sq\", 0, 0, 1\n");
+    const SX_Image canvas = session.Draw(kSquare + "Clear picture=\"sq\", 0, 0, 1\n");
     ASSERT_EQ(session.report, kFinished);
     EXPECT_EQ(At(canvas, 150, 100), kRed);
     EXPECT_EQ(At(canvas, 5, 5), kBlue);
@@ -285,7 +282,7 @@ TEST(PictureProgram, PenTracerShowsTheArrowAndCrawlsOnlyWhenPaced) {
         session.prefs.penTracer = true;
         session.beforeRun = [&](SX_RunState& run) { run.SetPace(c.pace); };
         const int64_t before = session.clock.NowMs();
-        const QImage canvas = session.Draw("Forward 50\n");
+        const SX_Image canvas = session.Draw("Forward 50\n");
         ASSERT_EQ(session.report, kFinished);
         const int64_t took = session.clock.NowMs() - before;
         if (c.crawls)
@@ -295,7 +292,7 @@ TEST(PictureProgram, PenTracerShowsTheArrowAndCrawlsOnlyWhenPaced) {
         EXPECT_EQ(At(canvas, 175, 100), kBlack);
         // The arrow stands at the line's end, (200, 100), pointing right: its strokes go back
         // to the left of it.
-        const QImage window = session.images->window().Snapshot();
+        const SX_Image window = session.images->window().Snapshot();
         EXPECT_GT(CountOf(window, kRed), 6);
         EXPECT_EQ(At(window, 196, 104), kRed);
         EXPECT_EQ(At(window, 196, 96), kRed);
@@ -310,7 +307,7 @@ TEST(PictureProgram, PenTracerArrowTurnsInPlace) {
     session.Draw("Left 90\n");
     ASSERT_EQ(session.report, kFinished);
     // Heading up, the two strokes run down and out from the centre (100, 100).
-    const QImage window = session.images->window().Snapshot();
+    const SX_Image window = session.images->window().Snapshot();
     EXPECT_EQ(At(window, 104, 104), kRed);
     EXPECT_EQ(At(window, 96, 104), kRed);
     EXPECT_EQ(At(window, 96, 96), kWhite);

@@ -509,7 +509,8 @@ void ArmTracer(SX_Graphics& g, SX_Pen& pen) {
 
 void DrawTracerArrow(SX_Graphics& g, SX_Pen& pen) {
     if (g.recording()) return;
-    SX_Recorder recording;
+    const std::unique_ptr<SX_Recorder> recorder = NewRecorder();
+    SX_Recorder& recording = *recorder;
     recording.SetBackgroundMode(SX_BackgroundMode::Transparent);
     recording.SetLinePen({.width = kArrowPenWidth, .colour = kArrowColour});
     for (double side : {1.0, -1.0}) {

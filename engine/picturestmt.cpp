@@ -68,7 +68,8 @@ Flow DoPicture(SX_RunState& run, SX_Statement& s) {
         return RaiseDrawingError(run, s, RunErr::PictureWhileMoving);
     const std::string previous = current.name;
 
-    SX_Recorder recording;
+    const std::unique_ptr<SX_Recorder> recorder = NewRecorder();
+    SX_Recorder& recording = *recorder;
     g.BeginRecording(recording);
     g.DiscardPen(kRecordingPen);
     const SX_Pen& pen = g.SelectPen(kRecordingPen);

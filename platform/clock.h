@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <thread>
 
 class SX_Clock {
 public:
@@ -23,9 +22,8 @@ public:
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now() - m_start).count();
     }
-    void SleepMs(int64_t ms) override {
-        if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
+    // Defined by the back end: the desktop's thread sleeps, a browser's page is given back.
+    void SleepMs(int64_t ms) override;
     bool IsVirtual() const override { return false; }
 
 private:

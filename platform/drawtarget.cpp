@@ -1,109 +1,16 @@
-// The drawing context over one open QPainter.
+// The drawing state of every target, and what the primitives of all back ends share.
 //
 // The state that programs set (pens, brush, colours, mode, font) is kept here in our own types;
-// the Qt pens and brushes are made from it lazily, because pattern colours depend on the text and
-// background colours of the moment of drawing. QPainter::setPen and setBrush ignore a value equal
-// to the current one, so setting them before every primitive costs little and records nothing
-// new in a picture.
+// a back end makes its own pens and brushes from it lazily (TakeLineChange, TakeBrushChange),
+// because pattern colours depend on the text and background colours of the moment of drawing.
 
 #include "platform/drawtarget.h"
 
-#include "core/budget.h"
-#include "core/messages.h"
+#include "platform/image.h"
 #include "platform/mask.h"
-#include "platform/qtconvert.h"
-#include "platform/raster.h"
-#include "platform/sharedimage.h"
 #include "platform/surface.h"
-#include "platform/textcodec.h"
-
-#include <QImage>
-#include <QPaintEngine>
-#include <QPainterPath>
-#include <QPicture>
-#include <QTransform>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
-// Holds the shared image's lock (when there is one) for one primitive and marks it changed.
-class SX_DrawTarget::Scope {
-public:
-    explicit Scope(SX_DrawTarget& target) : m_shared(target.m_shared) {
-        if (!target.m_painter.isActive()) ShowInternalError("SX_DrawTarget: drawing on a closed target");
-        if (m_shared) m_shared->m_mutex.lock();
-    }
-    ~Scope() {
-        if (!m_shared) return;
-        m_shared->m_dirty.store(true, std::memory_order_release);
-        m_shared->m_mutex.unlock();
-    }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-private:
-    SX_SharedImage* m_shared;
-};
-
-namespace {
-
-// Widths below this draw one-pixel lines by the walk of raster.cpp.
-constexpr int kWideLine = 2;
-
-QRect BoxAround(SX_Point a, SX_Point b, int margin) {
-    return QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-                 QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
-        .adjusted(-margin, -margin, margin, margin);
-}
-
-} // namespace
-
-SX_DrawTarget::SX_DrawTarget(QPaintDevice& device, SX_LineRendering lines) : m_lines(lines) {
-    Begin(device, SX_TextQuality::Smooth);
-}
-
-SX_DrawTarget::~SX_DrawTarget() {
-    if (m_painter.isActive()) End();
-}
-
-void SX_DrawTarget::Begin(QPaintDevice& device, SX_TextQuality quality, SX_SharedImage* shared) {
-    m_shared = shared;
-    m_quality = quality;
-    {
-        std::unique_lock<std::mutex> lock;
-        if (m_shared) lock = std::unique_lock(m_shared->m_mutex);
-        if (!m_painter.begin(&device))
-            ShowInternalError("SX_DrawTarget::Begin: the device cannot be painted");
-        m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        m_painter.setRenderHint(QPainter::TextAntialiasing, quality == SX_TextQuality::Smooth);
-    }
-    m_rows = {};
-    if (device.devType() == QInternal::Image) {
-        // An image being painted never shares its pixels (Qt copies it deeply instead), so these
-        // are the very rows the painter draws on, as long as it is open.
-        auto& image = static_cast<QImage&>(device);
-        const QImage::Format format = image.format();
-        const bool argb = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                          format == QImage::Format_ARGB32_Premultiplied;
-        if (argb && image.devicePixelRatio() == 1)
-            m_rows = {.pixels = reinterpret_cast<QRgb*>(image.bits()),
-                      .stride = image.bytesPerLine() / qsizetype(sizeof(QRgb)),
-                      .width = unsigned(image.width()),
-                      .height = unsigned(image.height())};
-    }
-    SetFont(m_font);
-}
-
-void SX_DrawTarget::End() {
-    std::unique_lock<std::mutex> lock;
-    if (m_shared) lock = std::unique_lock(m_shared->m_mutex);
-    m_painter.end();
-    m_rows = {};
-}
-
-// ---- state
 
 void SX_DrawTarget::SetLinePen(const SX_LinePen& pen) {
     if (pen == m_linePen) return;
@@ -135,8 +42,7 @@ void SX_DrawTarget::SetNoBrush() {
 void SX_DrawTarget::SetFont(const SX_FontSpec& font) {
     m_font = font;
     ++m_stateVersion;
-    m_qfont = MakeQFont(font, m_quality);
-    m_metrics = QFontMetrics(m_qfont, m_painter.device());
+    FontChanged();
 }
 
 void SX_DrawTarget::SetTextColour(SX_Rgb colour) {
@@ -160,326 +66,29 @@ void SX_DrawTarget::SetBackgroundMode(SX_BackgroundMode mode) {
     ++m_stateVersion;
 }
 
-// A texture made of the pattern in the current colours. Blank pixels are painted in opaque mode
-// and fully transparent otherwise, so the blend leaves the destination as it was.
-QBrush SX_DrawTarget::PatternTexture(const SX_Pattern& pattern) const {
-    const bool opaque = m_backgroundMode == SX_BackgroundMode::Opaque;
-    QImage texture(8, 8, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    const QRgb marked = ToQRgb(m_textColour);
-    const QRgb blank = opaque ? ToQRgb(m_backgroundColour) : 0;
-    for (int y = 0; y < 8; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(texture.scanLine(y));
-        for (int x = 0; x < 8; ++x)
-            row[x] = pattern.marked(x, y) ? marked : blank;
-    }
-    return QBrush(texture);
-}
-
-void SX_DrawTarget::RefreshLineObjects() {
-    const int width = std::max(1, m_linePen.width);
-    const QBrush ink =
-        m_linePen.pattern ? PatternTexture(*m_linePen.pattern) : QBrush(ToQColor(m_linePen.colour));
-    // A round cap on a one-pixel arc would add a pixel beyond its end, outside the ellipse.
-    m_strokePen =
-        QPen(ink, width, Qt::SolidLine, width < kWideLine ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
-    m_pointPen = QPen(ToQColor(m_linePen.colour), 1);
-    m_markedPen = QPen(ToQColor(m_textColour), 1);
-    m_blankPen = QPen(ToQColor(m_backgroundColour), 1);
-    m_lineStale = false;
-}
-
-void SX_DrawTarget::RefreshBrush() {
-    switch (m_brushKind) {
-    case BrushKind::None:
-        m_fillBrush = QBrush();
-        break;
-    case BrushKind::Solid:
-        m_fillBrush = QBrush(ToQColor(m_brushColour));
-        break;
-    case BrushKind::Pattern:
-        m_fillBrush = PatternTexture(m_brushPattern);
-        break;
-    }
-    m_brushStale = false;
-}
-
-void SX_DrawTarget::NoteInk(const QRect& box) {
-    if (!m_trackInk) return;
-    m_inkHint |= box;
-    // A recording grows with every primitive (a one-pixel line by a point per pixel); a refusal
-    // ends the run, whose Picture block then stops drawing.
-    constexpr int kPrimitiveBytes = 64, kPointBytes = 8;
-    (void)ChargeGrowth(size_t(kPrimitiveBytes + kPointBytes * std::max(box.width(), box.height())));
-}
-
-// ---- lines, arcs and fills
-
-void SX_DrawTarget::MoveTo(SX_Point p) {
-    m_position = p;
-}
-
-// The walked pixels take the pattern's colours one by one; blank pixels only in opaque mode.
-void SX_DrawTarget::DrawPatternedPoints() {
-    const SX_Pattern& pattern = *m_linePen.pattern;
-    m_blankPoints.clear();
-    auto blanks = std::stable_partition(m_points.begin(), m_points.end(),
-                                        [&](QPoint p) { return pattern.marked(p.x(), p.y()); });
-    m_blankPoints.assign(blanks, m_points.end());
-    m_points.erase(blanks, m_points.end());
-    m_painter.setPen(m_markedPen);
-    m_painter.drawPoints(m_points.data(), int(m_points.size()));
-    if (m_backgroundMode == SX_BackgroundMode::Opaque) {
-        m_painter.setPen(m_blankPen);
-        m_painter.drawPoints(m_blankPoints.data(), int(m_blankPoints.size()));
-    }
-}
-
-// Whether a plain one-pixel line may skip the painter, which would put each walked point on
-// exactly its pixel in the pen's opaque colour.
-bool SX_DrawTarget::WritesLinePixels() const {
-    return m_rows.pixels && !m_linePen.pattern && m_lines == SX_LineRendering::Pixels;
-}
-
-// The walked pixels straight into the image's rows, those outside it left out as the painter
-// leaves them.
-void SX_DrawTarget::WriteLinePixels(SX_Point from, SX_Point to) {
-    const PixelRows rows = m_rows;
-    const QRgb ink = ToQRgb(m_linePen.colour);
-    auto inside = [&](int x, int y) { return unsigned(x) < rows.width && unsigned(y) < rows.height; };
-    if (inside(from.x, from.y) && inside(to.x, to.y)) {
-        // The image is convex: every pixel between two inside it is inside too, so the walk moves
-        // an offset into the rows.
-        ForEachLinePixel(from, to, from.y * rows.stride + from.x, qsizetype(1), rows.stride,
-                         [&](qsizetype at) { rows.pixels[at] = ink; });
-    } else {
-        ForEachLinePixel(from, to, QPoint(from.x, from.y), QPoint(1, 0), QPoint(0, 1), [&](QPoint at) {
-            if (inside(at.x(), at.y())) rows.pixels[at.y() * rows.stride + at.x()] = ink;
-        });
-    }
-}
-
-void SX_DrawTarget::LineTo(SX_Point p) {
-    Scope scope(*this);
-    if (m_lineStale) RefreshLineObjects();
-    int inkMargin = 0;
-    if (m_linePen.width < kWideLine && m_lines == SX_LineRendering::Strokes) {
-        // The stroke covers the walked pixels: from the first pixel's near edge to the last
-        // one's far edge, the end point left out as the walk leaves it out.
-        const double dx = p.x - m_position.x, dy = p.y - m_position.y;
-        const double length = std::hypot(dx, dy);
-        if (length > 0) {
-            const double ux = dx / length / 2, uy = dy / length / 2;
-            m_painter.setPen(m_strokePen);
-            m_painter.drawLine(QPointF(m_position.x + 0.5 - ux, m_position.y + 0.5 - uy),
-                               QPointF(p.x + 0.5 - ux, p.y + 0.5 - uy));
-        }
-        inkMargin = 1;
-    } else if (m_linePen.width < kWideLine) {
-        if (WritesLinePixels()) {
-            WriteLinePixels(m_position, p);
-        } else {
-            m_points.clear();
-            WalkLine(m_position, p, m_points);
-            if (m_linePen.pattern) {
-                DrawPatternedPoints();
-            } else {
-                m_painter.setPen(m_pointPen);
-                m_painter.drawPoints(m_points.data(), int(m_points.size()));
-            }
-        }
-    } else {
-        // Through pixel centres, so that odd widths lie evenly about the one-pixel line.
-        m_painter.setPen(m_strokePen);
-        m_painter.drawLine(QPointF(m_position.x + 0.5, m_position.y + 0.5), QPointF(p.x + 0.5, p.y + 0.5));
-        inkMargin = m_linePen.width + 1;
-    }
-    if (m_trackInk) NoteInk(BoxAround(m_position, p, inkMargin));
-    Tap({.op = SX_InkOp::Line, .a = m_position, .b = p});
-    m_position = p;
-}
-
-void SX_DrawTarget::Arc(SX_Rect box, SX_Point start, SX_Point end) {
-    Scope scope(*this);
-    if (box.empty()) return;
-    if (m_lineStale) RefreshLineObjects();
-    const SX_QtArc arc = MapArc(box, start, end);
-    m_painter.setPen(m_strokePen);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawArc(arc.rect, arc.startAngle16, arc.spanAngle16);
-    const int margin = std::max(1, m_linePen.width) + 1;
-    NoteInk(ToQRect(box).adjusted(-margin, -margin, margin, margin));
-    Tap({.op = SX_InkOp::Arc, .a = start, .b = end, .box = box});
-}
-
-void SX_DrawTarget::FillPolygon(std::span<const SX_Point> points) {
-    Scope scope(*this);
-    if (m_brushStale) RefreshBrush();
-    if (points.size() < 3 || m_fillBrush.style() == Qt::NoBrush) return;
-    m_points.clear();
-    for (SX_Point p : points)
-        m_points.push_back(ToQPoint(p));
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(m_fillBrush);
-    if (m_lines == SX_LineRendering::Strokes) {
-        // Pen paths out and back along a line enclose nothing, so on pixels they fill nothing;
-        // a vector renderer would show them as hairlines. Only the area they enclose is kept.
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(m_points.begin(), m_points.end()))));
-        path.closeSubpath();
-        FillArea(path.simplified());
-    } else {
-        m_painter.drawPolygon(m_points.data(), int(m_points.size()), Qt::OddEvenFill);
-    }
-    if (m_trackInk) {
-        QRect box(m_points.front(), m_points.front());
-        for (QPoint p : m_points)
-            box |= QRect(p, p);
-        NoteInk(box);
-    }
-    Tap({.op = SX_InkOp::Polygon, .points = points});
-}
-
-void SX_DrawTarget::FillRect(SX_Rect rect) {
-    Scope scope(*this);
-    if (m_brushStale) RefreshBrush();
-    if (rect.empty() || m_fillBrush.style() == Qt::NoBrush) return;
-    if (m_lines == SX_LineRendering::Strokes) {
-        QPainterPath path;
-        path.addRect(ToQRect(rect));
-        FillArea(path);
-    } else {
-        m_painter.fillRect(ToQRect(rect), m_fillBrush);
-    }
-    NoteInk(ToQRect(rect));
-    Tap({.op = SX_InkOp::Rect, .box = rect});
-}
-
-void SX_DrawTarget::FillArea(const QPainterPath& area) {
-    const QPaintEngine* engine = m_painter.paintEngine();
-    if (m_brushKind != BrushKind::Pattern || !engine || engine->type() != QPaintEngine::SVG) {
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(m_fillBrush);
-        m_painter.drawPath(area);
-        return;
-    }
-    const QRect box = area.boundingRect().toAlignedRect();
-    if (box.isEmpty()) return;
-    QImage pixels(box.size(), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    {
-        // The pattern stays aligned to the target's pixels: the brush origin follows the shift.
-        QPainter p(&pixels);
-        p.translate(-box.topLeft());
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_fillBrush);
-        p.drawPath(area);
-    }
-    m_painter.drawImage(box.topLeft(), pixels);
-}
-
-void SX_DrawTarget::FillRect(SX_Rect rect, SX_Rgb colour) {
-    Scope scope(*this);
-    if (rect.empty()) return;
-    m_painter.fillRect(ToQRect(rect), ToQColor(colour));
-    NoteInk(ToQRect(rect));
-    Tap({.op = SX_InkOp::RectColour, .box = rect, .colour = colour});
-}
-
-// ---- text
-
-void SX_DrawTarget::TextOut(SX_Point topLeft, std::string_view text) {
-    Scope scope(*this);
-    if (text.empty()) return;
-    const QString qtext = TextToQString(text);
-    const int escapement = m_font.escapement % 3600;
-    QPoint origin = ToQPoint(topLeft);
-    if (escapement != 0) {
-        m_painter.setTransform(QTransform::fromTranslate(topLeft.x, topLeft.y).rotate(-escapement / 10.0));
-        origin = QPoint(0, 0);
-    }
-    const int advance = m_metrics.horizontalAdvance(qtext);
-    if (m_backgroundMode == SX_BackgroundMode::Opaque)
-        m_painter.fillRect(QRect(origin, QSize(advance, m_metrics.height())), ToQColor(m_backgroundColour));
-    m_painter.setPen(ToQColor(m_textColour));
-    m_painter.setFont(m_qfont);
-    m_painter.drawText(origin.x(), origin.y() + m_metrics.ascent(), qtext);
-    if (escapement != 0) m_painter.resetTransform();
-    // Any turn of the text stays within its length plus its height of the corner (italics and
-    // overhangs included).
-    const int reach = advance + 2 * m_metrics.height();
-    NoteInk(QRect(topLeft.x - reach, topLeft.y - reach, 2 * reach + 1, 2 * reach + 1));
-    Tap({.op = SX_InkOp::Text, .a = topLeft, .b = {advance, m_metrics.height()}, .text = text});
-}
-
-SX_TextMetrics SX_DrawTarget::TextMetrics() const {
-    return {m_metrics.ascent(), m_metrics.descent(), m_metrics.height(), m_metrics.leading()};
-}
-
-SX_Size SX_DrawTarget::TextExtent(std::string_view text) const {
-    return {m_metrics.horizontalAdvance(TextToQString(text)), m_metrics.height()};
-}
-
-// ---- block transfers
-
-void SX_DrawTarget::Copy(SX_Point dst, const SX_Surface& src, SX_Rect srcRect) {
-    Stretch({dst.x, dst.y, dst.x + srcRect.width(), dst.y + srcRect.height()}, src, srcRect);
-}
-
-void SX_DrawTarget::Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect) {
-    Scope scope(*this);
-    if (dst.empty() || srcRect.empty()) return;
-    const QImage& image = src.image();
-    if (static_cast<const QPaintDevice*>(&image) == m_painter.device()) {
-        // Overlapping source and destination: read the source before any pixel changes.
-        m_painter.drawImage(ToQRect(dst), image.copy(ToQRect(srcRect)));
-    } else {
-        m_painter.drawImage(ToQRect(dst), image, ToQRect(srcRect));
-    }
-    NoteInk(ToQRect(dst));
-    Tap({.op = SX_InkOp::Pixels, .box = dst});
-}
-
+// The masked pixels become an image that is opaque under the mask and transparent elsewhere,
+// laid on in one blend.
 void SX_DrawTarget::MaskedCopy(SX_Point dst, const SX_Surface& src, SX_Rect srcRect, const SX_Mask& mask,
                                SX_Point maskAt) {
-    const QImage& image = src.image();
-    const QImage& bits = mask.m_bits;
+    const SX_Image& image = src.image();
     // Only pixels inside the source and under the mask can be taken; clipping moves the
     // destination and the mask along with the source.
-    QRect from = ToQRect(srcRect) & image.rect();
-    from &= QRect(srcRect.left - maskAt.x, srcRect.top - maskAt.y, bits.width(), bits.height());
-    if (from.isEmpty()) return;
-    const int dx = from.left() - srcRect.left;
-    const int dy = from.top() - srcRect.top;
-    QImage masked(from.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < from.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(from.top() + y)) + from.left();
-        const uchar* maskRow = bits.constScanLine(maskAt.y + dy + y);
-        auto* out = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0, mx = maskAt.x + dx; x < from.width(); ++x, ++mx)
+    const SX_Size bits = mask.size();
+    const int left = std::max({srcRect.left, 0, srcRect.left - maskAt.x});
+    const int top = std::max({srcRect.top, 0, srcRect.top - maskAt.y});
+    const int right = std::min({srcRect.right, image.width(), srcRect.left - maskAt.x + bits.width});
+    const int bottom = std::min({srcRect.bottom, image.height(), srcRect.top - maskAt.y + bits.height});
+    if (right <= left || bottom <= top) return;
+    const int dx = left - srcRect.left;
+    const int dy = top - srcRect.top;
+    SX_Image masked({right - left, bottom - top}, 0, SX_Image::Format::PremultipliedAlpha);
+    std::uint32_t* const pixels = masked.bits();
+    for (int y = 0; y < masked.height(); ++y) {
+        const std::uint32_t* in = image.row(top + y) + left;
+        const std::uint8_t* maskRow = mask.row(maskAt.y + dy + y);
+        std::uint32_t* out = pixels + std::size_t(y) * std::size_t(masked.width());
+        for (int x = 0, mx = maskAt.x + dx; x < masked.width(); ++x, ++mx)
             out[x] = (maskRow[mx >> 3] >> (mx & 7)) & 1 ? (in[x] | 0xFF000000u) : 0u;
     }
     DrawImage({dst.x + dx, dst.y + dy}, masked);
-}
-
-void SX_DrawTarget::DrawImage(SX_Point dst, const QImage& image) {
-    Scope scope(*this);
-    m_painter.drawImage(ToQPoint(dst), image);
-    NoteInk(QRect(ToQPoint(dst), image.size()));
-    Tap({.op = SX_InkOp::Pixels, .box = {dst.x, dst.y, dst.x + image.width(), dst.y + image.height()}});
-}
-
-void SX_DrawTarget::PlayPicture(const QPicture& picture, SX_Point offset, const QRect& inkHint) {
-    Scope scope(*this);
-    m_painter.translate(offset.x, offset.y);
-    m_painter.drawPicture(0, 0, picture);
-    m_painter.resetTransform();
-    NoteInk(inkHint.translated(offset.x, offset.y));
-    const QRect at = inkHint.translated(offset.x, offset.y);
-    Tap({.op = SX_InkOp::Pixels, .box = {at.left(), at.top(), at.right() + 1, at.bottom() + 1}});
-}
-
-// Primitives reach the pixels before they return; what is left is to mark a shared image changed.
-void SX_DrawTarget::Flush() {
-    Scope scope(*this);
 }

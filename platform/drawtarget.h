@@ -1,37 +1,37 @@
 #pragma once
-// SX_DrawTarget: one painter kept open on a paint device, with the state a drawing context
-// carries (line pen, fill brush, font, text and background colours, background mode, current
-// position) and the primitives the turtle engine draws with. Surfaces (images) and recorders
+// The platform seam. Everything the interpreter's layers (core, lang, engine, builtins, docs)
+// need from the outside world is declared in the headers of platform/ in standard C++ only:
+// drawing targets (this file), surfaces and their pixels (surface.h, image.h, sharedimage.h),
+// recordings of pictures (recorder.h), frames and masks (frameimage.h, mask.h), fonts (fonts.h),
+// the clock (clock.h), settings (settings.h) and the thread primitives (event.h). A back end
+// implements them: the desktop's on Qt in platform/desktop/, a browser's in platform/browser/.
+// The back end is chosen when a program is linked: the seam declares the factories (NewSurface,
+// NewRecorder) and functions (the font queries, the real clock's sleep) that each back end
+// library defines, and a program links exactly one of them (SX_PLATFORM_BACKEND, CMakeLists.txt).
+// Code of the seam itself calls a back end only through virtual functions, so the seam library
+// links nothing of any back end.
+//
+// SX_DrawTarget: the state a drawing context carries (line pen, fill brush, font, text and
+// background colours, background mode, current position), kept here, and the primitives the
+// turtle engine draws with, implemented by the back end. Surfaces (images) and recorders
 // (pictures) are draw targets, so the engine draws without knowing which one it holds.
 //
-// Lines, arcs and fills are aliased. One-pixel lines are walked here (raster.h): on an image of
-// 32-bit pixels a plain one is written straight into its rows, anywhere else its pixels are
-// painted as points; wider lines are stroked by Qt with round caps and joins. Patterns are aligned to the
-// device: pixel (x, y) takes pattern bit (x % 8, y % 8). Colours of pattern pixels come from the
-// text colour (marked) and the background colour (blank); in transparent mode blank pixels are
-// left untouched.
+// Lines, arcs and fills are aliased. One-pixel lines take the pixels of ForEachLinePixel
+// (raster.h); wider lines have round caps and joins. Patterns are aligned to the device: pixel
+// (x, y) takes pattern bit (x % 8, y % 8). Colours of pattern pixels come from the text colour
+// (marked) and the background colour (blank); in transparent mode blank pixels are left
+// untouched.
 
 #include "platform/drawtypes.h"
 #include "platform/fonts.h"
 
-#include <QBrush>
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPen>
-#include <QRect>
-
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
+#include <utility>
 
-class QImage;
-class QPaintDevice;
-class QPicture;
+class SX_Image;
 class SX_Mask;
-class SX_Recorder;
-class SX_SharedImage;
 class SX_Surface;
 
 // Font metrics in pixels; height is ascent + descent.
@@ -70,9 +70,7 @@ enum class SX_LineRendering { Pixels, Strokes };
 
 class SX_DrawTarget {
 public:
-    // Draws on the borrowed [device] (a printer, a vector file) until destroyed; text is smooth.
-    explicit SX_DrawTarget(QPaintDevice& device, SX_LineRendering lines = SX_LineRendering::Pixels);
-    virtual ~SX_DrawTarget();
+    virtual ~SX_DrawTarget() = default;
     SX_DrawTarget(const SX_DrawTarget&) = delete;
     SX_DrawTarget& operator=(const SX_DrawTarget&) = delete;
 
@@ -113,86 +111,58 @@ public:
     SX_Point position() const { return m_position; }
 
     // Sets the current position to [p] without drawing.
-    void MoveTo(SX_Point p);
+    void MoveTo(SX_Point p) { m_position = p; }
     // Draws a line from the current position to [p], which is left out for one-pixel lines, and
     // makes [p] the current position.
-    void LineTo(SX_Point p);
+    virtual void LineTo(SX_Point p) = 0;
     // Draws the arc of the ellipse in [box] counter-clockwise from the ray through [start] to the
     // ray through [end] (the whole ellipse when the rays coincide); an empty box draws nothing and
     // the position is unchanged.
-    void Arc(SX_Rect box, SX_Point start, SX_Point end);
+    virtual void Arc(SX_Rect box, SX_Point start, SX_Point end) = 0;
     // Fills the polygon through [points] with the brush by the even-odd rule, without outline.
-    void FillPolygon(std::span<const SX_Point> points);
+    virtual void FillPolygon(std::span<const SX_Point> points) = 0;
     // Fills [rect] with the brush.
-    void FillRect(SX_Rect rect);
+    virtual void FillRect(SX_Rect rect) = 0;
     // Fills [rect] with [colour], whatever the brush.
-    void FillRect(SX_Rect rect, SX_Rgb colour);
+    virtual void FillRect(SX_Rect rect, SX_Rgb colour) = 0;
     // Draws [text] (8-bit) in the text colour with its unrotated top-left corner at [topLeft],
     // turned about that corner by the font's escapement.
-    void TextOut(SX_Point topLeft, std::string_view text);
+    virtual void TextOut(SX_Point topLeft, std::string_view text) = 0;
     // The metrics of the selected font.
-    SX_TextMetrics TextMetrics() const;
+    virtual SX_TextMetrics TextMetrics() const = 0;
     // The advance width of [text] (8-bit) and the font's height.
-    SX_Size TextExtent(std::string_view text) const;
+    virtual SX_Size TextExtent(std::string_view text) const = 0;
 
     // Copies [srcRect] of [src] unscaled with its top-left corner at [dst].
-    void Copy(SX_Point dst, const SX_Surface& src, SX_Rect srcRect);
+    void Copy(SX_Point dst, const SX_Surface& src, SX_Rect srcRect) {
+        Stretch({dst.x, dst.y, dst.x + srcRect.width(), dst.y + srcRect.height()}, src, srcRect);
+    }
     // Copies [srcRect] of [src] scaled onto [dst], nearest pixel.
-    void Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect);
+    virtual void Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect) = 0;
     // Copies [srcRect] of [src] to [dst], but only the pixels whose mask bit is set, the mask
     // being read from [maskAt] on; the destination keeps its pixels elsewhere.
-    void MaskedCopy(SX_Point dst, const SX_Surface& src, SX_Rect srcRect, const SX_Mask& mask,
-                    SX_Point maskAt);
+    virtual void MaskedCopy(SX_Point dst, const SX_Surface& src, SX_Rect srcRect, const SX_Mask& mask,
+                            SX_Point maskAt);
     // Draws [image] with its top-left corner at [dst], blending by its alpha.
-    void DrawImage(SX_Point dst, const QImage& image);
+    virtual void DrawImage(SX_Point dst, const SX_Image& image) = 0;
     // Makes everything drawn so far visible to readers of a shared image.
-    void Flush();
+    virtual void Flush() = 0;
 
 protected:
-    // A target that starts drawing when the derived class calls Begin.
     SX_DrawTarget() = default;
-    // Opens the painter on [device], under the lock of [shared] when given.
-    void Begin(QPaintDevice& device, SX_TextQuality quality, SX_SharedImage* shared = nullptr);
-    // Closes the painter; drawing afterwards is an internal error.
-    void End();
-    // Starts keeping a box that holds everything drawn (used by recordings).
-    void TrackInk() { m_trackInk = true; }
-    // A box holding everything drawn since TrackInk, possibly larger than the ink.
-    QRect inkHint() const { return m_inkHint; }
-    // Whether the painter is open (between Begin and End).
-    bool active() const { return m_painter.isActive(); }
+
+    // Called once a setter changed the font; a back end measures with the new one from then on.
+    virtual void FontChanged() {}
+    // Whether the line pen or the colours its pattern takes changed since the last call.
+    bool TakeLineChange() { return std::exchange(m_lineStale, false); }
+    // Whether the brush or the colours its pattern takes changed since the last call.
+    bool TakeBrushChange() { return std::exchange(m_brushStale, false); }
+    // Reports [event] to the tap.
+    void Tap(const SX_InkEvent& event) {
+        if (m_tap) m_tap->OnInk(event);
+    }
 
 private:
-    friend class SX_Recorder;
-    class Scope;
-
-    void NoteInk(const QRect& box);
-    void PlayPicture(const QPicture& picture, SX_Point offset, const QRect& inkHint);
-    void RefreshLineObjects();
-    bool WritesLinePixels() const;
-    void WriteLinePixels(SX_Point from, SX_Point to);
-    void RefreshBrush();
-    void DrawPatternedPoints();
-    // Fills [area] with the brush; a pattern goes to an SVG file as an image of its pixels,
-    // because SVG generators drop texture brushes.
-    void FillArea(const class QPainterPath& area);
-    QBrush PatternTexture(const SX_Pattern& pattern) const;
-
-    QPainter m_painter;
-    SX_SharedImage* m_shared = nullptr;
-    // The rows of the painter's device when it is an image of 32-bit pixels, which plain one-pixel
-    // lines write themselves. The painter holds a transform only within TextOut and PlayPicture,
-    // and never a clip or another blend, so a pixel written here is the one it would paint.
-    struct PixelRows {
-        QRgb* pixels = nullptr;
-        qsizetype stride = 0; // in pixels
-        unsigned width = 0;
-        unsigned height = 0;
-    };
-    PixelRows m_rows;
-    SX_LineRendering m_lines = SX_LineRendering::Pixels;
-    SX_TextQuality m_quality = SX_TextQuality::Smooth;
-
     SX_LinePen m_linePen;
     SX_FontSpec m_font{.face = DefaultFixedFace()};
     SX_Rgb m_textColour = kRgbBlack;
@@ -204,27 +174,9 @@ private:
     SX_Rgb m_brushColour = kRgbWhite;
     SX_Pattern m_brushPattern;
 
-    // Qt objects made from the state above; the flags say when they must be made again.
     bool m_lineStale = true;
     bool m_brushStale = true;
-    QPen m_strokePen;   // wide lines and arcs
-    QPen m_pointPen;    // one-pixel lines without pattern
-    QPen m_markedPen;   // one-pixel patterned lines: marked pixels
-    QPen m_blankPen;    // one-pixel patterned lines: blank pixels
-    QBrush m_fillBrush; // Qt::NoBrush when filling draws nothing
-    QFont m_qfont;
-    QFontMetrics m_metrics{QFont()};
 
     SX_InkTap* m_tap = nullptr;
     std::uint32_t m_stateVersion = 0;
-    void Tap(const SX_InkEvent& event) {
-        if (m_tap) m_tap->OnInk(event);
-    }
-
-    bool m_trackInk = false;
-    QRect m_inkHint;
-
-    // Scratch buffers kept to avoid an allocation per primitive.
-    std::vector<QPoint> m_points;
-    std::vector<QPoint> m_blankPoints;
 };

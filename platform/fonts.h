@@ -1,9 +1,8 @@
 #pragma once
 // Fonts by face name and point size. Sizes are converted to pixels by truncation at 96 dots per
 // inch, and faces that a program names resolve through the system's font configuration, which
-// maps common face names onto metric-compatible installed faces.
-
-#include <QFont>
+// maps common face names onto metric-compatible installed faces. The back end answers the face
+// queries.
 
 #include <string>
 #include <string_view>
@@ -39,7 +38,3 @@ bool FontExists(std::string_view face);
 // The face that text in [face] is drawn with: [face] itself when it exists (FontExists), else
 // the face the font configuration falls back to.
 std::string DrawnFace(std::string_view face);
-
-// The Qt font for [spec] drawn with [quality], with whole-pixel advances; the escapement is left
-// to the caller.
-QFont MakeQFont(const SX_FontSpec& spec, SX_TextQuality quality);

@@ -1,42 +1,39 @@
 // Frames ready to draw.
 //
-// A surface's image is read through a reference: a copy of a QImage that a painter is drawing
-// on is a deep copy of all of it.
+// A surface's image is read through a reference, not copied.
 
 #include "platform/frameimage.h"
 
 #include "platform/drawtarget.h"
-#include "platform/qtconvert.h"
 #include "platform/surface.h"
+
+#include <algorithm>
 
 namespace {
 
-// Reads [rect] of [rgb], which is Format_RGB32.
-QImage TransparentWhere(const QImage& rgb, const QRect& rect) {
-    QImage frame(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(0);
-    const QRect inside = rect & rgb.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y - rect.top()));
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            out[x - rect.left()] = (in[x] & 0xFFFFFFu) == 0xFFFFFFu ? 0u : (in[x] | 0xFF000000u);
+// [rect] of the opaque [rgb], transparent where white.
+SX_Image TransparentWhere(const SX_Image& rgb, SX_Rect rect) {
+    SX_Image frame({rect.width(), rect.height()}, 0, SX_Image::Format::PremultipliedAlpha);
+    const int left = std::max(rect.left, 0), right = std::min(rect.right, rgb.width());
+    const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, rgb.height());
+    // The frame's own pixels, written row by row without a check of their sharing in each.
+    std::uint32_t* const pixels = frame.bits();
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* in = rgb.row(y);
+        std::uint32_t* out = pixels + std::size_t(y - rect.top) * std::size_t(frame.width());
+        for (int x = left; x < right; ++x)
+            out[x - rect.left] = (in[x] & 0xFFFFFFu) == 0xFFFFFFu ? 0u : (in[x] | 0xFF000000u);
     }
     return frame;
 }
 
 } // namespace
 
-SX_FrameImage::SX_FrameImage(const QImage& onWhite)
-    : m_image(TransparentWhere(onWhite.convertToFormat(QImage::Format_RGB32), onWhite.rect())) {}
+SX_FrameImage::SX_FrameImage(const SX_Image& onWhite)
+    : m_image(TransparentWhere(onWhite, {0, 0, onWhite.width(), onWhite.height()})) {}
 
 SX_FrameImage::SX_FrameImage(const SX_Surface& surface, SX_Rect rect)
-    : m_image(TransparentWhere(surface.image(), ToQRect(rect))) {}
-
-bool SX_FrameImage::inkAt(SX_Point p) const {
-    if (!m_image.valid(p.x, p.y)) return false;
-    return qAlpha(m_image.pixel(p.x, p.y)) != 0;
-}
+    : m_image(TransparentWhere(surface.image(), rect)) {}
 
 void SX_FrameImage::DrawOn(SX_DrawTarget& target, SX_Point topLeft) const {
     target.DrawImage(topLeft, m_image);

@@ -20,11 +20,12 @@ void DrawPicture(SX_Surface& s, SX_Point at) {
 }
 
 TEST(FrameImage, WhiteBecomesTransparentAndNothingElse) {
-    SX_Surface picture({12, 8});
+    const std::unique_ptr<SX_Surface> pictureOwner = NewSurface({12, 8});
+    SX_Surface& picture = *pictureOwner;
     DrawPicture(picture, {0, 0});
     const SX_FrameImage frame(picture.image());
     EXPECT_EQ(frame.size(), (SX_Size{12, 8}));
-    EXPECT_EQ(frame.image().format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(frame.image().hasAlpha());
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 12; ++x) {
             const SX_Rgb colour = picture.PixelAt({x, y});
@@ -35,10 +36,14 @@ TEST(FrameImage, WhiteBecomesTransparentAndNothingElse) {
 }
 
 TEST(FrameImage, LaysInkOnlyOrEverything) {
-    SX_Surface picture({12, 8});
+    const std::unique_ptr<SX_Surface> pictureOwner = NewSurface({12, 8});
+    SX_Surface& picture = *pictureOwner;
     DrawPicture(picture, {0, 0});
     const SX_FrameImage frame(picture.image());
-    SX_Surface ink({30, 20}, kGrey), whole({30, 20}, kGrey);
+    const std::unique_ptr<SX_Surface> inkOwner = NewSurface({30, 20}, kGrey);
+    SX_Surface& ink = *inkOwner;
+    const std::unique_ptr<SX_Surface> wholeOwner = NewSurface({30, 20}, kGrey);
+    SX_Surface& whole = *wholeOwner;
     frame.DrawOn(ink, {9, 4});
     frame.DrawOpaqueOn(whole, {9, 4});
     for (int y = 0; y < 20; ++y)
@@ -52,12 +57,16 @@ TEST(FrameImage, LaysInkOnlyOrEverything) {
 
 TEST(FrameImage, CutFromASurfaceAndLaidThroughAMaskAlike) {
     // The frame's fast path and the pixel loop through a mask taken from the surface agree.
-    SX_Surface canvas({40, 30});
+    const std::unique_ptr<SX_Surface> canvasOwner = NewSurface({40, 30});
+    SX_Surface& canvas = *canvasOwner;
     DrawPicture(canvas, {20, 15});
     const SX_Rect area{18, 14, 34, 25}; // reaches past the picture and past nothing else
     const SX_FrameImage frame(canvas, area);
     const SX_Mask mask = SX_Mask::NonWhite(canvas, area);
-    SX_Surface viaFrame({30, 20}, kGrey), viaMask({30, 20}, kGrey);
+    const std::unique_ptr<SX_Surface> viaFrameOwner = NewSurface({30, 20}, kGrey);
+    SX_Surface& viaFrame = *viaFrameOwner;
+    const std::unique_ptr<SX_Surface> viaMaskOwner = NewSurface({30, 20}, kGrey);
+    SX_Surface& viaMask = *viaMaskOwner;
     frame.DrawOn(viaFrame, {3, 2});
     viaMask.MaskedCopy({3, 2}, canvas, area, mask, {0, 0});
     EXPECT_EQ(viaFrame.image(), viaMask.image());
@@ -68,7 +77,8 @@ TEST(FrameImage, CutFromASurfaceAndLaidThroughAMaskAlike) {
 }
 
 TEST(Mask, PixelsOutsideTheSurfaceCountAsWhite) {
-    SX_Surface canvas({10, 10}, kRed);
+    const std::unique_ptr<SX_Surface> canvasOwner = NewSurface({10, 10}, kRed);
+    SX_Surface& canvas = *canvasOwner;
     const SX_Mask mask = SX_Mask::NonWhite(canvas, {-2, -3, 12, 11});
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 14; ++x) {

@@ -26,6 +26,8 @@ public:
     SX_Image(SX_Size size, SX_Rgb fill) : SX_Image(size, WordOf(fill)) {}
 
     bool isNull() const { return m_pixels == nullptr; }
+    // Whether another image holds these pixels too, so that the next write copies them first.
+    bool isShared() const { return m_pixels && m_pixels.use_count() > 1; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     SX_Size size() const { return {m_width, m_height}; }
@@ -50,6 +52,8 @@ public:
     // The pixel at [p], which must lie inside.
     std::uint32_t pixel(SX_Point p) const { return row(p.y)[p.x]; }
     void setPixel(SX_Point p, std::uint32_t word) { row(p.y)[p.x] = word; }
+    std::uint32_t pixel(int x, int y) const { return pixel({x, y}); }
+    void setPixel(int x, int y, std::uint32_t word) { setPixel({x, y}, word); }
     SX_Rgb rgbAt(SX_Point p) const { return RgbOf(pixel(p)); }
 
     // Sets every pixel to [word].

@@ -8,7 +8,10 @@ TEST(Image, CopiesShareUntilWritten) {
     SX_Image a({3, 2}, kRgbWhite);
     const SX_Image b = a;
     EXPECT_EQ(std::as_const(a).bits(), b.bits());
+    EXPECT_TRUE(a.isShared());
     a.setPixel({1, 1}, SX_Image::WordOf({10, 20, 30}));
+    EXPECT_FALSE(a.isShared());
+    EXPECT_FALSE(b.isShared());
     EXPECT_EQ(a.rgbAt({1, 1}), (SX_Rgb{10, 20, 30}));
     EXPECT_EQ(b.rgbAt({1, 1}), kRgbWhite);
     EXPECT_NE(a, b);

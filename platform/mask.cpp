@@ -2,31 +2,27 @@
 
 #include "platform/mask.h"
 
-#include "platform/qtconvert.h"
 #include "platform/surface.h"
 
-SX_Mask::SX_Mask(SX_Size size) : m_bits(size.width, size.height, QImage::Format_MonoLSB) {
-    m_bits.fill(0);
-}
+#include <algorithm>
+
+SX_Mask::SX_Mask(SX_Size size)
+    : m_size{std::max(size.width, 0), std::max(size.height, 0)},
+      m_stride((std::size_t(m_size.width) + 7) / 8), m_bits(m_stride * std::size_t(m_size.height), 0) {}
 
 SX_Mask SX_Mask::NonWhite(const SX_Surface& surface, SX_Rect rect) {
     SX_Mask mask({rect.width(), rect.height()});
-    const QImage& image = surface.image();
-    const QRect inside = ToQRect(rect) & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* bits = mask.m_bits.scanLine(y - rect.top);
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if ((row[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
+    const SX_Image& image = surface.image();
+    const int left = std::max(rect.left, 0), right = std::min(rect.right, image.width());
+    const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, image.height());
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* in = image.row(y);
+        std::uint8_t* bits = mask.row(y - rect.top);
+        for (int x = left; x < right; ++x) {
+            if ((in[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
             const int mx = x - rect.left;
-            bits[mx >> 3] |= uchar(1 << (mx & 7));
+            bits[mx >> 3] |= std::uint8_t(1 << (mx & 7));
         }
     }
     return mask;
-}
-
-void SX_Mask::set(SX_Point p, bool on) {
-    uchar& byte = m_bits.scanLine(p.y)[p.x >> 3];
-    const uchar bit = uchar(1 << (p.x & 7));
-    byte = on ? uchar(byte | bit) : uchar(byte & ~bit);
 }

@@ -1,15 +1,12 @@
 #pragma once
-// Pixel rules that Qt's own primitives do not follow: which pixels make a one-pixel line, and how
-// an arc given by a box and two points becomes Qt's rectangle and 1/16-degree angles.
+// Pixel rules that a toolkit's own primitives do not follow: which pixels make a one-pixel line,
+// and how an arc given by a box and two points becomes an ellipse's rectangle and 1/16-degree
+// angles.
 
 #include "platform/drawtypes.h"
 
-#include <QPoint>
-#include <QRectF>
-
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 // Walks the one-pixel line from [from] towards [to]: [from] is drawn, [to] is left out, and each
 // pixel is the nearest to the true line, an exact tie going to the smaller coordinate. [plot] is
@@ -50,13 +47,12 @@ void ForEachLinePixel(SX_Point from, SX_Point to, Position start, Position xUnit
     }
 }
 
-// Appends to [out] the pixels of the one-pixel line from [from] towards [to], in the order of the
-// walk.
-void WalkLine(SX_Point from, SX_Point to, std::vector<QPoint>& out);
-
-// An arc as QPainter::drawArc takes it.
-struct SX_QtArc {
-    QRectF rect;
+// An arc as an aliased painter draws it: the rectangle of its ellipse and its angles.
+struct SX_ArcAngles {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
     int startAngle16 = 0; // 1/16 degree, counter-clockwise from 3 o'clock
     int spanAngle16 = 0;  // 1/16 degree, positive (counter-clockwise), 5760 for a full ellipse
 };
@@ -64,4 +60,4 @@ struct SX_QtArc {
 // The arc of the ellipse inscribed in [box] that runs counter-clockwise from the ray through
 // [start] to the ray through [end]; rays that coincide give the whole ellipse. Drawn with an aliased
 // pen, the ellipse covers columns box.left..box.right-1 and rows box.top..box.bottom-1.
-SX_QtArc MapArc(SX_Rect box, SX_Point start, SX_Point end);
+SX_ArcAngles MapArc(SX_Rect box, SX_Point start, SX_Point end);

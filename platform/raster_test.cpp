@@ -7,26 +7,40 @@
 
 namespace {
 
-std::vector<QPoint> Walk(SX_Point from, SX_Point to) {
-    std::vector<QPoint> pixels;
-    WalkLine(from, to, pixels);
+// A position of the walk as a point.
+struct Step {
+    int x = 0;
+    int y = 0;
+    Step& operator+=(Step s) {
+        x += s.x;
+        y += s.y;
+        return *this;
+    }
+    Step operator-() const { return {-x, -y}; }
+};
+
+std::vector<SX_Point> Walk(SX_Point from, SX_Point to) {
+    std::vector<SX_Point> pixels;
+    ForEachLinePixel(from, to, Step{from.x, from.y}, Step{1, 0}, Step{0, 1}, [&](Step at) {
+        pixels.push_back({at.x, at.y});
+    });
     return pixels;
 }
 
 // The nearest pixel to the true line at each step of the major axis, straight from the
 // definition: offset = ceil(k * d / D - 1/2), in exact integer arithmetic.
-std::vector<QPoint> ReferenceWalk(SX_Point from, SX_Point to) {
+std::vector<SX_Point> ReferenceWalk(SX_Point from, SX_Point to) {
     const int dx = to.x - from.x, dy = to.y - from.y;
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const int big = xMajor ? dx : dy, small = xMajor ? dy : dx;
     const int steps = std::abs(big);
-    std::vector<QPoint> pixels;
+    std::vector<SX_Point> pixels;
     for (int k = 0; k < steps; ++k) {
         const long num = 2L * k * small - steps, den = 2L * steps;
         const long offset = num >= 0 ? (num + den - 1) / den : -((-num) / den);
         const int along = (big > 0 ? k : -k);
-        pixels.push_back(xMajor ? QPoint(from.x + along, from.y + int(offset))
-                                : QPoint(from.x + int(offset), from.y + along));
+        pixels.push_back(xMajor ? SX_Point{from.x + along, from.y + int(offset)}
+                                : SX_Point{from.x + int(offset), from.y + along});
     }
     return pixels;
 }
@@ -34,7 +48,7 @@ std::vector<QPoint> ReferenceWalk(SX_Point from, SX_Point to) {
 struct WalkCase {
     const char* name;
     SX_Point from, to;
-    std::vector<QPoint> pixels;
+    std::vector<SX_Point> pixels;
 };
 
 TEST(WalkLine, FirstPixelInLastOutTiesToSmallerCoordinate) {
@@ -85,7 +99,7 @@ TEST(MapArc, AnglesRunCounterClockwiseFromStartToEnd) {
         {"points far outside the box", {1000, 50}, {50, 1000}, 0, 270 * 16},
     };
     for (const auto& c : cases) {
-        const SX_QtArc arc = MapArc(box, c.start, c.end);
+        const SX_ArcAngles arc = MapArc(box, c.start, c.end);
         EXPECT_EQ(arc.startAngle16 < 0 ? arc.startAngle16 + 5760 : arc.startAngle16, c.startAngle16)
             << c.name;
         EXPECT_EQ(arc.spanAngle16, c.spanAngle16) << c.name;
@@ -95,9 +109,12 @@ TEST(MapArc, AnglesRunCounterClockwiseFromStartToEnd) {
 TEST(MapArc, EllipseRaysMeetTheEllipseWhereThePointsAim) {
     // In a 200 x 100 box a point on the 45-degree diagonal of the box is 45 degrees round the
     // ellipse, not atan(1/2).
-    const SX_QtArc arc = MapArc({0, 0, 200, 100}, {200, 0}, {200, 0});
+    const SX_ArcAngles arc = MapArc({0, 0, 200, 100}, {200, 0}, {200, 0});
     EXPECT_EQ(arc.startAngle16, 45 * 16);
-    EXPECT_EQ(arc.rect, QRectF(0, 0, 199.5, 99.5));
+    EXPECT_EQ(arc.left, 0);
+    EXPECT_EQ(arc.top, 0);
+    EXPECT_EQ(arc.width, 199.5);
+    EXPECT_EQ(arc.height, 99.5);
 }
 
 } // namespace

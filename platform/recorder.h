@@ -1,12 +1,12 @@
 #pragma once
 // SX_Recorder: a draw target that records what is drawn on it (a picture being defined) and
-// replays it onto any target at an offset. Text in a recording is two-colour, so that white
-// around the glyphs stays white and becomes transparent in the frame made from it.
+// replays it onto any target of the same back end at an offset. Text in a recording is
+// two-colour, so that white around the glyphs stays white and becomes transparent in the frame
+// made from it. The back end makes recorders (NewRecorder).
 
 #include "platform/drawtarget.h"
 
-#include <QPicture>
-
+#include <memory>
 #include <optional>
 
 // A box of pixels whose right and bottom are the last column and row inside it.
@@ -22,18 +22,14 @@ struct SX_InkBox {
 
 class SX_Recorder : public SX_DrawTarget {
 public:
-    // An empty recording, open for drawing.
-    SX_Recorder();
-    ~SX_Recorder() override;
-
     // Closes the recording; drawing afterwards is an internal error. The queries below close it.
-    void Finish();
+    virtual void Finish() = 0;
     // The inclusive box of every pixel the recording paints, in any colour white included;
     // nothing when it paints no pixel.
-    std::optional<SX_InkBox> InkBounds();
+    virtual std::optional<SX_InkBox> InkBounds() = 0;
     // Draws the recording onto [target], every point moved by [offset].
-    void ReplayOnto(SX_DrawTarget& target, SX_Point offset);
-
-private:
-    QPicture m_picture;
+    virtual void ReplayOnto(SX_DrawTarget& target, SX_Point offset) = 0;
 };
+
+// An empty recording, open for drawing (defined by the back end).
+std::unique_ptr<SX_Recorder> NewRecorder();

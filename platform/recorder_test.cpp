@@ -1,7 +1,7 @@
 #include "platform/recorder.h"
 
+#include "platform/desktop/test_util.h"
 #include "platform/surface.h"
-#include "platform/test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ using Drawing = std::function<void(SX_DrawTarget&, SX_Point)>;
 // recordings.
 std::optional<SX_InkBox> DirectInk(const Drawing& draw, SX_Rgb background) {
     const SX_Point at{50, 50};
-    SX_Surface s({400, 300}, background);
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({400, 300}, background);
+    SX_Surface& s = *sOwner;
     draw(s, at);
     const auto rect = InkRect(s.image(), background);
     if (!rect) return std::nullopt;
@@ -28,7 +29,8 @@ std::optional<SX_InkBox> DirectInk(const Drawing& draw, SX_Rgb background) {
 }
 
 std::optional<SX_InkBox> RecordedInk(const Drawing& draw) {
-    SX_Recorder recorder;
+    const std::unique_ptr<SX_Recorder> recorderOwner = NewRecorder();
+    SX_Recorder& recorder = *recorderOwner;
     draw(recorder, {0, 0});
     return recorder.InkBounds();
 }
@@ -120,7 +122,8 @@ TEST(Recorder, InkBoundsIncludeTextAndWideStrokes) {
 }
 
 TEST(Recorder, InkFarApartIsFoundAcrossScratchTiles) {
-    SX_Recorder recorder;
+    const std::unique_ptr<SX_Recorder> recorderOwner = NewRecorder();
+    SX_Recorder& recorder = *recorderOwner;
     recorder.FillRect({-1500, -700, -1499, -699}, kRed);
     recorder.FillRect({2100, 1300, 2102, 1301}, kRed);
     EXPECT_EQ(recorder.InkBounds(), (SX_InkBox{-1500, -700, 2101, 1300}));
@@ -156,9 +159,13 @@ void DrawMixture(SX_DrawTarget& t, SX_Point o) {
 TEST(Recorder, ReplayAtAnOffsetMatchesDrawingThere) {
     // Patterns follow the recording's origin, so offsets that are whole pattern cells keep them aligned.
     for (SX_Point offset : {SX_Point{0, 0}, SX_Point{40, 24}, SX_Point{-16, 8}}) {
-        SX_Surface direct({200, 160}), replayed({200, 160});
+        const std::unique_ptr<SX_Surface> directOwner = NewSurface({200, 160});
+        SX_Surface& direct = *directOwner;
+        const std::unique_ptr<SX_Surface> replayedOwner = NewSurface({200, 160});
+        SX_Surface& replayed = *replayedOwner;
         DrawMixture(direct, offset);
-        SX_Recorder recorder;
+        const std::unique_ptr<SX_Recorder> recorderOwner = NewRecorder();
+        SX_Recorder& recorder = *recorderOwner;
         DrawMixture(recorder, {0, 0});
         recorder.ReplayOnto(replayed, offset);
         ASSERT_EQ(direct.image(), replayed.image()) << offset.x << "," << offset.y;
@@ -166,29 +173,35 @@ TEST(Recorder, ReplayAtAnOffsetMatchesDrawingThere) {
 }
 
 TEST(Recorder, RecordedTextIsTwoColourAndMovesWholeWithTheOffset) {
-    SX_Recorder recorder;
+    const std::unique_ptr<SX_Recorder> recorderOwner = NewRecorder();
+    SX_Recorder& recorder = *recorderOwner;
     recorder.SetTextColour(kRed);
     recorder.SetFont({.face = "Liberation Sans", .tenthsOfPoints = 140, .italic = true});
     recorder.TextOut({4, 3}, "Quite smooth?");
     recorder.SetFont({.face = "Liberation Serif", .tenthsOfPoints = 110, .bold = true, .escapement = 300});
     recorder.TextOut({20, 60}, "turned");
-    SX_Surface at0({220, 100}), at({220, 100});
+    const std::unique_ptr<SX_Surface> at0Owner = NewSurface({220, 100});
+    SX_Surface& at0 = *at0Owner;
+    const std::unique_ptr<SX_Surface> atOwner = NewSurface({220, 100});
+    SX_Surface& at = *atOwner;
     recorder.ReplayOnto(at0, {0, 0});
     recorder.ReplayOnto(at, {13, 7});
-    std::set<QRgb> colours;
+    std::set<std::uint32_t> colours;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 220; ++x) {
             colours.insert(at0.image().pixel(x, y));
             if (x < 13 || y < 7) continue;
             ASSERT_EQ(at.image().pixel(x, y), at0.image().pixel(x - 13, y - 7)) << x << "," << y;
         }
-    EXPECT_EQ(colours, (std::set<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0)}));
+    EXPECT_EQ(colours,
+              (std::set<std::uint32_t>{SX_Image::WordOf({255, 255, 255}), SX_Image::WordOf({255, 0, 0})}));
 }
 
 TEST(Recorder, RecordedTextKeepsWholePixelAdvances) {
     // Twenty characters of 8 pixels; with the font's fractional advance of 8.39 they would end
     // near 168.
-    SX_Recorder recorder;
+    const std::unique_ptr<SX_Recorder> recorderOwner = NewRecorder();
+    SX_Recorder& recorder = *recorderOwner;
     recorder.SetFont({.face = "Liberation Mono"});
     recorder.TextOut({0, 0}, std::string(20, 'W'));
     const int extent = recorder.TextExtent(std::string(20, 'W')).width;
@@ -200,9 +213,11 @@ TEST(Recorder, RecordedTextKeepsWholePixelAdvances) {
 }
 
 TEST(Recorder, ReplaysMoreThanOnce) {
-    SX_Recorder recorder;
+    const std::unique_ptr<SX_Recorder> recorderOwner = NewRecorder();
+    SX_Recorder& recorder = *recorderOwner;
     recorder.FillRect({0, 0, 3, 3}, kRed);
-    SX_Surface s({20, 20});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({20, 20});
+    SX_Surface& s = *sOwner;
     recorder.ReplayOnto(s, {1, 1});
     recorder.ReplayOnto(s, {10, 10});
     EXPECT_EQ(PixelsNot(s.image(), kRgbWhite).size(), 18u);

@@ -1,11 +1,9 @@
 #pragma once
 // SX_Settings: the values the application keeps for the user between sessions, by section
 // and key. The real store is the per-user profile of organisation "Brightloom", application
-// "SX"; tests point the same implementation at an INI file of their own.
+// "SX" (the back end keeps it); tests point the same implementation at an INI file of their own.
 
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,23 +17,4 @@ public:
     // The integer under [section]/[key], or [fallback] when none is saved or it is no integer.
     virtual int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) = 0;
     virtual void SetInt(std::string_view section, std::string_view key, int32_t value) = 0;
-};
-
-// Settings kept by QSettings. Each call works through a QSettings object of its own, which
-// is the way Qt allows several threads to use the same settings; a change is written out
-// before the call returns.
-class SX_QtSettings final : public SX_Settings {
-public:
-    // The user's profile.
-    SX_QtSettings() = default;
-    // An INI file at [file] (tests).
-    explicit SX_QtSettings(std::filesystem::path file) : m_file(std::move(file)) {}
-
-    std::string GetString(std::string_view section, std::string_view key, std::string_view fallback) override;
-    void SetString(std::string_view section, std::string_view key, std::string_view value) override;
-    int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) override;
-    void SetInt(std::string_view section, std::string_view key, int32_t value) override;
-
-private:
-    std::optional<std::filesystem::path> m_file;
 };

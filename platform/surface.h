@@ -1,34 +1,36 @@
 #pragma once
-// SX_Surface: a draw target on a colour image (RGB32, 96 dpi), such as the window's picture, the
-// canvas and the work surfaces. The image is either its own or an SX_SharedImage that the GUI
-// thread shows.
+// SX_Surface: a draw target on a colour image (opaque, 96 dpi), such as the window's picture,
+// the canvas and the work surfaces. The image is either its own or an SX_SharedImage that the
+// GUI thread shows. The back end makes surfaces (NewSurface) and draws on them.
 
 #include "platform/drawtarget.h"
+#include "platform/image.h"
 
-#include <QImage>
+#include <memory>
 
 class SX_SharedImage;
 
-// A new RGB32 image of [size] filled with [fill], pinned to 96 dpi like every surface, so text
-// and recordings measure alike on all of them.
-QImage NewSurfaceImage(SX_Size size, SX_Rgb fill);
-
 class SX_Surface : public SX_DrawTarget {
 public:
-    // A surface with its own image of [size] filled with [fill].
-    explicit SX_Surface(SX_Size size, SX_Rgb fill = kRgbWhite);
-    // A surface that draws into [shared], which must outlive it; each primitive holds its lock.
-    explicit SX_Surface(SX_SharedImage& shared);
-    ~SX_Surface() override;
-
-    // The pixels; read them on the drawing thread only (the GUI thread reads a shared image).
-    const QImage& image() const { return *m_image; }
+    // The pixels as drawn so far; read them on the drawing thread only (the GUI thread reads a
+    // shared image). A copy keeps the pixels of its moment: the next primitive draws on pixels
+    // of the surface's own.
+    const SX_Image& image() const { return *m_image; }
     // The size of the image.
-    SX_Size size() const { return {m_image->width(), m_image->height()}; }
+    SX_Size size() const { return m_image->size(); }
     // The colour of pixel [p], which must lie inside the image.
-    SX_Rgb PixelAt(SX_Point p) const;
+    SX_Rgb PixelAt(SX_Point p) const { return m_image->rgbAt(p); }
+
+protected:
+    // A surface that draws on [pixels], which outlive it.
+    explicit SX_Surface(SX_Image& pixels) : m_image(&pixels) {}
 
 private:
-    QImage m_own;
-    QImage* m_image;
+    SX_Image* m_image;
 };
+
+// A surface with its own white image of [size] filled with [fill] (defined by the back end).
+std::unique_ptr<SX_Surface> NewSurface(SX_Size size, SX_Rgb fill = kRgbWhite);
+// A surface that draws into [shared], which must outlive it; each primitive holds its lock
+// (defined by the back end).
+std::unique_ptr<SX_Surface> NewSurface(SX_SharedImage& shared);

@@ -4,6 +4,7 @@
 #include "engine/inkrecord.h"
 #include "engine/inkreplay.h"
 #include "platform/clock.h"
+#include "platform/desktop/qtimage.h"
 #include "platform/sharedimage.h"
 
 #include <algorithm>
@@ -85,22 +86,24 @@ private:
 SX_AnimationExport::SX_AnimationExport(SX_RunThread& thread, const SX_AnimationSettings& settings)
     : m_thread(thread), m_settings(settings) {}
 
-QSize SX_AnimationExport::FrameSize(SX_Size client, double scale) {
-    return QSize(std::max(1, int(std::lround(client.width * scale))),
-                 std::max(1, int(std::lround(client.height * scale))));
+SX_Size SX_AnimationExport::FrameSize(SX_Size client, double scale) {
+    return {std::max(1, int(std::lround(client.width * scale))),
+            std::max(1, int(std::lround(client.height * scale)))};
 }
 
 SX_AnimationResult SX_AnimationExport::Export(SX_Program& program, SX_RunHost& host, SX_Size client,
                                               const fs::path& file, const Progress& progress) {
     const SX_AnimationSettings& s = m_settings;
-    const QSize frameSize = FrameSize(client, s.scale);
+    const SX_Size frameSize = FrameSize(client, s.scale);
     const int64_t limitMs = std::max<int64_t>(1, std::llround(s.maxSeconds * 1000));
     const bool replay = s.primitivesPerSecond > 0;
     auto frameMs = [fps = int64_t(s.fps)](int64_t k) { return (k * 1000 + fps / 2) / fps; };
-    auto scaled = [&](const QImage& image) {
-        if (image.size() == frameSize) return image.convertToFormat(QImage::Format_RGB32);
+    auto scaled = [&](const SX_Image& image) {
+        if (image.size() == frameSize) return image.ConvertedTo(SX_Image::Format::Opaque);
         const auto mode = s.scale < 1 ? Qt::SmoothTransformation : Qt::FastTransformation;
-        return image.scaled(frameSize, Qt::IgnoreAspectRatio, mode).convertToFormat(QImage::Format_RGB32);
+        return ImageFromQImage(QImageOver(image)
+                                   .scaled(frameSize.width, frameSize.height, Qt::IgnoreAspectRatio, mode)
+                                   .convertToFormat(QImage::Format_RGB32));
     };
 
     SX_AnimationWriter writer(s.format, frameSize, s.loop);
@@ -117,7 +120,7 @@ SX_AnimationResult SX_AnimationExport::Export(SX_Program& program, SX_RunHost& h
             }
             // An unchanged window makes the frame before last longer.
             if (t >= from && (images.window().TakeDirty() || nextFrame == 0))
-                images.window().Read([&](const QImage& window) { writer.Add(scaled(window), t); });
+                images.window().Read([&](const SX_Image& window) { writer.Add(scaled(window), t); });
         }
     });
 
@@ -160,7 +163,7 @@ SX_AnimationResult SX_AnimationExport::Export(SX_Program& program, SX_RunHost& h
     }
 
     int64_t endMs = limitMs;
-    const QImage finished = scaled(images.canvas().Snapshot());
+    const SX_Image finished = scaled(images.canvas().Snapshot());
     if (replay) {
         // The drawing as the timeline plays it: a frame shows as many primitives as the speed
         // has drawn by its time.

@@ -66,7 +66,7 @@ public:
                               const std::filesystem::path& file, const Progress& progress = {});
 
     // The size of the frames for a window of [client] size.
-    static QSize FrameSize(SX_Size client, double scale);
+    static SX_Size FrameSize(SX_Size client, double scale);
 
 private:
     SX_RunThread& m_thread;

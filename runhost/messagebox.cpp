@@ -3,8 +3,8 @@
 #include "runhost/messagebox.h"
 
 #include "core/messages.h"
-#include "platform/textcodec.h"
-#include "platform/threadcall.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/threadcall.h"
 
 #include <QApplication>
 #include <QMessageBox>

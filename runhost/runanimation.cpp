@@ -72,12 +72,11 @@ SX_AnimationDialog::SX_AnimationDialog(SX_Size window, SX_AnimationFormat format
             [this](int index) { m_speed->setEnabled(index == kPaceDrawing); });
     m_size = new QComboBox(this);
     for (double scale : kScaleChoices) {
-        const QSize frame = SX_AnimationExport::FrameSize(window, scale);
+        const SX_Size frame = SX_AnimationExport::FrameSize(window, scale);
         const QString name = scale == 1  ? QStringLiteral("The window's")
                              : scale < 1 ? QStringLiteral("Half")
                                          : QStringLiteral("Twice");
-        m_size->addItem(QStringLiteral("%1, %2 x %3").arg(name).arg(frame.width()).arg(frame.height()),
-                        scale);
+        m_size->addItem(QStringLiteral("%1, %2 x %3").arg(name).arg(frame.width).arg(frame.height), scale);
     }
     form->addRow(QStringLiteral("Si&ze:"), m_size);
     m_loop = new QCheckBox(QStringLiteral("&Loop (else play once)"), this);

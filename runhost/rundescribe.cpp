@@ -3,7 +3,7 @@
 #include "runhost/rundescribe.h"
 
 #include "engine/inkdescribe.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 #include "runhost/runink.h"
 #include "runhost/runview.h"
 

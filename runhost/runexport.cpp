@@ -2,7 +2,8 @@
 
 #include "runhost/runexport.h"
 
-#include "platform/drawingfile.h"
+#include "platform/desktop/drawingfile.h"
+#include "platform/desktop/qtimage.h"
 #include "platform/drawtarget.h"
 #include "platform/sharedimage.h"
 #include "runhost/runview.h"
@@ -90,7 +91,7 @@ bool ExportDrawingTo(SX_RunView& view, const QString& path, SX_Size size, std::f
     if (!canvas || !format || view.RunInProgress()) return false;
     if (*format != SX_DrawingFormat::Png || scale < 1) scale = 1;
     if (*format == SX_DrawingFormat::Png && size == canvas->size() && scale == 1) {
-        finished(canvas->Snapshot().save(path, "PNG"));
+        finished(ToQImage(canvas->Snapshot()).save(path, "PNG"));
         return true;
     }
     if (view.usedInteraction() || size.width < 1 || size.height < 1 || size.width * scale > kMaxSide ||
@@ -144,5 +145,5 @@ void ExportDrawing(SX_RunView& view) {
 
 void CopyDrawing(const SX_RunView& view) {
     if (const SX_SharedImage* canvas = view.canvas(); canvas && view.CanvasShown())
-        QApplication::clipboard()->setImage(canvas->Snapshot());
+        QApplication::clipboard()->setImage(ToQImage(canvas->Snapshot()));
 }

@@ -6,7 +6,9 @@
 #include "engine/inkreplay.h"
 #include "engine/runhost_iface.h"
 #include "lang/program.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/qtimage.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/theme.h"
 #include "runhost/rundoc.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"
@@ -32,6 +34,8 @@ namespace {
 // Primitives a second at the speeds offered besides the drawing's own (the default).
 constexpr int kSpeeds[] = {10, 100, 1000, 10000};
 constexpr int kTickMs = 40;
+// A timeline button's standard image.
+constexpr const char* kIconProperty = "standardIcon";
 // The default speed plays a whole drawing in about this long, within these bounds.
 constexpr double kWholeDrawingSeconds = 5;
 constexpr int kLeastDefaultSpeed = 10;
@@ -59,7 +63,8 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(4, 2, 4, 2);
     auto button = [&](QStyle::StandardPixmap icon, const QString& tip, const char* name) {
         auto* b = new QToolButton(this);
-        b->setIcon(style()->standardIcon(icon));
+        b->setProperty(kIconProperty, int(icon));
+        ShowIcon(b);
         b->setToolTip(tip);
         b->setAccessibleName(tip);
         b->setObjectName(QLatin1String(name));
@@ -91,6 +96,10 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("timelineLabel"));
     row->addWidget(m_label);
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, [this] {
+        for (QToolButton* b : {m_start, m_back, m_playButton, m_forward, m_end})
+            ShowIcon(b);
+    });
     m_play.setInterval(kTickMs);
     connect(&m_play, &QTimer::timeout, this, &SX_InkTimeline::Tick);
     connect(m_start, &QToolButton::clicked, this, [this] { setPosition(m_first); });
@@ -104,6 +113,12 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
         if (playing() && !m_ticking) StartPlayClock();
         emit positionChanged(m_first + size_t(value));
     });
+}
+
+void SX_InkTimeline::ShowIcon(QToolButton* button) {
+    const auto icon = QStyle::StandardPixmap(button->property(kIconProperty).toInt());
+    button->setIcon(
+        SX_Theme::Current().IconOnGround(style()->standardIcon(icon), button->iconSize().width()));
 }
 
 int SX_InkTimeline::DefaultSpeed(size_t primitives) {
@@ -143,7 +158,8 @@ void SX_InkTimeline::setPlaying(bool playing) {
         m_play.start();
     } else
         m_play.stop();
-    m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_playButton->setProperty(kIconProperty, int(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    ShowIcon(m_playButton);
     m_playButton->setToolTip(playing ? tr("Pause") : tr("Play"));
     m_playButton->setAccessibleName(m_playButton->toolTip());
 }
@@ -333,7 +349,7 @@ void SX_RunInk::ShowPosition(size_t position) {
     // Asked before the thread is done: this position is drawn from the start here.
     if (!m_replay) m_replay = std::make_unique<SX_InkReplay>(m_record);
     m_replaying = position < m_record.total();
-    if (m_replaying) m_replayImage = m_replay->At(position).copy();
+    if (m_replaying) m_replayImage = ToQImage(m_replay->At(position));
     m_current.reset();
     if (position > m_record.coarse()) {
         m_current = position - 1;

@@ -58,6 +58,8 @@ signals:
     void positionChanged(size_t position);
 
 private:
+    // Shows [button]'s standard image on the theme's ground.
+    void ShowIcon(QToolButton* button);
     void Step(long long by);
     void Tick();
     void StartPlayClock();

@@ -5,7 +5,8 @@
 
 #include "core/messages.h"
 #include "core/numtext.h"
-#include "platform/drawtarget.h"
+#include "platform/desktop/qtdrawtarget.h"
+#include "platform/desktop/qtimage.h"
 #include "platform/sharedimage.h"
 #include "runhost/runview.h"
 
@@ -215,14 +216,14 @@ bool PrintCanvas(SX_RunView& view, QPrinter& printer, SX_PrintScale scale, bool 
     const SX_PrintMetrics m = MeasurePrint(printer, view);
     SX_Rect rect = PrintScreenRect(m, char(scale));
     if (onPage) rect = KeepOnPage(m, rect);
-    canvas->Read([&](const QImage& image) { PaintPrintScreen(painter, image, rect); });
+    canvas->Read([&](const SX_Image& image) { PaintPrintScreen(painter, QImageOver(image), rect); });
     return painter.end();
 }
 
 bool RerunOnPrinter(SX_RunView& view, QPrinter& printer) {
     // The page belongs to the run until it ends; then the target goes and the job is finished.
     auto page = std::make_shared<std::unique_ptr<SX_DrawTarget>>(
-        std::make_unique<SX_DrawTarget>(printer, SX_LineRendering::Strokes));
+        std::make_unique<SX_QtDrawTarget>(printer, SX_LineRendering::Strokes));
     const SX_Rect rect{0, 0, printer.width(), printer.height()};
     return view.StartSurfaceRun(**page, rect, [page](RunOutcome) { page->reset(); });
 }

@@ -4,9 +4,11 @@
 
 #include "core/aarray.h"
 #include "core/messages.h"
-#include "platform/postqueue.h"
+#include "platform/desktop/postqueue.h"
+#include "platform/desktop/qtimage.h"
+#include "platform/desktop/textcodec.h"
+#include "platform/desktop/theme.h"
 #include "platform/sharedimage.h"
-#include "platform/textcodec.h"
 #include "runhost/guihost.h"
 #include "runhost/messagebox.h"
 #include "runhost/runanimation.h"
@@ -48,11 +50,6 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
 constexpr int kFrameMs = 16;
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
-// The margin around a drawing smaller than the window: the hatch over its ground, which is
-// also what a window grown beyond its drawing shows until the new run draws.
-const QColor kMarginColour(100, 100, 200);
-const QColor kMarginGround(255, 255, 255);
-
 // The scales Zoom In and Zoom Out step through.
 constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 // Scales closer than this count as the same step.
@@ -76,6 +73,7 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
                                          : QStringLiteral("drawingScrollY"));
         connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
     }
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, qOverload<>(&QWidget::update));
     m_frameTimer.setInterval(kFrameMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &SX_RunView::OnFrameTimer);
     m_surfaceTimer.setInterval(kFrameMs);
@@ -490,9 +488,14 @@ void SX_RunView::paintEvent(QPaintEvent*) {
         const QRect place = DrawingPlace(image.size());
         const bool shortOfArea = !place.contains(QRect(QPoint(), drawingArea()));
         if (shortOfArea || m_reservedBottom > 0) {
-            // The ground first: the hatch leaves gaps, and nothing shown before may stay in them.
-            painter.fillRect(rect(), kMarginGround);
-            if (margin) painter.fillRect(rect(), QBrush(kMarginColour, Qt::DiagCrossPattern));
+            // The margin, in the theme's colours: the ground first, as the hatch leaves gaps and
+            // nothing shown before may stay in them. A window grown beyond its drawing shows the
+            // ground alone until the new run draws.
+            const SX_Theme& theme = SX_Theme::Current();
+            painter.fillRect(rect(), theme.colour(SX_ThemeRole::MarginGround));
+            if (margin)
+                painter.fillRect(rect(),
+                                 QBrush(theme.colour(SX_ThemeRole::MarginHatch), Qt::DiagCrossPattern));
             grown = !margin && shortOfArea;
         }
         if (place.size() == image.size()) {
@@ -507,7 +510,7 @@ void SX_RunView::paintEvent(QPaintEvent*) {
     if (replay)
         paintImage(*replay);
     else
-        shown->Read(paintImage);
+        shown->Read([&](const SX_Image& image) { paintImage(QImageOver(image)); });
     // Grown beyond the drawing other than by dragging (maximised): the program runs again at
     // the new size.
     if (grown && !RunInProgress()) RunAtNewSizeLater();

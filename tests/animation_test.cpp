@@ -2,6 +2,7 @@
 // giflib's reader and libwebp's demuxer.
 
 #include "docs/animation_read.h"
+#include "platform/desktop/qtimage.h"
 #include "tests/run_command.h"
 
 #include <QImage>
@@ -77,7 +78,7 @@ struct Length {
     const char* options;
     int frames;
     int delayMs; // of each frame
-    QSize size;
+    SX_Size size;
 };
 
 class AnimationLength : public AnimationExport, public testing::WithParamInterface<Length> {};
@@ -120,9 +121,9 @@ TEST_F(AnimationExport, PicturePenAtSpeed100HasMoved100PixelsAtOneSecond) {
                 Export(name, "--fps " + std::to_string(fps) + " --max-seconds 2", program);
             ASSERT_TRUE(read);
             ASSERT_GT(int(read->frames.size()), fps);
-            const int start = RedLeft(read->frames[0].image);
+            const int start = RedLeft(ToQImage(read->frames[0].image));
             ASSERT_GE(start, 0);
-            EXPECT_NEAR(RedLeft(read->frames[fps].image) - start, 100, 1);
+            EXPECT_NEAR(RedLeft(ToQImage(read->frames[fps].image)) - start, 100, 1);
         }
     }
 }
@@ -145,7 +146,7 @@ TEST_P(AnimationEnd, LastFrameIsThePngOfTheSameRun) {
         ASSERT_FALSE(read->frames.empty());
         const QImage expected =
             QImage(QString::fromStdString(png.string())).convertToFormat(QImage::Format_RGB32);
-        const QImage& last = read->frames.back().image;
+        const QImage last = ToQImage(read->frames.back().image);
         ASSERT_EQ(last.size(), expected.size());
         // A GIF holds 256 colours a frame: a drawing with more comes back quantised.
         int worst = 0;
@@ -204,7 +205,7 @@ TEST_P(AnimationPace, OneMoreSideEveryInterval) {
     std::vector<int> firstShown(5, -1); // time at which n sides show first
     int t = 0;
     for (const SX_ReadFrame& frame : read->frames) {
-        const int n = sidesAt(frame.image);
+        const int n = sidesAt(ToQImage(frame.image));
         if (firstShown[n] < 0) firstShown[n] = t;
         t += frame.delayMs;
     }
@@ -264,7 +265,7 @@ TEST_F(AnimationExport, TimeoutEndsTheAnimationWhereTheRunStopped) {
     std::optional<SX_ReadAnimation> read = ReadAnimationFile(file);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->frames.size(), 1u);
-    const QImage& drawn = read->frames[0].image;
+    const QImage drawn = ToQImage(read->frames[0].image);
     int inked = 0;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)

@@ -2,7 +2,7 @@
 // surface; the file must load, and drawn back at the same size it must match the PNG of the
 // same program to within antialiasing.
 
-#include "platform/test_util.h"
+#include "platform/desktop/test_util.h"
 
 #include <QDir>
 #include <QFile>

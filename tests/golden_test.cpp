@@ -7,6 +7,7 @@
 // golden-actual/ next to the test binaries.
 
 #include "engine/test_support.h"
+#include "platform/desktop/qtimage.h"
 #include "platform/sharedimage.h"
 
 #include <QImage>
@@ -90,7 +91,7 @@ TEST_P(Golden, CanvasMatches) {
     session.clientSize = program.size;
     const std::string report = session.Run(program.text);
     EXPECT_EQ(report.substr(0, report.find('\n') + 1), "outcome: finished\n") << report;
-    const QImage actual = session.images->canvas().Snapshot();
+    const QImage actual = ToQImage(session.images->canvas().Snapshot());
     const fs::path png = GoldenDir() / (GetParam() + ".png");
     if (qEnvironmentVariableIsSet("SX_UPDATE_GOLDEN")) {
         ASSERT_TRUE(actual.save(PathText(png), "PNG")) << png;

@@ -9,7 +9,7 @@
 #include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/clock.h"
-#include "platform/soundplayer.h"
+#include "platform/desktop/soundplayer.h"
 #include "runhost/runthread.h"
 #include "tests/audio_capture.h"
 

@@ -17,7 +17,7 @@
 #include "editor/editview.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 #include <QApplication>
 #include <QFile>

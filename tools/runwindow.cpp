@@ -1,6 +1,7 @@
 #include "tools/runwindow.h"
 
 #include "engine/canvas.h"
+#include "platform/desktop/qtimage.h"
 #include "platform/sharedimage.h"
 #include "runhost/runthread.h"
 
@@ -17,5 +18,5 @@ void SX_HeadlessWindow::Bind(SX_RunRequest& request) {
 }
 
 bool SX_HeadlessWindow::SavePng(const std::filesystem::path& file) const {
-    return m_images->canvas().SavePng(file);
+    return ::SavePng(m_images->canvas().Snapshot(), file);
 }

@@ -1,6 +1,6 @@
-#include "platform/settings.h"
+#include "platform/desktop/qtsettings.h"
 
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 #include <QSettings>
 

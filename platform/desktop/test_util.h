@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the platform tests.
 
+#include "platform/desktop/qtimage.h"
 #include "platform/drawtypes.h"
 
 #include <QImage>
@@ -61,4 +62,12 @@ inline double AntialiasedMismatch(const QImage& expected, const QImage& actual, 
             missed += differs;
         }
     return double(missed) / (double(expected.width()) * expected.height());
+}
+
+// The same for the seam's images.
+inline std::set<std::pair<int, int>> PixelsNot(const SX_Image& image, SX_Rgb background) {
+    return PixelsNot(QImageOver(image), background);
+}
+inline std::optional<SX_Rect> InkRect(const SX_Image& image, SX_Rgb background) {
+    return InkRect(QImageOver(image), background);
 }

@@ -1,4 +1,4 @@
-#include "platform/settings.h"
+#include "platform/desktop/qtsettings.h"
 
 #include <QTemporaryDir>
 

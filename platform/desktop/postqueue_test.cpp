@@ -1,5 +1,5 @@
-#include "platform/postqueue.h"
-#include "platform/threadcall.h"
+#include "platform/desktop/postqueue.h"
+#include "platform/desktop/threadcall.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "platform/datapaths.h"
+#include "platform/desktop/datapaths.h"
 
 #include <QDir>
 #include <QFile>

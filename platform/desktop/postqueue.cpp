@@ -1,4 +1,4 @@
-#include "platform/postqueue.h"
+#include "platform/desktop/postqueue.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -8,7 +8,7 @@
 // both sides of each crossing: what the caller wrote before the call is seen by the work, and
 // what the work wrote is seen by the caller once the call returns.
 
-#include "platform/postqueue.h"
+#include "platform/desktop/postqueue.h"
 
 #include <QThread>
 

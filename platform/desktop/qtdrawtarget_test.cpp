@@ -1,9 +1,10 @@
-#include "platform/drawtarget.h"
+#include "platform/desktop/qtdrawtarget.h"
+#include "platform/desktop/qtraster.h"
 
+#include "platform/desktop/test_util.h"
 #include "platform/mask.h"
 #include "platform/raster.h"
 #include "platform/surface.h"
-#include "platform/test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ std::set<QRgb> ColoursOf(const QImage& image) {
 }
 
 std::set<std::pair<int, int>> FullCircle(SX_Rect box) {
-    SX_Surface s({box.right + 10, box.bottom + 10});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({box.right + 10, box.bottom + 10});
+    SX_Surface& s = *sOwner;
     s.Arc(box, {box.right, box.top}, {box.right, box.top});
     return PixelsNot(s.image(), kRgbWhite);
 }
@@ -53,20 +55,22 @@ TEST(Lines, OnePixelLinesPaintExactlyTheWalkedPixels) {
     for (int i = -12; i <= 12; ++i)
         ends.insert(ends.end(), {{28 + 12 + i, 28}, {28 + 12 + i, 52}, {28, 40 + i}, {52, 40 + i}});
     for (SX_Point to : ends) {
-        SX_Surface s({80, 80});
+        const std::unique_ptr<SX_Surface> sOwner = NewSurface({80, 80});
+        SX_Surface& s = *sOwner;
         s.SetLinePen({.width = 1, .colour = kRed});
         s.MoveTo(from);
         s.LineTo(to);
         std::vector<QPoint> walk;
         WalkLine(from, to, walk);
         ASSERT_EQ(PixelsNot(s.image(), kRgbWhite), AsSet(walk)) << "to " << to.x << "," << to.y;
-        EXPECT_EQ(ColoursOf(s.image()), (std::set<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0)}));
+        EXPECT_EQ(ColoursOf(QImageOver(s.image())), (std::set<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0)}));
         EXPECT_EQ(s.position(), to);
     }
 }
 
 TEST(Lines, ConsecutiveLinesJoinWithoutGapOrOverlap) {
-    SX_Surface s({40, 40});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({40, 40});
+    SX_Surface& s = *sOwner;
     s.MoveTo({5, 5});
     s.LineTo({20, 5});
     s.LineTo({20, 20});
@@ -77,7 +81,8 @@ TEST(Lines, ConsecutiveLinesJoinWithoutGapOrOverlap) {
 
 TEST(Lines, PatternedOnePixelLinesTakeTheSurfaceGrid) {
     for (auto mode : {SX_BackgroundMode::Opaque, SX_BackgroundMode::Transparent}) {
-        SX_Surface s({64, 64}, kGrey);
+        const std::unique_ptr<SX_Surface> sOwner = NewSurface({64, 64}, kGrey);
+        SX_Surface& s = *sOwner;
         s.SetLinePen({.width = 1, .colour = kRed, .pattern = kLopsided});
         s.SetTextColour(kBlue);
         s.SetBackgroundColour(kYellow);
@@ -104,7 +109,8 @@ TEST(Lines, PatternedOnePixelLinesTakeTheSurfaceGrid) {
 
 TEST(Lines, PatternedWideLinesAndArcsTakeTheSurfaceGrid) {
     for (auto mode : {SX_BackgroundMode::Opaque, SX_BackgroundMode::Transparent}) {
-        SX_Surface s({80, 80}, kGrey);
+        const std::unique_ptr<SX_Surface> sOwner = NewSurface({80, 80}, kGrey);
+        SX_Surface& s = *sOwner;
         s.SetLinePen({.width = 6, .colour = kRed, .pattern = kLopsided});
         s.SetTextColour(kBlue);
         s.SetBackgroundColour(kYellow);
@@ -127,7 +133,8 @@ TEST(Lines, PatternedWideLinesAndArcsTakeTheSurfaceGrid) {
 }
 
 TEST(Lines, WideLinesAreCentredWithRoundCaps) {
-    SX_Surface s({60, 60});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({60, 60});
+    SX_Surface& s = *sOwner;
     s.SetLinePen({.width = 5, .colour = kRed});
     s.MoveTo({20, 30});
     s.LineTo({40, 30});
@@ -143,12 +150,13 @@ TEST(Lines, WideLinesAreCentredWithRoundCaps) {
     EXPECT_FALSE(on(43, 30));
     EXPECT_FALSE(on(18, 28));
     EXPECT_FALSE(on(42, 32));
-    EXPECT_EQ(ColoursOf(s.image()).size(), 2u) << "aliased";
+    EXPECT_EQ(ColoursOf(QImageOver(s.image())).size(), 2u) << "aliased";
 }
 
 TEST(Lines, WideLinesMeetTheOnePixelLineAtTheirCentre) {
     for (int width : {3, 5, 7}) {
-        SX_Surface s({80, 80});
+        const std::unique_ptr<SX_Surface> sOwner = NewSurface({80, 80});
+        SX_Surface& s = *sOwner;
         s.SetLinePen({.width = width, .colour = kRed});
         s.MoveTo({20, 10});
         s.LineTo({20, 70});
@@ -257,7 +265,7 @@ TEST(Lines, EveryLineLeavesThePixelsThePainterLeft) {
                     QImage got = want.copy();
                     PaintLineThroughQPainter(want, pen, mode, segment.from, segment.to);
                     {
-                        SX_DrawTarget target(got);
+                        SX_QtDrawTarget target(got);
                         target.SetLinePen(pen);
                         target.SetTextColour(kBlue);
                         target.SetBackgroundColour(kYellow);
@@ -277,7 +285,8 @@ TEST(Arcs, DrawnExtentIsLeftToRightMinusOne) {
     for (int w = 3; w <= 80; ++w) {
         for (int h : {w, w / 2 + 3}) {
             const SX_Rect box{5, 7, 5 + w, 7 + h};
-            SX_Surface s({100, 100});
+            const std::unique_ptr<SX_Surface> sOwner = NewSurface({100, 100});
+            SX_Surface& s = *sOwner;
             s.Arc(box, {0, 0}, {0, 0});
             ASSERT_EQ(InkRect(s.image(), kRgbWhite), (SX_Rect{5, 7, 5 + w, 7 + h})) << w << " x " << h;
         }
@@ -287,7 +296,10 @@ TEST(Arcs, DrawnExtentIsLeftToRightMinusOne) {
 TEST(Arcs, QuarterAndRestMakeTheWholeCircle) {
     const SX_Rect box{10, 10, 50, 50};
     const auto circle = FullCircle(box);
-    SX_Surface quarter({60, 60}), rest({60, 60});
+    const std::unique_ptr<SX_Surface> quarterOwner = NewSurface({60, 60});
+    SX_Surface& quarter = *quarterOwner;
+    const std::unique_ptr<SX_Surface> restOwner = NewSurface({60, 60});
+    SX_Surface& rest = *restOwner;
     quarter.Arc(box, {50, 30}, {30, 10}); // right to top, counter-clockwise
     rest.Arc(box, {30, 10}, {50, 30});    // top to right: the other three quarters
     const auto q = PixelsNot(quarter.image(), kRgbWhite);
@@ -304,24 +316,27 @@ TEST(Arcs, QuarterAndRestMakeTheWholeCircle) {
 }
 
 TEST(Arcs, LeaveThePositionAlone) {
-    SX_Surface s({60, 60});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({60, 60});
+    SX_Surface& s = *sOwner;
     s.MoveTo({3, 4});
     s.Arc({10, 10, 50, 50}, {50, 30}, {30, 10});
     EXPECT_EQ(s.position(), (SX_Point{3, 4}));
 }
 
 TEST(Arcs, WideArcsAreAliasedAndSymmetric) {
-    SX_Surface s({100, 100});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({100, 100});
+    SX_Surface& s = *sOwner;
     s.SetLinePen({.width = 5, .colour = kBlue});
     s.Arc({20, 20, 60, 60}, {0, 0}, {0, 0});
     EXPECT_EQ(InkRect(s.image(), kRgbWhite), (SX_Rect{18, 18, 62, 62}));
-    EXPECT_EQ(ColoursOf(s.image()).size(), 2u);
+    EXPECT_EQ(ColoursOf(QImageOver(s.image())).size(), 2u);
 }
 
 // ---- fills
 
 TEST(Fills, PolygonsFillByTheEvenOddRule) {
-    SX_Surface s({120, 120});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({120, 120});
+    SX_Surface& s = *sOwner;
     s.SetSolidBrush(kRed);
     const SX_Point star[] = {{60, 10}, {90, 100}, {13, 44}, {107, 44}, {30, 100}};
     s.FillPolygon(star);
@@ -329,11 +344,12 @@ TEST(Fills, PolygonsFillByTheEvenOddRule) {
     for (SX_Point tip :
          {SX_Point{60, 25}, SX_Point{25, 47}, SX_Point{95, 47}, SX_Point{37, 90}, SX_Point{83, 90}})
         EXPECT_EQ(s.PixelAt(tip), kRed) << tip.x << "," << tip.y;
-    EXPECT_EQ(ColoursOf(s.image()).size(), 2u) << "aliased";
+    EXPECT_EQ(ColoursOf(QImageOver(s.image())).size(), 2u) << "aliased";
 }
 
 TEST(Fills, PolygonLeavesOutItsRightAndBottomEdges) {
-    SX_Surface s({30, 30});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({30, 30});
+    SX_Surface& s = *sOwner;
     s.SetSolidBrush(kRed);
     const SX_Point square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
     s.FillPolygon(square);
@@ -345,7 +361,8 @@ TEST(Fills, PatternsAreAlignedToTheSurfaceInBothModes) {
     const SX_Point shape[] = {{3, 5}, {29, 5}, {29, 31}, {3, 31}};
     for (auto mode : {SX_BackgroundMode::Opaque, SX_BackgroundMode::Transparent}) {
         for (bool polygon : {false, true}) {
-            SX_Surface s({40, 40}, kGrey);
+            const std::unique_ptr<SX_Surface> sOwner = NewSurface({40, 40}, kGrey);
+            SX_Surface& s = *sOwner;
             s.SetPatternBrush(kLopsided);
             // The colours are those of the moment of filling, not of SetPatternBrush.
             s.SetTextColour(kBlue);
@@ -369,7 +386,8 @@ TEST(Fills, PatternsAreAlignedToTheSurfaceInBothModes) {
 }
 
 TEST(Fills, NoBrushFillsNothingButAColourFillAlwaysFills) {
-    SX_Surface s({20, 20});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({20, 20});
+    SX_Surface& s = *sOwner;
     s.SetNoBrush();
     s.FillRect({0, 0, 20, 20});
     const SX_Point triangle[] = {{0, 0}, {19, 0}, {0, 19}};
@@ -383,7 +401,8 @@ TEST(Fills, NoBrushFillsNothingButAColourFillAlwaysFills) {
 
 class Text : public testing::Test {
 protected:
-    SX_Surface s{{200, 200}};
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({200, 200});
+    SX_Surface& s = *sOwner;
     void SetUp() override { s.SetFont({.face = "Liberation Mono", .tenthsOfPoints = 110}); }
 };
 
@@ -421,7 +440,7 @@ TEST_F(Text, StaysInsideItsBox) {
     EXPECT_LE(ink->right, 30 + extent.width);
     EXPECT_LE(ink->bottom, 40 + extent.height);
     EXPECT_GT(ink->bottom, 40 + s.TextMetrics().ascent) << "descenders go below the baseline";
-    EXPECT_GT(ColoursOf(s.image()).size(), 2u) << "text on a surface is smooth";
+    EXPECT_GT(ColoursOf(QImageOver(s.image())).size(), 2u) << "text on a surface is smooth";
 }
 
 TEST_F(Text, OpaqueModePaintsTheWholeBox) {
@@ -447,7 +466,8 @@ TEST_F(Text, EscapementTurnsTheTextAboutItsTopLeftCorner) {
         {3600 + 900, {0, -e.width, e.height, 1}}, // whole turns do not count
     };
     for (const auto& c : cases) {
-        SX_Surface t({200, 200});
+        const std::unique_ptr<SX_Surface> tOwner = NewSurface({200, 200});
+        SX_Surface& t = *tOwner;
         t.SetFont({.face = "Liberation Mono", .tenthsOfPoints = 110, .escapement = c.escapement});
         t.TextOut({100, 100}, "Hgjy");
         const auto ink = InkRect(t.image(), kRgbWhite);
@@ -471,16 +491,20 @@ void Number(SX_Surface& s) {
 }
 
 TEST(Transfers, CopyAndStretchMovePixelsUnchanged) {
-    SX_Surface src({20, 20});
+    const std::unique_ptr<SX_Surface> srcOwner = NewSurface({20, 20});
+    SX_Surface& src = *srcOwner;
     Number(src);
-    SX_Surface dst({60, 60});
+    const std::unique_ptr<SX_Surface> dstOwner = NewSurface({60, 60});
+    SX_Surface& dst = *dstOwner;
     dst.Copy({30, 35}, src, {2, 3, 12, 9});
     EXPECT_EQ(InkRect(dst.image(), kRgbWhite), (SX_Rect{30, 35, 40, 41}));
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
             ASSERT_EQ(dst.PixelAt({30 + x, 35 + y}), src.PixelAt({2 + x, 3 + y}));
 
-    SX_Surface big({60, 60});
+    const std::unique_ptr<SX_Surface> bigOwner = NewSurface({60, 60});
+
+    SX_Surface& big = *bigOwner;
     big.Stretch({0, 0, 20, 12}, src, {2, 3, 12, 9});
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 20; ++x)
@@ -488,9 +512,10 @@ TEST(Transfers, CopyAndStretchMovePixelsUnchanged) {
 }
 
 TEST(Transfers, CopyWithinOneSurfaceReadsBeforeWriting) {
-    SX_Surface s({20, 20});
+    const std::unique_ptr<SX_Surface> sOwner = NewSurface({20, 20});
+    SX_Surface& s = *sOwner;
     Number(s);
-    const QImage before = s.image().copy();
+    const SX_Image before = s.image();
     s.Copy({1, 1}, s, {0, 0, 19, 19});
     for (int y = 1; y < 20; ++y)
         for (int x = 1; x < 20; ++x)
@@ -498,13 +523,15 @@ TEST(Transfers, CopyWithinOneSurfaceReadsBeforeWriting) {
 }
 
 TEST(Transfers, MaskedCopyTakesTheSourceOnlyWhereTheMaskIsSet) {
-    SX_Surface src({20, 20});
+    const std::unique_ptr<SX_Surface> srcOwner = NewSurface({20, 20});
+    SX_Surface& src = *srcOwner;
     Number(src);
     SX_Mask mask({12, 12});
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x)
             mask.set({x, y}, (x * 3 + y) % 4 == 0);
-    SX_Surface dst({40, 40}, kGrey);
+    const std::unique_ptr<SX_Surface> dstOwner = NewSurface({40, 40}, kGrey);
+    SX_Surface& dst = *dstOwner;
     // The source rectangle sticks out of the source by 3 pixels left and 2 above.
     dst.MaskedCopy({10, 10}, src, {-3, -2, 7, 8}, mask, {1, 0});
     for (int y = 0; y < 40; ++y)
@@ -522,7 +549,7 @@ TEST(BorrowedDevice, DrawsOnItAndLetsGoWhenDestroyed) {
     QImage page(40, 30, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::transparent);
     {
-        SX_DrawTarget target(page);
+        SX_QtDrawTarget target(page);
         target.SetLinePen({.width = 1, .colour = kRed});
         target.MoveTo({2, 3});
         target.LineTo({12, 3});
@@ -552,9 +579,9 @@ TEST(BorrowedDevice, StrokedOnePixelLinesCoverTheWalkedPixels) {
     for (const Row& row : rows) {
         std::vector<QPoint> walked;
         WalkLine(row.from, row.to, walked);
-        QImage image = NewSurfaceImage({40, 32}, kRgbWhite);
+        QImage image = NewQtImage({40, 32}, kRgbWhite);
         {
-            SX_DrawTarget target(image, SX_LineRendering::Strokes);
+            SX_QtDrawTarget target(image, SX_LineRendering::Strokes);
             target.MoveTo(row.from);
             target.LineTo(row.to);
         }

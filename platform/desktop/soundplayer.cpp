@@ -6,7 +6,7 @@
 // it stays open until the sink has processed the whole sound and at least its buffer's play
 // time has passed, or until a bound past that, for a device that never reports its progress.
 
-#include "platform/soundplayer.h"
+#include "platform/desktop/soundplayer.h"
 
 #include "platform/wave.h"
 

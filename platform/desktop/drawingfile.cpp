@@ -1,9 +1,9 @@
 // Drawing files in PNG, SVG and PDF.
 
-#include "platform/drawingfile.h"
+#include "platform/desktop/drawingfile.h"
 
-#include "platform/drawtarget.h"
-#include "platform/surface.h"
+#include "platform/desktop/qtdrawtarget.h"
+#include "platform/desktop/qtimage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,8 +42,7 @@ SX_DrawingFile::SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_
     QPaintDevice* device = nullptr;
     switch (format) {
     case SX_DrawingFormat::Png:
-        m_image =
-            NewSurfaceImage({size.width * std::max(scale, 1), size.height * std::max(scale, 1)}, kRgbWhite);
+        m_image = NewQtImage({size.width * std::max(scale, 1), size.height * std::max(scale, 1)}, kRgbWhite);
         // The painter scales what the run draws; the image is saved at its pixels.
         m_image.setDevicePixelRatio(std::max(scale, 1));
         device = &m_image;
@@ -72,8 +71,8 @@ SX_DrawingFile::SX_DrawingFile(SX_DrawingFormat format, const QString& path, SX_
     }
     }
     const bool vector = format != SX_DrawingFormat::Png;
-    m_target = std::make_unique<SX_DrawTarget>(*device,
-                                               vector ? SX_LineRendering::Strokes : SX_LineRendering::Pixels);
+    m_target = std::make_unique<SX_QtDrawTarget>(*device, vector ? SX_LineRendering::Strokes
+                                                                 : SX_LineRendering::Pixels);
     // The paper of a vector file is white as the canvas is, not transparent.
     if (vector) m_target->FillRect({0, 0, size.width, size.height}, kRgbWhite);
 }

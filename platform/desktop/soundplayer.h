@@ -11,7 +11,7 @@
 // the player keeps it open until what it still buffers has been heard, within a bound, so a
 // stuck device cannot keep a sound alive. Only a new sound or Stop ends one early.
 
-#include "platform/postqueue.h"
+#include "platform/desktop/postqueue.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Conversion between 8-bit program text and QString.
 
-#include "platform/textcodec.h"
+#include "platform/desktop/textcodec.h"
 
 #include "core/codepage.h"
 

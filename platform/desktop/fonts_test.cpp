@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/desktop/qtfont.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -6,10 +6,12 @@
 // keeps a box that surely holds everything drawn; the replay covers that box in tiles, so a
 // stray point far away costs time but never a huge image.
 
+#include "platform/desktop/qtdrawtarget.h"
 #include "platform/recorder.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <algorithm>
 #include <climits>
@@ -22,22 +24,28 @@ constexpr int kTile = 1024;
 // 96 dots per inch, as on every surface.
 constexpr int kDotsPerMetre = 3780;
 
-} // namespace
+class SX_QtRecorder final : public SX_QtTarget<SX_Recorder> {
+public:
+    SX_QtRecorder() {
+        TrackInk();
+        Begin(m_picture, SX_TextQuality::TwoColour);
+    }
+    ~SX_QtRecorder() override { SX_QtRecorder::Finish(); }
 
-SX_Recorder::SX_Recorder() {
-    TrackInk();
-    Begin(m_picture, SX_TextQuality::TwoColour);
-}
+    void Finish() override {
+        if (active()) End();
+    }
+    std::optional<SX_InkBox> InkBounds() override;
+    void ReplayOnto(SX_DrawTarget& target, SX_Point offset) override {
+        Finish();
+        QtPlayerOf(target).PlayPicture(m_picture, offset, inkHint());
+    }
 
-SX_Recorder::~SX_Recorder() {
-    Finish();
-}
+private:
+    QPicture m_picture;
+};
 
-void SX_Recorder::Finish() {
-    if (active()) End();
-}
-
-std::optional<SX_InkBox> SX_Recorder::InkBounds() {
+std::optional<SX_InkBox> SX_QtRecorder::InkBounds() {
     Finish();
     if (inkHint().isEmpty()) return std::nullopt;
     // A margin for pixels that Qt's rasteriser puts just outside the geometry.
@@ -70,7 +78,8 @@ std::optional<SX_InkBox> SX_Recorder::InkBounds() {
     return SX_InkBox{left, top, right, bottom};
 }
 
-void SX_Recorder::ReplayOnto(SX_DrawTarget& target, SX_Point offset) {
-    Finish();
-    target.PlayPicture(m_picture, offset, inkHint());
+} // namespace
+
+std::unique_ptr<SX_Recorder> NewRecorder() {
+    return std::make_unique<SX_QtRecorder>();
 }
