@@ -1,5 +1,5 @@
-// The interpreter in the browser: the exports that web/core/sxcore.js wraps (its comment is the
-// API). A run goes on the page's own thread. Every few milliseconds of work, and at every
+// The interpreter in the browser: the exports that web/core/sxcore-api.js wraps (its comment is
+// the API). A run goes on the page's own thread. Every few milliseconds of work, and at every
 // wait, it gives the page its turn (Asyncify unwinds the run to the event loop and rewinds it),
 // so the page stays responsive, and Stop, Pause and Step from its buttons reach the run at the
 // next statement: no worker, no shared memory, no special headers.
@@ -15,6 +15,7 @@
 #include <emscripten.h>
 #include <emscripten/stack.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,17 +61,10 @@ public:
 
     void BeforeStatement(const SX_Statement& statement) override {
         ++statementsRun;
-        if (++m_sinceLook >= kStatementsPerLook) {
-            m_sinceLook = 0;
-            if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn();
-        }
-        while (control == RunControl::Paused && !stopRequested && m_steps == 0)
-            GiveTurn(kPausedTurnMs);
-        if (m_steps > 0) --m_steps;
-        if (g_pace > 0) Wait(g_pace * 1000);
-        if (stopRequested) RaiseRunEnd(*this, RunErrorKind::Stopped, &statement);
+        Serve(statement);
     }
-    void ServeRequest(const SX_Statement& statement) override { BeforeStatement(statement); }
+    // Inside a long statement, and in a loop whose body ran no statement.
+    void ServeRequest(const SX_Statement& statement) override { Serve(statement); }
 
     // The statements begun so far.
     int64_t statementsRun = 0;
@@ -81,6 +75,19 @@ public:
 
 private:
     static constexpr double kPausedTurnMs = 10;
+
+    // The page's turn when it is due, its Pause and Step, the pace, and its Stop.
+    void Serve(const SX_Statement& statement) {
+        if (++m_sinceLook >= kStatementsPerLook) {
+            m_sinceLook = 0;
+            if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn();
+        }
+        while (control == RunControl::Paused && !stopRequested && m_steps == 0)
+            GiveTurn(kPausedTurnMs);
+        if (m_steps > 0) --m_steps;
+        if (g_pace > 0) Wait(g_pace * 1000);
+        if (stopRequested) RaiseRunEnd(*this, RunErrorKind::Stopped, &statement);
+    }
 
     // Lets the page run for [ms] (0: what is queued now), then goes on. A build without
     // Asyncify, made only to measure what it costs, never yields.
