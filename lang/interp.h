@@ -284,6 +284,7 @@ public:
     std::atomic<uint8_t> watched{0};
     static constexpr uint8_t kWatchPace = 1;       // a pace below full speed
     static constexpr uint8_t kWatchEvaluation = 2; // an evaluation counts its statements
+    static constexpr uint8_t kWatchTurns = 4;      // the host takes a turn now and then
     void Watch(uint8_t reason, bool on) {
         if (on)
             watched.fetch_or(reason, std::memory_order_relaxed);

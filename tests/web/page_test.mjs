@@ -19,6 +19,8 @@ import {findChromium, launchOptions, serve} from './serve.mjs';
 const kSkip = 77;
 // How soon Stop and Pause must take effect, as the page measures it.
 const kControlMs = 100;
+// The sxrun options a program's "//!" line may give that the page's runs take.
+const kPageOptions = ['--vars', '--virtual-time'];
 
 function parseArgs(argv) {
   const args = {programs: [], only: ''};
@@ -101,21 +103,33 @@ async function main() {
       await page.waitForSelector('body[data-ready="1"]');
     };
 
-    // Every program gives sxrun's report, byte for byte.
+    // Every program gives sxrun's report, byte for byte. The files beside the programs (their
+    // data/ folder) are where the page's programs open them too.
     await open('index.html');
-    for (const dir of args.programs)
+    for (const dir of args.programs) {
+      const data = path.join(dir, 'data');
+      if (fs.existsSync(data))
+        for (const name of fs.readdirSync(data))
+          await page.evaluate(([file, bytes]) => window.sxPage.core.writeFile(file, Uint8Array.from(bytes)),
+                              [`data/${name}`, [...fs.readFileSync(path.join(data, name))]]);
       for (const name of fs.readdirSync(dir).filter((n) => n.endsWith('.SX')).sort()) {
         if (!wanted(name)) continue;
         const file = path.join(dir, name);
         const bytes = fs.readFileSync(file);
         const options = sxrunOptions(bytes.toString('latin1'));
+        const unknown = options.filter((o) => !kPageOptions.includes(o));
+        if (unknown.length) {
+          console.log(`SKIP program ${name}: the page has no ${unknown[0]} yet`);
+          continue;
+        }
         const expected = sxrunReport(args.sxrun, file, options);
-        const got = await page.evaluate(async ([program, vars]) => {
-          const result = await window.sxPage.core.run(Uint8Array.from(program), {vars});
+        const got = await page.evaluate(async ([program, vars, virtualTime]) => {
+          const result = await window.sxPage.core.run(Uint8Array.from(program), {vars, virtualTime});
           return result.report;
-        }, [[...bytes], options.includes('--vars')]);
+        }, [[...bytes], options.includes('--vars'), options.includes('--virtual-time')]);
         check(`program ${name}`, got === expected, firstDifference(got, expected));
       }
+    }
 
     // compile() answers the fields of sxrun's compile error report, and nothing for a program
     // that compiles.
@@ -131,17 +145,17 @@ async function main() {
             JSON.stringify([error, none, report]));
     }
 
-    // The pace holds each statement back by the time it is given.
+    // The Fast pace holds each statement back by its 150 ms.
     if (wanted('pace')) {
       const ms = await page.evaluate(async () => {
         const core = window.sxPage.core;
-        core.setPace(0.02);
+        core.setPace(1);
         const start = performance.now();
-        await core.run('a = 1\nb = 2\nc = 3\nd = 4\ne = 5\n');
+        await core.run('a = 1\nb = 2\nc = 3\n');
         core.setPace(0);
         return performance.now() - start;
       });
-      check('the pace slows a run', ms >= 5 * 20 * 0.9, `${ms.toFixed(1)} ms for five statements at 20 ms each`);
+      check('the pace slows a run', ms >= 3 * 150 * 0.9, `${ms.toFixed(1)} ms for three statements at 150 ms each`);
     }
 
     // A link runs its program at once.

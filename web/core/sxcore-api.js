@@ -5,17 +5,23 @@
 //   const core = await SXCore.load();        // starts sxcore.wasm, found beside sxcore.js
 //   core.compile(program)                    // null, or the compile error:
 //                                            //   {outcome: 'compile-error', message, line, hint, report}
-//   const result = await core.run(program, {vars: true});
+//   const result = await core.run(program, {vars: true, virtualTime: false});
 //                                            // once the run is over:
 //                                            //   {outcome, message, line, hint, report, status}
 //                                            // outcome: finished, halted, stopped, error or
 //                                            // compile-error; report: what sxrun prints for the
-//                                            // program (vars: with the global variables);
+//                                            // program (vars: with the global variables;
+//                                            // virtualTime: waits take no time, the clock
+//                                            // moves as if they had);
 //                                            // status: sxrun's exit status
 //   core.stop(); core.pause(); core.resume(); core.step();
 //                                            // take effect at the run's next statement; step
 //                                            // runs one statement of a paused run
-//   core.setPace(seconds);                   // a pause before each statement; 0 is full speed
+//   core.setPace(pace);                      // 0 full speed, 1 fast, 2 slow (the statement
+//                                            // shown and a wait before each, as the desktop's)
+//   core.writeFile(path, bytes)              // puts a file (a Uint8Array) where programs open
+//                                            // it: a relative path is taken from the folder
+//                                            // the program runs in
 //   core.state                               // 'idle', 'running' or 'paused'
 //   core.statements                          // the statements the run has begun so far
 //
@@ -88,7 +94,8 @@ var SXCore = (function () {
         if (running) return Promise.resolve(null);
         running = true;
         var vars = options && options.vars ? 1 : 0;
-        return call('sx_run', program, [vars], true).then(function (report) {
+        var virtualTime = options && options.virtualTime ? 1 : 0;
+        return call('sx_run', program, [vars, virtualTime], true).then(function (report) {
           running = false;
           return parse(report);
         }, function (error) {
@@ -102,6 +109,11 @@ var SXCore = (function () {
             return parse(kStackReport);
           });
         });
+      },
+      writeFile: function (file, bytes) {
+        var slash = file.lastIndexOf('/');
+        if (slash > 0) module.FS.mkdirTree(file.slice(0, slash));
+        module.FS.writeFile(file, bytes);
       },
       stop: function () { module._sx_stop(); },
       pause: function () { module._sx_pause(); },

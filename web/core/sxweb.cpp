@@ -2,26 +2,50 @@
 // the API). A run goes on the page's own thread. Every few milliseconds of work, and at every
 // wait, it gives the page its turn (Asyncify unwinds the run to the event loop and rewinds it),
 // so the page stays responsive, and Stop, Pause and Step from its buttons reach the run at the
-// next statement: no worker, no shared memory, no special headers.
+// next statement, as the run thread's requests reach it on the desktop: no worker, no shared
+// memory, no special headers.
 
-#include "core/aarray.h"
+#include "builtins/commands.h"
 #include "core/budget.h"
+#include "docs/mediastores.h"
+#include "docs/programfile.h"
+#include "engine/canvas.h"
 #include "engine/report.h"
-#include "lang/flow.h"
-#include "lang/interp.h"
+#include "engine/run.h"
+#include "engine/runstate.h"
 #include "lang/program.h"
-#include "web/core/webcommands.h"
+#include "platform/clock.h"
+#include "platform/event.h"
+#include "platform/sharedimage.h"
 
 #include <emscripten.h>
 #include <emscripten/stack.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-// Gives the page its turn for [ms] milliseconds, 0 for what is queued now (web/core/sxcore-lib.js).
+// Gives the page its turn for [ms] milliseconds, 0 for what is queued now (platform/browser/turns.js).
 extern "C" void sx_js_turn(int32_t ms);
+
+// Shows the RUN window's image (ARGB words, [width] x [height]) on the page's canvas.
+// clang-format off
+EM_JS(void, sx_js_show, (const uint32_t* words, int width, int height), {
+  const canvas = document.getElementById('canvas');
+  if (!canvas) return;
+  const context = canvas.getContext('2d');
+  const image = context.createImageData(width, height);
+  const data = image.data;
+  for (let i = 0; i < width * height; ++i) {
+    const w = HEAPU32[(words >> 2) + i];
+    data[i * 4] = (w >> 16) & 255;
+    data[i * 4 + 1] = (w >> 8) & 255;
+    data[i * 4 + 2] = w & 255;
+    data[i * 4 + 3] = 255;
+  }
+  context.putImageData(image, 0, 0);
+});
+// clang-format on
 
 namespace {
 
@@ -30,98 +54,98 @@ namespace {
 constexpr double kWorkMs = 8;
 // Statements between two looks at the clock, which is a call out of WebAssembly.
 constexpr int kStatementsPerLook = 256;
+// A paused run looks for Continue this often.
+constexpr int32_t kPausedTurnMs = 10;
 // What the run's calls keep free below the deepest one. The browser's own stack for
 // WebAssembly's calls (about 1 MB in Chromium, which no page can change) is what a deep
-// recursion uses up first, at about 1700 calls of a user function; of the 1 MB stack that
-// variables live on, a recursion gets about 1300 calls' worth, so the language's own "out of
-// stack space" comes first.
+// recursion uses up first; of the 1 MB stack that variables live on, a recursion gets about
+// two thirds of what the browser's stack allows, so the language's "out of stack space" comes
+// first.
 constexpr uintptr_t kStackReserve = uintptr_t(384) << 10;
+// The RUN window's client area, as sxrun's default.
+constexpr SX_Size kClient{640, 480};
 
 enum class RunControl : int32_t { Idle = 0, Running = 1, Paused = 2 };
 
 // The program source name the report compares with: the page runs one program, unnamed.
 const std::string kSourceName = "program.SX";
 
-const CmdTable& Commands() {
-    static const CmdTable table(RegisterWebCommands);
-    return table;
+// The page's RUN window: the run draws on its image, which the page shows.
+SX_SharedImage& Window() {
+    static SX_SharedImage window(kClient);
+    return window;
 }
 
-// The page's pause between two statements, in seconds; 0 runs at full speed.
-double g_pace = 0;
+void ShowWindow() {
+    SX_Image& pixels = Window().pixels();
+    sx_js_show(pixels.bits(), pixels.width(), pixels.height());
+}
 
-// One run: serves the page's requests and yields to it between statements.
-class WebRun final : public SX_Interp {
+// The page as the run's host: its turns, its pause, and dialogs answered with Cancel.
+class WebHost final : public SX_HeadlessHost {
 public:
-    WebRun(SX_Environment& env, const SX_Limits& limits) : SX_Interp(env, limits) {
-        // Every statement comes by BeforeStatement: it counts them towards the next turn.
-        requestPending.store(true);
-        stackLimit = emscripten_stack_get_end() + kStackReserve;
-    }
-
-    void BeforeStatement(const SX_Statement& statement) override {
+    void TakeTurn() override {
         ++statementsRun;
-        Serve(statement);
+        if (++m_sinceLook < kStatementsPerLook) return;
+        m_sinceLook = 0;
+        if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
     }
-    // Inside a long statement, and in a loop whose body ran no statement.
-    void ServeRequest(const SX_Statement& statement) override { Serve(statement); }
+    void OnPaused(SX_Event&) override {
+        paused = true;
+        ShowWindow();
+    }
+    void AwaitResume(SX_Event& resume) override {
+        while (!resume.IsSet())
+            GiveTurn(kPausedTurnMs);
+    }
+    void OnResumed() override { paused = false; }
 
-    // The statements begun so far.
     int64_t statementsRun = 0;
-    // The page's requests, set between two turns.
-    bool stopRequested = false;
-    RunControl control = RunControl::Running;
-    void Step() { m_steps = 1; }
+    bool paused = false;
 
 private:
-    static constexpr double kPausedTurnMs = 10;
-
-    // The page's turn when it is due, its Pause and Step, the pace, and its Stop.
-    void Serve(const SX_Statement& statement) {
-        if (++m_sinceLook >= kStatementsPerLook) {
-            m_sinceLook = 0;
-            if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn();
-        }
-        while (control == RunControl::Paused && !stopRequested && m_steps == 0)
-            GiveTurn(kPausedTurnMs);
-        if (m_steps > 0) --m_steps;
-        if (g_pace > 0) Wait(g_pace * 1000);
-        if (stopRequested) RaiseRunEnd(*this, RunErrorKind::Stopped, &statement);
-    }
-
-    // Lets the page run for [ms] (0: what is queued now), then goes on. A build without
-    // Asyncify, made only to measure what it costs, never yields.
-    void GiveTurn([[maybe_unused]] double ms = 0) {
+    void GiveTurn([[maybe_unused]] int32_t ms) {
 #if !defined(SX_WEB_NO_YIELD)
-        sx_js_turn(int32_t(ms));
+        if (Window().TakeDirty()) ShowWindow();
+        sx_js_turn(ms);
 #endif
         m_turnEnded = emscripten_get_now();
     }
-    // A wait of the run's own, in turns the page can end with Stop.
-    void Wait(double ms) {
-        const double until = emscripten_get_now() + ms;
-        for (double now = emscripten_get_now(); now < until && !stopRequested; now = emscripten_get_now())
-            GiveTurn(std::min(until - now, kPausedTurnMs));
-    }
 
     int m_sinceLook = 0;
-    int m_steps = 0;
     double m_turnEnded = emscripten_get_now();
 };
 
-WebRun* g_run = nullptr;
-std::string g_report;
-
-// A program compiled in an environment of its own, as each sxrun starts with one.
+// A program compiled in an environment of its own, as each sxrun starts with one. Programs
+// and libraries are documents: their pictures and sounds go into the stores.
 struct Compiled {
-    SX_Environment env{Commands()};
+    SX_Environment env{TheCmdTable()};
+    SX_MediaStores media{env};
+    SX_DocReporter reporter;
     std::unique_ptr<SX_Program> program;
+
+    SX_DocContentsSink Sink() {
+        return [this](SX_DocContents& doc) { media.Take(doc); };
+    }
 };
+
+SX_RunState* g_run = nullptr;
+WebHost* g_host = nullptr;
+std::string g_report;
+RunPace g_pace = RunPace::Full;
 
 // Compiles [text] as the page's program; on a compile error, its report is in g_report.
 std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
     auto compiled = std::make_unique<Compiled>();
-    compiled->program = MakeProgram(compiled->env, kSourceName, std::string_view(text, size_t(length)), true);
+    Compiled& c = *compiled;
+    c.media.SetMemoryLimit(SX_Preferences{}.MemoryLimitBytes());
+    c.env.readProgramFile = [&c](const std::filesystem::path& path, SX_ProgramText* read) {
+        return ReadProgramDocument(path, read, c.reporter, c.Sink(), c.media.LoadOptions());
+    };
+    SX_ProgramText read;
+    ReadProgramBytes(std::string_view(text, size_t(length)), &read, c.reporter, c.Sink(),
+                     c.media.LoadOptions());
+    compiled->program = MakeProgram(c.env, kSourceName, read, true);
     SX_Program& program = *compiled->program;
     g_report = program.status == ProgramStatus::CompileError ? CompileErrorReport(program, kSourceName)
                                                              : std::string();
@@ -139,24 +163,39 @@ EMSCRIPTEN_KEEPALIVE const char* sx_compile(const char* text, int32_t length) {
 }
 
 // Compiles and runs [text]; answers the report (sxrun's, with the variables when [vars]) once
-// the run is over. The page gets its turns meanwhile.
-EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_t vars) {
+// the run is over. With [virtualTime] timed waits take no time, as sxrun --virtual-time. The
+// page gets its turns meanwhile.
+EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_t vars, int32_t virtualTime) {
     if (g_run) return "";
     const auto compiled = Compile(text, length);
     if (compiled->program->status == ProgramStatus::CompileError) return g_report.c_str();
-    WebRun run(compiled->env, SX_Limits{});
+    Window().pixels().Fill(SX_Image::WordOf(kRgbWhite));
+    ShowWindow();
+    WebHost host;
+    SX_RealClock realClock;
+    SX_VirtualClock virtualClock;
+    SX_Preferences prefs;
+    SX_RunState run(compiled->env, host, virtualTime ? static_cast<SX_Clock&>(virtualClock) : realClock,
+                    prefs);
+    SX_CanvasSet set;
+    SX_CanvasBinding binding;
+    binding.canvasRect = {0, 0, kClient.width, kClient.height};
+    binding.window = &Window();
+    run.graphics = std::make_unique<SX_Graphics>(run, set, binding);
+    run.stackLimit = emscripten_stack_get_end() + kStackReserve;
+    run.SetPace(g_pace);
+    run.Watch(SX_Interp::kWatchTurns, true);
     g_run = &run;
-    {
-        // What the page's memory can grow to gives the budget (the desktop's: its physical
-        // memory): a program meets the language's own error well before the heap is full.
-        SX_MemoryBudget budget(SX_MemoryBudget::DefaultLimit(),
-                               [&run](int64_t reached) { RaiseMemoryError(run, reached); });
-        RunFrom(run, *compiled->program, 0);
-    }
-    const SX_RunResult result = CollectRunResult(run, {});
+    g_host = &host;
+    std::unique_ptr<SX_Program> startupCall;
+    RunProgramStatements(run, *compiled->program, startupCall);
+    ShowWindow();
     int status = 0;
-    g_report = RunReport(result, kSourceName, vars ? ReportVariables::Yes : ReportVariables::No, &status);
+    g_report = RunReport(CollectRunResult(run), kSourceName,
+                         vars ? ReportVariables::Yes : ReportVariables::No, &status);
+    run.graphics.reset();
     g_run = nullptr;
+    g_host = nullptr;
     return g_report.c_str();
 }
 
@@ -165,36 +204,47 @@ EMSCRIPTEN_KEEPALIVE int32_t sx_report_length() {
     return int32_t(g_report.size());
 }
 
+// The requests of the page's buttons, as the run thread posts them on the desktop.
 EMSCRIPTEN_KEEPALIVE void sx_stop() {
-    if (g_run) g_run->stopRequested = true;
+    if (!g_run) return;
+    (void)g_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+    if (std::shared_ptr<SX_Event> event = g_run->pauseEvent.Forget()) event->Set();
 }
 
 EMSCRIPTEN_KEEPALIVE void sx_pause() {
-    if (g_run) g_run->control = RunControl::Paused;
+    if (!g_run || g_host->paused) return;
+    std::shared_ptr<SX_Event> event = g_run->pauseEvent.CreateIfNone();
+    if (event && !g_run->requests.Post({UiRequestKind::Pause, event})) g_run->pauseEvent.ForgetIf(event);
 }
 
 EMSCRIPTEN_KEEPALIVE void sx_continue() {
-    if (g_run) g_run->control = RunControl::Running;
+    if (!g_run) return;
+    if (std::shared_ptr<SX_Event> event = g_run->pauseEvent.Forget()) event->Set();
 }
 
 // Runs one statement of a paused run.
 EMSCRIPTEN_KEEPALIVE void sx_step() {
-    if (g_run && g_run->control == RunControl::Paused) g_run->Step();
+    if (!g_run || !g_host->paused || !g_run->pauseEvent.Current()) return;
+    auto next = std::make_shared<SX_Event>();
+    if (!g_run->requests.Post({UiRequestKind::Pause, next, true, {}, SX_StepKind::Into})) return;
+    if (std::shared_ptr<SX_Event> current = g_run->pauseEvent.Replace(next)) current->Set();
 }
 
-// The pause between two statements, in seconds; 0 runs at full speed.
-EMSCRIPTEN_KEEPALIVE void sx_set_pace(double seconds) {
-    g_pace = seconds > 0 ? seconds : 0;
+// The speed control: 0 full, 1 fast, 2 slow, as the RUN window's.
+EMSCRIPTEN_KEEPALIVE void sx_set_pace(int32_t pace) {
+    g_pace = pace == 1 ? RunPace::Fast : pace == 2 ? RunPace::Slow : RunPace::Full;
+    if (g_run) g_run->SetPace(g_pace);
 }
 
 // The statements the run has begun so far (0 when none runs).
 EMSCRIPTEN_KEEPALIVE double sx_statements() {
-    return g_run ? double(g_run->statementsRun) : 0;
+    return g_host ? double(g_host->statementsRun) : 0;
 }
 
 // 0 idle, 1 running, 2 paused.
 EMSCRIPTEN_KEEPALIVE int32_t sx_state() {
-    return g_run ? int32_t(g_run->control) : int32_t(RunControl::Idle);
+    if (!g_run) return int32_t(RunControl::Idle);
+    return int32_t(g_host->paused ? RunControl::Paused : RunControl::Running);
 }
 
 } // extern "C"

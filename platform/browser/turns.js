@@ -1,4 +1,4 @@
-// The run's turns: the functions the interpreter imports from the page to give it its turn.
+// The run's turns: what the browser back end imports from the page to give it its turn.
 mergeInto(LibraryManager.library, {
   // Unwinds the run to the event loop for [ms] milliseconds, or with 0 for what is queued
   // now: a message to itself comes back at once, where a zero timeout waits 4 ms once nested.
