@@ -6,7 +6,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -89,7 +91,8 @@ int BrowserTextAdvance(const SX_FontSpec& font, std::string_view text) {
 
 void SX_SoftRaster::Plot(int x, int y, std::uint32_t word) {
     if (m_pixels) {
-        if (x >= 0 && y >= 0 && x < m_pixels->width() && y < m_pixels->height()) m_pixels->setPixel(x, y, word);
+        if (x >= 0 && y >= 0 && x < m_pixels->width() && y < m_pixels->height())
+            m_pixels->setPixel(x, y, word);
         return;
     }
     if (!m_box) {
@@ -103,7 +106,8 @@ void SX_SoftRaster::Plot(int x, int y, std::uint32_t word) {
 std::optional<std::uint32_t> SX_SoftRaster::PenAt(const SX_DrawTarget& state, int x, int y) const {
     const SX_LinePen& pen = state.linePen();
     if (!pen.pattern || pen.pattern->marked(x, y)) return SX_Image::WordOf(pen.colour);
-    if (state.backgroundMode() == SX_BackgroundMode::Opaque) return SX_Image::WordOf(state.backgroundColour());
+    if (state.backgroundMode() == SX_BackgroundMode::Opaque)
+        return SX_Image::WordOf(state.backgroundColour());
     return std::nullopt;
 }
 
@@ -115,19 +119,22 @@ std::optional<std::uint32_t> SX_SoftRaster::BrushAt(const SX_DrawTarget& state, 
         return SX_Image::WordOf(state.brushColour());
     case SX_DrawTarget::BrushKind::Pattern:
         if (state.brushPattern().marked(x, y)) return SX_Image::WordOf(state.textColour());
-        if (state.backgroundMode() == SX_BackgroundMode::Opaque) return SX_Image::WordOf(state.backgroundColour());
+        if (state.backgroundMode() == SX_BackgroundMode::Opaque)
+            return SX_Image::WordOf(state.backgroundColour());
         return std::nullopt;
     }
     return std::nullopt;
 }
 
 void SX_SoftRaster::Disc(const SX_DrawTarget& state, int cx, int cy, int width) {
-    // The pixels within half the width of the line's point.
-    const int reach = width / 2;
-    const int limit = width * width / 4;
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (dx * dx + dy * dy <= limit)
+    // The [width] x [width] pixels about the line's point whose centres lie within half the
+    // width of it; an even width puts the point at the top left of its middle four, as the
+    // desktop's aliased pens do.
+    const int low = -((width - 1) / 2), high = width / 2;
+    const double centre = width % 2 ? 0 : -0.5, radius = width / 2.0;
+    for (int dy = low; dy <= high; ++dy)
+        for (int dx = low; dx <= high; ++dx)
+            if ((dx + centre) * (dx + centre) + (dy + centre) * (dy + centre) <= radius * radius)
                 if (const auto word = PenAt(state, cx + dx, cy + dy)) Plot(cx + dx, cy + dy, *word);
 }
 
@@ -139,24 +146,33 @@ void SX_SoftRaster::Line(const SX_DrawTarget& state, SX_Point from, SX_Point to)
         });
         return;
     }
-    // Round caps and joins: a disc of the pen at every pixel of the line, its end included.
-    ForEachLinePixel(from, to, Walk{from.x, from.y}, Walk{1, 0}, Walk{0, 1},
-                     [&](Walk at) { Disc(state, at.x, at.y, width); });
+    // The stroke's rectangle, half the width to either side of the line through the points'
+    // pixels (between the middle two of an even width), and round caps.
+    const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+    if (length > 0) {
+        const double shift = width % 2 ? 0.5 : 1;
+        const double fx = from.x + shift, fy = from.y + shift, tx = to.x + shift, ty = to.y + shift;
+        const double nx = -dy / length * width / 2, ny = dx / length * width / 2;
+        const double corners[][2] = {
+            {fx + nx, fy + ny}, {tx + nx, ty + ny}, {tx - nx, ty - ny}, {fx - nx, fy - ny}};
+        FillShape(corners, [&](int x, int y) { return PenAt(state, x, y); });
+    }
+    Disc(state, from.x, from.y, width);
     Disc(state, to.x, to.y, width);
 }
 
 void SX_SoftRaster::Arc(const SX_DrawTarget& state, SX_Rect box, SX_Point start, SX_Point end) {
     if (box.empty()) return;
-    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    const double rx = box.width() / 2.0, ry = box.height() / 2.0;
-    // Counter-clockwise on the screen, whose y grows downwards.
-    const double a0 = std::atan2(cy - start.y, start.x - cx);
-    double a1 = std::atan2(cy - end.y, end.x - cx);
-    while (a1 <= a0)
-        a1 += 2 * std::numbers::pi;
+    // The angles as the desktop's aliased painter takes them; the outline covers the columns
+    // box.left to box.right - 1 and the rows box.top to box.bottom - 1.
+    const SX_ArcAngles arc = MapArc(box, start, end);
+    const double rx = (box.width() - 1) / 2.0, ry = (box.height() - 1) / 2.0;
+    const double cx = box.left + rx, cy = box.top + ry;
+    const double a0 = arc.startAngle16 / 16.0 * std::numbers::pi / 180;
+    const double a1 = a0 + arc.spanAngle16 / 16.0 * std::numbers::pi / 180;
     const int steps = std::max(8, int((a1 - a0) * std::max(rx, ry)));
     auto point = [&](double a) {
-        return SX_Point{int(std::lround(cx + rx * std::cos(a) - 0.5)), int(std::lround(cy - ry * std::sin(a) - 0.5))};
+        return SX_Point{int(std::lround(cx + rx * std::cos(a))), int(std::lround(cy - ry * std::sin(a)))};
     };
     SX_Point previous = point(a0);
     for (int k = 1; k <= steps; ++k) {
@@ -171,30 +187,42 @@ void SX_SoftRaster::Span(const SX_DrawTarget& state, int y, int left, int right)
         if (const auto word = BrushAt(state, x, y)) Plot(x, y, *word);
 }
 
-void SX_SoftRaster::Polygon(const SX_DrawTarget& state, std::span<const SX_Point> points) {
-    if (points.size() < 3 || state.brushKind() == SX_DrawTarget::BrushKind::None) return;
-    int top = points[0].y, bottom = points[0].y;
-    for (const SX_Point p : points) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+template <typename Points, typename ColourAt>
+void SX_SoftRaster::FillShape(const Points& points, ColourAt&& colourAt) {
+    const size_t n = std::size(points);
+    double top = points[0][1], bottom = points[0][1];
+    for (size_t i = 0; i < n; ++i) {
+        top = std::min(top, double(points[i][1]));
+        bottom = std::max(bottom, double(points[i][1]));
     }
+    int first = int(std::floor(top)), last = int(std::ceil(bottom));
     if (m_pixels) {
-        top = std::max(top, 0);
-        bottom = std::min(bottom, m_pixels->height());
+        first = std::max(first, 0);
+        last = std::min(last, m_pixels->height());
     }
     // Even-odd, sampled at the pixels' centres.
     std::vector<double> crossings;
-    for (int y = top; y < bottom; ++y) {
+    for (int y = first; y < last; ++y) {
         const double sy = y + 0.5;
         crossings.clear();
-        for (size_t i = 0; i < points.size(); ++i) {
-            const SX_Point a = points[i], b = points[(i + 1) % points.size()];
-            if ((a.y <= sy) != (b.y <= sy)) crossings.push_back(a.x + (sy - a.y) * (b.x - a.x) / double(b.y - a.y));
+        for (size_t i = 0; i < n; ++i) {
+            const double ax = points[i][0], ay = points[i][1];
+            const double bx = points[(i + 1) % n][0], by = points[(i + 1) % n][1];
+            if ((ay <= sy) != (by <= sy)) crossings.push_back(ax + (sy - ay) * (bx - ax) / (by - ay));
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-            Span(state, y, int(std::ceil(crossings[i] - 0.5)), int(std::ceil(crossings[i + 1] - 0.5)));
+            for (int x = int(std::ceil(crossings[i] - 0.5)); x < int(std::ceil(crossings[i + 1] - 0.5)); ++x)
+                if (const auto word = colourAt(x, y)) Plot(x, y, *word);
     }
+}
+
+void SX_SoftRaster::Polygon(const SX_DrawTarget& state, std::span<const SX_Point> points) {
+    if (points.size() < 3 || state.brushKind() == SX_DrawTarget::BrushKind::None) return;
+    std::vector<std::array<int, 2>> corners;
+    for (const SX_Point p : points)
+        corners.push_back({p.x, p.y});
+    FillShape(corners, [&](int x, int y) { return BrushAt(state, x, y); });
 }
 
 void SX_SoftRaster::Rect(const SX_DrawTarget& state, SX_Rect rect) {
@@ -231,32 +259,17 @@ int SX_SoftRaster::Text(const SX_DrawTarget& state, SX_Point topLeft, std::strin
             {topLeft.x + int(std::lround(xs[3])), topLeft.y + int(std::lround(ys[3]))},
             {topLeft.x + int(std::lround(xs[2])), topLeft.y + int(std::lround(ys[2]))},
         };
-        const SX_Rgb background = state.backgroundColour();
-        const std::uint32_t word = SX_Image::WordOf(background);
-        // The box behind the text, as a polygon of the background colour.
-        std::vector<double> crossings;
-        int minY = corners[0].y, maxY = corners[0].y;
-        for (const SX_Point p : corners) {
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        for (int y = minY; y < maxY; ++y) {
-            crossings.clear();
-            for (int i = 0; i < 4; ++i) {
-                const SX_Point p = corners[i], q = corners[(i + 1) % 4];
-                if ((p.y <= y + 0.5) != (q.y <= y + 0.5))
-                    crossings.push_back(p.x + (y + 0.5 - p.y) * (q.x - p.x) / double(q.y - p.y));
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-                for (int x = int(std::ceil(crossings[i] - 0.5)); x < int(std::ceil(crossings[i + 1] - 0.5)); ++x)
-                    Plot(x, y, word);
-        }
+        // The box behind the text, in the background colour.
+        const std::uint32_t word = SX_Image::WordOf(state.backgroundColour());
+        std::array<std::array<int, 2>, 4> box;
+        for (int i = 0; i < 4; ++i)
+            box[size_t(i)] = {corners[i].x, corners[i].y};
+        FillShape(box, [word](int, int) { return std::optional<std::uint32_t>(word); });
     }
     std::vector<unsigned char> coverage(size_t(width) * size_t(height));
     const std::string css = Css(font);
-    sx_text_draw(css.c_str(), text.data(), int(text.size()), width, height, -left, -top, degrees, metrics.ascent,
-                 font.underline ? 1 : 0, coverage.data());
+    sx_text_draw(css.c_str(), text.data(), int(text.size()), width, height, -left, -top, degrees,
+                 metrics.ascent, font.underline ? 1 : 0, coverage.data());
     const std::uint32_t ink = SX_Image::WordOf(state.textColour());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -41,6 +41,9 @@ private:
     std::optional<std::uint32_t> PenAt(const SX_DrawTarget& state, int x, int y) const;
     void Disc(const SX_DrawTarget& state, int cx, int cy, int width);
     void Span(const SX_DrawTarget& state, int y, int left, int right);
+    // Fills the polygon through [points] (pairs of x and y) by the even-odd rule, sampled at the
+    // pixels' centres, with the colours [colourAt] gives.
+    template <typename Points, typename ColourAt> void FillShape(const Points& points, ColourAt&& colourAt);
 
     SX_Image* m_pixels;
     std::optional<SX_InkBox> m_box;
@@ -50,7 +53,8 @@ private:
 template <typename Base> class SX_SoftTarget : public Base {
 public:
     template <typename... Args>
-    explicit SX_SoftTarget(SX_Image* pixels, Args&&... args) : Base(std::forward<Args>(args)...), m_raster(pixels) {}
+    explicit SX_SoftTarget(SX_Image* pixels, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_raster(pixels) {}
 
     void LineTo(SX_Point p) override {
         m_raster.Line(*this, this->position(), p);
@@ -92,7 +96,8 @@ public:
     }
     void DrawImage(SX_Point dst, const SX_Image& image) override {
         m_raster.Image(dst, image);
-        this->Tap({.op = SX_InkOp::Pixels, .box = {dst.x, dst.y, dst.x + image.width(), dst.y + image.height()}});
+        this->Tap(
+            {.op = SX_InkOp::Pixels, .box = {dst.x, dst.y, dst.x + image.width(), dst.y + image.height()}});
         Drew();
     }
     void Flush() override {}

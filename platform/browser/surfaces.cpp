@@ -22,7 +22,8 @@ namespace {
 // A surface with an image of its own.
 class SX_BrowserSurface final : public SX_SoftTarget<SX_Surface> {
 public:
-    SX_BrowserSurface(SX_Size size, SX_Rgb fill) : SX_BrowserSurface(std::make_unique<SX_Image>(size, fill)) {}
+    SX_BrowserSurface(SX_Size size, SX_Rgb fill)
+        : SX_BrowserSurface(std::make_unique<SX_Image>(size, fill)) {}
 
 private:
     explicit SX_BrowserSurface(std::unique_ptr<SX_Image> image)
@@ -76,7 +77,9 @@ public:
         SX_SoftTarget::FillRect(rect, colour);
     }
     void TextOut(SX_Point topLeft, std::string_view text) override {
-        Record([=, kept = std::string(text)](SX_DrawTarget& t, SX_Point o) { t.TextOut(Moved(topLeft, o), kept); });
+        Record([=, kept = std::string(text)](SX_DrawTarget& t, SX_Point o) {
+            t.TextOut(Moved(topLeft, o), kept);
+        });
         SX_SoftTarget::TextOut(topLeft, text);
     }
     void Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect) override {
@@ -118,7 +121,9 @@ private:
     };
 
     static SX_Point Moved(SX_Point p, SX_Point o) { return {p.x + o.x, p.y + o.y}; }
-    static SX_Rect Moved(SX_Rect r, SX_Point o) { return {r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}; }
+    static SX_Rect Moved(SX_Rect r, SX_Point o) {
+        return {r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
+    }
 
     void Record(Draw draw) {
         if (m_finished) return;

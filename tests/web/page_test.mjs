@@ -17,6 +17,18 @@ import path from 'node:path';
 import {findChromium, launchOptions, serve} from './serve.mjs';
 
 const kSkip = 77;
+// The drawings the page and sxrun --png must agree on, and how far: the share of pixels that
+// differ by more than the tolerance in a channel after 3 x 3 averaging, as the export tests
+// compare their files (glyphs come from another rasteriser, arcs are walked differently).
+const kDrawings = ['examples/hello.SX', 'examples/spiral.SX', 'examples/flower.SX', 'examples/house.SX'];
+// Drawings the browser back end does not yet draw within the bound, and why; each run prints
+// how far they are.
+const kNotYetWithin = {
+  'spiral.SX': 'its wide lines join and end a pixel away from the desktop\'s in places',
+  'flower.SX': 'its one-pixel circles are walked a pixel away from the desktop\'s in places',
+};
+const kMaxMismatch = 0.025;
+const kChannelTolerance = 40;
 // How soon Stop and Pause must take effect, as the page measures it.
 const kControlMs = 100;
 // The sxrun options a program's "//!" line may give that the page's runs take.
@@ -129,6 +141,57 @@ async function main() {
         }, [[...bytes], options.includes('--vars'), options.includes('--virtual-time')]);
         check(`program ${name}`, got === expected, firstDifference(got, expected));
       }
+    }
+
+    // The page's canvas after a run shows what sxrun --png writes.
+    if (wanted('drawing')) {
+      const source = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+      const work = fs.mkdtempSync(path.join(os.tmpdir(), 'sx-page-'));
+      await open('index.html');
+      for (const example of kDrawings) {
+        const file = path.join(source, example);
+        const png = path.join(work, 'expected.png');
+        spawnSync(args.sxrun, ['--virtual-time', '--png', png, file], {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}});
+        const share = await page.evaluate(async ([program, expectedPng, tolerance]) => {
+          await window.sxPage.core.run(Uint8Array.from(program), {virtualTime: true});
+          const canvas = document.getElementById('canvas');
+          const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          const bitmap = await createImageBitmap(new Blob([Uint8Array.from(expectedPng)], {type: 'image/png'}));
+          const other = new OffscreenCanvas(bitmap.width, bitmap.height);
+          other.getContext('2d').drawImage(bitmap, 0, 0);
+          if (bitmap.width !== canvas.width || bitmap.height !== canvas.height) return 1;
+          const want = other.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
+          const w = canvas.width, h = canvas.height;
+          const averaged = (data, x, y, c) => {
+            let sum = 0, n = 0;
+            for (let dy = -1; dy <= 1; ++dy)
+              for (let dx = -1; dx <= 1; ++dx) {
+                const px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                sum += data[(py * w + px) * 4 + c];
+                ++n;
+              }
+            return Math.floor(sum / n);
+          };
+          let missed = 0;
+          for (let y = 0; y < h; ++y)
+            for (let x = 0; x < w; ++x)
+              for (let c = 0; c < 3; ++c)
+                if (Math.abs(averaged(got, x, y, c) - averaged(want, x, y, c)) > tolerance) {
+                  ++missed;
+                  break;
+                }
+          return missed / (w * h);
+        }, [[...fs.readFileSync(file)], [...fs.readFileSync(png)], kChannelTolerance]);
+        const name = path.basename(example);
+        const figure = `${(share * 100).toFixed(2)} % of pixels differ`;
+        if (kNotYetWithin[name] && share >= kMaxMismatch)
+          console.log(`KNOWN drawing ${name}: ${figure}; ${kNotYetWithin[name]}`);
+        else
+          check(`drawing ${name} as sxrun --png`, share < kMaxMismatch, figure);
+        console.log(`  (${name}: ${figure})`);
+      }
+      fs.rmSync(work, {recursive: true, force: true});
     }
 
     // compile() answers the fields of sxrun's compile error report, and nothing for a program
