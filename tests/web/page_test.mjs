@@ -249,6 +249,23 @@ async function main() {
       console.log(`  (stopped ${result.ms.toFixed(1)} ms after the click)`);
     }
 
+    // Stop ends a timed wait (Pause; a waiting Sound and get_char() wait the same way) as soon.
+    if (wanted('stop')) {
+      await open(linkOf(Buffer.from('x = 1\nPause 30\nx = 2\n'), false));
+      const result = await page.evaluate(async () => {
+        document.getElementById('run').click();
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        const running = window.sxPage.running;
+        const clicked = performance.now();
+        document.getElementById('stop').click();
+        const ended = await running;
+        return {ms: performance.now() - clicked, report: ended.report};
+      });
+      check('stop ends a timed wait', result.report === 'outcome: stopped\nx = 1\n' && result.ms <= kControlMs,
+            `${JSON.stringify(result.report)} after ${result.ms.toFixed(1)} ms`);
+      console.log(`  (stopped ${result.ms.toFixed(1)} ms after the click)`);
+    }
+
     // Pause holds a run (no statement runs once it has taken effect), Step runs one statement,
     // and Continue lets the run end as it would have.
     if (wanted('pause')) {
