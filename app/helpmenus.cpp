@@ -117,6 +117,11 @@ void SX_HelpMenus::AppendTo(QMenu& help) {
     UpdateEnabled();
 }
 
+void SX_HelpMenus::Retranslate() {
+    for (int g = 0; g < kHelpGroupCount; ++g)
+        if (QMenu* group = m_menus[size_t(g)]) group->setTitle(CatalogueText(kMenuTitles[size_t(g)]));
+}
+
 void SX_HelpMenus::AddStatement(Opcode, std::string_view, bool, std::string_view keyword, HelpGroup group,
                                 std::initializer_list<int>, StatementExecutor) {
     AddItem(group, keyword, ++m_lastStatementId);

@@ -1,5 +1,7 @@
 #include "app/inspector.h"
 
+#include "platform/language.h"
+
 #include "platform/textcodec.h"
 
 #include <QHeaderView>
@@ -48,7 +50,8 @@ constexpr int kMoreRole = Qt::UserRole + 1;
 
 } // namespace
 
-SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspector"), parent) {
+SX_Inspector::SX_Inspector(QWidget* parent)
+    : QDockWidget(UiText(QT_TRANSLATE_NOOP("SX", "Inspector")), parent) {
     setObjectName(QStringLiteral("inspector"));
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -58,20 +61,23 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
     layout->addWidget(m_state);
     auto* tabs = new QTabWidget(body);
     m_variables =
-        MakeTree(QStringLiteral("variables"), {QStringLiteral("Name"), QStringLiteral("Value")}, tabs);
-    m_calls =
-        MakeTree(QStringLiteral("calls"), {QStringLiteral("Function"), QStringLiteral("Called at")}, tabs);
+        MakeTree(QStringLiteral("variables"),
+                 {UiText(QT_TRANSLATE_NOOP("SX", "Name")), UiText(QT_TRANSLATE_NOOP("SX", "Value"))}, tabs);
+    m_calls = MakeTree(
+        QStringLiteral("calls"),
+        {UiText(QT_TRANSLATE_NOOP("SX", "Function")), UiText(QT_TRANSLATE_NOOP("SX", "Called at"))}, tabs);
     m_pens = MakeTree(QStringLiteral("pens"),
-                      {QStringLiteral("Pen"), QStringLiteral("x, y"), QStringLiteral("Heading"),
-                       QStringLiteral("Colour"), QStringLiteral("Width"), QStringLiteral("Up/Down"),
-                       QStringLiteral("Font"), QStringLiteral("Picture")},
+                      {UiText(QT_TRANSLATE_NOOP("SX", "Pen")), UiText(QT_TRANSLATE_NOOP("SX", "x, y")),
+                       UiText(QT_TRANSLATE_NOOP("SX", "Heading")), UiText(QT_TRANSLATE_NOOP("SX", "Colour")),
+                       UiText(QT_TRANSLATE_NOOP("SX", "Width")), UiText(QT_TRANSLATE_NOOP("SX", "Up/Down")),
+                       UiText(QT_TRANSLATE_NOOP("SX", "Font")), UiText(QT_TRANSLATE_NOOP("SX", "Picture"))},
                       tabs);
     m_pens->setRootIsDecorated(false);
     // Names stay readable however deep the elements are opened.
     m_variables->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tabs->addTab(m_variables, QStringLiteral("Variables"));
-    tabs->addTab(m_calls, QStringLiteral("Calls"));
-    tabs->addTab(m_pens, QStringLiteral("Pens"));
+    tabs->addTab(m_variables, UiText(QT_TRANSLATE_NOOP("SX", "Variables")));
+    tabs->addTab(m_calls, UiText(QT_TRANSLATE_NOOP("SX", "Calls")));
+    tabs->addTab(m_pens, UiText(QT_TRANSLATE_NOOP("SX", "Pens")));
     layout->addWidget(tabs);
     setWidget(body);
     // Elements are read when their row is opened, a page at a time.
@@ -86,11 +92,11 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
         if (row >= 0 && size_t(row) < m_callPlaces.size() && onCallActivated)
             onCallActivated(m_callPlaces[row]);
     });
-    Clear(QStringLiteral("No program has run yet"));
+    Clear(UiText(QT_TRANSLATE_NOOP("SX", "No program has run yet")));
 }
 
 void SX_Inspector::MarkRunning() {
-    m_state->setText(QStringLiteral("Running\u2026"));
+    m_state->setText(UiText(QT_TRANSLATE_NOOP("SX", "Running\u2026")));
     for (QTreeWidget* tree : {m_variables, m_calls, m_pens})
         tree->setEnabled(false);
 }
@@ -123,8 +129,8 @@ void SX_Inspector::AddMore(QTreeWidgetItem* parent, int64_t next, int64_t size) 
     const int64_t left = size - next;
     auto* more = new QTreeWidgetItem(parent, {QStringLiteral("\u2026"), QStringLiteral("%1 more").arg(left)});
     more->setData(0, kMoreRole, qint64(next));
-    more->setToolTip(
-        1, QStringLiteral("Double-click to show the next %1").arg(std::min<int64_t>(left, kInspectElements)));
+    more->setToolTip(1, UiText(QT_TRANSLATE_NOOP("SX", "Double-click to show the next %1"))
+                            .arg(std::min<int64_t>(left, kInspectElements)));
 }
 
 void SX_Inspector::ShowMore(QTreeWidgetItem* more) {

@@ -3,6 +3,7 @@
 #include "app/splash.h"
 
 #include "app/texts.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,9 +85,8 @@ QImage PaintPicture(const QString& version, bool about) {
     if (about) {
         p.fillRect(QRect(0, kHeight, kWidth, kAboutBand), kAboutPaper);
         p.setPen(kAboutInk);
-        const QStringList lines = {QString::fromLatin1(kTextAboutVersion).arg(version),
-                                   QString::fromLatin1(kTextAboutDescription),
-                                   QString::fromLatin1(kTextAboutHelp)};
+        const QStringList lines = {UiText(kTextAboutVersion).arg(version), UiText(kTextAboutDescription),
+                                   UiText(kTextAboutHelp)};
         QFont bold = small;
         bold.setBold(true);
         for (int i = 0; i < lines.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "editor/evaldialog.h"
+#include "platform/language.h"
 
 #include "editor/editview.h"
 #include "platform/textcodec.h"
@@ -36,25 +37,25 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
 SX_EvalDialog::SX_EvalDialog(SX_Evaluator& evaluator, const std::string& source, QWidget* parent)
     : QDialog(parent), m_evaluator(evaluator), m_source(new QLineEdit(this)),
       m_interpretation(ValueLabel(this, "interpretation")), m_value(ValueLabel(this, "value")),
-      m_evaluateButton(new QPushButton(QStringLiteral("Evaluate"), this)),
-      m_continuous(new QCheckBox(QStringLiteral("continuous\nevaluation"), this)) {
-    setWindowTitle(QStringLiteral("Scribbix Expression Evaluator"));
+      m_evaluateButton(new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Evaluate")), this)),
+      m_continuous(new QCheckBox(UiText(QT_TRANSLATE_NOOP("SX", "continuous\nevaluation")), this)) {
+    setWindowTitle(UiText(QT_TRANSLATE_NOOP("SX", "Scribbix Expression Evaluator")));
     setMinimumWidth(kMinimumWidth);
     m_source->setObjectName(QStringLiteral("source"));
     m_evaluateButton->setObjectName(QStringLiteral("evaluate"));
     m_continuous->setObjectName(QStringLiteral("continuous"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "OK")), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
-    auto* insert = new QPushButton(QStringLiteral("Insert"), this);
+    auto* insert = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Insert")), this);
     insert->setObjectName(QStringLiteral("insert"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("the source expression:"), this), 0, 0);
+    grid->addWidget(new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "the source expression:")), this), 0, 0);
     grid->addWidget(m_source, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Scribbix's interpretation:"), this), 2, 0);
+    grid->addWidget(new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "Scribbix's interpretation:")), this), 2, 0);
     grid->addWidget(m_interpretation, 3, 0);
-    grid->addWidget(new QLabel(QStringLiteral("computed value:"), this), 4, 0);
+    grid->addWidget(new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "computed value:")), this), 4, 0);
     grid->addWidget(m_value, 5, 0);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
