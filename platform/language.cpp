@@ -14,9 +14,13 @@
 namespace {
 
 constexpr SX_Language kLanguages[] = {
-    {"", "System"},      {"en", "English"},    {"de", "Deutsch"},
-    {"fr", "Fran\xc3\xa7" "ais"}, {"es", "Espa\xc3\xb1ol"}, {"nl", "Nederlands"},
-    {"pt_BR", "Portugu\xc3\xaas (Brasil)"},
+    {"", "System"},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Fran\u00e7ais"},
+    {"es", "Espa\u00f1ol"},
+    {"nl", "Nederlands"},
+    {"pt_BR", "Portugu\u00eas (Brasil)"},
 };
 
 constexpr const char* kTranslationsFromPrograms = "../share/scribbix/translations";
@@ -50,7 +54,8 @@ QString ResolveLanguage(const QString& chosen, const QStringList& uiLanguages) {
 }
 
 QString TranslationsFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kTranslationsFromPrograms));
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QString::fromLatin1(kTranslationsFromPrograms));
 }
 
 SX_Translations::SX_Translations() = default;
@@ -86,10 +91,11 @@ QString SX_Translations::Install(const QString& language, const QString& folder)
     SetCatalogueTranslator([](std::string_view section, int index, std::string_view english) -> std::string {
         const QByteArray context(section.data(), qsizetype(section.size()));
         const QByteArray source(english.data(), qsizetype(english.size()));
-        const QString text =
-            QCoreApplication::translate(context.constData(), source.constData(), QByteArray::number(index).constData());
+        const QString text = QCoreApplication::translate(context.constData(), source.constData(),
+                                                         QByteArray::number(index).constData());
         const QString original = TextToQString(english);
-        return text == original || text == QString::fromLatin1(source) ? std::string() : TextFromQString(text);
+        return text == original || text == QString::fromLatin1(source) ? std::string()
+                                                                       : TextFromQString(text);
     });
     return code;
 }
