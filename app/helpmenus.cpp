@@ -1,4 +1,5 @@
 #include "app/helpmenus.h"
+#include "platform/language.h"
 
 #include "builtins/commands.h"
 #include "core/charclass.h"
@@ -90,7 +91,11 @@ SX_HelpTopic HelpTopicAt(std::string_view line, int column, const CmdTable& tabl
 }
 
 SX_CommandLine HelpCommandLine(const SX_HelpPaths& paths, const SX_HelpTopic& topic) {
-    return {paths.program, {topic.kind, topic.topic, paths.folder}};
+    // The viewer shows its texts and the translated topics in the environment's language.
+    const QString language = InstalledLanguage();
+    const QStringList options =
+        language == QLatin1String("en") ? QStringList() : QStringList{QStringLiteral("--language"), language};
+    return {paths.program, options + QStringList{topic.kind, topic.topic, paths.folder}};
 }
 
 // ---- the menus

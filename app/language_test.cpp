@@ -2,6 +2,7 @@
 // choice in the settings overrides it, Qt's own dialogs follow, and in every language each menu
 // reaches each of its commands by a mnemonic of its own.
 
+#include "app/helpmenus.h"
 #include "app/test_support.h"
 #include "app/texts.h"
 #include "core/catalogue_data.h"
@@ -49,7 +50,8 @@ void CheckMenu(const QMenu& menu, const QString& path, const std::set<const QAct
         const QString where = path + QStringLiteral(" > ") + action->text();
         const QChar mnemonic = Mnemonic(action->text());
         // Our sub-menus have names; the help groups' are lists of topics.
-        const bool listed = !commands.contains(action) && !(action->menu() && !action->menu()->objectName().isEmpty());
+        const bool listed =
+            !commands.contains(action) && !(action->menu() && !action->menu()->objectName().isEmpty());
         if (mnemonic.isNull() && !listed) problems.append(where + QStringLiteral(" has no mnemonic"));
         if (!mnemonic.isNull()) {
             const auto [clash, fresh] = used.emplace(mnemonic, action->text());
@@ -67,7 +69,8 @@ QStringList MenuProblems(SX_MainFrame& frame, const QString& language) {
     for (const auto& [row, action] : frame.commands())
         commands.insert(action);
     std::set<const QAction*> reached;
-    for (auto set : {SX_MainFrame::MenuSet::NoDocument, SX_MainFrame::MenuSet::Edit, SX_MainFrame::MenuSet::Run}) {
+    for (auto set :
+         {SX_MainFrame::MenuSet::NoDocument, SX_MainFrame::MenuSet::Edit, SX_MainFrame::MenuSet::Run}) {
         std::map<QChar, QString> titles;
         for (const QMenu* menu : frame.menus(set)) {
             const QString where = language + QStringLiteral(": ") + menu->title();
@@ -113,13 +116,19 @@ void LanguageTest::followsTheLocale() {
     const QMenu* file = s.frame().menus(SX_MainFrame::MenuSet::Edit).front();
     QCOMPARE(file->title(), QStringLiteral("&Datei"));
     const QStringList texts = Texts(*file);
-    for (const char* german : {"&Neu", "\u00d6&ffnen...", "Schl&ie\u00dfen", "&Speichern", "Speichern &unter...",
-                               "&Drucken...", "&Beenden"})
+    for (const char* german : {"&Neu", "\u00d6&ffnen...", "Schl&ie\u00dfen", "&Speichern",
+                               "Speichern &unter...", "&Drucken...", "&Beenden"})
         QVERIFY2(texts.contains(QString::fromUtf8(german)), german);
-    QCOMPARE(s.frame().action(SX_Command::FileOpen)->statusTip(), QStringLiteral("Ein vorhandenes Programm \u00f6ffnen"));
+    QCOMPARE(s.frame().action(SX_Command::FileOpen)->statusTip(),
+             QStringLiteral("Ein vorhandenes Programm \u00f6ffnen"));
     // The catalogue's texts for what the windows show; the statements stay English.
-    QCOMPARE(CatalogueText(WindowsMsg::HelpBasicDrawing), QStringLiteral("Scribbix-Anweisungen: Grundlegendes Zeichnen"));
+    QCOMPARE(CatalogueText(WindowsMsg::HelpBasicDrawing),
+             QStringLiteral("Scribbix-Anweisungen: Grundlegendes Zeichnen"));
     QCOMPARE(EnglishResource(kSectionWindows, 47), std::string("Scribbix Statements: Basic Drawing"));
+    // The help viewer is asked for the same language, and the topic by its English name.
+    const SX_CommandLine help =
+        HelpCommandLine({QStringLiteral("SX_Help"), QStringLiteral("help")}, HelpContentsTopic());
+    QCOMPARE(help.arguments, (QStringList{"--language", "de", "Topic", "Contents", "help"}));
 }
 
 void LanguageTest::compileErrorIsGerman() {
@@ -157,7 +166,8 @@ void LanguageTest::choiceOverridesTheLocale() {
     s.app.setLanguage(QStringLiteral("en"));
     QTRY_COMPARE(s.frame().menus(SX_MainFrame::MenuSet::Edit).front()->title(), QStringLiteral("&File"));
     QCOMPARE(s.frame().action(SX_Command::FileOpen)->text(), QStringLiteral("&Open..."));
-    QCOMPARE(CatalogueText(WindowsMsg::HelpBasicDrawing), QStringLiteral("Scribbix Statements: Basic Drawing"));
+    QCOMPARE(CatalogueText(WindowsMsg::HelpBasicDrawing),
+             QStringLiteral("Scribbix Statements: Basic Drawing"));
     QVERIFY(s.frame().action(SX_Command::LanguageEnglish)->isChecked());
     s.app.setLanguage(QStringLiteral("fr"));
     QTRY_COMPARE(s.frame().menus(SX_MainFrame::MenuSet::Edit).front()->title(), QStringLiteral("&Fichier"));
@@ -186,7 +196,9 @@ void LanguageTest::standardKeys() {
     const struct {
         SX_Command command;
         const char* key;
-    } cases[] = {{SX_Command::AppExit, "Ctrl+Q"}, {SX_Command::FileClose, "Ctrl+W"}, {SX_Command::FileSaveAs, "Ctrl+Shift+S"}};
+    } cases[] = {{SX_Command::AppExit, "Ctrl+Q"},
+                 {SX_Command::FileClose, "Ctrl+W"},
+                 {SX_Command::FileSaveAs, "Ctrl+Shift+S"}};
     std::map<QKeySequence, QString> bound;
     for (const auto& [row, action] : s.frame().commands())
         for (const QKeySequence& key : action->shortcuts()) {
@@ -196,7 +208,8 @@ void LanguageTest::standardKeys() {
                      qPrintable(key.toString() + " is bound to " + action->text() + " and " + clash->second));
         }
     for (const auto& c : cases)
-        QVERIFY2(s.frame().action(c.command)->shortcuts().contains(QKeySequence(QString::fromLatin1(c.key))), c.key);
+        QVERIFY2(s.frame().action(c.command)->shortcuts().contains(QKeySequence(QString::fromLatin1(c.key))),
+                 c.key);
 }
 
 // Every text a shipped catalogue translates is shown: none is refused for conversions that differ
@@ -217,8 +230,8 @@ void LanguageTest::catalogueTranslationsAreAllTaken() {
         int translated = 0;
         for (const auto& [section, texts] : sections)
             for (const sx::catalogue::CatalogueText& text : texts) {
-                const QString offered = QCoreApplication::translate(std::string(section).c_str(), text.text,
-                                                                    QByteArray::number(text.index).constData());
+                const QString offered = QCoreApplication::translate(
+                    std::string(section).c_str(), text.text, QByteArray::number(text.index).constData());
                 if (offered == QString::fromLatin1(text.text)) continue;
                 ++translated;
                 QCOMPARE(TextToQString(STRnResource(section, text.index)), offered);

@@ -27,7 +27,14 @@ constexpr const char* kTranslationsFromPrograms = "../share/scribbix/translation
 // Ours: the interface, then the message catalogue (whose contexts are its sections).
 constexpr const char* kOurFiles[] = {"scribbix", "catalogue"};
 
+// Installed on the user interface's thread only.
+QString s_installed = QStringLiteral("en");
+
 } // namespace
+
+QString InstalledLanguage() {
+    return s_installed;
+}
 
 QString UiText(const char* source) {
     return QCoreApplication::translate("SX", source);
@@ -70,6 +77,7 @@ void SX_Translations::Remove() {
         QCoreApplication::removeTranslator(translator.get());
     m_translators.clear();
     m_installed = QStringLiteral("en");
+    s_installed = m_installed;
 }
 
 QString SX_Translations::Install(const QString& language, const QString& folder) {
@@ -87,6 +95,7 @@ QString SX_Translations::Install(const QString& language, const QString& folder)
     for (const char* file : kOurFiles)
         load(QString::fromLatin1(file) + u'_' + code, folder);
     m_installed = code;
+    s_installed = code;
     // The catalogue's texts are Western code page bytes, as the message boxes show them.
     SetCatalogueTranslator([](std::string_view section, int index, std::string_view english) -> std::string {
         const QByteArray context(section.data(), qsizetype(section.size()));

@@ -27,6 +27,9 @@ std::span<const SX_Language> Languages();
 // order of preference (QLocale::uiLanguages); "en" when no translation serves them.
 QString ResolveLanguage(const QString& chosen, const QStringList& uiLanguages);
 
+// The language of the translations installed last ("en" when none are).
+QString InstalledLanguage();
+
 // Where our translations are: beside the programs as installed, ../share/scribbix/translations.
 QString TranslationsFolder();
 

@@ -3,7 +3,7 @@
 //   sxhelpc SOURCE_DIR HELP_DIR EXAMPLES_DIR
 //
 // Every SOURCE_DIR/**/*.md is one topic: a header of "key: value" lines (kind, topic, group,
-// syntax) ended by "---", then a body in a small markup:
+// syntax, and language for a translation) ended by "---", then a body in a small markup:
 //   ## Heading          a heading
 //   - item              a bullet item (indented lines continue it)
 //   ```                 a block of program text, shown as it stands
@@ -15,7 +15,8 @@
 //
 // HELP_DIR receives 0.SXH (the rich-text beginning every topic shares), one scrambled
 // C<keyword>.SXH, B<name>.SXH or T<name>.SXH per topic and topics.idx, the viewer's list of
-// topics by group. EXAMPLES_DIR receives every example as a program and manifest.txt, one
+// topics by group. A translation of a topic goes to HELP_DIR/<language>/, under the same name.
+// EXAMPLES_DIR receives every example as a program and manifest.txt, one
 // "file<TAB>expectation" line each. Output depends on the sources alone, so a build is
 // reproducible. A link to a missing topic, a duplicate topic or a malformed header is an error.
 
@@ -76,6 +77,7 @@ struct Topic {
     fs::path source;
     const Kind* kind = nullptr;
     std::string name, group, syntax;
+    std::string language; // a translation's language ("de"); empty for the English topic
     std::vector<std::string> body;
     int bodyLine = 0; // line number of the body's first line, for messages
 };
@@ -140,6 +142,8 @@ Topic ReadTopic(const fs::path& file) {
             t.group = value;
         else if (key == "syntax")
             t.syntax = value;
+        else if (key == "language")
+            t.language = value;
         else
             Fail(file, number, "unknown header key " + key);
     }
@@ -147,6 +151,9 @@ Topic ReadTopic(const fs::path& file) {
     if (!t.kind) Fail(file, 1, "kind must be Topic, Statement or BI");
     if (t.name.empty() || t.name.find_first_of("/\\\t") != std::string::npos) Fail(file, 1, "bad topic name");
     if (GroupIndex(t.group) < 0) Fail(file, 1, "unknown group " + t.group);
+    if (t.language.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") !=
+        std::string::npos)
+        Fail(file, 1, "bad language " + t.language);
     return t;
 }
 
@@ -385,12 +392,24 @@ int main(int argc, char** argv) {
     std::vector<Topic> topics;
     for (const fs::path& file : files)
         topics.push_back(ReadTopic(file));
+    // Links resolve to the English topics; a translation needs one of its name.
     std::map<std::string, const Topic*> byName;
+    std::set<std::pair<std::string, std::string>> translated;
     for (const Topic& t : topics)
-        if (!byName.emplace(t.name, &t).second) Fail(t.source, 1, "a second topic named " + t.name);
+        if (t.language.empty() && !byName.emplace(t.name, &t).second)
+            Fail(t.source, 1, "a second topic named " + t.name);
+    for (const Topic& t : topics) {
+        if (t.language.empty()) continue;
+        if (!byName.contains(t.name)) Fail(t.source, 1, "a translation of no topic: " + t.name);
+        if (!translated.emplace(t.language, t.name).second)
+            Fail(t.source, 1, "a second " + t.language + " topic named " + t.name);
+    }
 
     // Old topics of renamed sources must not linger: the folder holds what the sources say.
-    for (const fs::path& dir : {helpDir, examplesDir}) {
+    std::vector<fs::path> outputs = {helpDir, examplesDir};
+    for (const Topic& t : topics)
+        if (!t.language.empty()) outputs.push_back(helpDir / t.language);
+    for (const fs::path& dir : outputs) {
         fs::create_directories(dir);
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string ext = entry.path().extension().string();
@@ -401,13 +420,16 @@ int main(int argc, char** argv) {
     WriteFile(helpDir / "0.SXH", std::string(kCommonHeader), true);
     std::vector<Example> examples;
     for (const Topic& t : topics) {
-        const std::string rtf = CompileTopic(byName, t, examples);
-        WriteFile(helpDir / (std::string(t.kind->prefix) + t.name + ".SXH"), rtf, true);
+        // A translation's examples are its topic's, which the tests run already.
+        std::vector<Example> translatedExamples;
+        const std::string rtf = CompileTopic(byName, t, t.language.empty() ? examples : translatedExamples);
+        WriteFile(helpDir / t.language / (std::string(t.kind->prefix) + t.name + ".SXH"), rtf, true);
     }
 
+    // The viewer lists the English topics and shows a translation in their place.
     std::vector<const Topic*> order;
     for (const Topic& t : topics)
-        order.push_back(&t);
+        if (t.language.empty()) order.push_back(&t);
     auto lower = [](std::string s) {
         for (char& c : s)
             c = char(std::tolower(static_cast<unsigned char>(c)));

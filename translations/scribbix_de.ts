@@ -1261,6 +1261,29 @@ die Anweisung links</translation>
         </message>
     </context>
     <context>
+        <name>SX_HelpWindow</name>
+        <message>
+            <source>Filter topics</source>
+            <translation>Themen filtern</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigation</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Inhalt</translation>
+        </message>
+    </context>
+    <context>
         <name>SX_InkTimeline</name>
         <message>
             <source>Back to the start</source>

@@ -1261,6 +1261,29 @@ la instrucción de la izquierda</translation>
         </message>
     </context>
     <context>
+        <name>SX_HelpWindow</name>
+        <message>
+            <source>Filter topics</source>
+            <translation>Filtrar temas</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navegación</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Contenido</translation>
+        </message>
+    </context>
+    <context>
         <name>SX_InkTimeline</name>
         <message>
             <source>Back to the start</source>

@@ -1261,6 +1261,29 @@ l’instruction à gauche</translation>
         </message>
     </context>
     <context>
+        <name>SX_HelpWindow</name>
+        <message>
+            <source>Filter topics</source>
+            <translation>Filtrer les sujets</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigation</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+    </context>
+    <context>
         <name>SX_InkTimeline</name>
         <message>
             <source>Back to the start</source>

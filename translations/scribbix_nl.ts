@@ -1261,6 +1261,29 @@ de opdracht links</translation>
         </message>
     </context>
     <context>
+        <name>SX_HelpWindow</name>
+        <message>
+            <source>Filter topics</source>
+            <translation>Onderwerpen filteren</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigatie</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Inhoud</translation>
+        </message>
+    </context>
+    <context>
         <name>SX_InkTimeline</name>
         <message>
             <source>Back to the start</source>

@@ -1261,6 +1261,29 @@ a instrução à esquerda</translation>
         </message>
     </context>
     <context>
+        <name>SX_HelpWindow</name>
+        <message>
+            <source>Filter topics</source>
+            <translation>Filtrar tópicos</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navegação</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avançar</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Conteúdo</translation>
+        </message>
+    </context>
+    <context>
         <name>SX_InkTimeline</name>
         <message>
             <source>Back to the start</source>
