@@ -21,6 +21,7 @@
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -274,7 +275,10 @@ QMenu* SX_MainFrame::LanguageMenu() {
     m_languageMenu = new QMenu(UiText(kLanguageTitle), this);
     m_languageMenu->setObjectName(QStringLiteral("language"));
     m_sourceTexts.emplace_back(m_languageMenu, kLanguageTitle);
+    // One of them is chosen: they show as radio buttons.
+    auto* choices = new QActionGroup(m_languageMenu);
     for (int id = C(SX_Command::LanguageSystem); id <= C(SX_Command::LanguagePortuguese); ++id) {
+        choices->addAction(CommandAction(id));
         m_languageMenu->addAction(CommandAction(id));
         if (id == C(SX_Command::LanguageSystem)) m_languageMenu->addSeparator();
     }
