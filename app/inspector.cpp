@@ -4,6 +4,7 @@
 
 #include "platform/textcodec.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +25,26 @@ QTreeWidget* MakeTree(const QString& name, const QStringList& headers, QWidget* 
     tree->setUniformRowHeights(true);
     tree->header()->setStretchLastSection(true);
     return tree;
+}
+
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("SX", "Inspector");
+constexpr const char* kVariableColumns[] = {QT_TRANSLATE_NOOP("SX", "Name"),
+                                            QT_TRANSLATE_NOOP("SX", "Value")};
+constexpr const char* kCallColumns[] = {QT_TRANSLATE_NOOP("SX", "Function"),
+                                        QT_TRANSLATE_NOOP("SX", "Called at")};
+constexpr const char* kPenColumns[] = {
+    QT_TRANSLATE_NOOP("SX", "Pen"),    QT_TRANSLATE_NOOP("SX", "x, y"),   QT_TRANSLATE_NOOP("SX", "Heading"),
+    QT_TRANSLATE_NOOP("SX", "Colour"), QT_TRANSLATE_NOOP("SX", "Width"),  QT_TRANSLATE_NOOP("SX", "Up/Down"),
+    QT_TRANSLATE_NOOP("SX", "Font"),   QT_TRANSLATE_NOOP("SX", "Picture")};
+// In the order of the tabs.
+constexpr const char* kTabs[] = {QT_TRANSLATE_NOOP("SX", "Variables"), QT_TRANSLATE_NOOP("SX", "Calls"),
+                                 QT_TRANSLATE_NOOP("SX", "Pens")};
+
+template <size_t N> QStringList Texts(const char* const (&sources)[N]) {
+    QStringList texts;
+    for (const char* source : sources)
+        texts.append(UiText(source));
+    return texts;
 }
 
 QString Text(const std::string& text) {
@@ -50,8 +71,7 @@ constexpr int kMoreRole = Qt::UserRole + 1;
 
 } // namespace
 
-SX_Inspector::SX_Inspector(QWidget* parent)
-    : QDockWidget(UiText(QT_TRANSLATE_NOOP("SX", "Inspector")), parent) {
+SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("inspector"));
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -59,26 +79,18 @@ SX_Inspector::SX_Inspector(QWidget* parent)
     m_state = new QLabel(body);
     m_state->setObjectName(QStringLiteral("state"));
     layout->addWidget(m_state);
-    auto* tabs = new QTabWidget(body);
-    m_variables =
-        MakeTree(QStringLiteral("variables"),
-                 {UiText(QT_TRANSLATE_NOOP("SX", "Name")), UiText(QT_TRANSLATE_NOOP("SX", "Value"))}, tabs);
-    m_calls = MakeTree(
-        QStringLiteral("calls"),
-        {UiText(QT_TRANSLATE_NOOP("SX", "Function")), UiText(QT_TRANSLATE_NOOP("SX", "Called at"))}, tabs);
-    m_pens = MakeTree(QStringLiteral("pens"),
-                      {UiText(QT_TRANSLATE_NOOP("SX", "Pen")), UiText(QT_TRANSLATE_NOOP("SX", "x, y")),
-                       UiText(QT_TRANSLATE_NOOP("SX", "Heading")), UiText(QT_TRANSLATE_NOOP("SX", "Colour")),
-                       UiText(QT_TRANSLATE_NOOP("SX", "Width")), UiText(QT_TRANSLATE_NOOP("SX", "Up/Down")),
-                       UiText(QT_TRANSLATE_NOOP("SX", "Font")), UiText(QT_TRANSLATE_NOOP("SX", "Picture"))},
-                      tabs);
+    m_tabs = new QTabWidget(body);
+    m_variables = MakeTree(QStringLiteral("variables"), Texts(kVariableColumns), m_tabs);
+    m_calls = MakeTree(QStringLiteral("calls"), Texts(kCallColumns), m_tabs);
+    m_pens = MakeTree(QStringLiteral("pens"), Texts(kPenColumns), m_tabs);
     m_pens->setRootIsDecorated(false);
     // Names stay readable however deep the elements are opened.
     m_variables->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tabs->addTab(m_variables, UiText(QT_TRANSLATE_NOOP("SX", "Variables")));
-    tabs->addTab(m_calls, UiText(QT_TRANSLATE_NOOP("SX", "Calls")));
-    tabs->addTab(m_pens, UiText(QT_TRANSLATE_NOOP("SX", "Pens")));
-    layout->addWidget(tabs);
+    m_tabs->addTab(m_variables, QString());
+    m_tabs->addTab(m_calls, QString());
+    m_tabs->addTab(m_pens, QString());
+    Retranslate();
+    layout->addWidget(m_tabs);
     setWidget(body);
     // Elements are read when their row is opened, a page at a time.
     connect(m_variables, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -93,6 +105,20 @@ SX_Inspector::SX_Inspector(QWidget* parent)
             onCallActivated(m_callPlaces[row]);
     });
     Clear(UiText(QT_TRANSLATE_NOOP("SX", "No program has run yet")));
+}
+
+void SX_Inspector::Retranslate() {
+    setWindowTitle(UiText(kTitle));
+    m_variables->setHeaderLabels(Texts(kVariableColumns));
+    m_calls->setHeaderLabels(Texts(kCallColumns));
+    m_pens->setHeaderLabels(Texts(kPenColumns));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabText(i, UiText(kTabs[i]));
+}
+
+void SX_Inspector::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDockWidget::changeEvent(e);
 }
 
 void SX_Inspector::MarkRunning() {

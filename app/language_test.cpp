@@ -3,6 +3,7 @@
 // reaches each of its commands by a mnemonic of its own.
 
 #include "app/helpmenus.h"
+#include "app/inspector.h"
 #include "app/test_support.h"
 #include "app/texts.h"
 #include "core/catalogue_data.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolBar>
 
 #include <set>
 
@@ -171,6 +173,9 @@ void LanguageTest::choiceOverridesTheLocale() {
     QVERIFY(s.frame().action(SX_Command::LanguageEnglish)->isChecked());
     s.app.setLanguage(QStringLiteral("fr"));
     QTRY_COMPARE(s.frame().menus(SX_MainFrame::MenuSet::Edit).front()->title(), QStringLiteral("&Fichier"));
+    // Windows made before the change follow it too.
+    QCOMPARE(s.frame().inspector().windowTitle(), QStringLiteral("Inspecteur"));
+    QCOMPARE(s.frame().toolBar(SX_Command::ToolsToolBar)->windowTitle(), QStringLiteral("Outils"));
     // Kept for the next start.
     QCOMPARE(s.app.settings().value(QStringLiteral("Settings/language")).toString(), QStringLiteral("fr"));
     s.app.setLanguage(QString());

@@ -80,7 +80,7 @@ QImage PaintPicture(const QString& version, bool about) {
     p.setFont(small);
     p.setPen(QColor(220, 220, 255));
     p.drawText(QRect(26, 205, 380, 24), Qt::AlignLeft,
-               QStringLiteral("write a program, run it, watch it draw"));
+               UiText(QT_TRANSLATE_NOOP("SX", "write a program, run it, watch it draw")));
 
     if (about) {
         p.fillRect(QRect(0, kHeight, kWidth, kAboutBand), kAboutPaper);

@@ -87,18 +87,23 @@ QImage ImageOf(const SX_Bitmap& bitmap) {
     return image;
 }
 
-QString Counted(size_t count, const char* one) {
-    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(one)).arg(count == 1 ? "" : "s");
+// [one] for a count of 1, [many] with the count for any other.
+QString Counted(size_t count, const char* one, const char* many) {
+    return count == 1 ? UiText(one) : UiText(many).arg(count);
 }
 
 } // namespace
 
 QString SavedWithText(size_t pictures, size_t sounds) {
     QStringList parts;
-    if (pictures) parts << Counted(pictures, "picture");
-    if (sounds) parts << Counted(sounds, "sound");
-    if (parts.isEmpty()) return QStringLiteral("saved");
-    return QStringLiteral("saved with ") + parts.join(QStringLiteral(" and "));
+    if (pictures)
+        parts << Counted(pictures, QT_TRANSLATE_NOOP("SX", "1 picture"),
+                         QT_TRANSLATE_NOOP("SX", "%1 pictures"));
+    if (sounds)
+        parts << Counted(sounds, QT_TRANSLATE_NOOP("SX", "1 sound"), QT_TRANSLATE_NOOP("SX", "%1 sounds"));
+    if (parts.isEmpty()) return UiText(QT_TRANSLATE_NOOP("SX", "saved"));
+    return UiText(QT_TRANSLATE_NOOP("SX", "saved with %1"))
+        .arg(parts.join(UiText(QT_TRANSLATE_NOOP("SX", " and "))));
 }
 
 QWidget* MediaDialogOwner() {

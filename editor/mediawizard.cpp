@@ -103,10 +103,10 @@ SX_MediaWizard::SX_MediaWizard(SX_MediaCommands& commands, QWidget* parent)
     auto* pictureLayout = new QVBoxLayout(pictures);
     pictureLayout->addWidget(m_pictures, 1);
     auto* pictureOptions = new QFormLayout;
-    pictureOptions->addRow(QStringLiteral("speed, pixels/second"), m_speed);
-    pictureOptions->addRow(QStringLiteral("trail mode"), m_trail);
-    pictureOptions->addRow(QStringLiteral("above/under"), m_above);
-    pictureOptions->addRow(QStringLiteral("end point"), m_end);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "speed, pixels/second")), m_speed);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "trail mode")), m_trail);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "above/under")), m_above);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "end point")), m_end);
     pictureLayout->addLayout(pictureOptions);
 
     auto* sounds = new QGroupBox(UiText(QT_TRANSLATE_NOOP("SX", "Sounds")), this);

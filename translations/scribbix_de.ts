@@ -1259,6 +1259,54 @@ die Anweisung links</translation>
             <source>Re-run and Print</source>
             <translation>Neu ausführen und drucken</translation>
         </message>
+        <message>
+            <source>write a program, run it, watch it draw</source>
+            <translation>ein Programm schreiben, ausführen, beim Zeichnen zusehen</translation>
+        </message>
+        <message>
+            <source>1 picture</source>
+            <translation>1 Bild</translation>
+        </message>
+        <message>
+            <source>%1 pictures</source>
+            <translation>%1 Bildern</translation>
+        </message>
+        <message>
+            <source>1 sound</source>
+            <translation>1 Ton</translation>
+        </message>
+        <message>
+            <source>%1 sounds</source>
+            <translation>%1 Tönen</translation>
+        </message>
+        <message>
+            <source>saved</source>
+            <translation>gespeichert</translation>
+        </message>
+        <message>
+            <source>saved with %1</source>
+            <translation>gespeichert mit %1</translation>
+        </message>
+        <message>
+            <source> and </source>
+            <translation> und </translation>
+        </message>
+        <message>
+            <source>speed, pixels/second</source>
+            <translation>Geschwindigkeit, Pixel/Sekunde</translation>
+        </message>
+        <message>
+            <source>trail mode</source>
+            <translation>Spurmodus</translation>
+        </message>
+        <message>
+            <source>above/under</source>
+            <translation>oben/unten</translation>
+        </message>
+        <message>
+            <source>end point</source>
+            <translation>Endpunkt</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>

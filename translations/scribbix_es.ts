@@ -1259,6 +1259,54 @@ la instrucción de la izquierda</translation>
             <source>Re-run and Print</source>
             <translation>Volver a ejecutar e imprimir</translation>
         </message>
+        <message>
+            <source>write a program, run it, watch it draw</source>
+            <translation>escribe un programa, ejecútalo, míralo dibujar</translation>
+        </message>
+        <message>
+            <source>1 picture</source>
+            <translation>1 imagen</translation>
+        </message>
+        <message>
+            <source>%1 pictures</source>
+            <translation>%1 imágenes</translation>
+        </message>
+        <message>
+            <source>1 sound</source>
+            <translation>1 sonido</translation>
+        </message>
+        <message>
+            <source>%1 sounds</source>
+            <translation>%1 sonidos</translation>
+        </message>
+        <message>
+            <source>saved</source>
+            <translation>guardado</translation>
+        </message>
+        <message>
+            <source>saved with %1</source>
+            <translation>guardado con %1</translation>
+        </message>
+        <message>
+            <source> and </source>
+            <translation> y </translation>
+        </message>
+        <message>
+            <source>speed, pixels/second</source>
+            <translation>velocidad, píxeles/segundo</translation>
+        </message>
+        <message>
+            <source>trail mode</source>
+            <translation>modo de rastro</translation>
+        </message>
+        <message>
+            <source>above/under</source>
+            <translation>encima/debajo</translation>
+        </message>
+        <message>
+            <source>end point</source>
+            <translation>punto final</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>

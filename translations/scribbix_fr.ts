@@ -1259,6 +1259,54 @@ l’instruction à gauche</translation>
             <source>Re-run and Print</source>
             <translation>Réexécuter et imprimer</translation>
         </message>
+        <message>
+            <source>write a program, run it, watch it draw</source>
+            <translation>écrire un programme, l’exécuter, le regarder dessiner</translation>
+        </message>
+        <message>
+            <source>1 picture</source>
+            <translation>1 image</translation>
+        </message>
+        <message>
+            <source>%1 pictures</source>
+            <translation>%1 images</translation>
+        </message>
+        <message>
+            <source>1 sound</source>
+            <translation>1 son</translation>
+        </message>
+        <message>
+            <source>%1 sounds</source>
+            <translation>%1 sons</translation>
+        </message>
+        <message>
+            <source>saved</source>
+            <translation>enregistré</translation>
+        </message>
+        <message>
+            <source>saved with %1</source>
+            <translation>enregistré avec %1</translation>
+        </message>
+        <message>
+            <source> and </source>
+            <translation> et </translation>
+        </message>
+        <message>
+            <source>speed, pixels/second</source>
+            <translation>vitesse, pixels/seconde</translation>
+        </message>
+        <message>
+            <source>trail mode</source>
+            <translation>mode de trace</translation>
+        </message>
+        <message>
+            <source>above/under</source>
+            <translation>dessus/dessous</translation>
+        </message>
+        <message>
+            <source>end point</source>
+            <translation>point final</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>

@@ -1259,6 +1259,54 @@ de opdracht links</translation>
             <source>Re-run and Print</source>
             <translation>Opnieuw uitvoeren en afdrukken</translation>
         </message>
+        <message>
+            <source>write a program, run it, watch it draw</source>
+            <translation>schrijf een programma, voer het uit, kijk hoe het tekent</translation>
+        </message>
+        <message>
+            <source>1 picture</source>
+            <translation>1 afbeelding</translation>
+        </message>
+        <message>
+            <source>%1 pictures</source>
+            <translation>%1 afbeeldingen</translation>
+        </message>
+        <message>
+            <source>1 sound</source>
+            <translation>1 geluid</translation>
+        </message>
+        <message>
+            <source>%1 sounds</source>
+            <translation>%1 geluiden</translation>
+        </message>
+        <message>
+            <source>saved</source>
+            <translation>opgeslagen</translation>
+        </message>
+        <message>
+            <source>saved with %1</source>
+            <translation>opgeslagen met %1</translation>
+        </message>
+        <message>
+            <source> and </source>
+            <translation> en </translation>
+        </message>
+        <message>
+            <source>speed, pixels/second</source>
+            <translation>snelheid, pixels/seconde</translation>
+        </message>
+        <message>
+            <source>trail mode</source>
+            <translation>spoormodus</translation>
+        </message>
+        <message>
+            <source>above/under</source>
+            <translation>boven/onder</translation>
+        </message>
+        <message>
+            <source>end point</source>
+            <translation>eindpunt</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>

@@ -1259,6 +1259,54 @@ a instrução à esquerda</translation>
             <source>Re-run and Print</source>
             <translation>Executar de novo e imprimir</translation>
         </message>
+        <message>
+            <source>write a program, run it, watch it draw</source>
+            <translation>escreva um programa, execute-o, veja-o desenhar</translation>
+        </message>
+        <message>
+            <source>1 picture</source>
+            <translation>1 imagem</translation>
+        </message>
+        <message>
+            <source>%1 pictures</source>
+            <translation>%1 imagens</translation>
+        </message>
+        <message>
+            <source>1 sound</source>
+            <translation>1 som</translation>
+        </message>
+        <message>
+            <source>%1 sounds</source>
+            <translation>%1 sons</translation>
+        </message>
+        <message>
+            <source>saved</source>
+            <translation>salvo</translation>
+        </message>
+        <message>
+            <source>saved with %1</source>
+            <translation>salvo com %1</translation>
+        </message>
+        <message>
+            <source> and </source>
+            <translation> e </translation>
+        </message>
+        <message>
+            <source>speed, pixels/second</source>
+            <translation>velocidade, pixels/segundo</translation>
+        </message>
+        <message>
+            <source>trail mode</source>
+            <translation>modo de rastro</translation>
+        </message>
+        <message>
+            <source>above/under</source>
+            <translation>acima/abaixo</translation>
+        </message>
+        <message>
+            <source>end point</source>
+            <translation>ponto final</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>
