@@ -17,9 +17,12 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev 
            qt6-svg-dev poppler-utils lua5.4 parallel locales libgif-dev libwebp-dev \
            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
+# The web IDE's tests drive Debian's Chromium (web/ide/tests).
+PACKAGES += chromium
+
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: all deps configure build test run bench asan tsan fuzz clean format format-check programs install install-user deb
+.PHONY: all deps configure build test run bench web-ide serve-web-ide asan tsan fuzz clean format format-check programs install install-user deb
 
 all: build
 
@@ -44,9 +47,33 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build web-ide
 	@mkdir -p $(BUILD)/xdg-runtime && chmod 700 $(BUILD)/xdg-runtime
 	cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg-runtime ctest --output-on-failure -j $(JOBS)
+
+# The web IDE (web/ide) as a static site in $(BUILD)/web-ide: the npm packages fixed by the lock
+# file, the command table's vocabulary and the reference made by this build's tools, bundled.
+WEB_IDE     = $(BUILD)/web-ide
+WEB_IDE_GEN = $(BUILD)/web-ide-gen
+WEB_IDE_NPM = web/ide/node_modules/.package-lock.json
+
+$(WEB_IDE_NPM): web/ide/package-lock.json web/ide/package.json
+	@command -v npm >/dev/null || { echo "web-ide needs Node.js and npm (Node 20 or later)"; exit 1; }
+	cd web/ide && npm ci --no-fund --no-audit
+	@touch $@
+
+web-ide: configure $(WEB_IDE_NPM)
+	cmake --build $(BUILD) -j $(JOBS) --target sxvocab sxhelpc
+	@mkdir -p $(WEB_IDE_GEN)/icons
+	$(BUILD)/tools/sxvocab > $(WEB_IDE_GEN)/vocab.json
+	$(BUILD)/tools/sxhelpc --html help/reference $(WEB_IDE_GEN)/help.html
+	for size in 192 512; do rsvg-convert -w $$size -h $$size web/ide/static/icon.svg -o $(WEB_IDE_GEN)/icons/icon-$$size.png; done
+	node web/ide/build.mjs --out $(WEB_IDE) --vocab $(WEB_IDE_GEN)/vocab.json --help $(WEB_IDE_GEN)/help.html \
+	  --examples examples --icons $(WEB_IDE_GEN)/icons
+
+# The web IDE on http://127.0.0.1:8031/ for trying it in a browser.
+serve-web-ide: web-ide
+	node web/ide/serve.mjs $(WEB_IDE) 8031
 
 EXAMPLE ?= examples/hello.SX
 # The IDE on a display (the offscreen default above is for tests, so it is dropped unless the
@@ -65,6 +92,8 @@ bench: deps
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@if [ -x bench/run_programs.sh ]; then bench/run_programs.sh $(BUILD)/bin/sxrun; fi
 	@bench/grade_class.sh $(BUILD)/bin 1000
+	@if [ -f $(WEB_IDE)/index.html ]; then node bench/web_ide_bench.mjs $(WEB_IDE); \
+	 else echo "== web IDE: not built (make web-ide), not measured"; fi
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSX_SANITIZE=address

@@ -106,6 +106,7 @@ private slots:
     void inspectorShowsBigValuesOfARunawayRunInPages();
     void stepByStepPausesAtEveryStatement();
     void examplesOpenAsUntitledDocuments();
+    void exampleOptionOpensANewUntitledProgram();
     void windowMenuListsTheOpenWindows();
     void formAnswersComeFromItsDialog();
     void getFileNameCancelledGivesEmptyText();
@@ -896,6 +897,34 @@ void AppTest::examplesOpenAsUntitledDocuments() {
     QVERIFY(!frame->doc().isModified());
     QVERIFY(!frame->doc().readOnly());
     QCOMPARE(ReadBytes(path), before);
+}
+
+// SX_Help's "Open in editor": SX --example PROGRAM opens a copy, with nothing else beside it;
+// Save asks for a name and never writes the help folder's program.
+void AppTest::exampleOptionOpensANewUntitledProgram() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Repeat_1.SX"));
+    const QByteArray program = "// Ten circles\nRepeat r, 10, 100, 10\n  Circle r\n";
+    QVERIFY(WriteBytes(path, program.toStdString()));
+    Started s({QStringLiteral("--example"), path});
+    QVERIFY(s.ok);
+    QCOMPARE(s.frame().editFrames().size(), size_t(1));
+    SX_ChildFrameEdit* frame = s.frame().activeEditFrame();
+    QVERIFY(frame);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Repeat_1 (example)"));
+    QVERIFY(!frame->doc().hasPath());
+    QVERIFY(!frame->doc().isModified());
+    QCOMPARE(QByteArray::fromStdString(frame->doc().Text()).replace("\r\n", "\n"), program);
+    bool asked = false;
+    AnswerModals([&] { QVERIFY(!s.app.SaveDocument(*frame, false)); }, QMessageBox::NoButton,
+                 [&](QDialog& dialog) {
+                     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                         asked = true;
+                         files->reject();
+                     }
+                 });
+    QVERIFY(asked);
+    QCOMPARE(ReadBytes(path), program);
 }
 
 void AppTest::windowMenuListsTheOpenWindows() {

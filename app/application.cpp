@@ -7,6 +7,7 @@
 
 #include "app/childframes.h"
 #include "app/inspector.h"
+#include "app/interfacesize.h"
 #include "app/mainframe.h"
 #include "app/recovery.h"
 #include "app/splash.h"
@@ -72,9 +73,12 @@ const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
 const QString kRunPaceKey = QStringLiteral("Settings/runPace");
 const QString kLineNumbersKey = QStringLiteral("Settings/lineNumbers");
 const QString kLanguageKey = QStringLiteral("Settings/language");
+const QString kThemeKey = QStringLiteral("Settings/theme");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kNoSplashOption = QStringLiteral("no-splash");
 const QString kExitWhenShownOption = QStringLiteral("exit-when-shown");
+// The help viewer's "Open in editor" starts the environment with this option.
+const QString kExampleOption = QStringLiteral("example");
 
 // A page of what the inspector shows, read in the Expression Evaluator's context: the paused
 // program's, or one over [variables] (see SX_EvalContext).
@@ -87,15 +91,18 @@ SX_InspectPage InspectedPage(SX_RunThread& thread, SX_AArray* variables, const S
 } // namespace
 
 std::vector<QCommandLineOption> StartOptionList() {
-    return {QCommandLineOption(kNoSplashOption, QStringLiteral("leave out the start-up screen")),
-            QCommandLineOption(
-                kExitWhenShownOption,
-                QStringLiteral("end once the main window has been painted, to time the start-up"))};
+    return {
+        QCommandLineOption(kNoSplashOption, QStringLiteral("leave out the start-up screen")),
+        QCommandLineOption(kExitWhenShownOption,
+                           QStringLiteral("end once the main window has been painted, to time the start-up")),
+        QCommandLineOption(kExampleOption, QStringLiteral("open a copy of PROGRAM as a new untitled program"),
+                           QStringLiteral("PROGRAM"))};
 }
 
 SX_StartOptions StartOptionsOf(const QCommandLineParser& parser) {
     SX_StartOptions options;
     options.files = parser.positionalArguments();
+    options.examples = parser.values(kExampleOption);
     options.splash = !parser.isSet(kNoSplashOption);
     options.exitWhenShown = parser.isSet(kExitWhenShownOption);
     return options;
@@ -154,6 +161,10 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_mediaCommands = std::make_unique<SX_MediaCommands>(*m_media, m_env, [this] { MarkAllModified(); });
     // Copies of modified documents, from the first document on.
     m_recovery = std::make_unique<SX_Recovery>();
+    // The colours, as the last session left them, before the first window.
+    const std::string theme = m_settings.value(kThemeKey).toString().toStdString();
+    m_theme = ThemeChoiceOfKey(theme).value_or(SX_ThemeChoice::System);
+    SX_Theme::Apply(m_theme);
     // 10-11. The main frame.
     m_frame = std::make_unique<SX_MainFrame>(*this);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -173,6 +184,8 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_pace =
         RunPace(std::clamp(m_settings.value(kRunPaceKey, 0).toInt(), int(RunPace::Full), int(RunPace::Step)));
     SX_EditView::SetLineNumbersShown(m_settings.value(kLineNumbersKey, true).toBool());
+    m_interfaceSize = KeptInterfaceSize(m_settings);
+    ApplyInterfaceSize(m_interfaceSize, m_frame.get());
     // 14. The start-up screen.
     ShowStartScreen(kSplashMs);
     // 15. The run thread, and the thread that waits for it on the user interface's behalf.
@@ -183,13 +196,13 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     m_control = std::make_unique<SX_RunControl>();
     // 19 before 18: the frame is shown first, as child frames are placed in its client area.
     m_frame->show();
-    // 18. The command line: the named files through the open dispatch, or a new document.
-    if (options.files.isEmpty()) {
-        FileNew();
-    } else {
-        for (const QString& file : options.files)
-            OpenDocumentFile(file);
-    }
+    // 18. The command line: the named files through the open dispatch and the examples as new
+    // programs, or a new document.
+    if (options.files.isEmpty() && options.examples.isEmpty()) FileNew();
+    for (const QString& file : options.files)
+        OpenDocumentFile(file);
+    for (const QString& example : options.examples)
+        OpenExample(example);
     // What an abnormal end of an earlier session left behind.
     OfferRecoveredDocuments();
     m_frame->UpdateCommands();
@@ -292,9 +305,21 @@ void SX_App::setSourceFontPoints(int points) {
         frame->view().SetFontPoints(points);
 }
 
+void SX_App::setInterfaceSize(int percent) {
+    KeepInterfaceSize(m_settings, percent);
+    m_interfaceSize = KeptInterfaceSize(m_settings);
+    ApplyInterfaceSize(m_interfaceSize, m_frame.get());
+}
+
 void SX_App::setLineNumbersShown(bool shown) {
     m_settings.setValue(kLineNumbersKey, shown);
     SX_EditView::SetLineNumbersShown(shown);
+}
+
+void SX_App::setTheme(SX_ThemeChoice choice) {
+    m_theme = choice;
+    m_settings.setValue(kThemeKey, QString::fromLatin1(ThemeKey(choice)));
+    SX_Theme::Apply(choice);
 }
 
 void SX_App::AddRecentFile(const QString& path) {
@@ -575,8 +600,17 @@ SX_RunView* SX_App::StartRun(SX_EditView& view, std::unique_ptr<SX_Program> prog
 }
 
 void SX_App::StartDetached(const SX_CommandLine& command) {
-    // No shell: the words go to the program as they are.
-    QProcess::startDetached(command.program, command.arguments);
+    // No shell: the words go to the program as they are. The help viewer, a program of its
+    // own, shows the interface size as its scale.
+    QProcess process;
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    if (const QString scale = InterfaceScaleFactor(m_interfaceSize); !scale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        process.setProcessEnvironment(environment);
+    }
+    process.startDetached();
 }
 
 QRect SX_App::FitRunFrame(const QRect& frame) {

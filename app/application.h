@@ -12,6 +12,7 @@
 #include "engine/runstate.h"
 #include "lang/program.h"
 #include "platform/clock.h"
+#include "platform/theme.h"
 #include "runhost/runwindowhost.h"
 
 #include "platform/language.h"
@@ -46,6 +47,7 @@ class SX_StartScreen;
 // What the command line asks for.
 struct SX_StartOptions {
     QStringList files;
+    QStringList examples;       // --example FILE: opened as new untitled programs
     bool splash = true;         // --no-splash turns the start-up screen off
     bool exitWhenShown = false; // --exit-when-shown: end as soon as the main window is shown
 };
@@ -129,6 +131,12 @@ public:
     void setLineNumbersShown(bool shown);
     // The speed control: the pace of the run in progress and of the next ones; kept.
     void setRunPace(RunPace pace);
+    // View > Theme: the colours of every window, at once; kept.
+    SX_ThemeChoice theme() const { return m_theme; }
+    void setTheme(SX_ThemeChoice choice);
+    // The interface size in percent (app/interfacesize.h); kept.
+    int interfaceSize() const { return m_interfaceSize; }
+    void setInterfaceSize(int percent);
 
     // The status bar's message pane holds [text] until [seconds] have passed.
     void ShowStatusText(const QString& text, int seconds) override;
@@ -225,4 +233,6 @@ private:
     bool m_inspectorShownOnPause = false; // the first pause has shown the inspector
     QPointer<SX_EditView> m_runningView;  // where the running statement is shown
     int m_sourcePoints = kSourceFontPoints;
+    SX_ThemeChoice m_theme = SX_ThemeChoice::System;
+    int m_interfaceSize = 100;
 };

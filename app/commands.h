@@ -86,4 +86,13 @@ enum class SX_Command : int {
     LanguageSpanish = 40054,
     LanguageDutch = 40055,
     LanguagePortuguese = 40056,
+    // View > Theme.
+    ThemeSystem = 40040,
+    ThemeLight = 40041,
+    ThemeDark = 40042,
+    ThemeHighContrast = 40043,
+    // The last run's drawing in words, for screen readers.
+    DescribeDrawing = 40060,
+    // The size of menus, toolbars, docks, dialogs and help.
+    InterfaceSize = 40061,
 };

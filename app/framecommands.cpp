@@ -6,6 +6,7 @@
 #include "app/commandrow.h"
 #include "app/helpmenus.h"
 #include "app/inspector.h"
+#include "app/interfacesize.h"
 #include "app/mainframe.h"
 #include "builtins/commands.h"
 #include "editor/doc.h"
@@ -47,6 +48,14 @@ template <RunPace Pace> bool PaceChosen(const Ctx& c) {
 
 template <RunPace Pace> void ChoosePace(const Ctx& c) {
     c.app.setRunPace(Pace);
+}
+
+template <SX_ThemeChoice Choice> bool ThemeChosen(const Ctx& c) {
+    return c.app.theme() == Choice;
+}
+
+template <SX_ThemeChoice Choice> void ChooseTheme(const Ctx& c) {
+    c.app.setTheme(Choice);
 }
 
 // Zoom: the source font of every edit window, or how the active RUN window shows its drawing.
@@ -263,6 +272,26 @@ const SX_CommandRow kRows[] = {
      .tip = QT_TRANSLATE_NOOP("SX", "Show or hide the line numbers of the edit windows"),
      .checked = [](const Ctx&) { return SX_EditView::lineNumbersShown(); },
      .run = [](const Ctx& c) { c.app.setLineNumbersShown(!SX_EditView::lineNumbersShown()); }},
+    {.id = SX_Command::ThemeSystem,
+     .text = QT_TRANSLATE_NOOP("SX", "&System"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Show the desktop's colours, kept readable"),
+     .checked = ThemeChosen<SX_ThemeChoice::System>,
+     .run = ChooseTheme<SX_ThemeChoice::System>},
+    {.id = SX_Command::ThemeLight,
+     .text = QT_TRANSLATE_NOOP("SX", "&Light"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Show dark text on light grounds"),
+     .checked = ThemeChosen<SX_ThemeChoice::Light>,
+     .run = ChooseTheme<SX_ThemeChoice::Light>},
+    {.id = SX_Command::ThemeDark,
+     .text = QT_TRANSLATE_NOOP("SX", "&Dark"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Show light text on dark grounds"),
+     .checked = ThemeChosen<SX_ThemeChoice::Dark>,
+     .run = ChooseTheme<SX_ThemeChoice::Dark>},
+    {.id = SX_Command::ThemeHighContrast,
+     .text = QT_TRANSLATE_NOOP("SX", "&High Contrast"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Show white and bright colours on black"),
+     .checked = ThemeChosen<SX_ThemeChoice::HighContrast>,
+     .run = ChooseTheme<SX_ThemeChoice::HighContrast>},
     // Without help these still answer, with the message that it is not installed.
     {.id = SX_Command::HelpContents,
      .text = QT_TRANSLATE_NOOP("SX", "&Contents"),
@@ -341,6 +370,14 @@ const SX_CommandRow kRows[] = {
      .tip = kLanguageTip,
      .checked = LanguageChosen<6>,
      .run = ChooseLanguage<6>},
+    {.id = SX_Command::InterfaceSize,
+     .text = QT_TRANSLATE_NOOP("SX", "Interface Si&ze..."),
+     .tip = QT_TRANSLATE_NOOP("SX", "Make menus, toolbars, docks, dialogs and help larger, for a projector"),
+     .run =
+         [](const Ctx& c) {
+             if (const int percent = AskInterfaceSize(&c.frame, c.app.interfaceSize()))
+                 c.app.setInterfaceSize(percent);
+         }},
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/icons.h"
 
+#include "platform/theme.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -313,8 +315,9 @@ QIcon CommandIcon(SX_Icon which) {
             p.scale(ratio, ratio);
             Paint(p, which);
         }
-        QPixmap normal = QPixmap::fromImage(image);
-        QPixmap disabled = QPixmap::fromImage(Greyed(image));
+        const SX_Theme& theme = SX_Theme::Current();
+        QPixmap normal = QPixmap::fromImage(theme.ImageOnGround(image));
+        QPixmap disabled = QPixmap::fromImage(theme.ImageOnGround(Greyed(image)));
         normal.setDevicePixelRatio(ratio);
         disabled.setDevicePixelRatio(ratio);
         icon.addPixmap(normal, QIcon::Normal);

@@ -35,7 +35,7 @@ enum class SX_Icon {
     About,
 };
 
-// The icon showing [which]; a null icon for None.
+// The icon showing [which] on the current theme's ground; a null icon for None.
 QIcon CommandIcon(SX_Icon which);
 
 // The application's icon: a turtle's square spiral.

@@ -29,6 +29,14 @@ QPoint ViewPointOf(SX_RunView& view, SX_Point p) {
     return QPoint((view.width() - size.width) / 2 + p.x, (view.height() - size.height) / 2 + p.y);
 }
 
+// Shows the timeline bar of [run] and answers its slider.
+QSlider* ShowTimeline(Started& s, SX_ChildFrameRun* run) {
+    s.frame().mdiArea()->setActiveSubWindow(run);
+    s.frame().UpdateCommands();
+    s.frame().action(SX_Command::DrawingTimeline)->trigger();
+    return run->view().findChild<QSlider*>(QStringLiteral("timelineSlider"));
+}
+
 QString SelectedText(SX_EditView& view) {
     return view.textCursor().selectedText();
 }
@@ -55,6 +63,7 @@ private slots:
     void showWhatThisLineDrew();
     void timelinePlaysTheDrawingBack();
     void timelineBarNeverCoversTheDrawing();
+    void timelineNamesThePassesAndTheLoopVariables();
     void timelineSpeedPlaysADrawingInAboutFiveSeconds_data();
     void timelineSpeedPlaysADrawingInAboutFiveSeconds();
     void stepsNoLongerKeptAreSaidToBe();
@@ -67,12 +76,14 @@ void InkTest::ctrlClickSelectsTheStatementAndNamesItsCalls_data() {
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("status");
-    QTest::newRow("small square") << QPoint(370, 265) << "Forward size"
-                                  << QString::fromUtf8(
-                                         "line 3: Forward size \u2014 in square, called from line 5");
-    QTest::newRow("large square") << QPoint(320, 190) << "Forward size"
-                                  << QString::fromUtf8(
-                                         "line 3: Forward size \u2014 in square, called from line 7");
+    QTest::newRow("small square")
+        << QPoint(370, 265) << "Forward size"
+        << QString::fromUtf8(
+               "line 3: Forward size \u2014 pass 2 of Repeat on line 2, in square, called from line 5");
+    QTest::newRow("large square")
+        << QPoint(320, 190) << "Forward size"
+        << QString::fromUtf8(
+               "line 3: Forward size \u2014 pass 1 of Repeat on line 2, in square, called from line 7");
     QTest::newRow("text") << QPoint(325, 235) << "Print \"hi\""
                           << "line 8: Print \"hi\"";
 }
@@ -162,10 +173,7 @@ void InkTest::timelinePlaysTheDrawingBack() {
     SX_ChildFrameRun* run = RunToEnd(s, "n = 5\r\nRepeat 40\r\n  Forward n\r\n  n = n + 5\r\n  Right 89\r\n");
     QVERIFY(run);
     SX_RunView& view = run->view();
-    s.frame().mdiArea()->setActiveSubWindow(run);
-    s.frame().UpdateCommands();
-    s.frame().action(SX_Command::DrawingTimeline)->trigger();
-    auto* slider = view.findChild<QSlider*>(QStringLiteral("timelineSlider"));
+    QSlider* slider = ShowTimeline(s, run);
     QVERIFY(slider && slider->isVisible());
     const size_t total = view.ink().record().total();
     QCOMPARE(size_t(slider->maximum()), total);
@@ -188,6 +196,28 @@ void InkTest::timelinePlaysTheDrawingBack() {
     const qint64 least = qint64(total - total / 2) * 1000 / timeline->speed();
     QVERIFY2(played.elapsed() >= least * 3 / 4, qPrintable(QString::number(played.elapsed())));
     QVERIFY(!view.ink().replayImage());
+}
+
+// The timeline's tooltip names the passes of the position's primitive, and the values of the
+// loops' variables there.
+void InkTest::timelineNamesThePassesAndTheLoopVariables() {
+    Roomy s;
+    SX_ChildFrameRun* run =
+        RunToEnd(s, "Repeat i, 1, 3\r\n  Repeat angle, 0, 90, 45\r\n    Forward 10\r\n    Right angle\r\n");
+    QVERIFY(run);
+    QSlider* slider = ShowTimeline(s, run);
+    auto* timeline = run->view().findChild<SX_InkTimeline*>();
+    QVERIFY(slider && timeline);
+    QCOMPARE(slider->maximum(), 9);
+    // Position 8 shows the eighth primitive: the second pass of the inner loop in the third of
+    // the outer.
+    slider->setValue(8);
+    const QString line =
+        QString::fromUtf8("line 3: Forward 10 \u2014 pass 2 of Repeat on line 2, pass 3 of Repeat on line 1");
+    QCOMPARE(timeline->toolTip(), line + QStringLiteral("\ni = 3, angle = 45"));
+    QTRY_COMPARE(s.frame().statusText(), line);
+    slider->setValue(1);
+    QVERIFY(timeline->toolTip().endsWith(QLatin1String("\ni = 1, angle = 0")));
 }
 
 void InkTest::timelineBarNeverCoversTheDrawing() {

@@ -3,6 +3,7 @@
 #include "platform/language.h"
 
 #include "platform/textcodec.h"
+#include "platform/theme.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -51,11 +52,12 @@ QString Text(const std::string& text) {
     return TextToQString(text);
 }
 
-QIcon Swatch(SX_Rgb colour) {
+// A pen's colour, framed in the theme's text colour so that it shows on any ground.
+QIcon Swatch(const QColor& colour) {
     QPixmap pixmap(kSwatch, kSwatch);
-    pixmap.fill(QColor(colour.r, colour.g, colour.b));
+    pixmap.fill(colour);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
+    painter.setPen(SX_Theme::Current().colour(SX_ThemeRole::Text));
     painter.drawRect(0, 0, kSwatch - 1, kSwatch - 1);
     return QIcon(pixmap);
 }
@@ -68,18 +70,25 @@ QString Number(double v) {
 // first of them.
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kMoreRole = Qt::UserRole + 1;
+// A pen row's colour, for its swatch.
+constexpr int kSwatchRole = Qt::UserRole + 2;
+constexpr int kColourColumn = 3;
 
 } // namespace
 
 SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("inspector"));
+    setAccessibleName(tr("Inspector"));
+    setAccessibleDescription(tr("The variables, calls and pens of the paused program"));
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(2, 2, 2, 2);
     m_state = new QLabel(body);
     m_state->setObjectName(QStringLiteral("state"));
+    m_state->setAccessibleDescription(tr("Program state"));
     layout->addWidget(m_state);
     m_tabs = new QTabWidget(body);
+    m_tabs->setAccessibleName(tr("Inspector pages"));
     m_variables = MakeTree(QStringLiteral("variables"), Texts(kVariableColumns), m_tabs);
     m_calls = MakeTree(QStringLiteral("calls"), Texts(kCallColumns), m_tabs);
     m_pens = MakeTree(QStringLiteral("pens"), Texts(kPenColumns), m_tabs);
@@ -104,6 +113,12 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(parent) {
         if (row >= 0 && size_t(row) < m_callPlaces.size() && onCallActivated)
             onCallActivated(m_callPlaces[row]);
     });
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, [this] {
+        for (int i = 0; i < m_pens->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = m_pens->topLevelItem(i);
+            item->setIcon(kColourColumn, Swatch(item->data(kColourColumn, kSwatchRole).value<QColor>()));
+        }
+    });
     Clear(UiText(QT_TRANSLATE_NOOP("SX", "No program has run yet")));
 }
 
@@ -112,8 +127,11 @@ void SX_Inspector::Retranslate() {
     m_variables->setHeaderLabels(Texts(kVariableColumns));
     m_calls->setHeaderLabels(Texts(kCallColumns));
     m_pens->setHeaderLabels(Texts(kPenColumns));
-    for (int i = 0; i < m_tabs->count(); ++i)
+    for (int i = 0; i < m_tabs->count(); ++i) {
         m_tabs->setTabText(i, UiText(kTabs[i]));
+        // The pages are read out by their tabs' names.
+        m_tabs->widget(i)->setAccessibleName(m_tabs->tabText(i));
+    }
 }
 
 void SX_Inspector::changeEvent(QEvent* e) {
@@ -196,7 +214,9 @@ void SX_Inspector::Show(const SX_Inspection& inspection, const QString& state, P
              QStringLiteral("%1, %2, %3").arg(pen.colour.r).arg(pen.colour.g).arg(pen.colour.b),
              QString::number(pen.width), pen.down ? QStringLiteral("down") : QStringLiteral("up"),
              Text(pen.font), Text(pen.picture)});
-        item->setIcon(3, Swatch(pen.colour));
+        const QColor colour(pen.colour.r, pen.colour.g, pen.colour.b);
+        item->setData(kColourColumn, kSwatchRole, colour);
+        item->setIcon(kColourColumn, Swatch(colour));
     }
 
     for (int c = 0; c < m_pens->columnCount(); ++c)

@@ -1,12 +1,13 @@
 // SX: the Scribbix environment.
 //
-//   SX [--no-splash] [--exit-when-shown] [FILE...]
+//   SX [--no-splash] [--exit-when-shown] [--example PROGRAM] [FILE...]
 //   SX --help | --version
 //
 // Files are opened as if dropped on the main window. --no-splash leaves out the start-up
 // screen; --exit-when-shown ends the program as soon as the main window has been painted, to
-// time the start-up. The command line is read before the application object is made, so what
-// ends the program at once (--help, --version, a usage error) needs no display.
+// time the start-up; --example opens a copy of PROGRAM as a new untitled program (the help
+// viewer's "Open in editor"). The command line is read before the application object is made,
+// so what ends the program at once (--help, --version, a usage error) needs no display.
 
 #include "app/application.h"
 #include "app/icons.h"

@@ -15,12 +15,14 @@
 #include "editor/editview.h"
 #include "platform/datapaths.h"
 #include "platform/language.h"
+#include "platform/theme.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
 #include "runhost/runsource.h"
 #include "runhost/runthread.h"
 #include "runhost/runview.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,8 +36,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 
 #include <initializer_list>
@@ -48,17 +52,25 @@ constexpr int kUpdateMs = 100;
 // Margin kept free at the right and bottom edges when a window is fitted in.
 constexpr int kFitMargin = 5;
 
-// The lock indicators, in the order of SX_LockKeys::Lock.
+// The lock indicators, in the order of SX_LockKeys::Lock, and their names read out.
 constexpr const char* kLockNames[SX_LockKeys::kLocks] = {"CAP", "NUM", "SCRL"};
+constexpr const char* kLockSpoken[SX_LockKeys::kLocks] = {"Caps Lock", "Num Lock", "Scroll Lock"};
+
+// Tells assistive technology that [widget]'s name changed (a label read out as it changes).
+void AnnounceName(QWidget* widget) {
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 // Menu items: a command, a separator, or the recent-file entries.
 constexpr int kSeparator = 0;
 constexpr int kRecent = -1;
 constexpr int kExamples = -2;   // the Examples submenu
 constexpr int kWindowList = -3; // the open windows, at the end of the menu
-constexpr int kLanguages = -5;  // the Language submenu
+constexpr int kLanguages = -6;  // the Language submenu
 // The speed control's box on a toolbar.
 constexpr int kPaceBox = -4;
+constexpr int kThemeMenu = -5; // the Theme submenu
 // The texts of the speed control's box, in the order of RunPace.
 constexpr const char* kPaceNames[] = {QT_TRANSLATE_NOOP("SX", "Full speed"), QT_TRANSLATE_NOOP("SX", "Fast"),
                                       QT_TRANSLATE_NOOP("SX", "Slow"),
@@ -68,12 +80,36 @@ constexpr const char* kPaceStatusTip =
     QT_TRANSLATE_NOOP("SX", "Full speed, or slowed to show each statement as it runs");
 constexpr const char* kExamplesTitle = QT_TRANSLATE_NOOP("SX", "Exa&mples");
 constexpr const char* kLanguageTitle = QT_TRANSLATE_NOOP("SX", "Lang&uage");
+constexpr const char* kThemeTitle = QT_TRANSLATE_NOOP("SX", "Th&eme");
 constexpr SX_Command kPaceCommands[] = {SX_Command::PaceFull, SX_Command::PaceFast, SX_Command::PaceSlow,
                                         SX_Command::PaceStep};
 
 constexpr int C(SX_Command c) {
     return int(c);
 }
+
+// The child windows' title bars. The style writes an inactive window's title and buttons in
+// black: on a dark theme they are drawn as the active window's are, in white, on a quieter
+// ground than the active one's.
+class TitleBarStyle final : public QProxyStyle {
+public:
+    explicit TitleBarStyle(QObject* parent) { setParent(parent); }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const SX_Theme& theme = SX_Theme::Current();
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (control != CC_TitleBar || !bar || !theme.dark() || (bar->titleBarState & State_Active)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionTitleBar shown(*bar);
+        shown.state |= State_Active;
+        shown.titleBarState |= State_Active;
+        shown.palette.setColor(QPalette::Highlight, theme.colour(SX_ThemeRole::InactiveTitle));
+        QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+    }
+};
 
 struct ToolBarRow {
     SX_Command viewCommand;
@@ -123,15 +159,21 @@ const Items kWindowItems = {C(SX_Command::WindowCascade),
 } // namespace
 
 SX_MainFrame::SX_MainFrame(SX_App& app)
-    : m_app(app), m_mdi(new QMdiArea(this)), m_message(new QLabel(this)),
+    : m_app(app), m_mdi(new QMdiArea(this)), m_frameStyle(new TitleBarStyle(this)),
+      m_message(new QLabel(this)),
       m_help(new SX_HelpMenus(
           FindHelp(QCoreApplication::applicationDirPath()),
           [&app](const SX_CommandLine& command) { app.StartDetached(command); }, this)) {
     setWindowTitle(QString::fromLatin1(kTextApplication));
     setCentralWidget(m_mdi);
     setAcceptDrops(true);
-    m_mdi->setBackground(QBrush(QColor(128, 128, 128)));
+    ShowTheme();
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, &SX_MainFrame::ShowTheme);
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    m_mdi->setAccessibleName(tr("Program windows"));
+    statusBar()->setAccessibleName(tr("Status bar"));
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setAccessibleDescription(tr("Status"));
 
     // The message pane, and the three indicators of the keyboard's lock keys. An indicator
     // shows its name while its lock is on and stays blank, at the same width, while it is off.
@@ -139,6 +181,7 @@ SX_MainFrame::SX_MainFrame(SX_App& app)
     // Where the caret of the active edit window is.
     m_caretPane = new QLabel(this);
     m_caretPane->setObjectName(QStringLiteral("caret"));
+    m_caretPane->setAccessibleDescription(tr("Caret position"));
     statusBar()->addPermanentWidget(m_caretPane);
     for (int i = 0; i < SX_LockKeys::kLocks; ++i) {
         auto* pane = new QLabel(this);
@@ -246,6 +289,13 @@ std::vector<std::pair<const SX_CommandRow*, QAction*>> SX_MainFrame::commands() 
     return all;
 }
 
+void SX_MainFrame::ShowTheme() {
+    m_mdi->setBackground(SX_Theme::Current().colour(SX_ThemeRole::Workspace));
+    // The images are drawn for the ground they stand on.
+    for (const Command& command : m_commands)
+        command.action->setIcon(CommandIcon(command.row->icon));
+}
+
 QAction* SX_MainFrame::CommandAction(int id) const {
     QAction* action = m_commands.value(id).action;
     if (!action) ShowInternalError("SX_MainFrame: no row for command %d", {id});
@@ -257,6 +307,7 @@ void SX_MainFrame::CreateToolBars() {
         QToolBar* bar = addToolBar(UiText(row.title));
         bar->setObjectName(QString::fromLatin1(row.title));
         m_sourceTexts.emplace_back(bar, row.title);
+        bar->setAccessibleName(tr("%1 toolbar").arg(UiText(row.title)));
         bar->setIconSize(QSize(16, 16));
         for (int item : row.buttons) {
             if (item == kSeparator)
@@ -291,6 +342,8 @@ QComboBox* SX_MainFrame::CreatePaceBox() {
     for (const char* name : kPaceNames)
         m_paceBox->addItem(UiText(name));
     m_paceBox->setToolTip(UiText(kPaceTip));
+    m_paceBox->setAccessibleName(tr("Speed"));
+    m_paceBox->setAccessibleDescription(m_paceBox->toolTip());
     m_paceBox->setStatusTip(UiText(kPaceStatusTip));
     m_paceBox->setFocusPolicy(Qt::NoFocus);
     connect(m_paceBox, &QComboBox::activated, this, [this](int index) {
@@ -318,6 +371,13 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
             connect(examples, &QMenu::aboutToShow, this, [this, examples] { UpdateExamples(examples); });
         } else if (item == kLanguages) {
             menu->addMenu(LanguageMenu());
+        } else if (item == kThemeMenu) {
+            QMenu* themes = menu->addMenu(UiText(kThemeTitle));
+            themes->setObjectName(QStringLiteral("theme"));
+            m_sourceTexts.emplace_back(themes, kThemeTitle);
+            for (SX_Command theme : {SX_Command::ThemeSystem, SX_Command::ThemeLight, SX_Command::ThemeDark,
+                                     SX_Command::ThemeHighContrast})
+                themes->addAction(CommandAction(int(theme)));
         } else if (item == kWindowList) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateWindowList(menu); });
         } else {
@@ -336,7 +396,7 @@ void SX_MainFrame::CreateMenus() {
           C(AppExit)}},
         {QT_TRANSLATE_NOOP("SX", "&View"),
          {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers),
-          C(Inspector), kSeparator, kLanguages}},
+          C(Inspector), C(InterfaceSize), kSeparator, kThemeMenu, kLanguages}},
         {QT_TRANSLATE_NOOP("SX", "&Help"), {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
@@ -347,8 +407,8 @@ void SX_MainFrame::CreateMenus() {
          {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
         {QT_TRANSLATE_NOOP("SX", "&View"),
-         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), kSeparator,
-          C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kLanguages}},
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), C(InterfaceSize),
+          kSeparator, C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kThemeMenu, kLanguages}},
         {QT_TRANSLATE_NOOP("SX", "&Run"),
          {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
         {QT_TRANSLATE_NOOP("SX", "&Tools"),
@@ -371,8 +431,9 @@ void SX_MainFrame::CreateMenus() {
          {C(Pause), C(Continue), C(SingleStep), C(StepInto), C(StepOut), C(Stop), kSeparator, C(PaceFull),
           C(PaceFast), C(PaceSlow), C(PaceStep)}},
         {QT_TRANSLATE_NOOP("SX", "&View"),
-         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), kSeparator,
-          C(WhichStatement), C(DrawingTimeline), kSeparator, kLanguages}},
+         {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), C(InterfaceSize),
+          kSeparator, C(WhichStatement), C(DrawingTimeline), C(DescribeDrawing), kSeparator, kThemeMenu,
+          kLanguages}},
         {QT_TRANSLATE_NOOP("SX", "&Window"), kWindowItems},
         {QT_TRANSLATE_NOOP("SX", "&Help"), {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
@@ -463,7 +524,9 @@ QToolBar* SX_MainFrame::toolBar(SX_Command viewCommand) const {
 // ---- status bar and frames
 
 void SX_MainFrame::setStatusText(const QString& text) {
+    if (text == m_message->text()) return;
     m_message->setText(text);
+    AnnounceName(m_message);
 }
 
 QString SX_MainFrame::statusText() const {
@@ -484,9 +547,13 @@ void SX_MainFrame::ShowPausedLine(int line) {
 }
 
 void SX_MainFrame::ShowLockKeys() {
-    for (int i = 0; i < SX_LockKeys::kLocks; ++i)
-        m_lockPanes[i]->setText(m_lockKeys.on(SX_LockKeys::Lock(i)) ? QString::fromLatin1(kLockNames[i])
-                                                                    : QString());
+    for (int i = 0; i < SX_LockKeys::kLocks; ++i) {
+        const bool on = m_lockKeys.on(SX_LockKeys::Lock(i));
+        m_lockPanes[i]->setText(on ? QString::fromLatin1(kLockNames[i]) : QString());
+        // Blank while off, the pane still says what it is.
+        m_lockPanes[i]->setAccessibleName(
+            (on ? tr("%1 on") : tr("%1 off")).arg(QString::fromLatin1(kLockSpoken[i])));
+    }
 }
 
 bool SX_MainFrame::eventFilter(QObject* watched, QEvent* e) {
@@ -533,6 +600,7 @@ std::vector<SX_ChildFrameEdit*> SX_MainFrame::editFrames() const {
 }
 
 void SX_MainFrame::AddFrame(QMdiSubWindow* frame) {
+    frame->setStyle(m_frameStyle);
     m_mdi->addSubWindow(frame);
     frame->show();
     m_mdi->setActiveSubWindow(frame);
@@ -617,6 +685,11 @@ void SX_MainFrame::UpdateCommands() {
     if (context.edit) {
         const QPoint caret = context.edit->caretLineColumn();
         m_caretPane->setText(UiText(QT_TRANSLATE_NOOP("SX", "Ln %1, Col %2")).arg(caret.x()).arg(caret.y()));
+        const QString spoken = tr("Line %1, column %2").arg(caret.x()).arg(caret.y());
+        if (spoken != m_caretPane->accessibleName()) {
+            m_caretPane->setAccessibleName(spoken);
+            AnnounceName(m_caretPane);
+        }
     }
     m_caretPane->setVisible(context.edit != nullptr);
 }

@@ -24,6 +24,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMimeData;
+class QStyle;
 class QToolBar;
 class SX_App;
 class SX_ChildFrameEdit;
@@ -112,6 +113,8 @@ private:
         QAction* action = nullptr;
     };
 
+    // The workspace and the toolbar images in the current theme's colours.
+    void ShowTheme();
     // One action per row; a command has one row.
     void AddCommands(std::span<const SX_CommandRow> rows);
     // The action of the command [id] a menu or toolbar shows; every such command has a row.
@@ -140,6 +143,7 @@ private:
 
     SX_App& m_app;
     QMdiArea* m_mdi;
+    QStyle* m_frameStyle; // the child windows' title bars
     QLabel* m_message;
     SX_LockKeys m_lockKeys;
     QLabel* m_lockPanes[SX_LockKeys::kLocks] = {};

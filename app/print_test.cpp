@@ -12,6 +12,7 @@
 #include "editor/test_support.h"
 #include "platform/sharedimage.h"
 #include "platform/test_util.h"
+#include "platform/theme.h"
 #include "runhost/askdialog.h"
 #include "runhost/runanimation.h"
 #include "runhost/runexport.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 Q_DECLARE_METATYPE(SX_PrintMetrics)
@@ -174,6 +176,7 @@ private slots:
     void printCommandsFollowTheCanvas();
     void onelineProgramPrintsOnePageWithItsFurniture();
     void longProgramPageCount();
+    void listingKeepsTheLightColoursInEveryTheme();
     void dateHasEnglishNamesWhateverTheLocale();
     void exportedSvgAndPdfMatchTheCanvas();
     void exportedPngOnALargerCanvas();
@@ -523,6 +526,29 @@ void PrintTest::longProgramPageCount() {
     QCOMPARE(pages, (200 + perPage - 1) / perPage);
     QVERIFY(pages > 1);
     QCOMPARE(RenderPages(pdf).size(), pages);
+}
+
+void PrintTest::listingKeepsTheLightColoursInEveryTheme() {
+    // Paper is white whatever the windows show.
+    SX_Theme::Apply(SX_ThemeChoice::Dark);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("source.pdf"));
+    auto printer = PdfPrinter(pdf);
+    QTextDocument source(QStringLiteral("Forward 100 // on\nRepeat 2"));
+    QCOMPARE(PrintSourceText(*printer, source, QFont(QStringLiteral("Courier New"), 10), {}), 1);
+    SX_Theme::Apply(SX_ThemeChoice::Light);
+    const QList<QImage> pages = RenderPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const SX_Theme light = SX_Theme::Make(SX_ThemeChoice::Light, {});
+    const SX_Theme dark = SX_Theme::Make(SX_ThemeChoice::Dark, {});
+    std::map<QRgb, int> inks;
+    for (int y = 0; y < pages[0].height(); ++y)
+        for (int x = 0; x < pages[0].width(); ++x)
+            ++inks[pages[0].pixel(x, y) | 0xff000000];
+    for (SX_ThemeRole role : {SX_ThemeRole::Keyword, SX_ThemeRole::Comment, SX_ThemeRole::CompoundKeyword}) {
+        QVERIFY2(inks[light.colour(role).rgb()] > 100, ThemeRoleName(role).data());
+        QCOMPARE(inks[dark.colour(role).rgb()], 0);
+    }
 }
 
 void PrintTest::dateHasEnglishNamesWhateverTheLocale() {

@@ -6,6 +6,7 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "runhost/runanimation.h"
+#include "runhost/rundescribe.h"
 #include "runhost/runexport.h"
 #include "runhost/runink.h"
 #include "runhost/runprint.h"
@@ -190,6 +191,14 @@ const SX_CommandRow kRows[] = {
      .run =
          [](const Ctx& c) {
              if (c.run) c.run->ink().setWhichMode(!c.run->ink().whichMode());
+         }},
+    {.id = SX_Command::DescribeDrawing,
+     .text = QT_TRANSLATE_NOOP("SX", "Des&cribe Drawing..."),
+     .tip = QT_TRANSLATE_NOOP("SX", "Say in words what the last run drew"),
+     .enabled = [](const Ctx& c) { return c.run && InkReady(c); },
+     .run =
+         [](const Ctx& c) {
+             if (c.run) ShowDrawingDescription(*c.run);
          }},
 };
 

@@ -1,6 +1,7 @@
 // The drawing history on the 100000-segment spiral: a run with and without the record (the
 // record's cost is the ratio of the two), the record's size per primitive, the lookup of the
-// primitive under a pixel and the time to show a timeline position.
+// primitive under a pixel and the time to show a timeline position; and the size per primitive
+// of nested loops, whose passes the record keeps too.
 
 #include "engine/canvas.h"
 #include "engine/inkrecord.h"
@@ -60,6 +61,31 @@ void BM_InkSpiralRecorded(benchmark::State& state) {
     RunSpiral(state, Record::On);
 }
 BENCHMARK(BM_InkSpiralRecorded)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// About 100000 primitives drawn by nested loops: inner loops run alike (squares), inner loops
+// growing by a pass each time (a triangle), and short inner loops of changing length.
+const char* const kNestedLoops[] = {
+    "Repeat 25000\n  Repeat side, 1, 4\n    Forward 30\n    Right 90\n  Right 7\n",
+    "Repeat i, 1, 446\n  Repeat j, 1, i\n    Forward 1\n    Right 1\n",
+    "Repeat i, 1, 50000\n  Repeat j, 1, 1 + (i % 3)\n    Forward 1\n    Right 3\n",
+};
+
+void BM_InkNestedLoopsRecorded(benchmark::State& state) {
+    SX_TestSession session;
+    session.clientSize = kClient;
+    SX_InkRecord ink;
+    session.beforeRun = [&](SX_RunState& run) {
+        ink.Clear(kClient);
+        run.ink = &ink;
+    };
+    for (auto _ : state) {
+        const std::string report = session.Run(kNestedLoops[state.range(0)]);
+        if (!report.starts_with("outcome: finished")) state.SkipWithError(report.c_str());
+    }
+    state.counters["primitives"] = double(ink.total());
+    state.counters["bytes_per_primitive"] = double(ink.bytes()) / double(std::max<size_t>(1, ink.total()));
+}
+BENCHMARK(BM_InkNestedLoopsRecorded)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // One recorded spiral for the lookups and the timeline.
 const SX_InkRecord& SpiralRecord() {

@@ -60,8 +60,10 @@ _scribbix_SX() {
     local cur prev
     COMPREPLY=()
     _scribbix_words
-    if [[ $cur == -* ]]; then
-        _scribbix_offer --no-splash --exit-when-shown --help --version
+    if [[ $prev == --example ]]; then
+        _scribbix_files SX
+    elif [[ $cur == -* ]]; then
+        _scribbix_offer --no-splash --exit-when-shown --example --help --version
     else
         _scribbix_files SX BMP WAV
     fi
@@ -133,7 +135,7 @@ _scribbix_sxrun() {
     esac
     if [[ $cur == -* ]]; then
         _scribbix_offer --size --png --ink --svg --pdf --gif --webp --fps --pace --scale --max-seconds \
-            --vars --timeout --keys --form --file-dialog --virtual-time --repeat-limit --call-limit \
+            --vars --describe --timeout --keys --form --file-dialog --virtual-time --repeat-limit --call-limit \
             --memory-limit --sandbox --eval --help --version
     else
         _scribbix_files SX

@@ -20,6 +20,7 @@
 #include "runhost/runview.h"
 #include "tools/grading.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -132,6 +133,18 @@ SX_EditView::SX_EditView(SX_Doc& doc, SX_EditHost& host, QWidget* parent)
     setDocument(doc.textDocument());
     connect(&m_doc, &SX_Doc::modifiedChanged, this, [this] { emit titleChanged(frameTitle()); });
     SetUpGutter();
+    setAccessibleName(tr("Program source"));
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SX_EditView::AnnounceCaret);
+    AnnounceCaret();
+}
+
+void SX_EditView::AnnounceCaret() {
+    const QPoint caret = caretLineColumn();
+    const QString where = tr("Line %1, column %2").arg(caret.x()).arg(caret.y());
+    if (where == accessibleDescription()) return;
+    setAccessibleDescription(where);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 SX_EditView::~SX_EditView() {

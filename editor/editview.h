@@ -119,6 +119,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The caret's line and column as the view's accessible description, told as it moves.
+    void AnnounceCaret();
     friend class SX_LineNumberArea;
     struct KeywordScan {
         bool found = false;

@@ -9,6 +9,7 @@
 #include "editor/test_support.h"
 #include "engine/runstate.h"
 #include "lang/program.h"
+#include "platform/theme.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -277,7 +278,11 @@ void EditViewTest::colours_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
     QTest::addColumn<QColor>("colour");
-    const QColor keyword(240, 0, 0), compound(128, 0, 160), comment(12, 163, 15), plain(Qt::black);
+    const SX_Theme light;
+    const QColor keyword = light.colour(SX_ThemeRole::Keyword);
+    const QColor compound = light.colour(SX_ThemeRole::CompoundKeyword);
+    const QColor comment = light.colour(SX_ThemeRole::Comment);
+    const QColor plain(Qt::black);
     QTest::newRow("keyword") << QByteArray("Forward 10") << 0 << 3 << keyword;
     QTest::newRow("compound keyword") << QByteArray("Repeat 3\n\tRight 1") << 0 << 0 << compound;
     QTest::newRow("keyword inside a block") << QByteArray("Repeat 3\n\tRight 1") << 1 << 2 << keyword;

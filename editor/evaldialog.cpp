@@ -51,11 +51,19 @@ SX_EvalDialog::SX_EvalDialog(SX_Evaluator& evaluator, const std::string& source,
     insert->setObjectName(QStringLiteral("insert"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "the source expression:")), this), 0, 0);
+    // Each box is read out with the label above it.
+    auto* sourceLabel = new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "the source expression:")), this);
+    sourceLabel->setBuddy(m_source);
+    auto* interpretationLabel =
+        new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "Scribbix's interpretation:")), this);
+    m_interpretation->setAccessibleDescription(interpretationLabel->text());
+    auto* valueLabel = new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "computed value:")), this);
+    m_value->setAccessibleDescription(valueLabel->text());
+    grid->addWidget(sourceLabel, 0, 0);
     grid->addWidget(m_source, 1, 0);
-    grid->addWidget(new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "Scribbix's interpretation:")), this), 2, 0);
+    grid->addWidget(interpretationLabel, 2, 0);
     grid->addWidget(m_interpretation, 3, 0);
-    grid->addWidget(new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "computed value:")), this), 4, 0);
+    grid->addWidget(valueLabel, 4, 0);
     grid->addWidget(m_value, 5, 0);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);

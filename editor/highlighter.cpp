@@ -4,40 +4,44 @@
 
 #include "editor/sourcecolour.h"
 #include "platform/textcodec.h"
+#include "platform/theme.h"
 
-#include <QColor>
-#include <QTextCharFormat>
-
-#include <array>
+#include <iterator>
 
 namespace {
 
-// Indexed by SX_Colour; plain text keeps the view's own colour.
-constexpr std::array<QRgb, 4> kColours = {
-    qRgb(0, 0, 0),     // plain
-    qRgb(128, 0, 160), // keyword of a compound statement
-    qRgb(240, 0, 0),   // keyword of any other statement
-    qRgb(12, 163, 15), // comment
-};
-static_assert(kColours.size() == size_t(SX_Colour::Comment) + 1);
-
-QTextCharFormat FormatOf(SX_Colour colour) {
-    QTextCharFormat format;
-    format.setForeground(QColor(kColours[size_t(colour)]));
-    return format;
-}
+// The theme's role of each SX_Colour; plain text is left out of the runs, so it keeps the
+// view's own text colour.
+constexpr SX_ThemeRole kRoles[] = {SX_ThemeRole::Text, SX_ThemeRole::CompoundKeyword, SX_ThemeRole::Keyword,
+                                   SX_ThemeRole::Comment};
+static_assert(std::size(kRoles) == size_t(SX_Colour::Comment) + 1);
 
 } // namespace
 
-SX_Highlighter::SX_Highlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+SX_Highlighter::SX_Highlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+    SetColours(SX_Theme::Current());
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, [this] {
+        SetColours(SX_Theme::Current());
+        rehighlight();
+    });
+}
+
+SX_Highlighter::SX_Highlighter(QTextDocument* document, const SX_Theme& theme)
+    : QSyntaxHighlighter(document) {
+    SetColours(theme);
+}
+
+void SX_Highlighter::SetColours(const SX_Theme& theme) {
+    for (size_t i = 0; i < m_formats.size(); ++i) {
+        m_formats[i] = QTextCharFormat();
+        m_formats[i].setForeground(theme.colour(kRoles[i]));
+    }
+}
 
 void SX_Highlighter::highlightBlock(const QString& text) {
-    static const std::array<QTextCharFormat, 4> formats = {
-        FormatOf(SX_Colour::Plain), FormatOf(SX_Colour::CompoundKeyword), FormatOf(SX_Colour::Keyword),
-        FormatOf(SX_Colour::Comment)};
     const std::string line = TextFromQString(text, SX_CodePage::Source);
     const SX_LineColours colours = ColourLine(line, SX_LineState::Unpack(previousBlockState()));
     for (const SX_ColourRun& run : colours.runs)
-        setFormat(run.start, run.length, formats[size_t(run.colour)]);
+        setFormat(run.start, run.length, m_formats[size_t(run.colour)]);
     setCurrentBlockState(colours.next.Pack());
 }

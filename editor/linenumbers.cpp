@@ -5,6 +5,7 @@
 #include "editor/editview.h"
 
 #include "editor/doc.h"
+#include "platform/theme.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -20,10 +21,10 @@ bool s_lineNumbersShown = true;
 constexpr int kGutterPadding = 4;
 // Numbers up to 999 fit without the margin changing while typing.
 constexpr int kMinimumDigits = 3;
-const QColor kGutterBackground(240, 240, 240);
-const QColor kGutterText(128, 128, 128);
-const QColor kCaretLine(255, 250, 215);
-const QColor kRunningStatement(200, 235, 200);
+
+QColor ThemeColour(SX_ThemeRole role) {
+    return SX_Theme::Current().colour(role);
+}
 
 } // namespace
 
@@ -31,6 +32,7 @@ class SX_LineNumberArea final : public QWidget {
 public:
     explicit SX_LineNumberArea(SX_EditView& view) : QWidget(&view), m_view(view) {
         setObjectName(QStringLiteral("lineNumbers"));
+        setAccessibleName(tr("Line numbers"));
     }
     QSize sizeHint() const override { return QSize(m_view.LineNumberAreaWidth(), 0); }
 
@@ -66,6 +68,9 @@ void SX_EditView::SetUpGutter() {
             m_lineNumbers->update(0, rect.y(), m_lineNumbers->width(), rect.height());
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SX_EditView::HighlightCaretLine);
+    // The caret's line and the gutter take the new theme's colours; the text's come from the
+    // highlighter and the palette.
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, &SX_EditView::HighlightCaretLine);
     UpdateGutter();
     HighlightCaretLine();
 }
@@ -89,7 +94,7 @@ void SX_EditView::PlaceGutter() {
 
 void SX_EditView::PaintLineNumbers(QPaintEvent& e) {
     QPainter painter(m_lineNumbers);
-    painter.fillRect(e.rect(), kGutterBackground);
+    painter.fillRect(e.rect(), ThemeColour(SX_ThemeRole::GutterBase));
     painter.setFont(font());
     const int caretLine = textCursor().blockNumber();
     const int width = m_lineNumbers->width() - kGutterPadding;
@@ -99,7 +104,8 @@ void SX_EditView::PaintLineNumbers(QPaintEvent& e) {
     while (block.isValid() && top <= e.rect().bottom()) {
         const int bottom = top + qRound(blockBoundingRect(block).height());
         if (block.isVisible() && bottom >= e.rect().top()) {
-            painter.setPen(block.blockNumber() == caretLine ? palette().color(QPalette::Text) : kGutterText);
+            painter.setPen(ThemeColour(block.blockNumber() == caretLine ? SX_ThemeRole::GutterCurrent
+                                                                        : SX_ThemeRole::GutterText));
             painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(block.blockNumber() + 1));
         }
         block = block.next();
@@ -109,7 +115,7 @@ void SX_EditView::PaintLineNumbers(QPaintEvent& e) {
 
 void SX_EditView::HighlightCaretLine() {
     QTextEdit::ExtraSelection line;
-    line.format.setBackground(kCaretLine);
+    line.format.setBackground(ThemeColour(SX_ThemeRole::CaretLine));
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();
@@ -117,7 +123,7 @@ void SX_EditView::HighlightCaretLine() {
     if (!m_running.isNull()) {
         // Every line of the statement across the whole width, as the caret's line.
         QTextEdit::ExtraSelection running;
-        running.format.setBackground(kRunningStatement);
+        running.format.setBackground(ThemeColour(SX_ThemeRole::RunningLine));
         running.format.setProperty(QTextFormat::FullWidthSelection, true);
         const QTextBlock last = document()->findBlock(m_running.selectionEnd());
         for (QTextBlock block = document()->findBlock(m_running.selectionStart()); block.isValid();

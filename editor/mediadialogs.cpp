@@ -183,6 +183,7 @@ SX_RenameDlg::SX_RenameDlg(const QString& prompt, QWidget* parent)
     auto* promptText = new QLabel(prompt, this);
     promptText->setObjectName(QStringLiteral("prompt"));
     promptText->setWordWrap(true);
+    promptText->setBuddy(m_name);
     layout->addWidget(promptText);
     layout->addWidget(m_name);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

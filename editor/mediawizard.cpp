@@ -98,6 +98,9 @@ SX_MediaWizard::SX_MediaWizard(SX_MediaCommands& commands, QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_speed));
     for (QListWidget* list : {m_pictures, m_sounds})
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pictures->setAccessibleName(tr("Pictures"));
+    m_sounds->setAccessibleName(tr("Sounds"));
+    m_statement->setAccessibleName(tr("Statement to insert"));
 
     auto* pictures = new QGroupBox(UiText(QT_TRANSLATE_NOOP("SX", "Pictures")), this);
     auto* pictureLayout = new QVBoxLayout(pictures);

@@ -5,6 +5,8 @@
 
 #include "editor/doc.h"
 #include "editor/editview.h"
+#include "editor/highlighter.h"
+#include "platform/theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -32,14 +34,19 @@ const QColor kRuleColour(0, 0, 1);
 // Tab stops every this many columns, as in the editor.
 constexpr int kTabColumns = 4;
 
-// A copy of [source] whose characters carry the colours the highlighter shows them in (which
-// live in the layouts, not in the text), set in [font].
+// A copy of [source] in [font] whose characters carry the colours the highlighter gives them in
+// the light theme (paper is white whatever the windows show). The highlighter's colours live in
+// the layouts, not in the text: the copy takes them as its characters' own.
 std::unique_ptr<QTextDocument> ColouredCopy(const QTextDocument& source, const QFont& font) {
+    QTextDocument coloured;
+    coloured.setPlainText(source.toPlainText());
+    SX_Highlighter highlighter(&coloured, SX_Theme());
+    highlighter.rehighlight();
     auto copy = std::make_unique<QTextDocument>();
     copy->setDefaultFont(font);
     copy->setPlainText(source.toPlainText());
     QTextCursor cursor(copy.get());
-    for (QTextBlock from = source.begin(), to = copy->begin(); from.isValid() && to.isValid();
+    for (QTextBlock from = coloured.begin(), to = copy->begin(); from.isValid() && to.isValid();
          from = from.next(), to = to.next()) {
         if (!from.layout()) continue;
         for (const QTextLayout::FormatRange& range : from.layout()->formats()) {

@@ -1,8 +1,8 @@
 #pragma once
 // Printing a program's text: each page has a header (the window's title and the page number), a
-// footer (the product line and the date) and three rules; the text, in the editor's font and
-// colours, is laid out into the area between them by QTextDocument, which also gives the page
-// count.
+// footer (the product line and the date) and three rules; the text, in the editor's font and the
+// light theme's colours (paper is white whatever the windows show), is laid out into the
+// area between them by QTextDocument, which also gives the page count.
 
 #include <QDate>
 #include <QFont>
@@ -40,9 +40,9 @@ struct SX_SourcePageTexts {
     QDate date;
 };
 
-// Prints [source] (its text and the colours its highlighter gave it) in [font] on [printer],
-// the pages the printer's range asks for (all when none). Answers the document's page count,
-// 0 when the printer cannot be painted.
+// Prints [source] (its text, coloured as the highlighter colours it in the light theme) in [font]
+// on [printer], the pages the printer's range asks for (all when none). Answers the document's
+// page count, 0 when the printer cannot be painted.
 int PrintSourceText(QPrinter& printer, const QTextDocument& source, const QFont& font,
                     const SX_SourcePageTexts& texts);
 

@@ -10,6 +10,7 @@
 
 #include "engine/inkrecord.h"
 
+#include "core/numtext.h"
 #include "engine/runstate.h"
 #include "lang/statement.h"
 #include "platform/surface.h"
@@ -192,6 +193,9 @@ void SX_InkRecord::Clear(SX_Size size) {
     m_colours.clear();
     m_images.clear();
     m_firstPolygon = m_firstText = m_firstBox = m_firstColour = m_firstImage = 0;
+    m_passes.Clear();
+    // The program may have been edited since the last run.
+    m_sources.clear();
 }
 
 void SX_InkRecord::Begin(SX_RunState& run, SX_Surface& window) {
@@ -216,6 +220,7 @@ void SX_InkRecord::Begin(SX_RunState& run, SX_Surface& window) {
 void SX_InkRecord::End() {
     if (m_window) {
         m_window->SetInkTap(nullptr);
+        m_passes.End(total());
         // The record stays as it is now: what the growth reserved goes back, and the mark.
         m_prims.shrink_to_fit();
         m_polygons.shrink_to_fit();
@@ -433,6 +438,7 @@ void SX_InkRecord::Fold() {
     if (m_markAt == 0) Mark();
     while (m_coarse < m_markAt)
         PopOldest();
+    m_passes.Forget(m_coarse);
     m_start = std::move(m_mark);
     m_mark = QImage();
     m_markAt = 0;
@@ -451,6 +457,7 @@ void SX_InkRecord::CheckCeiling() {
 }
 
 void SX_InkRecord::Push(SX_InkPrimitive prim) {
+    m_passes.Sync(m_run->loops, m_run->calls, total());
     m_prims.push_back(prim);
     m_bytes += sizeof prim;
     CheckCeiling();
@@ -699,18 +706,47 @@ std::vector<std::uint32_t> SX_InkRecord::Chain(size_t i) const {
 std::string SX_InkRecord::Describe(size_t i) const {
     std::string out;
     const std::vector<std::uint32_t> chain = Chain(i);
+    const std::vector<SX_InkPassOf> passes = Passes(i);
+    // The passes of the loops of the call at [k] of the chain, as "pass 3 of Repeat on line 2".
+    auto passesOf = [&](size_t k) {
+        std::vector<std::string> named;
+        for (const SX_InkPassOf& p : passes) {
+            if (chain.size() != k + 1 + p.depth) continue;
+            const SX_InkLoop& l = loop(p.loop);
+            named.push_back("pass " + std::to_string(p.pass) +
+                            (l.isWhile ? " of While on line " : " of Repeat on line ") +
+                            std::to_string(l.line));
+        }
+        return named;
+    };
     for (size_t k = 0; k < chain.size(); ++k) {
         const SX_InkContext& c = m_contexts[chain[k]];
         if (c.statement == kNoStatement) continue;
         const SX_InkStatement& s = m_statements[c.statement];
+        std::vector<std::string> after = passesOf(k);
         if (k == 0) {
             out += "line " + std::to_string(s.line);
             if (!s.text.empty()) out += ": " + s.text;
+            if (!c.function.empty()) after.push_back("in " + c.function);
+            for (size_t n = 0; n < after.size(); ++n)
+                out += (n == 0 ? " \x97 " : ", ") + after[n];
         } else {
             out += ", called from line " + std::to_string(s.line);
+            if (!c.function.empty()) out += " in " + c.function;
+            for (const std::string& pass : after)
+                out += ", " + pass;
         }
-        if (k == 0 && !c.function.empty()) out += " \x97 in " + c.function;
-        if (k > 0 && !c.function.empty()) out += " in " + c.function;
+    }
+    return out;
+}
+
+std::string SX_InkRecord::LoopValues(size_t i) const {
+    std::string out;
+    const std::vector<SX_InkPassOf> passes = Passes(i);
+    for (auto p = passes.rbegin(); p != passes.rend(); ++p) {
+        const SX_InkLoop& l = loop(p->loop);
+        if (l.variable.empty()) continue;
+        out += (out.empty() ? "" : ", ") + l.variable + " = " + ShortNumberText(p->value);
     }
     return out;
 }

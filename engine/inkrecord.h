@@ -16,8 +16,12 @@
 // the mark are forgotten and the mark is the new start. So about the last half ceiling of steps
 // stays, and a record that never reaches its ceiling is the whole run.
 //
+// The passes of the loops each primitive was drawn in are kept beside (SX_InkPasses), found from
+// the primitive's position.
+//
 // The run thread writes the record; others read it only once the run has ended.
 
+#include "engine/inkpasses.h"
 #include "platform/drawtarget.h"
 #include "platform/drawtypes.h"
 #include "platform/fonts.h"
@@ -126,9 +130,16 @@ public:
     const SX_InkStatement& statement(std::uint32_t id) const { return m_statements[id]; }
     // The statement of primitive [i] and the calling statements, innermost first.
     std::vector<std::uint32_t> Chain(size_t i) const;
-    // "line 4: Forward size — in square, called from line 9", in program text (the dash is
-    // the Western code page's).
+    // "line 4: Forward size — pass 3 of Repeat on line 2, in square, called from line 9", in
+    // program text (the dash is the Western code page's): each call's passes follow it,
+    // innermost first.
     std::string Describe(size_t i) const;
+    // The passes primitive [i] was drawn in, innermost first.
+    std::vector<SX_InkPassOf> Passes(size_t i) const { return m_passes.PassesOf(i); }
+    const SX_InkLoop& loop(std::uint32_t id) const { return m_passes.loop(id); }
+    // The values of the Repeat variables in those passes, outermost first: "i = 3, angle = 45";
+    // empty when none.
+    std::string LoopValues(size_t i) const;
     // The topmost kept primitive under pixel [p] within [slack] pixels of a line; none when the
     // pixel shows no primitive.
     std::optional<size_t> HitTest(SX_Point p, int slack = 2) const;
@@ -149,7 +160,9 @@ public:
     const QImage& pixels(size_t i) const;
     // Bytes the record takes: its tables and payloads, not the start picture and the mark
     // (a window picture each).
-    size_t bytes() const { return m_bytes; }
+    size_t bytes() const { return m_bytes + m_passes.bytes(); }
+    // The entries of the pass table (tests).
+    size_t passRuns() const { return m_passes.runs(); }
 
     // Writes the record as JSON (the format of sxrun --ink).
     std::string ToJson() const;
@@ -220,4 +233,6 @@ private:
     // left, over the union of the frames.
     bool m_pixelsOpen = false;
     SX_Rect m_pixelsBox{};
+
+    SX_InkPasses m_passes;
 };

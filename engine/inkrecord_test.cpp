@@ -94,7 +94,8 @@ TEST_F(Ink, EachEdgeOfASquareFindsItsForwardAndItsCall) {
         EXPECT_EQ(LinesAt(c.at), c.lines) << c.name;
     const std::optional<size_t> edge = m_record.HitTest({370, 265});
     ASSERT_TRUE(edge);
-    EXPECT_EQ(m_record.Describe(*edge), "line 3: Forward size \x97 in square, called from line 5");
+    EXPECT_EQ(m_record.Describe(*edge),
+              "line 3: Forward size \x97 pass 2 of Repeat on line 2, in square, called from line 5");
 }
 
 TEST_F(Ink, FillOverLinesAndTextAreFoundByTheirStatements) {
@@ -265,7 +266,8 @@ TEST_F(Ink, PastItsCeilingTheRecordFoldsItsOldestStepsAndStaysWithinIt) {
     // At least the last half ceiling is kept, and what drew it is known.
     EXPECT_GT(m_record.total() - m_record.coarse(), 20 * perRound);
     EXPECT_EQ(m_record.kind(m_record.total() - 1), SX_InkKind::Picture);
-    EXPECT_EQ(m_record.Describe(m_record.total() - 1), "line 25: Forward 15");
+    EXPECT_EQ(m_record.Describe(m_record.total() - 1),
+              "line 25: Forward 15 \x97 pass 1201 of Repeat on line 11");
     EXPECT_EQ(m_record.Describe(m_record.coarse()).substr(0, 5), "line ");
 
     // The kept steps after whole rounds against the program cut there.

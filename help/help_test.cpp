@@ -1,6 +1,7 @@
 // The help viewer: the rich-text reader as a table of snippets, the command line, the topic
 // files (missing folder, missing topic, empty topic, scrambling, packed topics), the window's
-// place, and the window itself on the reference that the build compiled.
+// place, and the window itself on the reference that the build compiled: its links, its
+// pictures and the examples it hands to the environment.
 
 #include "core/test_files.h"
 #include "help/helpwindow.h"
@@ -10,7 +11,13 @@
 #include "help/topics.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,6 +25,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTimer>
 #include <QUrl>
 
 #include <future>
@@ -106,9 +116,16 @@ private slots:
     void windowShowsATopicReadOnly();
     void translatedTopicInItsLanguage_data();
     void translatedTopicInItsLanguage();
+    void controlsAreNamedForScreenReaders();
     void linksBackAndForward();
     void filterKeepsTopicsThatMentionTheWord();
     void secondViewerHandsItsTopicOver();
+    void picturesStayInsideTheirFolder_data();
+    void picturesStayInsideTheirFolder();
+    void picturesWithNothingToShowAreLeftOut();
+    void lessonShowsThePicturesOfItsSteps();
+    void openInEditorStartsTheEnvironment_data();
+    void openInEditorStartsTheEnvironment();
 };
 
 void HelpTest::rtfReader_data() {
@@ -346,11 +363,27 @@ void HelpTest::packedTopics() {
 void HelpTest::packedTopicThatHangsIsAbandoned() {
     QTemporaryDir dir;
     const QString packed = dir.filePath(QStringLiteral("CSlow.SXX"));
-    WriteFile(packed, "#!/bin/sh\nsleep 30\n");
+    // The program starts a child of its own and waits for it.
+    const QString childPid = dir.filePath(QStringLiteral("child.pid"));
+    WriteFile(packed, QStringLiteral("#!/bin/sh\nsleep 30 &\necho $! > '%1'\nwait\n").arg(childPid).toUtf8());
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(ExpandPackedTopic(packed, 300), QByteArray());
     QVERIFY(timer.elapsed() < 10000);
+    // The child ended with it: gone, or dead and not yet reaped.
+    QFile pidFile(childPid);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const QByteArray pid = pidFile.readAll().trimmed();
+    QVERIFY(!pid.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+            if (!stat.open(QIODevice::ReadOnly)) return true;
+            const QByteArray fields = stat.readAll();
+            const qsizetype close = fields.lastIndexOf(')');
+            return close >= 0 && fields.mid(close + 2, 1) == "Z";
+        }(),
+        5000);
 }
 
 // Each file the viewer reads, made a pipe without a writer, a link to /dev/zero, a folder or a
@@ -481,6 +514,17 @@ void HelpTest::translatedTopicInItsLanguage() {
     if (topic == QLatin1String("Introduction")) QVERIFY(text.contains(QStringLiteral("AddTo(total, 5)")));
 }
 
+void HelpTest::controlsAreNamedForScreenReaders() {
+    SX_HelpWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), w->metaObject()->className());
+    }
+}
+
 void HelpTest::linksBackAndForward() {
     SX_HelpWindow window;
     QVERIFY(window.OpenTopic(Statement(), QStringLiteral("Forward"), BuiltHelpFolder()));
@@ -534,6 +578,171 @@ void HelpTest::secondViewerHandsItsTopicOver() {
     QTRY_VERIFY_WITH_TIMEOUT(sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 10000);
     QVERIFY(sent.get());
     QCOMPARE(received, QStringLiteral("BI|sqrt|/a b"));
+}
+
+void HelpTest::picturesStayInsideTheirFolder_data() {
+    QTest::addColumn<QByteArray>("name"); // as the field writes it
+    QTest::addColumn<QString>("image");   // the document's image; empty for none
+    QTest::newRow("in a folder") << QByteArray("pictures/Forward_1.png") << "pictures/Forward_1.png";
+    QTest::newRow("beside the topic") << QByteArray("a.png") << "a.png";
+    QTest::newRow("above the folder") << QByteArray("../a.png") << "";
+    QTest::newRow("up and out") << QByteArray("pictures/../../a.png") << "";
+    QTest::newRow("absolute") << QByteArray("/usr/share/a.png") << "";
+    QTest::newRow("a drive") << QByteArray("C:\\\\a.png") << "";
+    QTest::newRow("a web address") << QByteArray("http://example.org/a.png") << "";
+    QTest::newRow("empty") << QByteArray("") << "";
+}
+
+void HelpTest::picturesStayInsideTheirFolder() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, image);
+    QTextDocument doc;
+    QVERIFY(
+        ReadRtf(
+            ("{\\rtf1 a{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name + "\"}{\\fldrslt }}b}").toStdString(),
+            doc)
+            .ok);
+    QStringList images;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                images << it.fragment().charFormat().toImageFormat().name();
+    QCOMPARE(images, image.isEmpty() ? QStringList() : QStringList{image});
+    QCOMPARE(doc.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("ab"));
+}
+
+void HelpTest::picturesWithNothingToShowAreLeftOut() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pictures")));
+    QImage drawn(40, 30, QImage::Format_RGB32), white(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    drawn.setPixel(20, 15, qRgb(0, 0, 0));
+    white.fill(Qt::white);
+    QVERIFY(drawn.save(dir.filePath(QStringLiteral("pictures/drawn.png"))));
+    QVERIFY(white.save(dir.filePath(QStringLiteral("pictures/white.png"))));
+    auto field = [](const char* name) {
+        return QByteArray("{\\field{\\*\\fldinst INCLUDEPICTURE \"pictures/") + name + ".png\"}{\\fldrslt }}";
+    };
+    WriteFile(dir.filePath(QStringLiteral("0.SXH")), Scrambled("{\\rtf1 "));
+    WriteFile(dir.filePath(QStringLiteral("TPictures.SXH")),
+              Scrambled("a" + field("drawn") + "b" + field("white") + "c" + field("missing") + "d\\par " +
+                        field("white") + "\\par\\sa200 e}"));
+    SX_HelpWindow window;
+    QVERIFY(window.OpenTopic(*FindHelpKind(QStringLiteral("Topic")), QStringLiteral("Pictures"), dir.path()));
+    QTextDocument* doc = window.view()->document();
+    QStringList images;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                images << it.fragment().charFormat().toImageFormat().name();
+    QCOMPARE(images, QStringList{QStringLiteral("pictures/drawn.png")});
+    // A paragraph of nothing but a picture left out goes with it; the next keeps its own format.
+    QCOMPARE(doc->toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("abcd\ne"));
+    QCOMPARE(doc->lastBlock().blockFormat().bottomMargin(), TwipsToPixels(200));
+    // The one shown is framed; what was drawn inside the frame stays.
+    const QImage shown = doc->resource(QTextDocument::ImageResource, QUrl(images[0])).value<QImage>();
+    QCOMPARE(shown.pixelColor(0, 0), QColor(160, 160, 160));
+    QCOMPARE(shown.pixelColor(39, 29), QColor(160, 160, 160));
+    QCOMPARE(shown.pixel(20, 15), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+void HelpTest::lessonShowsThePicturesOfItsSteps() {
+    SX_HelpWindow window;
+    QVERIFY(window.OpenTopic(*FindHelpKind(QStringLiteral("Topic")), QStringLiteral("Introduction"),
+                             BuiltHelpFolder()));
+    // The six steps, each with the picture of its program's drawing, as the view loads it.
+    QTextDocument* doc = window.view()->document();
+    QStringList steps, pictures;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.text().startsWith(QStringLiteral("Step "))) steps << b.text();
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat() && steps.size() > pictures.size())
+                pictures << it.fragment().charFormat().toImageFormat().name();
+    }
+    QCOMPARE(steps, (QStringList{"Step 1: The first square", "Step 2: Repeat", "Step 3: A function",
+                                 "Step 4: Colour", "Step 5: A fill", "Step 6: An animation"}));
+    QCOMPARE(pictures.size(), 6);
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(pictures[k], QStringLiteral("pictures/Introduction_%1.png").arg(k + 1));
+        const QImage image = doc->resource(QTextDocument::ImageResource, QUrl(pictures[k])).value<QImage>();
+        QCOMPARE(image.size(), QSize(400, 300));
+        // In its frame, something was drawn: not every pixel inside is the background's.
+        QCOMPARE(image.pixelColor(0, 0), QColor(160, 160, 160));
+        const QRgb background = image.pixel(1, 1);
+        bool drawn = false;
+        for (int y = 1; y < image.height() - 1 && !drawn; ++y)
+            for (int x = 1; x < image.width() - 1 && !drawn; ++x)
+                drawn = image.pixel(x, y) != background;
+        QVERIFY2(drawn, qPrintable(pictures[k]));
+    }
+}
+
+void HelpTest::openInEditorStartsTheEnvironment_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("installed"); // an environment beside the viewer
+    QTest::addColumn<bool>("started");
+    QTest::newRow("the lesson's first step") << "sxexample:Introduction_1" << true << true;
+    QTest::newRow("no environment") << "sxexample:Introduction_1" << false << false;
+    QTest::newRow("no such example") << "sxexample:Introduction_99" << true << false;
+    QTest::newRow("outside the folder") << "sxexample:..%2FIntroduction_1" << true << false;
+}
+
+void HelpTest::openInEditorStartsTheEnvironment() {
+    QFETCH(QString, link);
+    QFETCH(bool, installed);
+    QFETCH(bool, started);
+    QTemporaryDir dir;
+    const QString editor = dir.filePath(QStringLiteral("SX"));
+    if (installed) {
+        WriteFile(editor, "#!/bin/sh\n");
+        QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    SX_HelpWindow window;
+    // The environment is looked for beside the viewer.
+    QCOMPARE(window.editorProgram(),
+             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("SX")));
+    window.setEditorProgram(editor);
+    QList<QStringList> launched;
+    window.setLauncher([&](const QString& program, const QStringList& arguments) {
+        launched << (QStringList{program} + arguments);
+        return true;
+    });
+    QVERIFY(window.OpenTopic(*FindHelpKind(QStringLiteral("Topic")), QStringLiteral("Introduction"),
+                             BuiltHelpFolder()));
+    // Every example of the topic has its link, the lesson's first.
+    QStringList links;
+    for (QTextBlock b = window.view()->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref().startsWith(kExampleLinkScheme) &&
+                it.fragment().text() == QStringLiteral("Open in editor"))
+                links << it.fragment().charFormat().anchorHref();
+    QVERIFY(links.size() >= 6);
+    QCOMPARE(links.front(), QStringLiteral("sxexample:Introduction_1"));
+
+    // A refusal says so in a box, closed here once it shows.
+    bool boxShown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    closer.start(20);
+    emit window.view()->anchorClicked(QUrl(link));
+    closer.stop();
+    QCOMPARE(boxShown, !started);
+    if (!started) {
+        QVERIFY(launched.isEmpty());
+        return;
+    }
+    const QString program =
+        QFileInfo(BuiltHelpFolder() + QStringLiteral("/examples/Introduction_1.SX")).absoluteFilePath();
+    QCOMPARE(launched, (QList<QStringList>{{editor, QStringLiteral("--example"), program}}));
+    QByteArray text;
+    QVERIFY(ReadHelpFile(program, text));
+    QVERIFY(text.startsWith("Forward 100\nLeft 90\n"));
 }
 
 QTEST_MAIN(HelpTest)

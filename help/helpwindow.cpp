@@ -4,19 +4,30 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +35,7 @@ namespace {
 constexpr int kPageMarginTwips = 720;
 constexpr QSize kDefaultSize(820, 640);
 constexpr int kPanelWidth = 250;
+constexpr QColor kPictureFrame(160, 160, 160);
 
 // Links between topics: "sxhelp:" followed by the kind and the topic, as the help compiler
 // writes them.
@@ -31,6 +43,73 @@ const QString kLinkScheme = QStringLiteral("sxhelp:");
 
 QString Key(const SX_HelpKind& kind, const QString& topic) {
     return kind.prefix + topic;
+}
+
+// Removes the fragments of [doc] whose format [drop] names, and a paragraph they leave empty.
+void RemoveFragments(QTextDocument& doc, const std::function<bool(const QTextCharFormat&)>& drop) {
+    for (QTextBlock block = doc.begin(); block.isValid();) {
+        bool removed = false;
+        for (auto it = block.begin(); !it.atEnd();) {
+            const QTextFragment fragment = it.fragment();
+            ++it;
+            if (!drop(fragment.charFormat())) continue;
+            QTextCursor cursor(&doc);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            removed = true;
+            // The block's fragments changed: look at it again from its start.
+            it = block.begin();
+        }
+        if (removed && block.length() == 1 && block.next().isValid()) {
+            // The next paragraph moves up into this one, keeping its own format, and is looked at
+            // in its turn.
+            const int at = block.position();
+            const QTextBlockFormat format = block.next().blockFormat();
+            QTextCursor cursor(block);
+            cursor.deleteChar();
+            cursor.setBlockFormat(format);
+            block = doc.findBlock(at);
+            continue;
+        }
+        block = block.next();
+    }
+}
+
+// Whether nothing was drawn on [image]: every pixel is the white of a new RUN window.
+bool NothingDrawn(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return pixel == 0xFFFFFFFFu; }))
+            return false;
+    }
+    return true;
+}
+
+// The pictures of [doc] from [folder], each in a thin frame so that a drawing on white shows
+// where its window ends. A picture the folder does not have (an example the compiler refuses has
+// none) is left out rather than shown as a broken image, and so is one with nothing drawn on it
+// (an example that only computes): an empty window would say nothing.
+void FramePictures(QTextDocument& doc, const QString& folder) {
+    const QDir dir(folder);
+    QSet<QString> framed; // a picture named again is read once
+    RemoveFragments(doc, [&](const QTextCharFormat& format) {
+        if (!format.isImageFormat()) return false;
+        const QString name = format.toImageFormat().name();
+        if (framed.contains(name)) return false;
+        QByteArray bytes;
+        QImage image;
+        if (!ReadHelpFile(dir.filePath(name), bytes) || !image.loadFromData(bytes)) return true;
+        image = image.convertToFormat(QImage::Format_RGB32);
+        if (NothingDrawn(image)) return true;
+        QPainter painter(&image);
+        painter.setPen(kPictureFrame);
+        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+        painter.end();
+        doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        framed.insert(name);
+        return false;
+    });
 }
 
 } // namespace
@@ -45,14 +124,17 @@ SX_HelpWindow::SX_HelpWindow(QWidget* parent) : QMainWindow(parent) {
     m_filter = new QLineEdit(m_panel);
     m_filter->setPlaceholderText(tr("Filter topics"));
     m_filter->setClearButtonEnabled(true);
+    m_filter->setAccessibleName(m_filter->placeholderText());
     m_list = new QTreeWidget(m_panel);
     m_list->setHeaderHidden(true);
     m_list->setRootIsDecorated(true);
+    m_list->setAccessibleName(tr("Topics"));
     panelLayout->addWidget(m_filter);
     panelLayout->addWidget(m_list);
 
     m_view = new QTextBrowser(splitter);
     m_view->setReadOnly(true);
+    m_view->setAccessibleName(tr("Help topic"));
     m_view->setOpenLinks(false);
     m_view->setUndoRedoEnabled(false);
     m_view->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -74,6 +156,12 @@ SX_HelpWindow::SX_HelpWindow(QWidget* parent) : QMainWindow(parent) {
         if (const SX_HelpKind* kind = FindHelpKind(QStringLiteral("Topic")))
             OpenTopic(*kind, QStringLiteral("Contents"), m_folder);
     });
+
+    // The environment is installed beside the viewer, as the viewer is beside it.
+    m_editorProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("SX"));
+    m_launcher = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
 
     connect(m_view, &QTextBrowser::anchorClicked, this, &SX_HelpWindow::FollowLink);
     connect(m_filter, &QLineEdit::textChanged, this, &SX_HelpWindow::ApplyFilter);
@@ -123,7 +211,10 @@ bool SX_HelpWindow::OpenTopic(const SX_HelpKind& kind, const QString& topic, con
 bool SX_HelpWindow::OpenFile(const QString& path) {
     QByteArray bytes;
     if (!ReadHelpFile(path, bytes)) return false;
-    if (!ReadRtf(std::string_view(bytes.constData(), size_t(bytes.size())), *m_view->document()).ok)
+    // The file's pictures are named relative to its folder.
+    if (ReadRtf(std::string_view(bytes.constData(), size_t(bytes.size())), *m_view->document()).ok)
+        FramePictures(*m_view->document(), QFileInfo(path).absolutePath());
+    else
         m_view->setPlainText(QString::fromLocal8Bit(bytes));
     m_view->document()->setDocumentMargin(TwipsToPixels(kPageMarginTwips));
     m_view->document()->setModified(false);
@@ -138,6 +229,7 @@ bool SX_HelpWindow::OpenFile(const QString& path) {
 void SX_HelpWindow::Display(const Place& place, const QByteArray& rtf) {
     QTextDocument* doc = m_view->document();
     ReadRtf(std::string_view(rtf.constData(), size_t(rtf.size())), *doc);
+    FramePictures(*doc, m_folder);
     doc->setDocumentMargin(TwipsToPixels(kPageMarginTwips));
     doc->setModified(false);
     m_view->moveCursor(QTextCursor::Start);
@@ -168,8 +260,24 @@ void SX_HelpWindow::Forward() {
     if (text.ok) Display(place, text.rtf);
 }
 
+bool SX_HelpWindow::OpenExample(const QString& name) {
+    const QString program = ExampleProgram(m_folder, name);
+    const QFileInfo editor(m_editorProgram);
+    // The environment opens a copy under a new name, so the folder's program stays as it is.
+    if (program.isEmpty() || !editor.isFile() || !editor.isExecutable() || !m_launcher ||
+        !m_launcher(editor.absoluteFilePath(), {kOpenExampleOption, program})) {
+        QMessageBox::warning(this, QStringLiteral("SX_Help"), kCannotOpenExampleMessage);
+        return false;
+    }
+    return true;
+}
+
 void SX_HelpWindow::FollowLink(const QUrl& url) {
     const QString target = url.toString();
+    if (target.startsWith(kExampleLinkScheme, Qt::CaseInsensitive)) {
+        OpenExample(QUrl::fromPercentEncoding(target.mid(kExampleLinkScheme.size()).toUtf8()));
+        return;
+    }
     if (!target.startsWith(kLinkScheme, Qt::CaseInsensitive)) return;
     const QString rest = target.mid(kLinkScheme.size());
     const qsizetype slash = rest.indexOf(u'/');
@@ -211,6 +319,11 @@ QString SX_HelpWindow::PlainText(const SX_TopicEntry& entry) {
     if (text.ok) {
         QTextDocument doc;
         ReadRtf(std::string_view(text.rtf.constData(), size_t(text.rtf.size())), doc);
+        // "Open in editor" is the viewer's, not the topic's: it must not make every topic with an
+        // example mention "pen".
+        RemoveFragments(doc, [](const QTextCharFormat& format) {
+            return format.anchorHref().startsWith(kExampleLinkScheme, Qt::CaseInsensitive);
+        });
         plain = doc.toPlainText();
     }
     return *m_plainText.insert(key, plain);

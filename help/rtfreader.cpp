@@ -12,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 
 #include <algorithm>
 #include <array>
@@ -345,7 +346,10 @@ private:
         }
         if (word == "fldinst") return SetDest(Dest::FieldInstruction);
         if (word == "fldrslt") {
-            m_state.link = HyperlinkTarget(m_fieldInstruction);
+            m_state.link = FieldTarget(m_fieldInstruction, QStringLiteral("HYPERLINK"));
+            if (const QString picture = FieldTarget(m_fieldInstruction, QStringLiteral("INCLUDEPICTURE"));
+                SafePictureName(picture))
+                InsertPicture(picture);
             m_formatDirty = true;
             return SetDest(Dest::Text);
         }
@@ -537,11 +541,14 @@ private:
         if (to.size() + text.size() <= limit) to += text;
     }
 
-    // The target of HYPERLINK "target" (switches such as \l are passed over), or empty.
-    static QString HyperlinkTarget(const QString& instruction) {
+    // The target of [field] "target", HYPERLINK or INCLUDEPICTURE (switches such as \l are
+    // passed over), or empty.
+    static QString FieldTarget(const QString& instruction, const QString& field) {
         QString rest = instruction.trimmed();
-        if (!rest.startsWith(QStringLiteral("HYPERLINK"), Qt::CaseInsensitive)) return {};
-        rest = rest.mid(9).trimmed();
+        if (!rest.startsWith(field, Qt::CaseInsensitive) ||
+            (rest.size() > field.size() && rest[field.size()].isLetterOrNumber()))
+            return {};
+        rest = rest.mid(field.size()).trimmed();
         while (rest.startsWith(u'\\')) {
             const qsizetype blank = rest.indexOf(u' ');
             rest = blank < 0 ? QString() : rest.mid(blank + 1).trimmed();
@@ -553,7 +560,26 @@ private:
         return rest.section(u' ', 0, 0);
     }
 
+    // A picture is named relative to where the document's resources are looked up, and never
+    // leaves that folder.
+    static bool SafePictureName(const QString& name) {
+        if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(u':'))
+            return false;
+        const QStringList parts = name.split(u'/');
+        return std::none_of(parts.begin(), parts.end(), [](const QString& part) {
+            return part.isEmpty() || part == QStringLiteral("..");
+        });
+    }
+
     // ---- output
+
+    void InsertPicture(const QString& name) {
+        FlushSurrogate();
+        Flush();
+        QTextImageFormat image;
+        image.setName(name);
+        m_cursor.insertImage(image);
+    }
 
     void Emit(const QString& text) {
         if (m_state.dest != Dest::Text || text.isEmpty()) return;

@@ -1,7 +1,8 @@
 #pragma once
 // SX_RtfReader: reads rich text (RTF) into a QTextDocument. It understands the part of RTF that
 // help topics and ordinary word-processor files use for text: groups, fonts and colours,
-// character and paragraph formatting, code-page and Unicode characters and HYPERLINK fields.
+// character and paragraph formatting, code-page and Unicode characters, HYPERLINK fields and
+// INCLUDEPICTURE fields (an image of the document, named relative to its resource folder).
 // Everything else is skipped. Input from outside is never trusted: unbalanced groups, deep
 // nesting, absurd numbers and truncated text give a document (or an error), never a crash, and
 // the work and memory stay proportional to the input's length.

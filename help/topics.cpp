@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -114,10 +116,13 @@ QByteArray ExpandPackedTopic(const QString& packed, int timeoutMs) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setWorkingDirectory(dir.path());
+    // The program leads a process group of its own, so a timeout ends whatever it started too:
+    // a child left behind would keep the viewer's error output open.
+    process.setChildProcessModifier([] { setpgid(0, 0); });
     process.start(program, {QStringLiteral("/auto"), dir.path()});
     if (!process.waitForStarted(timeoutMs)) return {};
     if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
+        ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished(timeoutMs);
         return {};
     }
@@ -182,6 +187,13 @@ QList<SX_TopicEntry> ReadTopicIndex(const QString& folder) {
         if (kind && SafeTopicName(fields[2])) entries.append({fields[0], kind, fields[2]});
     }
     return entries;
+}
+
+QString ExampleProgram(const QString& folder, const QString& name) {
+    if (!SafeTopicName(name)) return {};
+    const QFileInfo program(
+        QDir(folder).filePath(QStringLiteral("examples/") + name + QStringLiteral(".SX")));
+    return program.isFile() ? program.absoluteFilePath() : QString();
 }
 
 bool RestoreWindowRectAllowed(const SX_WindowRect& saved, const QRect& workArea) {

@@ -80,6 +80,16 @@ struct SX_TopicEntry {
 QList<SX_TopicEntry> ReadTopicIndex(const QString& folder);
 inline const QString kTopicIndexFile = QStringLiteral("topics.idx");
 
+// The environment's option that opens a program as a new untitled one, and the example link's
+// scheme that the help compiler writes: "sxexample:" and the example's name.
+inline const QString kOpenExampleOption = QStringLiteral("--example");
+inline const QString kExampleLinkScheme = QStringLiteral("sxexample:");
+// The program of example [name] of [folder]; empty when the name would leave the folder's
+// examples or no such program is there.
+QString ExampleProgram(const QString& folder, const QString& name);
+inline const QString kCannotOpenExampleMessage =
+    QStringLiteral("Could not open the example in Scribbix. Please re-install Scribbix.");
+
 // The saved window rectangle, edges as stored: right and bottom are exclusive.
 struct SX_WindowRect {
     int left = 0, top = 0, right = 0, bottom = 0;

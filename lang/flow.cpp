@@ -97,11 +97,18 @@ bool ServeIfBodyless(SX_Interp& in, SX_Statement& s) {
     return in.Raised();
 }
 
-// Restores the in-loop flag of the loop around, however the loop ends.
+// Restores the in-loop flag of the loop around, however the loop ends, and keeps the loop on
+// the run's list of loops while it runs.
 class LoopScope {
 public:
-    explicit LoopScope(SX_Interp& in) : m_in(in), m_saved(std::exchange(in.inLoop, true)) {}
-    ~LoopScope() { m_in.inLoop = m_saved; }
+    LoopScope(SX_Interp& in, const SX_Statement& s) : m_in(in), m_saved(std::exchange(in.inLoop, true)) {
+        in.loops.Enter(s, std::uint32_t(in.calls.size()));
+    }
+    ~LoopScope() {
+        m_in.loops.Leave();
+        m_in.inLoop = m_saved;
+    }
+    void Pass(const SX_ObjNode* variable = nullptr, double value = 0) { m_in.loops.Pass(variable, value); }
     LoopScope(const LoopScope&) = delete;
     LoopScope& operator=(const LoopScope&) = delete;
 
@@ -131,12 +138,13 @@ bool EndsLoop(SX_Interp& in, SX_Statement& s, Flow body, Flow* result) {
 } // namespace
 
 Flow DoWhile(SX_Interp& in, SX_Statement& s) {
-    LoopScope loop(in);
+    LoopScope loop(in, s);
     double condition;
     // While tests the number itself, not its truncation: While 0.5 loops.
     if (!EvalNumber(in, *s.args[0], &condition)) return Flow::Stop;
     while (condition != 0.0) {
         if (ServeIfBodyless(in, s)) return Flow::Stop;
+        loop.Pass();
         Flow result;
         if (EndsLoop(in, s, RunBody(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
         if (!EvalNumber(in, *s.first, &condition)) return Flow::Stop;
@@ -145,7 +153,7 @@ Flow DoWhile(SX_Interp& in, SX_Statement& s) {
 }
 
 Flow DoRepeat(SX_Interp& in, SX_Statement& s) {
-    LoopScope loop(in);
+    LoopScope loop(in, s);
     double from = 1, to = 1e20, step = 1;
     const SX_ObjNode* variable = nullptr;
     const size_t argc = s.args.size();
@@ -178,6 +186,7 @@ Flow DoRepeat(SX_Interp& in, SX_Statement& s) {
         }
         // The body's own changes to the variable do not steer the loop.
         if (variable) AssignNumberTo(in, *variable, value);
+        loop.Pass(variable, value);
         Flow result;
         if (EndsLoop(in, s, RunBlock(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
         counter += increment;

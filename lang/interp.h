@@ -10,6 +10,7 @@
 // cell owns its value; an alias exists only while the call that made it runs.
 
 #include "core/aarray.h"
+#include "lang/loops.h"
 #include "lang/runerror.h"
 #include "lang/symbols.h"
 #include "lang/value.h"
@@ -248,6 +249,8 @@ public:
     }
     // Whether a Break now ends a loop: set while a loop body runs, cleared for a call's body.
     bool inLoop = false;
+    // The loops running and their passes.
+    SX_Loops loops;
     // A Break that code run by exec() met: the loop around the exec() call ends after it.
     bool pendingBreak = false;
     // What Return hands to its call; an owned value or a number.

@@ -29,6 +29,7 @@ SX_ASK_Dlg::SX_ASK_Dlg(const QString& header, const QStringList& labels, QWidget
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* field = new QLineEdit(this);
         field->setMinimumWidth(kFieldWidth);
+        label->setBuddy(field);
         form->addRow(label, field);
         m_fields.append(field);
     }

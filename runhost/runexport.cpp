@@ -61,6 +61,8 @@ SX_ExportSizeDialog::SX_ExportSizeDialog(SX_Size canvas, bool rerunAllowed, QWid
     m_height = new QSpinBox(this);
     for (QSpinBox* box : {m_width, m_height})
         box->setRange(1, kMaxSide);
+    m_width->setAccessibleName(tr("Width"));
+    m_height->setAccessibleName(tr("Height"));
     m_width->setValue(canvas.width);
     m_height->setValue(canvas.height);
     m_canvasSize->setChecked(true);

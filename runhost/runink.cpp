@@ -7,6 +7,7 @@
 #include "engine/runhost_iface.h"
 #include "lang/program.h"
 #include "platform/textcodec.h"
+#include "platform/theme.h"
 #include "runhost/rundoc.h"
 #include "runhost/runview.h"
 #include "runhost/runwindowhost.h"
@@ -32,6 +33,8 @@ namespace {
 // Primitives a second at the speeds offered besides the drawing's own (the default).
 constexpr int kSpeeds[] = {10, 100, 1000, 10000};
 constexpr int kTickMs = 40;
+// A timeline button's standard image.
+constexpr const char* kIconProperty = "standardIcon";
 // The default speed plays a whole drawing in about this long, within these bounds.
 constexpr double kWholeDrawingSeconds = 5;
 constexpr int kLeastDefaultSpeed = 10;
@@ -53,13 +56,16 @@ std::optional<std::string> ReadFileText(const std::string& name) {
 
 SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drawingTimeline"));
+    setAccessibleName(tr("Drawing Timeline"));
     setAutoFillBackground(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     auto button = [&](QStyle::StandardPixmap icon, const QString& tip, const char* name) {
         auto* b = new QToolButton(this);
-        b->setIcon(style()->standardIcon(icon));
+        b->setProperty(kIconProperty, int(icon));
+        ShowIcon(b);
         b->setToolTip(tip);
+        b->setAccessibleName(tip);
         b->setObjectName(QLatin1String(name));
         b->setAutoRaise(true);
         row->addWidget(b);
@@ -72,10 +78,12 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     m_end = button(QStyle::SP_MediaSkipForward, tr("To the end"), "timelineEnd");
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("timelineSlider"));
+    m_slider->setAccessibleName(tr("Drawing step"));
     row->addWidget(m_slider, 1);
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("timelineSpeed"));
     m_speed->setToolTip(tr("Primitives a second"));
+    m_speed->setAccessibleName(tr("Playback speed"));
     m_speed->addItem(QString(), DefaultSpeed(0));
     for (int speed : kSpeeds)
         m_speed->addItem(tr("%1/s").arg(speed), speed);
@@ -87,6 +95,10 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("timelineLabel"));
     row->addWidget(m_label);
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, [this] {
+        for (QToolButton* b : {m_start, m_back, m_playButton, m_forward, m_end})
+            ShowIcon(b);
+    });
     m_play.setInterval(kTickMs);
     connect(&m_play, &QTimer::timeout, this, &SX_InkTimeline::Tick);
     connect(m_start, &QToolButton::clicked, this, [this] { setPosition(m_first); });
@@ -100,6 +112,12 @@ SX_InkTimeline::SX_InkTimeline(QWidget* parent) : QWidget(parent) {
         if (playing() && !m_ticking) StartPlayClock();
         emit positionChanged(m_first + size_t(value));
     });
+}
+
+void SX_InkTimeline::ShowIcon(QToolButton* button) {
+    const auto icon = QStyle::StandardPixmap(button->property(kIconProperty).toInt());
+    button->setIcon(
+        SX_Theme::Current().IconOnGround(style()->standardIcon(icon), button->iconSize().width()));
 }
 
 int SX_InkTimeline::DefaultSpeed(size_t primitives) {
@@ -139,8 +157,10 @@ void SX_InkTimeline::setPlaying(bool playing) {
         m_play.start();
     } else
         m_play.stop();
-    m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_playButton->setProperty(kIconProperty, int(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    ShowIcon(m_playButton);
     m_playButton->setToolTip(playing ? tr("Pause") : tr("Play"));
+    m_playButton->setAccessibleName(m_playButton->toolTip());
 }
 
 void SX_InkTimeline::setStatus(const QString& text) {
@@ -334,14 +354,20 @@ void SX_RunInk::ShowPosition(size_t position) {
         m_current = position - 1;
         const std::vector<std::uint32_t> chain = m_record.Chain(*m_current);
         if (!chain.empty()) m_host.HighlightSource(RangeOf(m_record.context(chain.front()).statement));
-        const QString text = TextToQString(m_record.Describe(*m_current));
-        m_host.ShowStatus(text);
-        m_timeline->setStatus(text);
+        m_host.ShowStatus(TextToQString(m_record.Describe(*m_current)));
+        m_timeline->setStatus(TipOf(*m_current));
     } else if (position > 0) {
         m_host.ShowStatus(
             tr("The first %1 steps are no longer kept, only the picture they left").arg(m_record.coarse()));
     }
     m_view.update();
+}
+
+QString SX_RunInk::TipOf(size_t at) const {
+    QString tip = TextToQString(m_record.Describe(at));
+    const std::string values = m_record.LoopValues(at);
+    if (!values.empty()) tip += QLatin1Char('\n') + TextToQString(values);
+    return tip;
 }
 
 QString SX_RunInk::CoarseText() const {
@@ -403,7 +429,7 @@ void SX_RunInk::MouseMove(QMouseEvent* e, std::optional<SX_Point> pixel) {
     m_hovered = hit;
     m_hoveredCoarse = coarse;
     if (hit)
-        QToolTip::showText(e->globalPosition().toPoint(), TextToQString(m_record.Describe(*hit)), &m_view);
+        QToolTip::showText(e->globalPosition().toPoint(), TipOf(*hit), &m_view);
     else if (coarse)
         QToolTip::showText(e->globalPosition().toPoint(), CoarseText(), &m_view);
     else

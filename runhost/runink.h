@@ -58,6 +58,8 @@ signals:
     void positionChanged(size_t position);
 
 private:
+    // Shows [button]'s standard image on the theme's ground.
+    void ShowIcon(QToolButton* button);
     void Step(long long by);
     void Tick();
     void StartPlayClock();
@@ -130,6 +132,9 @@ public:
 
 private:
     void ShowPosition(size_t position);
+    // The tooltip of primitive [at]: its description, and the values of its loops' variables
+    // on a line of their own.
+    QString TipOf(size_t at) const;
     // What the status says of a pixel that only steps no longer kept drew.
     QString CoarseText() const;
     SX_SourceRange RangeOf(std::uint32_t statement) const;

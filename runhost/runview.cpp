@@ -7,10 +7,12 @@
 #include "platform/postqueue.h"
 #include "platform/sharedimage.h"
 #include "platform/textcodec.h"
+#include "platform/theme.h"
 #include "runhost/guihost.h"
 #include "runhost/messagebox.h"
 #include "runhost/runanimation.h"
 #include "runhost/runcontrol.h"
+#include "runhost/rundescribe.h"
 #include "runhost/rundoc.h"
 #include "runhost/runink.h"
 #include "runhost/runsource.h"
@@ -47,11 +49,6 @@ QMdiSubWindow* OwnFrame(QWidget* view) {
 constexpr int kFrameMs = 16;
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
-// The margin around a drawing smaller than the window: the hatch over its ground, which is
-// also what a window grown beyond its drawing shows until the new run draws.
-const QColor kMarginColour(100, 100, 200);
-const QColor kMarginGround(255, 255, 255);
-
 // The scales Zoom In and Zoom Out step through.
 constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 // Scales closer than this count as the same step.
@@ -66,6 +63,7 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    setAccessibleName(tr("Drawing"));
     m_hBar = new QScrollBar(Qt::Horizontal, this);
     m_vBar = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {m_hBar, m_vBar}) {
@@ -74,6 +72,7 @@ SX_RunView::SX_RunView(SX_RunDoc& doc, SX_RunWindowHost& host, QWidget* parent)
                                          : QStringLiteral("drawingScrollY"));
         connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
     }
+    connect(&SX_ThemeSignal::instance(), &SX_ThemeSignal::changed, this, qOverload<>(&QWidget::update));
     m_frameTimer.setInterval(kFrameMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &SX_RunView::OnFrameTimer);
     m_surfaceTimer.setInterval(kFrameMs);
@@ -194,6 +193,8 @@ void SX_RunView::StartRun() {
     request.canvas = m_canvas.get();
     request.canvasUpToDate = &m_canvasUpToDate;
     request.ink = m_ink->BeginRun();
+    // What the last run drew is gone from the window.
+    AnnounceDrawing(*this);
     request.pace = m_host.runPace();
     thread.PostRun(request);
     m_frameTimer.start();
@@ -235,6 +236,7 @@ void SX_RunView::TakeFinishedRun() {
     thread.ReleaseRun(*request);
     m_doc.m_request.reset();
     m_ink->RunEnded(outcome);
+    AnnounceDrawing(*this);
     m_resizing = false;
     m_frameTimer.stop();
     // The pause's highlight goes; the one the error dialog asked for comes after it.
@@ -485,9 +487,14 @@ void SX_RunView::paintEvent(QPaintEvent*) {
         const QRect place = DrawingPlace(image.size());
         const bool shortOfArea = !place.contains(QRect(QPoint(), drawingArea()));
         if (shortOfArea || m_reservedBottom > 0) {
-            // The ground first: the hatch leaves gaps, and nothing shown before may stay in them.
-            painter.fillRect(rect(), kMarginGround);
-            if (margin) painter.fillRect(rect(), QBrush(kMarginColour, Qt::DiagCrossPattern));
+            // The margin, in the theme's colours: the ground first, as the hatch leaves gaps and
+            // nothing shown before may stay in them. A window grown beyond its drawing shows the
+            // ground alone until the new run draws.
+            const SX_Theme& theme = SX_Theme::Current();
+            painter.fillRect(rect(), theme.colour(SX_ThemeRole::MarginGround));
+            if (margin)
+                painter.fillRect(rect(),
+                                 QBrush(theme.colour(SX_ThemeRole::MarginHatch), Qt::DiagCrossPattern));
             grown = !margin && shortOfArea;
         }
         if (place.size() == image.size()) {
@@ -692,14 +699,17 @@ void SX_RunView::contextMenuEvent(QContextMenuEvent* e) {
     QAction* timeline = menu.addAction(tr("Drawing &Timeline"));
     timeline->setCheckable(true);
     timeline->setChecked(m_ink->timelineShown());
+    QAction* describe = menu.addAction(tr("Des&cribe Drawing..."));
     which->setEnabled(m_ink->ready());
     timeline->setEnabled(m_ink->ready());
+    describe->setEnabled(m_ink->ready());
     menu.addSeparator();
     QAction* animation = menu.addAction(tr("Export &Animation..."));
     animation->setEnabled(CanvasShown());
     QAction* chosen = menu.exec(e->globalPos());
     if (chosen == which) m_ink->setWhichMode(!m_ink->whichMode());
     if (chosen == timeline) m_ink->setTimelineShown(!m_ink->timelineShown());
+    if (chosen == describe) ShowDrawingDescription(*this);
     if (chosen == animation) ExportAnimation(*this);
     m_host.RunStateChanged();
 }

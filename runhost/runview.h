@@ -114,6 +114,7 @@ public:
 
     // The drawing history of the last run and what the window does with it.
     SX_RunInk& ink() { return *m_ink; }
+    const SX_RunInk& ink() const { return *m_ink; }
     // The pixel of the drawing shown at [at] (view coordinates), or none outside the drawing.
     std::optional<SX_Point> DrawingPixelAt(QPointF at) const;
 

@@ -158,6 +158,11 @@ void CommandLineTest::windowedPrograms_data() {
         << "SX: unexpected value after '--no-splash'\nTry 'SX --help'.\n";
     QTest::newRow("a value missing") << "SX" << QStringList{"-platform"} << none << 64 << ""
                                      << "SX: missing value after '-platform'\nTry 'SX --help'.\n";
+    QTest::newRow("an example without its program")
+        << "SX" << QStringList{"--example"} << none << 64 << ""
+        << "SX: missing value after '--example'\nTry 'SX --help'.\n";
+    QTest::newRow("SX opens an example as a new program")
+        << "SX" << shown + QStringList{"--example", hello} << offscreen << 0 << "" << QString();
     QTest::newRow("SX opens its file")
         << "SX" << shown + QStringList{hello} << offscreen << 0 << "" << QString();
     QTest::newRow("SX opens a file named like an option after --")

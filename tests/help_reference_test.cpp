@@ -1,14 +1,17 @@
 // The compiled language reference against the command table: every statement and built-in
 // function has its topic, in its menu's group, with the statement's syntax line as the command
-// table records it; and every link of every topic names a topic of the folder.
+// table records it; every link of every topic names a topic of the folder; and every example has
+// its picture and its link to the environment.
 
 #include "builtins/commands.h"
 #include "help/scramble.h"
 #include "lang/cmdtable.h"
+#include "tests/run_command.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,6 +161,83 @@ TEST(HelpReference, EveryLinkNamesATopic) {
         }
     }
     EXPECT_GT(links, 300);
+}
+
+// What the compiled topic says below each of its examples, in order.
+struct ExampleMarks {
+    std::vector<std::string> pictures, links;
+};
+
+std::vector<std::string> Targets(const std::string& text, const std::string& marker) {
+    std::vector<std::string> found;
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+        const size_t start = at + marker.size(), end = text.find('"', start);
+        if (end != std::string::npos) found.push_back(text.substr(start, end - start));
+    }
+    return found;
+}
+
+// Every example of every topic shows its picture and its link "Open in editor", and the help
+// folder holds the program the link opens and the picture the build drew of it. An example the
+// compiler refuses has no drawing and so no picture; any other has one.
+TEST(HelpReference, EveryExampleHasItsPictureAndLink) {
+    static const std::map<std::string, std::string> kPrefix = {
+        {"Statement", "C"}, {"BI", "B"}, {"Topic", "T"}};
+    int examples = 0, pictures = 0, refused = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceDir())) {
+        if (entry.path().extension() != ".md") continue;
+        const std::string topic = SourceHeader(entry.path(), "topic");
+        SCOPED_TRACE(topic);
+        // The examples and what each expects, from the source.
+        std::vector<std::string> expectations;
+        std::istringstream source(ReadAll(entry.path()));
+        for (std::string line; std::getline(source, line);)
+            if (line.starts_with("```example")) expectations.push_back(line.substr(10));
+        std::string text =
+            ReadAll(HelpDir() / (kPrefix.at(SourceHeader(entry.path(), "kind")) + topic + ".SXH"));
+        std::transform(text.begin(), text.end(), text.begin(), UnscrambleByte);
+        const ExampleMarks marks{Targets(text, "INCLUDEPICTURE \""), Targets(text, "HYPERLINK \"sxexample:")};
+        ASSERT_EQ(marks.pictures.size(), expectations.size());
+        ASSERT_EQ(marks.links.size(), expectations.size());
+        for (size_t k = 0; k < expectations.size(); ++k) {
+            const std::string name = topic + "_" + std::to_string(k + 1);
+            SCOPED_TRACE(name);
+            ++examples;
+            EXPECT_EQ(marks.pictures[k], "pictures/" + name + ".png");
+            EXPECT_EQ(marks.links[k], name);
+            EXPECT_NE(text.find("sxexample:" + name + "\"}{\\fldrslt{\\ul\\cf2 Open in editor}}}"),
+                      std::string::npos);
+            // An example that ends with an error says with which message.
+            const size_t error = expectations[k].find("error:");
+            if (error != std::string::npos) {
+                const std::string message = expectations[k].substr(error + 6);
+                const size_t start = message.find_first_not_of(' ');
+                EXPECT_NE(text.find("Message:} {\\cf5 " + message.substr(start, 20)), std::string::npos);
+            }
+            const fs::path program = HelpDir() / "examples" / (name + ".SX");
+            ASSERT_TRUE(fs::is_regular_file(program));
+            const fs::path picture = HelpDir() / marks.pictures[k];
+            if (fs::exists(picture)) {
+                ++pictures;
+                EXPECT_EQ(ReadAll(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
+                continue;
+            }
+            // No picture: the compiler must refuse the program.
+            ++refused;
+            EXPECT_TRUE(expectations[k].find("error:") != std::string::npos) << "no picture";
+            int status = 0;
+            const std::string report = RunCommand(Quote((fs::path(SX_TEST_BIN_DIR) / "sxrun").string()) +
+                                                      " " + Quote(program.string()),
+                                                  &status);
+            EXPECT_NE(report.find("outcome: compile-error"), std::string::npos) << report;
+        }
+    }
+    std::printf("%d examples: %d pictures, %d refused by the compiler, %d links\n", examples, pictures,
+                refused, examples);
+    EXPECT_EQ(pictures + refused, examples);
+    EXPECT_GT(examples, 160);
+    // Pictures are the rule; the compiler's refusals are a few.
+    EXPECT_LT(refused, 5);
 }
 
 TEST(HelpReference, TopicFilesAreScrambledSevenBitText) {

@@ -5,6 +5,7 @@
 
 #include "core/sanitized.h"
 #include "tools/grading.h"
+#include "tools/htmltext.h"
 #include "tools/toolargs.h"
 
 #include <QBuffer>
@@ -423,29 +424,6 @@ std::optional<std::vector<std::string>> ClassPrograms(const std::string& where) 
     return programs;
 }
 
-std::string Html(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string Csv(const std::string& text) {
     std::string out = "\"";
     for (char c : text)
@@ -531,7 +509,7 @@ int GradeClass(const Options& o) {
     std::string csv = "program,score,pass,run,pixels,strokes_matched,strokes_expected,first_problem\n";
     const std::string folder = pictures.filename().string();
     std::string html = kSheetHead;
-    html += "<h1>" + Html(fs::path(o.operands[0]).filename().string()) + ": " +
+    html += "<h1>" + EscapeHtml(fs::path(o.operands[0]).filename().string()) + ": " +
             std::to_string(programs->size()) +
             " programs</h1>\n<table>\n<thead><tr>"
             "<th onclick=\"sortBy(0, false)\">Program</th><th>Picture</th>"
@@ -550,19 +528,20 @@ int GradeClass(const Options& o) {
         csv += Csv((*programs)[i]) + "," + score + "," + (r.pass ? "pass" : "fail") + "," +
                Csv(RunOutcomeText(r.run)) + "," + pixels + "," + std::to_string(r.matched) + "," +
                std::to_string(r.expected) + "," + Csv(r.problems.empty() ? "" : r.problems[0].text) + "\n";
-        const std::string picture = fs::exists(pictures / (stem + ".png"), ec)
-                                        ? "<img src=\"" + Html(folder + "/" + stem + ".png") + "\" alt=\"\">"
-                                        : "";
+        const std::string picture =
+            fs::exists(pictures / (stem + ".png"), ec)
+                ? "<img src=\"" + EscapeHtml(folder + "/" + stem + ".png") + "\" alt=\"\">"
+                : "";
         const std::string diff =
             fs::exists(pictures / (stem + "-diff.png"), ec)
-                ? "<img src=\"" + Html(folder + "/" + stem + "-diff.png") + "\" alt=\"\">"
+                ? "<img src=\"" + EscapeHtml(folder + "/" + stem + "-diff.png") + "\" alt=\"\">"
                 : "";
-        html += "<tr><td data-key=\"" + Html(name) + "\">" + Html(name) + "</td><td>" + picture +
+        html += "<tr><td data-key=\"" + EscapeHtml(name) + "\">" + EscapeHtml(name) + "</td><td>" + picture +
                 "</td><td data-key=\"" + score + "\">" + score + " %</td><td data-key=\"" +
                 (r.pass ? "pass" : "fail") + "\" class=\"" + (r.pass ? "pass" : "fail") + "\">" +
                 (r.pass ? "pass" : "fail") + "</td><td>" + diff + "</td><td data-key=\"" +
-                Html(r.run.outcome) + "\">" + Html(RunOutcomeText(r.run)) + "</td><td class=\"problems\">" +
-                Html(FirstProblems(r, 3)) + "</td></tr>\n";
+                EscapeHtml(r.run.outcome) + "\">" + EscapeHtml(RunOutcomeText(r.run)) +
+                "</td><td class=\"problems\">" + EscapeHtml(FirstProblems(r, 3)) + "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n</body></html>\n";
     if (!WriteWhole(report.string(), html) || !WriteWhole(csvPath.string(), csv)) {

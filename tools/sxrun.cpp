@@ -10,6 +10,7 @@
 #include "docs/programfile.h"
 #include "engine/canvas.h"
 #include "engine/evaluation.h"
+#include "engine/inkdescribe.h"
 #include "engine/inkrecord.h"
 #include "engine/report.h"
 #include "engine/runstate.h"
@@ -18,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/drawingfile.h"
 #include "platform/event.h"
+#include "platform/textcodec.h"
 #include "runhost/animexport.h"
 #include "runhost/evalcontext.h"
 #include "runhost/runthread.h"
@@ -83,6 +85,7 @@ constexpr const char* kUsage =
     "  --scale F           the animation's size as a share of the --size, 0.1 to 4; default 1\n"
     "  --max-seconds S     the animation's length at most, above 0 to 3600; default 10\n"
     "  --vars              after each run, print the global variables, sorted by name\n"
+    "  --describe          after each run, print what the drawing holds, in words\n"
     "  --timeout SEC       after SEC seconds of wall time (at most 1000000), request Stop\n"
     "  --keys TEXT         characters that get_char() receives, one per call\n"
     "  --form ANSWER       the answer to the next form(): fields separated by \"|\", or CANCEL\n"
@@ -107,6 +110,7 @@ struct Options {
     std::string webp;
     SX_AnimationSettings animation;
     bool vars = false;
+    bool describe = false;
     double timeoutSeconds = 0;
     std::string keys;
     std::vector<std::string> formAnswers;
@@ -180,7 +184,7 @@ constexpr SX_ToolOption kOptions[] = {
     {"keys", true},         {"form", true},       {"file-dialog", true},  {"virtual-time", false},
     {"repeat-limit", true}, {"call-limit", true}, {"memory-limit", true}, {"gif", true},
     {"webp", true},         {"fps", true},        {"pace", true},         {"scale", true},
-    {"max-seconds", true},  {"sandbox", false},
+    {"max-seconds", true},  {"sandbox", false},   {"describe", false},
 };
 
 // What a sandboxed run may take unless told otherwise.
@@ -242,6 +246,8 @@ bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
             o->animation.maxSeconds = *seconds;
         } else if (a == "--vars") {
             o->vars = true;
+        } else if (a == "--describe") {
+            o->describe = true;
         } else if (a == "--timeout") {
             std::optional<double> seconds = Seconds(v);
             if (!seconds) return refuse(v, SX_Format("give seconds from 0 to %.0f", {kMaxTimeoutSeconds}));
@@ -479,7 +485,7 @@ public:
         request.host = &m_host;
         m_window = std::make_unique<SX_HeadlessWindow>(m_options.width, m_options.height);
         m_window->Bind(request);
-        if (!m_options.ink.empty()) {
+        if (!m_options.ink.empty() || m_options.describe) {
             m_ink =
                 // The program's own text is at hand: the run thread asks for it, and in the
                 // sandbox could not read it again.
@@ -498,6 +504,8 @@ public:
         std::string report = RunReport(request.result, source,
                                        m_options.vars ? ReportVariables::Yes : ReportVariables::No, &status);
         m_thread.ReleaseRun(request);
+        if (m_options.describe)
+            report += "drawing: " + TextToQString(DescribeDrawing(*m_ink)).toStdString() + "\n";
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
         m_lastProgram = std::move(program);
@@ -622,7 +630,7 @@ private:
     ScriptedHost m_host;                         // errors are reported from the result after each run
     std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
     std::unique_ptr<SX_Program> m_lastProgram;   // compiled, for --svg and --pdf
-    std::unique_ptr<SX_InkRecord> m_ink;         // of the last run, for --ink
+    std::unique_ptr<SX_InkRecord> m_ink;         // of the last run, for --ink and --describe
     std::unique_ptr<SX_Clock> m_clock;
     SX_RunThread m_thread;
     int m_fileFolder; // the sandbox's folder, or -1

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>QObject</name>
+        <message>
+            <source>Interface Size</source>
+            <translation>Größe der Oberfläche</translation>
+        </message>
+        <message>
+            <source>Size of menus, toolbars, docks, dialogs and help (%):</source>
+            <translation>Größe von Menüs, Symbolleisten, Seitenleisten, Dialogen und Hilfe (%):</translation>
+        </message>
+    </context>
+    <context>
         <name>SX</name>
         <message>
             <source>Paused at line %1</source>
@@ -439,7 +450,7 @@ Stiftverfolgung: jeden Stift als Pfeil zeigen, während ein Programm läuft</tra
         </message>
         <message>
             <source>&amp;System</source>
-            <translation>&amp;Systemsprache</translation>
+            <translation>&amp;System</translation>
         </message>
         <message>
             <source>Follow the language of the system</source>
@@ -1307,6 +1318,87 @@ die Anweisung links</translation>
             <source>end point</source>
             <translation>Endpunkt</translation>
         </message>
+        <message>
+            <source>Show the desktop's colours, kept readable</source>
+            <translation>Die Farben des Desktops zeigen, gut lesbar gehalten</translation>
+        </message>
+        <message>
+            <source>&amp;Light</source>
+            <translation>&amp;Hell</translation>
+        </message>
+        <message>
+            <source>Show dark text on light grounds</source>
+            <translation>Dunkle Schrift auf hellem Grund zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Dark</source>
+            <translation>&amp;Dunkel</translation>
+        </message>
+        <message>
+            <source>Show light text on dark grounds</source>
+            <translation>Helle Schrift auf dunklem Grund zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;High Contrast</source>
+            <translation>Hoher &amp;Kontrast</translation>
+        </message>
+        <message>
+            <source>Show white and bright colours on black</source>
+            <translation>Weiß und kräftige Farben auf Schwarz zeigen</translation>
+        </message>
+        <message>
+            <source>Interface Si&amp;ze...</source>
+            <translation>Oberflächen&amp;größe...</translation>
+        </message>
+        <message>
+            <source>Make menus, toolbars, docks, dialogs and help larger, for a projector</source>
+            <translation>Menüs, Symbolleisten, Seitenleisten, Dialoge und Hilfe größer zeigen, für einen Projektor</translation>
+        </message>
+        <message>
+            <source>Th&amp;eme</source>
+            <translation>&amp;Farbschema</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Zeichnung &amp;beschreiben...</translation>
+        </message>
+        <message>
+            <source>Say in words what the last run drew</source>
+            <translation>In Worten sagen, was der letzte Lauf gezeichnet hat</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_DescribeDialog</name>
+        <message>
+            <source>Describe Drawing</source>
+            <translation>Zeichnung beschreiben</translation>
+        </message>
+        <message>
+            <source>What the drawing holds</source>
+            <translation>Was die Zeichnung enthält</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_EditView</name>
+        <message>
+            <source>Program source</source>
+            <translation>Programmtext</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Zeile %1, Spalte %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_ExportSizeDialog</name>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>
@@ -1329,6 +1421,14 @@ die Anweisung links</translation>
         <message>
             <source>Contents</source>
             <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Topics</source>
+            <translation>Themen</translation>
+        </message>
+        <message>
+            <source>Help topic</source>
+            <translation>Hilfethema</translation>
         </message>
     </context>
     <context>
@@ -1369,6 +1469,83 @@ die Anweisung links</translation>
             <source>Pause</source>
             <translation>Pause</translation>
         </message>
+        <message>
+            <source>Drawing Timeline</source>
+            <translation>Zeitleiste der Zeichnung</translation>
+        </message>
+        <message>
+            <source>Drawing step</source>
+            <translation>Zeichenschritt</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Abspielgeschwindigkeit</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_Inspector</name>
+        <message>
+            <source>Inspector</source>
+            <translation>Inspektor</translation>
+        </message>
+        <message>
+            <source>The variables, calls and pens of the paused program</source>
+            <translation>Die Variablen, Aufrufe und Stifte des angehaltenen Programms</translation>
+        </message>
+        <message>
+            <source>Program state</source>
+            <translation>Zustand des Programms</translation>
+        </message>
+        <message>
+            <source>Inspector pages</source>
+            <translation>Seiten des Inspektors</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_LineNumberArea</name>
+        <message>
+            <source>Line numbers</source>
+            <translation>Zeilennummern</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_MainFrame</name>
+        <message>
+            <source>Program windows</source>
+            <translation>Programmfenster</translation>
+        </message>
+        <message>
+            <source>Status bar</source>
+            <translation>Statusleiste</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Caret position</source>
+            <translation>Position der Schreibmarke</translation>
+        </message>
+        <message>
+            <source>%1 toolbar</source>
+            <translation>Symbolleiste %1</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>%1 on</source>
+            <translation>%1 an</translation>
+        </message>
+        <message>
+            <source>%1 off</source>
+            <translation>%1 aus</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Zeile %1, Spalte %2</translation>
+        </message>
     </context>
     <context>
         <name>SX_MediaWizard</name>
@@ -1383,6 +1560,18 @@ die Anweisung links</translation>
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <source>Sounds</source>
+            <translation>Töne</translation>
+        </message>
+        <message>
+            <source>Statement to insert</source>
+            <translation>Einzufügende Anweisung</translation>
         </message>
     </context>
     <context>
@@ -1428,6 +1617,14 @@ die Anweisung links</translation>
         <message>
             <source>Export &amp;Animation...</source>
             <translation>&amp;Animation exportieren...</translation>
+        </message>
+        <message>
+            <source>Drawing</source>
+            <translation>Zeichnung</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Zeichnung &amp;beschreiben...</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
+        <name>QObject</name>
+        <message>
+            <source>Interface Size</source>
+            <translation>Tamaño de la interfaz</translation>
+        </message>
+        <message>
+            <source>Size of menus, toolbars, docks, dialogs and help (%):</source>
+            <translation>Tamaño de los menús, barras de herramientas, paneles, diálogos y ayuda (%):</translation>
+        </message>
+    </context>
+    <context>
         <name>SX</name>
         <message>
             <source>Paused at line %1</source>
@@ -439,7 +450,7 @@ Rastreo de lápices: mostrar cada lápiz como una flecha durante la ejecución</
         </message>
         <message>
             <source>&amp;System</source>
-            <translation>Idioma del &amp;sistema</translation>
+            <translation>&amp;Sistema</translation>
         </message>
         <message>
             <source>Follow the language of the system</source>
@@ -1307,6 +1318,87 @@ la instrucción de la izquierda</translation>
             <source>end point</source>
             <translation>punto final</translation>
         </message>
+        <message>
+            <source>Show the desktop's colours, kept readable</source>
+            <translation>Mostrar los colores del escritorio, manteniéndolos legibles</translation>
+        </message>
+        <message>
+            <source>&amp;Light</source>
+            <translation>&amp;Claro</translation>
+        </message>
+        <message>
+            <source>Show dark text on light grounds</source>
+            <translation>Mostrar texto oscuro sobre fondo claro</translation>
+        </message>
+        <message>
+            <source>&amp;Dark</source>
+            <translation>&amp;Oscuro</translation>
+        </message>
+        <message>
+            <source>Show light text on dark grounds</source>
+            <translation>Mostrar texto claro sobre fondo oscuro</translation>
+        </message>
+        <message>
+            <source>&amp;High Contrast</source>
+            <translation>&amp;Alto contraste</translation>
+        </message>
+        <message>
+            <source>Show white and bright colours on black</source>
+            <translation>Mostrar blanco y colores vivos sobre negro</translation>
+        </message>
+        <message>
+            <source>Interface Si&amp;ze...</source>
+            <translation>Tamaño de la inter&amp;faz...</translation>
+        </message>
+        <message>
+            <source>Make menus, toolbars, docks, dialogs and help larger, for a projector</source>
+            <translation>Agrandar los menús, las barras de herramientas, los paneles, los diálogos y la ayuda, para un proyector</translation>
+        </message>
+        <message>
+            <source>Th&amp;eme</source>
+            <translation>Colo&amp;res</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Descri&amp;bir el dibujo...</translation>
+        </message>
+        <message>
+            <source>Say in words what the last run drew</source>
+            <translation>Decir con palabras lo que dibujó la última ejecución</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_DescribeDialog</name>
+        <message>
+            <source>Describe Drawing</source>
+            <translation>Describir el dibujo</translation>
+        </message>
+        <message>
+            <source>What the drawing holds</source>
+            <translation>Lo que contiene el dibujo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_EditView</name>
+        <message>
+            <source>Program source</source>
+            <translation>Código del programa</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Línea %1, columna %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_ExportSizeDialog</name>
+        <message>
+            <source>Width</source>
+            <translation>Grosor</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Alto</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>
@@ -1329,6 +1421,14 @@ la instrucción de la izquierda</translation>
         <message>
             <source>Contents</source>
             <translation>Contenido</translation>
+        </message>
+        <message>
+            <source>Topics</source>
+            <translation>Temas</translation>
+        </message>
+        <message>
+            <source>Help topic</source>
+            <translation>Tema de ayuda</translation>
         </message>
     </context>
     <context>
@@ -1369,6 +1469,83 @@ la instrucción de la izquierda</translation>
             <source>Pause</source>
             <translation>Pausa</translation>
         </message>
+        <message>
+            <source>Drawing Timeline</source>
+            <translation>Cronología del dibujo</translation>
+        </message>
+        <message>
+            <source>Drawing step</source>
+            <translation>Paso del dibujo</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Velocidad de reproducción</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_Inspector</name>
+        <message>
+            <source>Inspector</source>
+            <translation>Inspector</translation>
+        </message>
+        <message>
+            <source>The variables, calls and pens of the paused program</source>
+            <translation>Las variables, las llamadas y los lápices del programa pausado</translation>
+        </message>
+        <message>
+            <source>Program state</source>
+            <translation>Estado del programa</translation>
+        </message>
+        <message>
+            <source>Inspector pages</source>
+            <translation>Páginas del inspector</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_LineNumberArea</name>
+        <message>
+            <source>Line numbers</source>
+            <translation>Números de línea</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_MainFrame</name>
+        <message>
+            <source>Program windows</source>
+            <translation>Ventanas de programas</translation>
+        </message>
+        <message>
+            <source>Status bar</source>
+            <translation>Barra de estado</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Caret position</source>
+            <translation>Posición del cursor</translation>
+        </message>
+        <message>
+            <source>%1 toolbar</source>
+            <translation>Barra de herramientas %1</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>%1 on</source>
+            <translation>%1 activado</translation>
+        </message>
+        <message>
+            <source>%1 off</source>
+            <translation>%1 desactivado</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Línea %1, columna %2</translation>
+        </message>
     </context>
     <context>
         <name>SX_MediaWizard</name>
@@ -1383,6 +1560,18 @@ la instrucción de la izquierda</translation>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Imágenes</translation>
+        </message>
+        <message>
+            <source>Sounds</source>
+            <translation>Sonidos</translation>
+        </message>
+        <message>
+            <source>Statement to insert</source>
+            <translation>Instrucción que se insertará</translation>
         </message>
     </context>
     <context>
@@ -1428,6 +1617,14 @@ la instrucción de la izquierda</translation>
         <message>
             <source>Export &amp;Animation...</source>
             <translation>Exportar ani&amp;mación...</translation>
+        </message>
+        <message>
+            <source>Drawing</source>
+            <translation>Dibujo</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Descri&amp;bir el dibujo...</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>QObject</name>
+        <message>
+            <source>Interface Size</source>
+            <translation>Taille de l’interface</translation>
+        </message>
+        <message>
+            <source>Size of menus, toolbars, docks, dialogs and help (%):</source>
+            <translation>Taille des menus, barres d’outils, panneaux, boîtes de dialogue et de l’aide (%) :</translation>
+        </message>
+    </context>
+    <context>
         <name>SX</name>
         <message>
             <source>Paused at line %1</source>
@@ -439,7 +450,7 @@ Suivi des stylos : montrer chaque stylo sous forme de flèche pendant l’exécu
         </message>
         <message>
             <source>&amp;System</source>
-            <translation>Langue du &amp;système</translation>
+            <translation>&amp;Système</translation>
         </message>
         <message>
             <source>Follow the language of the system</source>
@@ -1307,6 +1318,87 @@ l’instruction à gauche</translation>
             <source>end point</source>
             <translation>point final</translation>
         </message>
+        <message>
+            <source>Show the desktop's colours, kept readable</source>
+            <translation>Afficher les couleurs du bureau, en les gardant lisibles</translation>
+        </message>
+        <message>
+            <source>&amp;Light</source>
+            <translation>&amp;Clair</translation>
+        </message>
+        <message>
+            <source>Show dark text on light grounds</source>
+            <translation>Afficher du texte foncé sur fond clair</translation>
+        </message>
+        <message>
+            <source>&amp;Dark</source>
+            <translation>S&amp;ombre</translation>
+        </message>
+        <message>
+            <source>Show light text on dark grounds</source>
+            <translation>Afficher du texte clair sur fond foncé</translation>
+        </message>
+        <message>
+            <source>&amp;High Contrast</source>
+            <translation>Contraste é&amp;levé</translation>
+        </message>
+        <message>
+            <source>Show white and bright colours on black</source>
+            <translation>Afficher du blanc et des couleurs vives sur du noir</translation>
+        </message>
+        <message>
+            <source>Interface Si&amp;ze...</source>
+            <translation>&amp;Zoom de l’interface...</translation>
+        </message>
+        <message>
+            <source>Make menus, toolbars, docks, dialogs and help larger, for a projector</source>
+            <translation>Agrandir les menus, les barres d’outils, les panneaux, les boîtes de dialogue et l’aide, pour un projecteur</translation>
+        </message>
+        <message>
+            <source>Th&amp;eme</source>
+            <translation>Co&amp;uleurs</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>&amp;Décrire le dessin...</translation>
+        </message>
+        <message>
+            <source>Say in words what the last run drew</source>
+            <translation>Dire en mots ce que la dernière exécution a dessiné</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_DescribeDialog</name>
+        <message>
+            <source>Describe Drawing</source>
+            <translation>Décrire le dessin</translation>
+        </message>
+        <message>
+            <source>What the drawing holds</source>
+            <translation>Ce que contient le dessin</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_EditView</name>
+        <message>
+            <source>Program source</source>
+            <translation>Source du programme</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Ligne %1, colonne %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_ExportSizeDialog</name>
+        <message>
+            <source>Width</source>
+            <translation>Épaisseur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>
@@ -1329,6 +1421,14 @@ l’instruction à gauche</translation>
         <message>
             <source>Contents</source>
             <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>Topics</source>
+            <translation>Sujets</translation>
+        </message>
+        <message>
+            <source>Help topic</source>
+            <translation>Sujet d’aide</translation>
         </message>
     </context>
     <context>
@@ -1369,6 +1469,83 @@ l’instruction à gauche</translation>
             <source>Pause</source>
             <translation>Pause</translation>
         </message>
+        <message>
+            <source>Drawing Timeline</source>
+            <translation>Chronologie du dessin</translation>
+        </message>
+        <message>
+            <source>Drawing step</source>
+            <translation>Étape du dessin</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Vitesse de lecture</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_Inspector</name>
+        <message>
+            <source>Inspector</source>
+            <translation>Inspecteur</translation>
+        </message>
+        <message>
+            <source>The variables, calls and pens of the paused program</source>
+            <translation>Les variables, les appels et les stylos du programme en pause</translation>
+        </message>
+        <message>
+            <source>Program state</source>
+            <translation>État du programme</translation>
+        </message>
+        <message>
+            <source>Inspector pages</source>
+            <translation>Pages de l’inspecteur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_LineNumberArea</name>
+        <message>
+            <source>Line numbers</source>
+            <translation>Numéros de ligne</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_MainFrame</name>
+        <message>
+            <source>Program windows</source>
+            <translation>Fenêtres des programmes</translation>
+        </message>
+        <message>
+            <source>Status bar</source>
+            <translation>Barre d’état</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Caret position</source>
+            <translation>Position du curseur</translation>
+        </message>
+        <message>
+            <source>%1 toolbar</source>
+            <translation>Barre d’outils %1</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>%1 on</source>
+            <translation>%1 activé</translation>
+        </message>
+        <message>
+            <source>%1 off</source>
+            <translation>%1 désactivé</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Ligne %1, colonne %2</translation>
+        </message>
     </context>
     <context>
         <name>SX_MediaWizard</name>
@@ -1383,6 +1560,18 @@ l’instruction à gauche</translation>
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Sounds</source>
+            <translation>Sons</translation>
+        </message>
+        <message>
+            <source>Statement to insert</source>
+            <translation>Instruction à insérer</translation>
         </message>
     </context>
     <context>
@@ -1428,6 +1617,14 @@ l’instruction à gauche</translation>
         <message>
             <source>Export &amp;Animation...</source>
             <translation>Exporter l’&amp;animation...</translation>
+        </message>
+        <message>
+            <source>Drawing</source>
+            <translation>Dessin</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>&amp;Décrire le dessin...</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
     <context>
+        <name>QObject</name>
+        <message>
+            <source>Interface Size</source>
+            <translation>Grootte van de interface</translation>
+        </message>
+        <message>
+            <source>Size of menus, toolbars, docks, dialogs and help (%):</source>
+            <translation>Grootte van menu’s, werkbalken, panelen, dialoogvensters en help (%):</translation>
+        </message>
+    </context>
+    <context>
         <name>SX</name>
         <message>
             <source>Paused at line %1</source>
@@ -439,7 +450,7 @@ Pennen volgen: elke pen als pijl tonen terwijl een programma loopt</translation>
         </message>
         <message>
             <source>&amp;System</source>
-            <translation>&amp;Systeemtaal</translation>
+            <translation>&amp;Systeem</translation>
         </message>
         <message>
             <source>Follow the language of the system</source>
@@ -1307,6 +1318,87 @@ de opdracht links</translation>
             <source>end point</source>
             <translation>eindpunt</translation>
         </message>
+        <message>
+            <source>Show the desktop's colours, kept readable</source>
+            <translation>De kleuren van het bureaublad tonen, leesbaar gehouden</translation>
+        </message>
+        <message>
+            <source>&amp;Light</source>
+            <translation>&amp;Licht</translation>
+        </message>
+        <message>
+            <source>Show dark text on light grounds</source>
+            <translation>Donkere tekst op een lichte achtergrond tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Dark</source>
+            <translation>&amp;Donker</translation>
+        </message>
+        <message>
+            <source>Show light text on dark grounds</source>
+            <translation>Lichte tekst op een donkere achtergrond tonen</translation>
+        </message>
+        <message>
+            <source>&amp;High Contrast</source>
+            <translation>&amp;Hoog contrast</translation>
+        </message>
+        <message>
+            <source>Show white and bright colours on black</source>
+            <translation>Wit en felle kleuren op zwart tonen</translation>
+        </message>
+        <message>
+            <source>Interface Si&amp;ze...</source>
+            <translation>&amp;Grootte van de interface...</translation>
+        </message>
+        <message>
+            <source>Make menus, toolbars, docks, dialogs and help larger, for a projector</source>
+            <translation>Menu’s, werkbalken, panelen, dialoogvensters en help groter maken, voor een projector</translation>
+        </message>
+        <message>
+            <source>Th&amp;eme</source>
+            <translation>&amp;Kleurenschema</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Tekening &amp;beschrijven...</translation>
+        </message>
+        <message>
+            <source>Say in words what the last run drew</source>
+            <translation>In woorden zeggen wat de laatste uitvoering tekende</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_DescribeDialog</name>
+        <message>
+            <source>Describe Drawing</source>
+            <translation>Tekening beschrijven</translation>
+        </message>
+        <message>
+            <source>What the drawing holds</source>
+            <translation>Wat de tekening bevat</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_EditView</name>
+        <message>
+            <source>Program source</source>
+            <translation>Programmatekst</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Regel %1, kolom %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_ExportSizeDialog</name>
+        <message>
+            <source>Width</source>
+            <translation>Dikte</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hoogte</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>
@@ -1329,6 +1421,14 @@ de opdracht links</translation>
         <message>
             <source>Contents</source>
             <translation>Inhoud</translation>
+        </message>
+        <message>
+            <source>Topics</source>
+            <translation>Onderwerpen</translation>
+        </message>
+        <message>
+            <source>Help topic</source>
+            <translation>Helponderwerp</translation>
         </message>
     </context>
     <context>
@@ -1369,6 +1469,83 @@ de opdracht links</translation>
             <source>Pause</source>
             <translation>Pauze</translation>
         </message>
+        <message>
+            <source>Drawing Timeline</source>
+            <translation>Tijdlijn van de tekening</translation>
+        </message>
+        <message>
+            <source>Drawing step</source>
+            <translation>Tekenstap</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Afspeelsnelheid</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_Inspector</name>
+        <message>
+            <source>Inspector</source>
+            <translation>Inspecteur</translation>
+        </message>
+        <message>
+            <source>The variables, calls and pens of the paused program</source>
+            <translation>De variabelen, aanroepen en pennen van het gepauzeerde programma</translation>
+        </message>
+        <message>
+            <source>Program state</source>
+            <translation>Toestand van het programma</translation>
+        </message>
+        <message>
+            <source>Inspector pages</source>
+            <translation>Pagina’s van de inspecteur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_LineNumberArea</name>
+        <message>
+            <source>Line numbers</source>
+            <translation>Regelnummers</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_MainFrame</name>
+        <message>
+            <source>Program windows</source>
+            <translation>Programmavensters</translation>
+        </message>
+        <message>
+            <source>Status bar</source>
+            <translation>Statusbalk</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Caret position</source>
+            <translation>Positie van de cursor</translation>
+        </message>
+        <message>
+            <source>%1 toolbar</source>
+            <translation>Werkbalk %1</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Snelheid</translation>
+        </message>
+        <message>
+            <source>%1 on</source>
+            <translation>%1 aan</translation>
+        </message>
+        <message>
+            <source>%1 off</source>
+            <translation>%1 uit</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Regel %1, kolom %2</translation>
+        </message>
     </context>
     <context>
         <name>SX_MediaWizard</name>
@@ -1383,6 +1560,18 @@ de opdracht links</translation>
         <message>
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Afbeeldingen</translation>
+        </message>
+        <message>
+            <source>Sounds</source>
+            <translation>Geluiden</translation>
+        </message>
+        <message>
+            <source>Statement to insert</source>
+            <translation>Opdracht om in te voegen</translation>
         </message>
     </context>
     <context>
@@ -1428,6 +1617,14 @@ de opdracht links</translation>
         <message>
             <source>Export &amp;Animation...</source>
             <translation>&amp;Animatie exporteren...</translation>
+        </message>
+        <message>
+            <source>Drawing</source>
+            <translation>Tekening</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Tekening &amp;beschrijven...</translation>
         </message>
     </context>
     <context>

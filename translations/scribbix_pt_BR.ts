@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
     <context>
+        <name>QObject</name>
+        <message>
+            <source>Interface Size</source>
+            <translation>Tamanho da interface</translation>
+        </message>
+        <message>
+            <source>Size of menus, toolbars, docks, dialogs and help (%):</source>
+            <translation>Tamanho dos menus, barras de ferramentas, painéis, caixas de diálogo e ajuda (%):</translation>
+        </message>
+    </context>
+    <context>
         <name>SX</name>
         <message>
             <source>Paused at line %1</source>
@@ -439,7 +450,7 @@ Rastrear canetas: mostrar cada caneta como uma seta durante a execução</transl
         </message>
         <message>
             <source>&amp;System</source>
-            <translation>Idioma do &amp;sistema</translation>
+            <translation>&amp;Sistema</translation>
         </message>
         <message>
             <source>Follow the language of the system</source>
@@ -1307,6 +1318,87 @@ a instrução à esquerda</translation>
             <source>end point</source>
             <translation>ponto final</translation>
         </message>
+        <message>
+            <source>Show the desktop's colours, kept readable</source>
+            <translation>Mostrar as cores da área de trabalho, mantendo-as legíveis</translation>
+        </message>
+        <message>
+            <source>&amp;Light</source>
+            <translation>C&amp;laro</translation>
+        </message>
+        <message>
+            <source>Show dark text on light grounds</source>
+            <translation>Mostrar texto escuro sobre fundo claro</translation>
+        </message>
+        <message>
+            <source>&amp;Dark</source>
+            <translation>&amp;Escuro</translation>
+        </message>
+        <message>
+            <source>Show light text on dark grounds</source>
+            <translation>Mostrar texto claro sobre fundo escuro</translation>
+        </message>
+        <message>
+            <source>&amp;High Contrast</source>
+            <translation>&amp;Alto contraste</translation>
+        </message>
+        <message>
+            <source>Show white and bright colours on black</source>
+            <translation>Mostrar branco e cores vivas sobre preto</translation>
+        </message>
+        <message>
+            <source>Interface Si&amp;ze...</source>
+            <translation>Taman&amp;ho da interface...</translation>
+        </message>
+        <message>
+            <source>Make menus, toolbars, docks, dialogs and help larger, for a projector</source>
+            <translation>Aumentar os menus, as barras de ferramentas, os painéis, as caixas de diálogo e a ajuda, para um projetor</translation>
+        </message>
+        <message>
+            <source>Th&amp;eme</source>
+            <translation>&amp;Cores</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Descre&amp;ver o desenho...</translation>
+        </message>
+        <message>
+            <source>Say in words what the last run drew</source>
+            <translation>Dizer em palavras o que a última execução desenhou</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_DescribeDialog</name>
+        <message>
+            <source>Describe Drawing</source>
+            <translation>Descrever o desenho</translation>
+        </message>
+        <message>
+            <source>What the drawing holds</source>
+            <translation>O que o desenho contém</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_EditView</name>
+        <message>
+            <source>Program source</source>
+            <translation>Código do programa</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Linha %1, coluna %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_ExportSizeDialog</name>
+        <message>
+            <source>Width</source>
+            <translation>Espessura</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Altura</translation>
+        </message>
     </context>
     <context>
         <name>SX_HelpWindow</name>
@@ -1329,6 +1421,14 @@ a instrução à esquerda</translation>
         <message>
             <source>Contents</source>
             <translation>Conteúdo</translation>
+        </message>
+        <message>
+            <source>Topics</source>
+            <translation>Tópicos</translation>
+        </message>
+        <message>
+            <source>Help topic</source>
+            <translation>Tópico de ajuda</translation>
         </message>
     </context>
     <context>
@@ -1369,6 +1469,83 @@ a instrução à esquerda</translation>
             <source>Pause</source>
             <translation>Pausa</translation>
         </message>
+        <message>
+            <source>Drawing Timeline</source>
+            <translation>Linha do tempo do desenho</translation>
+        </message>
+        <message>
+            <source>Drawing step</source>
+            <translation>Passo do desenho</translation>
+        </message>
+        <message>
+            <source>Playback speed</source>
+            <translation>Velocidade de reprodução</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_Inspector</name>
+        <message>
+            <source>Inspector</source>
+            <translation>Inspetor</translation>
+        </message>
+        <message>
+            <source>The variables, calls and pens of the paused program</source>
+            <translation>As variáveis, as chamadas e as canetas do programa pausado</translation>
+        </message>
+        <message>
+            <source>Program state</source>
+            <translation>Estado do programa</translation>
+        </message>
+        <message>
+            <source>Inspector pages</source>
+            <translation>Páginas do inspetor</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_LineNumberArea</name>
+        <message>
+            <source>Line numbers</source>
+            <translation>Números de linha</translation>
+        </message>
+    </context>
+    <context>
+        <name>SX_MainFrame</name>
+        <message>
+            <source>Program windows</source>
+            <translation>Janelas de programas</translation>
+        </message>
+        <message>
+            <source>Status bar</source>
+            <translation>Barra de status</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Caret position</source>
+            <translation>Posição do cursor</translation>
+        </message>
+        <message>
+            <source>%1 toolbar</source>
+            <translation>Barra de ferramentas %1</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidade</translation>
+        </message>
+        <message>
+            <source>%1 on</source>
+            <translation>%1 ativado</translation>
+        </message>
+        <message>
+            <source>%1 off</source>
+            <translation>%1 desativado</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2</source>
+            <translation>Linha %1, coluna %2</translation>
+        </message>
     </context>
     <context>
         <name>SX_MediaWizard</name>
@@ -1383,6 +1560,18 @@ a instrução à esquerda</translation>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Imagens</translation>
+        </message>
+        <message>
+            <source>Sounds</source>
+            <translation>Sons</translation>
+        </message>
+        <message>
+            <source>Statement to insert</source>
+            <translation>Instrução a inserir</translation>
         </message>
     </context>
     <context>
@@ -1428,6 +1617,14 @@ a instrução à esquerda</translation>
         <message>
             <source>Export &amp;Animation...</source>
             <translation>Exportar ani&amp;mação...</translation>
+        </message>
+        <message>
+            <source>Drawing</source>
+            <translation>Desenho</translation>
+        </message>
+        <message>
+            <source>Des&amp;cribe Drawing...</source>
+            <translation>Descre&amp;ver o desenho...</translation>
         </message>
     </context>
     <context>
