@@ -17,7 +17,8 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev 
            fonts-dejavu-core fonts-liberation2 python3 clang-format \
            librsvg2-bin dpkg-dev file lintian appstream man-db desktop-file-utils \
            pulseaudio pulseaudio-utils \
-           qt6-svg-dev poppler-utils lua5.4 parallel locales libgif-dev libwebp-dev
+           qt6-svg-dev poppler-utils lua5.4 parallel locales libgif-dev libwebp-dev \
+           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 # The web IDE's tests drive Debian's Chromium (web/ide/tests).
 PACKAGES += chromium

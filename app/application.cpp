@@ -72,6 +72,7 @@ constexpr int kMaxMemoryLimitMB = 1 << 20;
 const QString kSourcePointsKey = QStringLiteral("Settings/sourcePoints");
 const QString kRunPaceKey = QStringLiteral("Settings/runPace");
 const QString kLineNumbersKey = QStringLiteral("Settings/lineNumbers");
+const QString kLanguageKey = QStringLiteral("Settings/language");
 const QString kThemeKey = QStringLiteral("Settings/theme");
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kNoSplashOption = QStringLiteral("no-splash");
@@ -136,6 +137,9 @@ SX_App::~SX_App() {
 bool SX_App::InitInstance(const SX_StartOptions& options) {
     // 1-2. The settings' company key is set on the application; the version text is fixed.
     m_startFolder = QDir::currentPath();
+    // The interface's language, before anything shows a text.
+    m_languageChoice = m_settings.value(kLanguageKey).toString();
+    m_translations.Install(m_languageChoice);
     // 5. The command line.
     m_splashAllowed = options.splash;
     // 7. The recent-file list.
@@ -207,8 +211,14 @@ bool SX_App::InitInstance(const SX_StartOptions& options) {
     // 21. The startup library, from the folder the program started in.
     LoadStartupLibrary();
     // 22.
-    ShowStatusText(QString::fromLatin1(kTextWelcome), kWelcomeSeconds);
+    ShowStatusText(UiText(kTextWelcome), kWelcomeSeconds);
     return true;
+}
+
+void SX_App::setLanguage(const QString& choice) {
+    m_languageChoice = choice;
+    m_settings.setValue(kLanguageKey, choice);
+    m_translations.Install(choice);
 }
 
 void SX_App::CheckColourMode(int depth, qint64 now) {
@@ -282,8 +292,8 @@ void SX_App::AskMemoryLimit() {
     if (RunInProgress()) return;
     const auto defaultMB = QString::number(SX_MemoryBudget::DefaultLimit() >> 20);
     bool ok = false;
-    const int megabytes = QInputDialog::getInt(m_frame.get(), QString::fromLatin1(kTextMemoryLimitTitle),
-                                               QString::fromLatin1(kTextMemoryLimitLabel).arg(defaultMB),
+    const int megabytes = QInputDialog::getInt(m_frame.get(), UiText(kTextMemoryLimitTitle),
+                                               UiText(kTextMemoryLimitLabel).arg(defaultMB),
                                                m_prefs.memoryLimitMB, 0, kMaxMemoryLimitMB, 1, &ok);
     if (ok) setMemoryLimitMB(megabytes);
 }
@@ -342,8 +352,7 @@ SX_ChildFrameEdit* SX_App::FileNew(const QString& title) {
     m_started = true;
     auto* doc = new SX_Doc;
     doc->setMediaStores(m_media.get());
-    doc->InitNew(!title.isEmpty() ? title
-                                  : QString::fromLatin1(kTextUntitled) + QString::number(++m_untitledCount));
+    doc->InitNew(!title.isEmpty() ? title : UiText(kTextUntitled) + QString::number(++m_untitledCount));
     auto* frame = new SX_ChildFrameEdit(*this, doc);
     AddEditFrame(frame);
     frame->view().OnInitialUpdate();
@@ -360,12 +369,12 @@ SX_ChildFrameEdit* SX_App::OpenExample(const QString& path) {
     doc->setMediaStores(m_media.get());
     QString error;
     if (!doc->Load(path, &error)) {
-        ShowMessage(QString::fromLatin1(kTextFailedToOpen) + (error.isEmpty() ? QString() : u'\n' + error));
+        ShowMessage(UiText(kTextFailedToOpen) + (error.isEmpty() ? QString() : u'\n' + error));
         return nullptr;
     }
     // Named after the example until it is saved under a name of the user's.
     const QString base = QFileInfo(path).completeBaseName();
-    doc->MakeUntitled(QString::fromLatin1(kTextExampleTitle).arg(base), base);
+    doc->MakeUntitled(UiText(kTextExampleTitle).arg(base), base);
     auto* frame = new SX_ChildFrameEdit(*this, doc.release());
     AddEditFrame(frame);
     frame->view().OnInitialUpdate();
@@ -393,8 +402,7 @@ void SX_App::OfferRecoveredDocuments() {
     QString names;
     for (const SX_RecoveredDoc& doc : copies.docs)
         names += (doc.path.isEmpty() ? doc.title : doc.path) + u'\n';
-    const QString text =
-        QString::fromLatin1(kTextRecoverOffer).arg(QString::number(copies.docs.size()), names);
+    const QString text = UiText(kTextRecoverOffer).arg(QString::number(copies.docs.size()), names);
     const auto answer = QMessageBox::question(m_frame.get(), QCoreApplication::applicationName(), text,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
@@ -414,7 +422,7 @@ void SX_App::OpenRecovered(const SX_RecoveredDoc& recovered) {
     } else if (!recovered.path.isEmpty()) {
         // The file changed since: it opens as it is now, and the edits beside it, never over it.
         if (QFileInfo::exists(recovered.path)) OpenDocumentFile(recovered.path);
-        frame = FileNew(QString::fromLatin1(kTextRecoveredTitle).arg(QFileInfo(recovered.path).fileName()));
+        frame = FileNew(UiText(kTextRecoveredTitle).arg(QFileInfo(recovered.path).fileName()));
     } else {
         frame = FileNew(); // a name of this session, which its runs and messages go by
     }
@@ -427,7 +435,7 @@ void SX_App::FileOpen() {
     // Until the user has files of their own, the dialog starts among the examples.
     const QString folder = m_recent.isEmpty() ? ExamplesFolder() : QString();
     const QString path =
-        QFileDialog::getOpenFileName(m_frame.get(), QString(), folder, QString::fromLatin1(kTextFileFilter));
+        QFileDialog::getOpenFileName(m_frame.get(), QString(), folder, UiText(kTextFileFilter));
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
@@ -474,7 +482,7 @@ SX_ChildFrameEdit* SX_App::OpenDocumentFile(const QString& path) {
     doc->setMediaStores(m_media.get());
     QString error;
     if (!doc->Load(full, &error)) {
-        ShowMessage(QString::fromLatin1(kTextFailedToOpen) + (error.isEmpty() ? QString() : u'\n' + error));
+        ShowMessage(UiText(kTextFailedToOpen) + (error.isEmpty() ? QString() : u'\n' + error));
         RemoveRecentFile(full);
         return nullptr;
     }
@@ -529,15 +537,14 @@ bool SX_App::SaveDocument(SX_ChildFrameEdit& frame, bool askForName) {
         const QString folder =
             doc.hasPath() && !InExamplesFolder(doc.path()) ? doc.folder() : DocumentsFolder();
         const QString suggested = QDir(folder).filePath(doc.suggestedFileName());
-        path = QFileDialog::getSaveFileName(m_frame.get(), QString(), suggested,
-                                            QString::fromLatin1(kTextFileFilter));
+        path = QFileDialog::getSaveFileName(m_frame.get(), QString(), suggested, UiText(kTextFileFilter));
         if (path.isEmpty()) return false;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".SX");
     }
     StoreWindowRects(frame);
     const SX_DocSaveOutcome outcome = doc.Save(path);
     if (!outcome.saved) {
-        ShowMessage(QString::fromLatin1(kTextFailedToSave) +
+        ShowMessage(UiText(kTextFailedToSave) +
                     (outcome.detail.isEmpty() ? QString() : u'\n' + outcome.detail));
         return false;
     }
@@ -627,7 +634,8 @@ void SX_App::RefreshInspector() {
     // The Expression Evaluator's context: the paused program's own run state, read while it waits.
     SX_EvalContext context(*m_thread, nullptr);
     if (!context.run()) return;
-    inspector.Show(Inspect(*context.run()), QStringLiteral("Paused at line %1").arg(where.line),
+    inspector.Show(Inspect(*context.run()),
+                   UiText(QT_TRANSLATE_NOOP("SX", "Paused at line %1")).arg(where.line),
                    [this](const SX_InspectPath& path, int64_t from) {
                        // Only while the program still waits: another pause shows afresh.
                        return m_thread && m_thread->pausedRun()
@@ -648,12 +656,12 @@ void SX_App::RunEnded(SX_RunView& view) {
     SX_Inspection last;
     last.scopes.push_back(std::move(Inspect(*context.run()).scopes.front()));
     const QPointer<SX_RunView> shown(&view);
-    m_frame->inspector().Show(last, QStringLiteral("After the run of %1").arg(view.doc().programName()),
-                              [this, shown](const SX_InspectPath& path, int64_t from) {
-                                  return shown && m_thread
-                                             ? InspectedPage(*m_thread, &shown->doc().variables(), path, from)
-                                             : SX_InspectPage{};
-                              });
+    m_frame->inspector().Show(
+        last, UiText(QT_TRANSLATE_NOOP("SX", "After the run of %1")).arg(view.doc().programName()),
+        [this, shown](const SX_InspectPath& path, int64_t from) {
+            return shown && m_thread ? InspectedPage(*m_thread, &shown->doc().variables(), path, from)
+                                     : SX_InspectPage{};
+        });
 }
 
 // ---- source locations

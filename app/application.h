@@ -15,10 +15,12 @@
 #include "platform/desktop/theme.h"
 #include "runhost/runwindowhost.h"
 
+#include "platform/desktop/language.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QObject>
 #include <QPointer>
+
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
@@ -77,6 +79,11 @@ public:
     SX_MainFrame* mainFrame() const { return m_frame.get(); }
     QString versionText() const { return m_version; }
     QSettings& settings() { return m_settings; }
+    // The language chosen in the settings (a code of Languages(), "" for the system's), and
+    // the one installed for it.
+    QString languageChoice() const { return m_languageChoice; }
+    QString language() const { return m_translations.installed(); }
+    void setLanguage(const QString& choice);
     // The display shows 256 colours or fewer.
     bool paletteMode() const { return m_paletteMode; }
 
@@ -199,6 +206,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;           // made at first use
     std::unique_ptr<SX_MainFrame> m_frame;
     QSettings m_settings;
+    SX_Translations m_translations;
+    QString m_languageChoice;
     QString m_startFolder; // the current directory the program started in
     QString m_version;
     QStringList m_recent;

@@ -78,6 +78,14 @@ enum class SX_Command : int {
     CheckAgainstTarget = 40036,
     // Dropping the pictures and sounds no program names.
     RemoveUnusedMedia = 40037,
+    // The language of the interface, in the order of Languages(): the system's first.
+    LanguageSystem = 40050,
+    LanguageEnglish = 40051,
+    LanguageGerman = 40052,
+    LanguageFrench = 40053,
+    LanguageSpanish = 40054,
+    LanguageDutch = 40055,
+    LanguagePortuguese = 40056,
     // View > Theme.
     ThemeSystem = 40040,
     ThemeLight = 40041,

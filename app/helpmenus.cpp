@@ -1,4 +1,5 @@
 #include "app/helpmenus.h"
+#include "platform/desktop/language.h"
 
 #include "builtins/commands.h"
 #include "core/charclass.h"
@@ -90,7 +91,11 @@ SX_HelpTopic HelpTopicAt(std::string_view line, int column, const CmdTable& tabl
 }
 
 SX_CommandLine HelpCommandLine(const SX_HelpPaths& paths, const SX_HelpTopic& topic) {
-    return {paths.program, {topic.kind, topic.topic, paths.folder}};
+    // The viewer shows its texts and the translated topics in the environment's language.
+    const QString language = InstalledLanguage();
+    const QStringList options =
+        language == QLatin1String("en") ? QStringList() : QStringList{QStringLiteral("--language"), language};
+    return {paths.program, options + QStringList{topic.kind, topic.topic, paths.folder}};
 }
 
 // ---- the menus
@@ -115,6 +120,11 @@ void SX_HelpMenus::AppendTo(QMenu& help) {
     menu(HelpGroup::State)->addSeparator();
     menu(HelpGroup::State)->addMenu(menu(HelpGroup::PenFunctions));
     UpdateEnabled();
+}
+
+void SX_HelpMenus::Retranslate() {
+    for (int g = 0; g < kHelpGroupCount; ++g)
+        if (QMenu* group = m_menus[size_t(g)]) group->setTitle(CatalogueText(kMenuTitles[size_t(g)]));
 }
 
 void SX_HelpMenus::AddStatement(Opcode, std::string_view, bool, std::string_view keyword, HelpGroup group,

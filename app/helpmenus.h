@@ -69,6 +69,8 @@ public:
     void setPaths(const SX_HelpPaths& paths);
     void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
 
+    // The groups' titles in the installed language.
+    void Retranslate();
     QMenu* menu(HelpGroup group) const { return m_menus[size_t(group)]; }
     QAction* item(int id) const;
     int lastStatementId() const { return m_lastStatementId; }

@@ -1,8 +1,10 @@
 #include "app/inspector.h"
 
+#include "platform/desktop/language.h"
 #include "platform/desktop/textcodec.h"
 #include "platform/desktop/theme.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -23,6 +25,26 @@ QTreeWidget* MakeTree(const QString& name, const QStringList& headers, QWidget* 
     tree->setUniformRowHeights(true);
     tree->header()->setStretchLastSection(true);
     return tree;
+}
+
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("SX", "Inspector");
+constexpr const char* kVariableColumns[] = {QT_TRANSLATE_NOOP("SX", "Name"),
+                                            QT_TRANSLATE_NOOP("SX", "Value")};
+constexpr const char* kCallColumns[] = {QT_TRANSLATE_NOOP("SX", "Function"),
+                                        QT_TRANSLATE_NOOP("SX", "Called at")};
+constexpr const char* kPenColumns[] = {
+    QT_TRANSLATE_NOOP("SX", "Pen"),    QT_TRANSLATE_NOOP("SX", "x, y"),   QT_TRANSLATE_NOOP("SX", "Heading"),
+    QT_TRANSLATE_NOOP("SX", "Colour"), QT_TRANSLATE_NOOP("SX", "Width"),  QT_TRANSLATE_NOOP("SX", "Up/Down"),
+    QT_TRANSLATE_NOOP("SX", "Font"),   QT_TRANSLATE_NOOP("SX", "Picture")};
+// In the order of the tabs.
+constexpr const char* kTabs[] = {QT_TRANSLATE_NOOP("SX", "Variables"), QT_TRANSLATE_NOOP("SX", "Calls"),
+                                 QT_TRANSLATE_NOOP("SX", "Pens")};
+
+template <size_t N> QStringList Texts(const char* const (&sources)[N]) {
+    QStringList texts;
+    for (const char* source : sources)
+        texts.append(UiText(source));
+    return texts;
 }
 
 QString Text(const std::string& text) {
@@ -53,7 +75,7 @@ constexpr int kColourColumn = 3;
 
 } // namespace
 
-SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspector"), parent) {
+SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("inspector"));
     setAccessibleName(tr("Inspector"));
     setAccessibleDescription(tr("The variables, calls and pens of the paused program"));
@@ -64,27 +86,19 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
     m_state->setObjectName(QStringLiteral("state"));
     m_state->setAccessibleDescription(tr("Program state"));
     layout->addWidget(m_state);
-    auto* tabs = new QTabWidget(body);
-    tabs->setAccessibleName(tr("Inspector pages"));
-    m_variables =
-        MakeTree(QStringLiteral("variables"), {QStringLiteral("Name"), QStringLiteral("Value")}, tabs);
-    m_calls =
-        MakeTree(QStringLiteral("calls"), {QStringLiteral("Function"), QStringLiteral("Called at")}, tabs);
-    m_pens = MakeTree(QStringLiteral("pens"),
-                      {QStringLiteral("Pen"), QStringLiteral("x, y"), QStringLiteral("Heading"),
-                       QStringLiteral("Colour"), QStringLiteral("Width"), QStringLiteral("Up/Down"),
-                       QStringLiteral("Font"), QStringLiteral("Picture")},
-                      tabs);
+    m_tabs = new QTabWidget(body);
+    m_tabs->setAccessibleName(tr("Inspector pages"));
+    m_variables = MakeTree(QStringLiteral("variables"), Texts(kVariableColumns), m_tabs);
+    m_calls = MakeTree(QStringLiteral("calls"), Texts(kCallColumns), m_tabs);
+    m_pens = MakeTree(QStringLiteral("pens"), Texts(kPenColumns), m_tabs);
     m_pens->setRootIsDecorated(false);
     // Names stay readable however deep the elements are opened.
     m_variables->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_variables->setAccessibleName(tr("Variables"));
-    m_calls->setAccessibleName(tr("Calls"));
-    m_pens->setAccessibleName(tr("Pens"));
-    tabs->addTab(m_variables, QStringLiteral("Variables"));
-    tabs->addTab(m_calls, QStringLiteral("Calls"));
-    tabs->addTab(m_pens, QStringLiteral("Pens"));
-    layout->addWidget(tabs);
+    m_tabs->addTab(m_variables, QString());
+    m_tabs->addTab(m_calls, QString());
+    m_tabs->addTab(m_pens, QString());
+    Retranslate();
+    layout->addWidget(m_tabs);
     setWidget(body);
     // Elements are read when their row is opened, a page at a time.
     connect(m_variables, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -104,11 +118,28 @@ SX_Inspector::SX_Inspector(QWidget* parent) : QDockWidget(QStringLiteral("Inspec
             item->setIcon(kColourColumn, Swatch(item->data(kColourColumn, kSwatchRole).value<QColor>()));
         }
     });
-    Clear(QStringLiteral("No program has run yet"));
+    Clear(UiText(QT_TRANSLATE_NOOP("SX", "No program has run yet")));
+}
+
+void SX_Inspector::Retranslate() {
+    setWindowTitle(UiText(kTitle));
+    m_variables->setHeaderLabels(Texts(kVariableColumns));
+    m_calls->setHeaderLabels(Texts(kCallColumns));
+    m_pens->setHeaderLabels(Texts(kPenColumns));
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        m_tabs->setTabText(i, UiText(kTabs[i]));
+        // The pages are read out by their tabs' names.
+        m_tabs->widget(i)->setAccessibleName(m_tabs->tabText(i));
+    }
+}
+
+void SX_Inspector::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDockWidget::changeEvent(e);
 }
 
 void SX_Inspector::MarkRunning() {
-    m_state->setText(QStringLiteral("Running\u2026"));
+    m_state->setText(UiText(QT_TRANSLATE_NOOP("SX", "Running\u2026")));
     for (QTreeWidget* tree : {m_variables, m_calls, m_pens})
         tree->setEnabled(false);
 }
@@ -141,8 +172,8 @@ void SX_Inspector::AddMore(QTreeWidgetItem* parent, int64_t next, int64_t size) 
     const int64_t left = size - next;
     auto* more = new QTreeWidgetItem(parent, {QStringLiteral("\u2026"), QStringLiteral("%1 more").arg(left)});
     more->setData(0, kMoreRole, qint64(next));
-    more->setToolTip(
-        1, QStringLiteral("Double-click to show the next %1").arg(std::min<int64_t>(left, kInspectElements)));
+    more->setToolTip(1, UiText(QT_TRANSLATE_NOOP("SX", "Double-click to show the next %1"))
+                            .arg(std::min<int64_t>(left, kInspectElements)));
 }
 
 void SX_Inspector::ShowMore(QTreeWidgetItem* more) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLabel;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -37,7 +38,12 @@ public:
     // A call was double-clicked: its calling statement is to be shown.
     std::function<void(const SX_SourceRange&)> onCallActivated;
 
+protected:
+    // Another language was installed.
+    void changeEvent(QEvent* e) override;
+
 private:
+    void Retranslate();
     void AddRows(QTreeWidgetItem* parent, const std::vector<SX_InspectRow>& rows);
     // The row under [parent] that stands for its positions from [next] on, if any are left.
     void AddMore(QTreeWidgetItem* parent, int64_t next, int64_t size);
@@ -45,6 +51,7 @@ private:
     void ShowMore(QTreeWidgetItem* more);
 
     QLabel* m_state;
+    QTabWidget* m_tabs;
     QTreeWidget* m_variables;
     QTreeWidget* m_calls;
     QTreeWidget* m_pens;

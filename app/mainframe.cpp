@@ -14,6 +14,7 @@
 #include "editor/doc.h"
 #include "editor/editview.h"
 #include "platform/desktop/datapaths.h"
+#include "platform/desktop/language.h"
 #include "platform/desktop/theme.h"
 #include "runhost/messagebox.h"
 #include "runhost/rundoc.h"
@@ -22,6 +23,7 @@
 #include "runhost/runview.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -65,11 +67,20 @@ constexpr int kSeparator = 0;
 constexpr int kRecent = -1;
 constexpr int kExamples = -2;   // the Examples submenu
 constexpr int kWindowList = -3; // the open windows, at the end of the menu
+constexpr int kLanguages = -6;  // the Language submenu
 // The speed control's box on a toolbar.
 constexpr int kPaceBox = -4;
 constexpr int kThemeMenu = -5; // the Theme submenu
 // The texts of the speed control's box, in the order of RunPace.
-constexpr const char* kPaceNames[] = {"Full speed", "Fast", "Slow", "Step by step"};
+constexpr const char* kPaceNames[] = {QT_TRANSLATE_NOOP("SX", "Full speed"), QT_TRANSLATE_NOOP("SX", "Fast"),
+                                      QT_TRANSLATE_NOOP("SX", "Slow"),
+                                      QT_TRANSLATE_NOOP("SX", "Step by step")};
+constexpr const char* kPaceTip = QT_TRANSLATE_NOOP("SX", "How fast programs run");
+constexpr const char* kPaceStatusTip =
+    QT_TRANSLATE_NOOP("SX", "Full speed, or slowed to show each statement as it runs");
+constexpr const char* kExamplesTitle = QT_TRANSLATE_NOOP("SX", "Exa&mples");
+constexpr const char* kLanguageTitle = QT_TRANSLATE_NOOP("SX", "Lang&uage");
+constexpr const char* kThemeTitle = QT_TRANSLATE_NOOP("SX", "Th&eme");
 constexpr SX_Command kPaceCommands[] = {SX_Command::PaceFull, SX_Command::PaceFast, SX_Command::PaceSlow,
                                         SX_Command::PaceStep};
 
@@ -108,17 +119,17 @@ struct ToolBarRow {
 
 const ToolBarRow kToolBars[] = {
     {SX_Command::FileEditToolBar,
-     "File/Edit",
+     QT_TRANSLATE_NOOP("SX", "File/Edit"),
      {C(SX_Command::FileNew), C(SX_Command::FileOpen), C(SX_Command::FileSave), kSeparator,
       C(SX_Command::EditCut), C(SX_Command::EditCopy), C(SX_Command::EditPaste), kSeparator,
       C(SX_Command::EditUndo), C(SX_Command::EditRedo), kSeparator, C(SX_Command::FilePrint)}},
     {SX_Command::GoDebugToolBar,
-     "Go/Debug",
+     QT_TRANSLATE_NOOP("SX", "Go/Debug"),
      {C(SX_Command::Go), C(SX_Command::Pause), C(SX_Command::Stop), C(SX_Command::Continue),
       C(SX_Command::SingleStep), C(SX_Command::StepInto), C(SX_Command::StepOut), kPaceBox,
       C(SX_Command::PenTracer), kSeparator, C(SX_Command::Evaluate), kSeparator, C(SX_Command::AppAbout)}},
     {SX_Command::ToolsToolBar,
-     "Tools",
+     QT_TRANSLATE_NOOP("SX", "Tools"),
      {C(SX_Command::CommentUncomment), C(SX_Command::IndentRight), C(SX_Command::IndentLeft),
       C(SX_Command::Beautify), kSeparator, C(SX_Command::SoundsPictures), C(SX_Command::PenFont),
       C(SX_Command::Color)}},
@@ -223,24 +234,59 @@ void SX_MainFrame::AddCommands(std::span<const SX_CommandRow> rows) {
     for (const SX_CommandRow& row : rows) {
         if (m_commands.contains(int(row.id)))
             ShowInternalError("SX_MainFrame::AddCommands: command %d has two rows", {int(row.id)});
-        auto* action = new QAction(QString::fromLatin1(row.text), this);
+        auto* action = new QAction(this);
         QList<QKeySequence> keys;
         for (const QString& key : QString::fromLatin1(row.keys).split(u';', Qt::SkipEmptyParts))
             keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
         action->setShortcuts(keys);
         // Accelerators work whichever menu bar is shown.
         action->setShortcutContext(Qt::WindowShortcut);
-        const QStringList tip = QString::fromLatin1(row.tip).split(u'\n');
-        action->setStatusTip(tip.front());
-        if (tip.size() > 1) action->setToolTip(tip.back());
         action->setCheckable(row.checked != nullptr);
         action->setIcon(CommandIcon(row.icon));
         action->setIconVisibleInMenu(false);
         const SX_Command id = row.id;
         connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
         m_commands.insert(int(id), Command{&row, action});
+        TranslateCommand(m_commands[int(id)]);
         addAction(action);
     }
+}
+
+void SX_MainFrame::TranslateCommand(const Command& command) {
+    command.action->setText(UiText(command.row->text));
+    const QStringList tip = UiText(command.row->tip).split(u'\n');
+    command.action->setStatusTip(tip.front());
+    command.action->setToolTip(tip.size() > 1 ? tip.back() : QString());
+}
+
+void SX_MainFrame::Retranslate() {
+    for (const Command& command : m_commands)
+        TranslateCommand(command);
+    for (const auto& [object, source] : m_sourceTexts) {
+        if (auto* menu = qobject_cast<QMenu*>(object)) menu->setTitle(UiText(source));
+        if (auto* bar = qobject_cast<QToolBar*>(object)) bar->setWindowTitle(UiText(source));
+    }
+    for (int i = 0; m_paceBox && i < m_paceBox->count(); ++i)
+        m_paceBox->setItemText(i, UiText(kPaceNames[i]));
+    if (m_paceBox) {
+        m_paceBox->setToolTip(UiText(kPaceTip));
+        m_paceBox->setStatusTip(UiText(kPaceStatusTip));
+    }
+    m_help->Retranslate();
+    m_pausedText.clear();
+    UpdateCommands();
+}
+
+void SX_MainFrame::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(e);
+}
+
+std::vector<std::pair<const SX_CommandRow*, QAction*>> SX_MainFrame::commands() const {
+    std::vector<std::pair<const SX_CommandRow*, QAction*>> all;
+    for (const Command& command : m_commands)
+        all.emplace_back(command.row, command.action);
+    return all;
 }
 
 void SX_MainFrame::ShowTheme() {
@@ -258,9 +304,10 @@ QAction* SX_MainFrame::CommandAction(int id) const {
 
 void SX_MainFrame::CreateToolBars() {
     for (const ToolBarRow& row : kToolBars) {
-        QToolBar* bar = addToolBar(QString::fromLatin1(row.title));
+        QToolBar* bar = addToolBar(UiText(row.title));
         bar->setObjectName(QString::fromLatin1(row.title));
-        bar->setAccessibleName(tr("%1 toolbar").arg(QString::fromLatin1(row.title)));
+        m_sourceTexts.emplace_back(bar, row.title);
+        bar->setAccessibleName(tr("%1 toolbar").arg(UiText(row.title)));
         bar->setIconSize(QSize(16, 16));
         for (int item : row.buttons) {
             if (item == kSeparator)
@@ -274,15 +321,30 @@ void SX_MainFrame::CreateToolBars() {
     }
 }
 
+QMenu* SX_MainFrame::LanguageMenu() {
+    if (m_languageMenu) return m_languageMenu;
+    m_languageMenu = new QMenu(UiText(kLanguageTitle), this);
+    m_languageMenu->setObjectName(QStringLiteral("language"));
+    m_sourceTexts.emplace_back(m_languageMenu, kLanguageTitle);
+    // One of them is chosen: they show as radio buttons.
+    auto* choices = new QActionGroup(m_languageMenu);
+    for (int id = C(SX_Command::LanguageSystem); id <= C(SX_Command::LanguagePortuguese); ++id) {
+        choices->addAction(CommandAction(id));
+        m_languageMenu->addAction(CommandAction(id));
+        if (id == C(SX_Command::LanguageSystem)) m_languageMenu->addSeparator();
+    }
+    return m_languageMenu;
+}
+
 QComboBox* SX_MainFrame::CreatePaceBox() {
     m_paceBox = new QComboBox(this);
     m_paceBox->setObjectName(QStringLiteral("runPace"));
     for (const char* name : kPaceNames)
-        m_paceBox->addItem(QString::fromLatin1(name));
-    m_paceBox->setToolTip(QStringLiteral("How fast programs run"));
+        m_paceBox->addItem(UiText(name));
+    m_paceBox->setToolTip(UiText(kPaceTip));
     m_paceBox->setAccessibleName(tr("Speed"));
     m_paceBox->setAccessibleDescription(m_paceBox->toolTip());
-    m_paceBox->setStatusTip(QStringLiteral("Full speed, or slowed to show each statement as it runs"));
+    m_paceBox->setStatusTip(UiText(kPaceStatusTip));
     m_paceBox->setFocusPolicy(Qt::NoFocus);
     connect(m_paceBox, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < int(std::size(kPaceCommands))) Execute(kPaceCommands[index]);
@@ -291,7 +353,8 @@ QComboBox* SX_MainFrame::CreatePaceBox() {
 }
 
 QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
-    auto* menu = new QMenu(QString::fromLatin1(row.title), this);
+    auto* menu = new QMenu(UiText(row.title), this);
+    m_sourceTexts.emplace_back(menu, row.title);
     for (int item : row.items) {
         if (item == kSeparator) {
             menu->addSeparator();
@@ -302,12 +365,16 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
             m_recentMenus.push_back(menu);
             connect(menu, &QMenu::aboutToShow, this, &SX_MainFrame::UpdateRecentFiles);
         } else if (item == kExamples) {
-            QMenu* examples = menu->addMenu(QStringLiteral("E&xamples"));
+            QMenu* examples = menu->addMenu(UiText(kExamplesTitle));
+            m_sourceTexts.emplace_back(examples, kExamplesTitle);
             examples->setObjectName(QStringLiteral("examples"));
             connect(examples, &QMenu::aboutToShow, this, [this, examples] { UpdateExamples(examples); });
+        } else if (item == kLanguages) {
+            menu->addMenu(LanguageMenu());
         } else if (item == kThemeMenu) {
-            QMenu* themes = menu->addMenu(QStringLiteral("Th&eme"));
+            QMenu* themes = menu->addMenu(UiText(kThemeTitle));
             themes->setObjectName(QStringLiteral("theme"));
+            m_sourceTexts.emplace_back(themes, kThemeTitle);
             for (SX_Command theme : {SX_Command::ThemeSystem, SX_Command::ThemeLight, SX_Command::ThemeDark,
                                      SX_Command::ThemeHighContrast})
                 themes->addAction(CommandAction(int(theme)));
@@ -324,49 +391,51 @@ QMenu* SX_MainFrame::BuildMenu(const MenuRow& row, MenuSet set) {
 void SX_MainFrame::CreateMenus() {
     using enum SX_Command;
     const MenuRow noDocument[] = {
-        {"&File",
+        {QT_TRANSLATE_NOOP("SX", "&File"),
          {C(FileNew), C(FileOpen), kExamples, kSeparator, C(FilePrintSetup), kSeparator, kRecent,
           C(AppExit)}},
-        {"&View",
+        {QT_TRANSLATE_NOOP("SX", "&View"),
          {C(FileEditToolBar), C(ToolsToolBar), C(GoDebugToolBar), C(StatusBar), kSeparator, C(LineNumbers),
-          C(Inspector), C(InterfaceSize), kSeparator, kThemeMenu}},
-        {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
+          C(Inspector), C(InterfaceSize), kSeparator, kThemeMenu, kLanguages}},
+        {QT_TRANSLATE_NOOP("SX", "&Help"), {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow edit[] = {
-        {"&File",
+        {QT_TRANSLATE_NOOP("SX", "&File"),
          {C(FileNew), C(FileOpen), kExamples, C(FileClose), C(FileSave), C(FileSaveAs), kSeparator,
           C(FilePrint), C(FilePrintPreview), C(FilePrintSetup), kSeparator, kRecent, C(AppExit)}},
-        {"&Edit",
+        {QT_TRANSLATE_NOOP("SX", "&Edit"),
          {C(EditUndo), C(EditRedo), kSeparator, C(EditCut), C(EditCopy), C(EditPaste), C(EditPasteSpecial),
           kSeparator, C(EditSelectAll), kSeparator, C(EditFind), C(EditFindNext), C(EditReplace)}},
-        {"&View",
+        {QT_TRANSLATE_NOOP("SX", "&View"),
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(LineNumbers), C(Inspector), C(InterfaceSize),
-          kSeparator, C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kThemeMenu}},
-        {"&Run", {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
-        {"&Tools",
+          kSeparator, C(ShowWhatLineDrew), C(DrawingTimeline), kSeparator, kThemeMenu, kLanguages}},
+        {QT_TRANSLATE_NOOP("SX", "&Run"),
+         {C(Go), C(CheckAgainstTarget), C(Evaluate), kSeparator, C(PenTracer), C(MemoryLimit)}},
+        {QT_TRANSLATE_NOOP("SX", "&Tools"),
          {C(Beautify), C(IndentRight), C(IndentLeft), C(CommentUncomment), kSeparator, C(PenFont), C(Color),
           kSeparator, C(ImportPicture), C(ImportSound), C(SoundsPictures), C(RemoveUnusedMedia)}},
-        {"&Debug",
+        {QT_TRANSLATE_NOOP("SX", "&Debug"),
          {C(Go), kSeparator, C(Pause), C(SingleStep), C(StepInto), C(StepOut), C(Continue), C(Stop),
           kSeparator, C(PaceFull), C(PaceFast), C(PaceSlow), C(PaceStep), kSeparator, C(Evaluate)}},
-        {"&Window", kWindowItems},
-        {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
+        {QT_TRANSLATE_NOOP("SX", "&Window"), kWindowItems},
+        {QT_TRANSLATE_NOOP("SX", "&Help"), {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     const MenuRow run[] = {
-        {"&File",
+        {QT_TRANSLATE_NOOP("SX", "&File"),
          {C(FileNew), C(FileOpen), kExamples, C(FileClose), kSeparator, C(FilePrint), C(FilePrintPreview),
           C(ExtendedPrint), C(ExtendedPrintPreview), C(FilePrintSetup), kSeparator, C(ExportDrawing),
           C(ExportAnimation), kSeparator, kRecent, C(AppExit)}},
-        {"&Edit", {C(EditCopy)}},
-        {"&Stop", {C(Stop), C(Rerun)}},
-        {"&Debug",
+        {QT_TRANSLATE_NOOP("SX", "&Edit"), {C(EditCopy)}},
+        {QT_TRANSLATE_NOOP("SX", "&Stop"), {C(Stop), C(Rerun)}},
+        {QT_TRANSLATE_NOOP("SX", "&Debug"),
          {C(Pause), C(Continue), C(SingleStep), C(StepInto), C(StepOut), C(Stop), kSeparator, C(PaceFull),
           C(PaceFast), C(PaceSlow), C(PaceStep)}},
-        {"&View",
+        {QT_TRANSLATE_NOOP("SX", "&View"),
          {C(ZoomIn), C(ZoomOut), C(ZoomReset), kSeparator, C(ZoomFit), C(Inspector), C(InterfaceSize),
-          kSeparator, C(WhichStatement), C(DrawingTimeline), C(DescribeDrawing), kSeparator, kThemeMenu}},
-        {"&Window", kWindowItems},
-        {"&Help", {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
+          kSeparator, C(WhichStatement), C(DrawingTimeline), C(DescribeDrawing), kSeparator, kThemeMenu,
+          kLanguages}},
+        {QT_TRANSLATE_NOOP("SX", "&Window"), kWindowItems},
+        {QT_TRANSLATE_NOOP("SX", "&Help"), {C(HelpContents), C(HelpOnWord), kSeparator, C(AppAbout)}},
     };
     for (const MenuRow& row : noDocument)
         BuildMenu(row, MenuSet::NoDocument);
@@ -406,7 +475,7 @@ void SX_MainFrame::UpdateRecentFiles() {
             entries.append(entry);
         }
         if (entries.isEmpty()) {
-            entries.append(new QAction(QStringLiteral("Recent File"), menu));
+            entries.append(new QAction(UiText(QT_TRANSLATE_NOOP("SX", "Recent File")), menu));
             entries.back()->setEnabled(false);
         }
         for (QAction* entry : entries)
@@ -444,7 +513,8 @@ void SX_MainFrame::UpdateExamples(QMenu* menu) {
         connect(entry, &QAction::triggered, this, [this, path] { m_app.OpenExample(path); });
         entry->setEnabled(!m_app.RunInProgress());
     }
-    if (examples.isEmpty()) menu->addAction(QStringLiteral("(none installed)"))->setEnabled(false);
+    if (examples.isEmpty())
+        menu->addAction(UiText(QT_TRANSLATE_NOOP("SX", "(none installed)")))->setEnabled(false);
 }
 
 QToolBar* SX_MainFrame::toolBar(SX_Command viewCommand) const {
@@ -464,7 +534,8 @@ QString SX_MainFrame::statusText() const {
 }
 
 void SX_MainFrame::ShowPausedLine(int line) {
-    const QString text = line > 0 ? QStringLiteral("Paused at line %1").arg(line) : QString();
+    const QString text =
+        line > 0 ? UiText(QT_TRANSLATE_NOOP("SX", "Paused at line %1")).arg(line) : QString();
     // A message that expired meanwhile leaves the pane empty: the line comes back.
     if (text == m_pausedText && (text.isEmpty() || !statusText().isEmpty())) return;
     // Another message put up meanwhile stays.
@@ -613,7 +684,7 @@ void SX_MainFrame::UpdateCommands() {
     if (m_paceBox) m_paceBox->setCurrentIndex(int(m_app.runPace()));
     if (context.edit) {
         const QPoint caret = context.edit->caretLineColumn();
-        m_caretPane->setText(QStringLiteral("Ln %1, Col %2").arg(caret.x()).arg(caret.y()));
+        m_caretPane->setText(UiText(QT_TRANSLATE_NOOP("SX", "Ln %1, Col %2")).arg(caret.x()).arg(caret.y()));
         const QString spoken = tr("Line %1, column %2").arg(caret.x()).arg(caret.y());
         if (spoken != m_caretPane->accessibleName()) {
             m_caretPane->setAccessibleName(spoken);
@@ -687,7 +758,7 @@ QMessageBox::StandardButton SX_MainFrame::AskToSave(QWidget* parent, const QStri
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     if (m_offerAnswerForAll) buttons |= QMessageBox::SaveAll | QMessageBox::NoToAll;
     const auto answer = QMessageBox::question(parent, QCoreApplication::applicationName(),
-                                              QString::fromLatin1(kTextAskToSave).arg(name), buttons);
+                                              UiText(kTextAskToSave).arg(name), buttons);
     if (answer != QMessageBox::SaveAll && answer != QMessageBox::NoToAll) return answer;
     m_answerForAll = answer;
     return answer == QMessageBox::SaveAll ? QMessageBox::Yes : QMessageBox::No;

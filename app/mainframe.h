@@ -46,6 +46,10 @@ public:
     QMdiArea* mdiArea() const { return m_mdi; }
     QAction* action(SX_Command command) const { return m_commands.value(int(command)).action; }
     MenuSet menuSet() const { return m_menuSet; }
+    // The menus of the menu bar of [set], in order.
+    const std::vector<QMenu*>& menus(MenuSet set) const { return m_menus[int(set)]; }
+    // Every command's row and action.
+    std::vector<std::pair<const SX_CommandRow*, QAction*>> commands() const;
     QToolBar* toolBar(SX_Command viewCommand) const;
     // The dock of variables, calls and pens.
     SX_Inspector& inspector() const { return *m_inspector; }
@@ -96,6 +100,8 @@ protected:
     // Watches key presses in every window of the application for the lock indicators.
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Another language was installed: the commands, menus and toolbars take its texts.
+    void changeEvent(QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
@@ -113,6 +119,11 @@ private:
     void AddCommands(std::span<const SX_CommandRow> rows);
     // The action of the command [id] a menu or toolbar shows; every such command has a row.
     QAction* CommandAction(int id) const;
+    // The command's texts in the installed language.
+    static void TranslateCommand(const Command& command);
+    void Retranslate();
+    // The Language submenu, one for every View menu.
+    QMenu* LanguageMenu();
     void CreateToolBars();
     void CreateMenus();
     QMenu* BuildMenu(const MenuRow& row, MenuSet set);
@@ -142,6 +153,9 @@ private:
     std::vector<QMenu*> m_recentMenus;
     QLabel* m_caretPane = nullptr;
     QComboBox* m_paceBox = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    // Menus and toolbars by the source of their titles, for another language.
+    std::vector<std::pair<QObject*, const char*>> m_sourceTexts;
     QString m_pausedText; // the paused line's message while the status bar shows it
     MenuSet m_menuSet = MenuSet::NoDocument;
     bool m_menuShown = false;

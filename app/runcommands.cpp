@@ -57,43 +57,44 @@ const SX_CommandRow kRows[] = {
     // It runs what was compiled at the edit window's last Go, not the text edited since: its
     // tip says so wherever it is pointed at.
     {.id = SX_Command::Rerun,
-     .text = "&Go (Rerun)",
+     .text = QT_TRANSLATE_NOOP("SX", "&Go (Rerun)"),
      .keys = "Ctrl+G",
-     .tip = "Run the same program again\nRun the same program again",
+     .tip = QT_TRANSLATE_NOOP("SX", "Run the same program again\nRun the same program again"),
      .enabled = [](const Ctx& c) { return c.run && c.run->CanRerun(); },
      .run =
          [](const Ctx& c) {
              if (c.run) c.run->Rerun();
          }},
     {.id = SX_Command::ExtendedPrint,
-     .text = "&Extended Print...",
-     .tip = "Print the RUN window at a chosen scale",
+     .text = QT_TRANSLATE_NOOP("SX", "&Extended Print..."),
+     .tip = QT_TRANSLATE_NOOP("SX", "Print the RUN window at a chosen scale"),
      .enabled = Drawing,
      .run = Print<SX_RunPrintCommand::ExtendedPrint>},
     {.id = SX_Command::ExtendedPrintPreview,
-     .text = "Extended Print Preview...",
-     .tip = "Preview the extended print",
+     .text = QT_TRANSLATE_NOOP("SX", "Extended Print Previe&w..."),
+     .tip = QT_TRANSLATE_NOOP("SX", "Preview the extended print"),
      .enabled = Drawing,
      .run = Print<SX_RunPrintCommand::ExtendedPreview>},
     {.id = SX_Command::ExportDrawing,
-     .text = "Export &Drawing...",
-     .tip = "Save the drawing as a PNG, SVG or PDF file",
+     .text = QT_TRANSLATE_NOOP("SX", "Export &Drawing..."),
+     .tip = QT_TRANSLATE_NOOP("SX", "Save the drawing as a PNG, SVG or PDF file"),
      .enabled = Drawing,
      .run =
          [](const Ctx& c) {
              if (c.run) ExportDrawing(*c.run);
          }},
     {.id = SX_Command::ExportAnimation,
-     .text = "Export &Animation...",
-     .tip = "Run the program again and save what the window shows as an animated GIF or WebP",
+     .text = QT_TRANSLATE_NOOP("SX", "Export &Animation..."),
+     .tip = QT_TRANSLATE_NOOP(
+         "SX", "Run the program again and save what the window shows as an animated GIF or WebP"),
      .enabled = Drawing,
      .run =
          [](const Ctx& c) {
              if (c.run) ExportAnimation(*c.run);
          }},
     {.id = SX_Command::ZoomFit,
-     .text = "&Fit to Window",
-     .tip = "Scale the drawing to the RUN window",
+     .text = QT_TRANSLATE_NOOP("SX", "&Fit to Window"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Scale the drawing to the RUN window"),
      .enabled = [](const Ctx& c) { return c.run && c.run->CanZoom(); },
      .checked = [](const Ctx& c) { return c.run && c.run->fitToWindow(); },
      .run =
@@ -102,8 +103,8 @@ const SX_CommandRow kRows[] = {
          }},
     // Pause stays pressed while the program waits; pressed again, it lets the program go on.
     {.id = SX_Command::Pause,
-     .text = "&Pause",
-     .tip = "Pause the running program",
+     .text = QT_TRANSLATE_NOOP("SX", "&Pause"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Pause the running program"),
      .icon = SX_Icon::Pause,
      .enabled = [](const Ctx& c) { return c.debug && (c.debug->CanPause() || c.paused); },
      .checked = [](const Ctx& c) { return c.paused; },
@@ -115,44 +116,45 @@ const SX_CommandRow kRows[] = {
                  c.debug->Pause();
          }},
     {.id = SX_Command::SingleStep,
-     .text = "Single &Step",
+     .text = QT_TRANSLATE_NOOP("SX", "Single &Step"),
      .keys = "Ctrl+Right",
-     .tip = "Run one statement; a function it calls runs through without stopping\n"
-            "Run one statement; a function it calls runs through without stopping",
+     .tip = QT_TRANSLATE_NOOP("SX", "Run one statement; a function it calls runs through without stopping\n"
+                                    "Run one statement; a function it calls runs through without stopping"),
      .icon = SX_Icon::SingleStep,
      .enabled = CanGoOn,
      .run = OnDebugTarget<&SX_RunView::SingleStep>},
     {.id = SX_Command::StepInto,
-     .text = "Step &Into",
-     .tip = "Run one statement, stopping at the start of a function it calls\n"
-            "Run one statement, stopping at the start of a function it calls",
+     .text = QT_TRANSLATE_NOOP("SX", "Step &Into"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Run one statement, stopping at the start of a function it calls\n"
+                                    "Run one statement, stopping at the start of a function it calls"),
      .icon = SX_Icon::StepInto,
      .enabled = CanGoOn,
      .run = OnDebugTarget<&SX_RunView::StepInto>},
     {.id = SX_Command::StepOut,
-     .text = "Step &Out",
-     .tip = "Run until the function the program is paused in returns, then stop\n"
-            "Run until the function the program is paused in returns, then stop",
+     .text = QT_TRANSLATE_NOOP("SX", "Step &Out"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Run until the function the program is paused in returns, then stop\n"
+                                    "Run until the function the program is paused in returns, then stop"),
      .icon = SX_Icon::StepOut,
      .enabled = CanGoOn,
      .run = OnDebugTarget<&SX_RunView::StepOut>},
     {.id = SX_Command::Continue,
-     .text = "&Continue",
-     .tip = "Continue the paused program",
+     .text = QT_TRANSLATE_NOOP("SX", "&Continue"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Continue the paused program"),
      .icon = SX_Icon::Continue,
      .enabled = CanGoOn,
      .run = OnDebugTarget<&SX_RunView::Continue>},
     {.id = SX_Command::Stop,
-     .text = "&Stop",
+     .text = QT_TRANSLATE_NOOP("SX", "S&top"),
      .keys = "Ctrl+Pause",
-     .tip = "Stop the running program",
+     .tip = QT_TRANSLATE_NOOP("SX", "Stop the running program"),
      .icon = SX_Icon::Stop,
      .enabled = [](const Ctx& c) { return c.debug && c.debug->RunInProgress(); },
      .run = OnDebugTarget<&SX_RunView::Stop>},
     {.id = SX_Command::ShowWhatLineDrew,
-     .text = "Show &What This Line Drew",
+     .text = QT_TRANSLATE_NOOP("SX", "Show &What This Line Drew"),
      .keys = "Ctrl+Shift+D",
-     .tip = "Outline in the RUN window what the caret's statement drew in the last run",
+     .tip =
+         QT_TRANSLATE_NOOP("SX", "Outline in the RUN window what the caret's statement drew in the last run"),
      .enabled = [](const Ctx& c) { return c.edit && InkReady(c); },
      .run =
          [](const Ctx& c) {
@@ -165,8 +167,8 @@ const SX_CommandRow kRows[] = {
                                     doc.OffsetFromPosition(line.position() + line.length() - 1));
          }},
     {.id = SX_Command::DrawingTimeline,
-     .text = "Drawing &Timeline",
-     .tip = "Play the last run's drawing back step by step",
+     .text = QT_TRANSLATE_NOOP("SX", "Drawing &Timeline"),
+     .tip = QT_TRANSLATE_NOOP("SX", "Play the last run's drawing back step by step"),
      .enabled = InkReady,
      .checked =
          [](const Ctx& c) {
@@ -181,8 +183,9 @@ const SX_CommandRow kRows[] = {
              run->ink().setTimelineShown(!run->ink().timelineShown());
          }},
     {.id = SX_Command::WhichStatement,
-     .text = "W&hich Statement Drew This?",
-     .tip = "Click the drawing to find the statement that drew it (or Ctrl+click at any time)",
+     .text = QT_TRANSLATE_NOOP("SX", "W&hich Statement Drew This?"),
+     .tip = QT_TRANSLATE_NOOP(
+         "SX", "Click the drawing to find the statement that drew it (or Ctrl+click at any time)"),
      .enabled = [](const Ctx& c) { return c.run && InkReady(c); },
      .checked = [](const Ctx& c) { return c.run && c.run->ink().whichMode(); },
      .run =
@@ -190,8 +193,8 @@ const SX_CommandRow kRows[] = {
              if (c.run) c.run->ink().setWhichMode(!c.run->ink().whichMode());
          }},
     {.id = SX_Command::DescribeDrawing,
-     .text = "Des&cribe Drawing...",
-     .tip = "Say in words what the last run drew",
+     .text = QT_TRANSLATE_NOOP("SX", "Des&cribe Drawing..."),
+     .tip = QT_TRANSLATE_NOOP("SX", "Say in words what the last run drew"),
      .enabled = [](const Ctx& c) { return c.run && InkReady(c); },
      .run =
          [](const Ctx& c) {

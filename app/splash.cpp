@@ -3,6 +3,7 @@
 #include "app/splash.h"
 
 #include "app/texts.h"
+#include "platform/desktop/language.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,14 +80,13 @@ QImage PaintPicture(const QString& version, bool about) {
     p.setFont(small);
     p.setPen(QColor(220, 220, 255));
     p.drawText(QRect(26, 205, 380, 24), Qt::AlignLeft,
-               QStringLiteral("write a program, run it, watch it draw"));
+               UiText(QT_TRANSLATE_NOOP("SX", "write a program, run it, watch it draw")));
 
     if (about) {
         p.fillRect(QRect(0, kHeight, kWidth, kAboutBand), kAboutPaper);
         p.setPen(kAboutInk);
-        const QStringList lines = {QString::fromLatin1(kTextAboutVersion).arg(version),
-                                   QString::fromLatin1(kTextAboutDescription),
-                                   QString::fromLatin1(kTextAboutHelp)};
+        const QStringList lines = {UiText(kTextAboutVersion).arg(version), UiText(kTextAboutDescription),
+                                   UiText(kTextAboutHelp)};
         QFont bold = small;
         bold.setBold(true);
         for (int i = 0; i < lines.size(); ++i) {

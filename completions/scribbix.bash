@@ -95,11 +95,15 @@ _scribbix_SX_Help() {
     local cur prev operands
     COMPREPLY=()
     _scribbix_words
-    if [[ $cur == -* ]]; then
-        _scribbix_offer --help --version
+    if [[ $prev == --language ]]; then
+        _scribbix_offer de fr es nl pt_BR
         return
     fi
-    _scribbix_operands
+    if [[ $cur == -* ]]; then
+        _scribbix_offer --language --help --version
+        return
+    fi
+    _scribbix_operands --language
     case ${#operands[@]} in
     0)
         _scribbix_offer Statement BI Topic

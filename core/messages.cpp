@@ -2,10 +2,15 @@
 
 #include "core/catalogue_data.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -24,15 +29,74 @@ std::span<const sx::catalogue::CatalogueText> SectionTable(std::string_view sect
 std::mutex s_reporterMutex;
 InternalErrorReporter s_reporter;
 
+// The installed translation by section and index. The run thread looks texts up while the user
+// interface may install another language: each lookup takes the table under the lock, and a
+// replaced table lives on until its last reader is done.
+using Translations = std::map<std::pair<std::string, int>, std::string, std::less<>>;
+std::mutex s_translationMutex;
+std::shared_ptr<const Translations> s_translations;
+
+std::shared_ptr<const Translations> InstalledTranslations() {
+    std::lock_guard lock(s_translationMutex);
+    return s_translations;
+}
+
+constexpr std::string_view kSections[] = {kSectionMisc, kSectionWindows, kSectionCompileErrors,
+                                          kSectionRunTimeErrors};
+
 } // namespace
 
-std::string STRnResource(std::string_view section, int index) {
+std::string EnglishResource(std::string_view section, int index) {
     bool known = false;
     auto table = SectionTable(section, &known);
     if (!known) ShowInternalError("STRnResource bad param");
     for (const auto& entry : table)
         if (entry.index == index) return entry.text;
     return {};
+}
+
+std::string STRnResource(std::string_view section, int index) {
+    std::string english = EnglishResource(section, index);
+    if (const std::shared_ptr<const Translations> translated = InstalledTranslations()) {
+        const auto found = translated->find(std::pair<std::string, int>(section, index));
+        if (found != translated->end()) return found->second;
+    }
+    return english;
+}
+
+std::vector<std::string> FormatConversions(std::string_view format) {
+    std::vector<std::string> conversions;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        // Up to and with the conversion letter; the length modifiers belong to the conversion.
+        size_t j = i + 1;
+        while (j < format.size() && format[j] != '%' &&
+               !(std::isalpha(static_cast<unsigned char>(format[j])) && format[j] != 'l' && format[j] != 'h'))
+            ++j;
+        j = std::min(j, format.size() - 1);
+        conversions.emplace_back(format.substr(i, j - i + 1));
+        i = j;
+    }
+    return conversions;
+}
+
+int SetCatalogueTranslator(const CatalogueTranslator& translate) {
+    std::shared_ptr<Translations> table;
+    if (translate) {
+        table = std::make_shared<Translations>();
+        for (std::string_view section : kSections) {
+            bool known = false;
+            for (const auto& entry : SectionTable(section, &known)) {
+                std::string text = translate(section, entry.index, entry.text);
+                if (!text.empty() && FormatConversions(text) == FormatConversions(entry.text))
+                    table->emplace(std::pair<std::string, int>(section, entry.index), std::move(text));
+            }
+        }
+    }
+    const int count = table ? int(table->size()) : 0;
+    std::lock_guard lock(s_translationMutex);
+    s_translations = std::move(table);
+    return count;
 }
 
 void SetInternalErrorReporter(InternalErrorReporter reporter) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Catalogue sections by their exact names.
 inline constexpr std::string_view kSectionMisc = "Misc";
@@ -37,8 +38,27 @@ enum class RunErr : int {
 };
 
 // The text of [section] at the 1-based [index]; empty when the index has no text. An unknown
-// section is the internal error "STRnResource bad param".
+// section is the internal error "STRnResource bad param". The text is the installed
+// translation's, when there is one (see SetCatalogueTranslator), else the English one.
 std::string STRnResource(std::string_view section, int index);
+
+// The English text of [section] at [index], whatever translation is installed.
+std::string EnglishResource(std::string_view section, int index);
+
+// The catalogue in another language, for what the user interface shows; the headless tools
+// install none. A translation is asked for every text once, when it is installed, and kept
+// only when it has the English text's conversions in the same order ("%s", "%ld", "%%", ...):
+// it then fills exactly the same arguments, so a translated message never changes what a
+// program does. It returns "" for a text it does not translate: the English one stays.
+using CatalogueTranslator =
+    std::function<std::string(std::string_view section, int index, std::string_view english)>;
+// Installs [translate], replacing the one before; an empty one goes back to English. Answers
+// how many texts were translated.
+int SetCatalogueTranslator(const CatalogueTranslator& translate);
+
+// The conversions of [format], in order, "%%" included: what must agree between a text and
+// its translation.
+std::vector<std::string> FormatConversions(std::string_view format);
 
 // The text of a named catalogue entry.
 inline std::string MiscText(MiscMsg m) {

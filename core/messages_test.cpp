@@ -57,3 +57,63 @@ TEST(Format, ConversionsTakeTheirArgumentType) {
 }
 
 } // namespace
+
+namespace {
+
+// Installs a translator for one test and goes back to English after it.
+struct Translated {
+    explicit Translated(const CatalogueTranslator& translate) { count = SetCatalogueTranslator(translate); }
+    ~Translated() { SetCatalogueTranslator({}); }
+    int count = 0;
+};
+
+TEST(CatalogueTranslation, ReplacesTextsWithTheSameConversions) {
+    const Translated german([](std::string_view section, int index, std::string_view) -> std::string {
+        if (section == kSectionRunTimeErrors && index == 36) return "Die Variable '%s' ist nicht definiert";
+        if (section == kSectionMisc && index == 14)
+            return "<%s> Ausgabefenster - Gr\xf6\xdf"
+                   "e %d%%";
+        // Conversions dropped, reordered or changed: the English text stays.
+        if (section == kSectionCompileErrors && index == 19) return "nicht zu verstehen";
+        if (section == kSectionCompileErrors && index == 21) return "'%s': %d statt %d Parameter %s";
+        if (section == kSectionRunTimeErrors && index == 46) return "Grenze (%d Durchgaenge)";
+        return "";
+    });
+    EXPECT_EQ(german.count, 2);
+    EXPECT_EQ(STRnResource(kSectionRunTimeErrors, 36), "Die Variable '%s' ist nicht definiert");
+    EXPECT_EQ(RunText(RunErr(36), {"x"}), "Die Variable 'x' ist nicht definiert");
+    EXPECT_EQ(STRnResource(kSectionMisc, 14), "<%s> Ausgabefenster - Gr\xf6\xdf"
+                                              "e %d%%");
+    EXPECT_EQ(STRnResource(kSectionCompileErrors, 19), "cannot understand \"%s\".");
+    EXPECT_EQ(STRnResource(kSectionCompileErrors, 21),
+              "The built-in function '%s' requires %d parameters, but you specified %d.");
+    EXPECT_EQ(STRnResource(kSectionRunTimeErrors, 46).substr(0, 17), "Repeat loop limit");
+    // The English text is there whatever is installed.
+    EXPECT_EQ(EnglishResource(kSectionRunTimeErrors, 36),
+              "variable '%s' is undefined -- it was never assigned a value");
+}
+
+TEST(CatalogueTranslation, EmptyTranslatorGoesBackToEnglish) {
+    {
+        const Translated all(
+            [](std::string_view, int, std::string_view english) { return "* " + std::string(english); });
+    }
+    EXPECT_EQ(STRnResource(kSectionWindows, 47), "Scribbix Statements: Basic Drawing");
+}
+
+TEST(CatalogueTranslation, ConversionsInOrder) {
+    const struct {
+        const char* format;
+        std::vector<std::string> conversions;
+    } cases[] = {
+        {"no conversions", {}},
+        {"%s[%ld sequences,  %ld frames]", {"%s", "%ld", "%ld"}},
+        {"Resizing %d%%", {"%d", "%%"}},
+        {"illegal fontsize=%.0f; 0x%08lX", {"%.0f", "%08lX"}},
+        {"ends in %", {"%"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatConversions(c.format), c.conversions) << c.format;
+}
+
+} // namespace

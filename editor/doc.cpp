@@ -1,6 +1,7 @@
 // The program document: loading, saving and the text with its line ends.
 
 #include "editor/doc.h"
+#include "platform/desktop/language.h"
 
 #include "docs/mediastores.h"
 
@@ -88,10 +89,7 @@ SX_DocReporter ProgressReporter(SX_ProgressWindow& window, bool messages) {
 } // namespace
 
 QString LineTooLongText(int line, size_t length) {
-    return QString::fromLatin1(kTextLineTooLong)
-        .arg(line)
-        .arg(qulonglong(length))
-        .arg(qulonglong(kMaxLineLength));
+    return UiText(kTextLineTooLong).arg(line).arg(qulonglong(length)).arg(qulonglong(kMaxLineLength));
 }
 
 QString LongLineError(std::string_view text) {
@@ -150,7 +148,7 @@ bool SX_Doc::Load(const QString& path, QString* error) {
     // file had beyond it is named, so the "?" in its place is no surprise.
     if (!loaded.unmapped.empty()) {
         const SX_UnmappedCharacter& first = loaded.unmapped.front();
-        ShowMessage(QStringLiteral("Line %1: %2.")
+        ShowMessage(UiText(QT_TRANSLATE_NOOP("SX", "Line %1: %2."))
                         .arg(first.line)
                         .arg(TextToQString(UnmappedCharacterText(first.character))));
     }

@@ -1,6 +1,7 @@
 // The source view: typing, colouring and indentation, the source tools, Go and RunMe mode.
 
 #include "editor/editview.h"
+#include "platform/desktop/language.h"
 
 #include "builtins/commands.h"
 #include "core/messages.h"
@@ -337,7 +338,7 @@ QString SX_EditView::LongLineAfterInsert(const QString& text) const {
 }
 
 void SX_EditView::ShowReplacedNote() {
-    m_host.ShowStatusText(QString::fromLatin1(kTextCharactersReplaced), kStatusSeconds);
+    m_host.ShowStatusText(UiText(kTextCharactersReplaced), kStatusSeconds);
 }
 
 bool SX_EditView::TrySmartIndent(SX_IndentKey key) {
@@ -589,11 +590,11 @@ void SX_EditView::Go() {
     if (!program) return;
     if (const std::optional<QString> command = RunMeCommand(text)) {
         if (!m_doc.hasPath()) {
-            ShowMessage(QString::fromLatin1(kTextRunMeUnsaved));
+            ShowMessage(UiText(kTextRunMeUnsaved));
             return;
         }
         if (m_doc.isModified() && !m_host.SaveQuietly(m_doc)) {
-            ShowMessage(QString::fromLatin1(kTextRunMeSaveFailed));
+            ShowMessage(UiText(kTextRunMeSaveFailed));
             return;
         }
         if (const std::optional<SX_CommandLine> line = SplitRunMeCommand(*command, m_doc.path()))
@@ -609,8 +610,8 @@ bool SX_EditView::CheckAgainstTarget(const QString& path) {
     SX_GradeTarget target;
     std::string error = "cannot open it";
     if (!file.open(QIODevice::ReadOnly) || !ReadTarget(file.readAll(), &target, &error)) {
-        ShowMessage(QString::fromLatin1(kTextCannotReadTarget)
-                        .arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
+        ShowMessage(
+            UiText(kTextCannotReadTarget).arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
         return false;
     }
     const QPointer<SX_RunView> before = m_runView;
@@ -624,7 +625,7 @@ bool SX_EditView::CheckAgainstTarget(const QString& path) {
 // ---- find and replace
 
 void SX_EditView::ShowNotFound(const SX_Search& search) {
-    ShowMessage(QString::fromLatin1(kTextNotFound).arg(search.what), SX_MessageKind::Information);
+    ShowMessage(UiText(kTextNotFound).arg(search.what), SX_MessageKind::Information);
 }
 
 SX_FindOutcome SX_EditView::FindNext(const SX_Search& search) {
@@ -645,8 +646,7 @@ SX_FindOutcome SX_EditView::FindNext(const SX_Search& search) {
     ensureCursorVisible();
     if (!hit.wrapped) return SX_FindOutcome::Found;
     const bool down = search.options.direction == SX_FindDirection::Down;
-    m_host.ShowStatusText(QString::fromLatin1(down ? kTextWrappedAtEnd : kTextWrappedAtStart),
-                          kStatusSeconds);
+    m_host.ShowStatusText(UiText(down ? kTextWrappedAtEnd : kTextWrappedAtStart), kStatusSeconds);
     return SX_FindOutcome::Wrapped;
 }
 
@@ -688,8 +688,7 @@ int SX_EditView::ReplaceAll(const SX_Search& search, const QString& with) {
     if (replaced > 0)
         ShowReplacedNote();
     else
-        m_host.ShowStatusText(count == 1 ? QString::fromLatin1(kTextReplacedOne)
-                                         : QString::fromLatin1(kTextReplacedMany).arg(count),
+        m_host.ShowStatusText(count == 1 ? UiText(kTextReplacedOne) : UiText(kTextReplacedMany).arg(count),
                               kStatusSeconds);
     return count;
 }

@@ -1,4 +1,5 @@
 #include "editor/evaldialog.h"
+#include "platform/desktop/language.h"
 
 #include "editor/editview.h"
 #include "platform/desktop/textcodec.h"
@@ -36,26 +37,27 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
 SX_EvalDialog::SX_EvalDialog(SX_Evaluator& evaluator, const std::string& source, QWidget* parent)
     : QDialog(parent), m_evaluator(evaluator), m_source(new QLineEdit(this)),
       m_interpretation(ValueLabel(this, "interpretation")), m_value(ValueLabel(this, "value")),
-      m_evaluateButton(new QPushButton(QStringLiteral("Evaluate"), this)),
-      m_continuous(new QCheckBox(QStringLiteral("continuous\nevaluation"), this)) {
-    setWindowTitle(QStringLiteral("Scribbix Expression Evaluator"));
+      m_evaluateButton(new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Evaluate")), this)),
+      m_continuous(new QCheckBox(UiText(QT_TRANSLATE_NOOP("SX", "continuous\nevaluation")), this)) {
+    setWindowTitle(UiText(QT_TRANSLATE_NOOP("SX", "Scribbix Expression Evaluator")));
     setMinimumWidth(kMinimumWidth);
     m_source->setObjectName(QStringLiteral("source"));
     m_evaluateButton->setObjectName(QStringLiteral("evaluate"));
     m_continuous->setObjectName(QStringLiteral("continuous"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "OK")), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
-    auto* insert = new QPushButton(QStringLiteral("Insert"), this);
+    auto* insert = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Insert")), this);
     insert->setObjectName(QStringLiteral("insert"));
 
     auto* grid = new QGridLayout(this);
     // Each box is read out with the label above it.
-    auto* sourceLabel = new QLabel(QStringLiteral("the source expression:"), this);
+    auto* sourceLabel = new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "the source expression:")), this);
     sourceLabel->setBuddy(m_source);
-    auto* interpretationLabel = new QLabel(QStringLiteral("Scribbix's interpretation:"), this);
+    auto* interpretationLabel =
+        new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "Scribbix's interpretation:")), this);
     m_interpretation->setAccessibleDescription(interpretationLabel->text());
-    auto* valueLabel = new QLabel(QStringLiteral("computed value:"), this);
+    auto* valueLabel = new QLabel(UiText(QT_TRANSLATE_NOOP("SX", "computed value:")), this);
     m_value->setAccessibleDescription(valueLabel->text());
     grid->addWidget(sourceLabel, 0, 0);
     grid->addWidget(m_source, 1, 0);

@@ -1,6 +1,7 @@
 // The Find and Replace dialogs.
 
 #include "editor/finddialog.h"
+#include "platform/desktop/language.h"
 
 #include "editor/editview.h"
 #include "editor/texts.h"
@@ -18,11 +19,13 @@
 
 SX_FindDialog::SX_FindDialog(Mode mode, SX_Search& last, Target target, QWidget* parent)
     : QDialog(parent), m_mode(mode), m_last(last), m_target(std::move(target)), m_what(new QLineEdit(this)),
-      m_matchCase(new QCheckBox(QStringLiteral("Match &case"), this)),
-      m_wholeWord(new QCheckBox(QStringLiteral("Match &whole word only"), this)),
-      m_findNext(new QPushButton(QStringLiteral("&Find Next"), this)), m_result(new QLabel(this)) {
+      m_matchCase(new QCheckBox(UiText(QT_TRANSLATE_NOOP("SX", "Match &case")), this)),
+      m_wholeWord(new QCheckBox(UiText(QT_TRANSLATE_NOOP("SX", "Match &whole word only")), this)),
+      m_findNext(new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "&Find Next")), this)),
+      m_result(new QLabel(this)) {
     const bool replacing = mode == Mode::Replace;
-    setWindowTitle(replacing ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    setWindowTitle(replacing ? UiText(QT_TRANSLATE_NOOP("SX", "Replace"))
+                             : UiText(QT_TRANSLATE_NOOP("SX", "Find")));
     setModal(false);
     m_what->setObjectName(QStringLiteral("what"));
     m_matchCase->setObjectName(QStringLiteral("matchCase"));
@@ -31,11 +34,11 @@ SX_FindDialog::SX_FindDialog(Mode mode, SX_Search& last, Target target, QWidget*
     m_findNext->setDefault(true);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Fi&nd what:"), m_what);
+    fields->addRow(UiText(QT_TRANSLATE_NOOP("SX", "Fi&nd what:")), m_what);
     if (replacing) {
         m_with = new QLineEdit(this);
         m_with->setObjectName(QStringLiteral("with"));
-        fields->addRow(QStringLiteral("Re&place with:"), m_with);
+        fields->addRow(UiText(QT_TRANSLATE_NOOP("SX", "Re&place with:")), m_with);
     }
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
@@ -47,9 +50,9 @@ SX_FindDialog::SX_FindDialog(Mode mode, SX_Search& last, Target target, QWidget*
     options->addLayout(checks);
     if (!replacing) {
         // Replace always searches down, as it walks through the program.
-        auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
-        m_up = new QRadioButton(QStringLiteral("&Up"), direction);
-        auto* down = new QRadioButton(QStringLiteral("&Down"), direction);
+        auto* direction = new QGroupBox(UiText(QT_TRANSLATE_NOOP("SX", "Direction")), this);
+        m_up = new QRadioButton(UiText(QT_TRANSLATE_NOOP("SX", "&Up")), direction);
+        auto* down = new QRadioButton(UiText(QT_TRANSLATE_NOOP("SX", "&Down")), direction);
         m_up->setObjectName(QStringLiteral("up"));
         down->setObjectName(QStringLiteral("down"));
         down->setChecked(true);
@@ -65,8 +68,8 @@ SX_FindDialog::SX_FindDialog(Mode mode, SX_Search& last, Target target, QWidget*
     buttons->addWidget(m_findNext);
     connect(m_findNext, &QPushButton::clicked, this, &SX_FindDialog::OnFindNext);
     if (replacing) {
-        m_replace = new QPushButton(QStringLiteral("&Replace"), this);
-        m_replaceAll = new QPushButton(QStringLiteral("Replace &All"), this);
+        m_replace = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "&Replace")), this);
+        m_replaceAll = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Replace &All")), this);
         m_replace->setObjectName(QStringLiteral("replace"));
         m_replaceAll->setObjectName(QStringLiteral("replaceAll"));
         buttons->addWidget(m_replace);
@@ -74,7 +77,7 @@ SX_FindDialog::SX_FindDialog(Mode mode, SX_Search& last, Target target, QWidget*
         connect(m_replace, &QPushButton::clicked, this, &SX_FindDialog::OnReplace);
         connect(m_replaceAll, &QPushButton::clicked, this, &SX_FindDialog::OnReplaceAll);
     }
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Cancel")), this);
     buttons->addWidget(cancel);
     buttons->addStretch();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -140,6 +143,6 @@ void SX_FindDialog::OnReplaceAll() {
     }
     const int count = view->ReplaceAll(m_last, m_with->text());
     m_result->setText(count == 0   ? QString()
-                      : count == 1 ? QString::fromLatin1(kTextReplacedOne)
-                                   : QString::fromLatin1(kTextReplacedMany).arg(count));
+                      : count == 1 ? UiText(kTextReplacedOne)
+                                   : UiText(kTextReplacedMany).arg(count));
 }

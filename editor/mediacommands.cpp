@@ -1,6 +1,7 @@
 // The picture and sound commands: imports, the wizard and its delete, export and rename.
 
 #include "editor/mediacommands.h"
+#include "platform/desktop/language.h"
 
 #include "core/messages.h"
 #include "docs/fileio.h"
@@ -50,7 +51,7 @@ QString AskFileName(QFileDialog::AcceptMode mode, const QString& title, const ch
     // The pattern goes in parentheses for the dialog's filtering, and is hidden so that the
     // filter reads as its text alone.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(QString::fromLatin1(filterText), suffix));
+    dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(UiText(filterText), suffix));
     dialog.setDefaultSuffix(suffix);
     if (!proposed.isEmpty()) dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -87,18 +88,23 @@ QImage ImageOf(const SX_Bitmap& bitmap) {
     return image;
 }
 
-QString Counted(size_t count, const char* one) {
-    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(one)).arg(count == 1 ? "" : "s");
+// [one] for a count of 1, [many] with the count for any other.
+QString Counted(size_t count, const char* one, const char* many) {
+    return count == 1 ? UiText(one) : UiText(many).arg(count);
 }
 
 } // namespace
 
 QString SavedWithText(size_t pictures, size_t sounds) {
     QStringList parts;
-    if (pictures) parts << Counted(pictures, "picture");
-    if (sounds) parts << Counted(sounds, "sound");
-    if (parts.isEmpty()) return QStringLiteral("saved");
-    return QStringLiteral("saved with ") + parts.join(QStringLiteral(" and "));
+    if (pictures)
+        parts << Counted(pictures, QT_TRANSLATE_NOOP("SX", "1 picture"),
+                         QT_TRANSLATE_NOOP("SX", "%1 pictures"));
+    if (sounds)
+        parts << Counted(sounds, QT_TRANSLATE_NOOP("SX", "1 sound"), QT_TRANSLATE_NOOP("SX", "%1 sounds"));
+    if (parts.isEmpty()) return UiText(QT_TRANSLATE_NOOP("SX", "saved"));
+    return UiText(QT_TRANSLATE_NOOP("SX", "saved with %1"))
+        .arg(parts.join(UiText(QT_TRANSLATE_NOOP("SX", " and "))));
 }
 
 QWidget* MediaDialogOwner() {
@@ -258,7 +264,7 @@ bool SX_MediaCommands::DeletePictures(const std::vector<std::string>& names) {
     if (!(count == 1 ? AskWindowsMessage(WindowsMsg::DeletePicture)
                      : AskWindowsMessage(WindowsMsg::DeletePictures, {count})))
         return false;
-    if (!m_media.DeletePictures(names).ok()) ShowMessage(QString::fromLatin1(kTextSomePicturesNotDeleted));
+    if (!m_media.DeletePictures(names).ok()) ShowMessage(UiText(kTextSomePicturesNotDeleted));
     return true;
 }
 
@@ -321,14 +327,14 @@ SX_MediaCommands::Unused SX_MediaCommands::UnusedIn(const std::vector<std::strin
 bool SX_MediaCommands::RemoveUnused(const std::vector<std::string>& texts) {
     const Unused unused = UnusedIn(texts);
     if (unused.pictures.empty() && unused.sounds.empty()) {
-        ShowMessage(QString::fromLatin1(kTextNothingUnused), SX_MessageKind::Information);
+        ShowMessage(UiText(kTextNothingUnused), SX_MessageKind::Information);
         return false;
     }
     QDialog dialog(MediaDialogOwner());
     dialog.setObjectName(QStringLiteral("removeUnused"));
-    dialog.setWindowTitle(QString::fromLatin1(kTextRemoveUnusedTitle));
+    dialog.setWindowTitle(UiText(kTextRemoveUnusedTitle));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* explanation = new QLabel(QString::fromLatin1(kTextRemoveUnusedExplanation));
+    auto* explanation = new QLabel(UiText(kTextRemoveUnusedExplanation));
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     auto* list = new QListWidget;
@@ -363,7 +369,7 @@ bool SX_MediaCommands::RemoveUnused(const std::vector<std::string>& texts) {
     if (going.pictures.empty() && going.sounds.empty()) return false;
     if (!going.sounds.empty()) m_media.DeleteSounds(going.sounds);
     if (!going.pictures.empty() && !m_media.DeletePictures(going.pictures).ok())
-        ShowMessage(QString::fromLatin1(kTextSomePicturesNotDeleted));
+        ShowMessage(UiText(kTextSomePicturesNotDeleted));
     // The saved files are smaller once saved again.
     m_markAllModified();
     return true;

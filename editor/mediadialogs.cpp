@@ -1,6 +1,7 @@
 // The picture import, sound import and rename dialogs.
 
 #include "editor/mediadialogs.h"
+#include "platform/desktop/language.h"
 
 #include "core/messages.h"
 #include "editor/texts.h"
@@ -20,18 +21,18 @@
 
 namespace {
 
-constexpr const char* kTitlePictureImport = "Picture Import";
-constexpr const char* kTitleImportSound = "Import Sound";
-constexpr const char* kTitleRename = "Rename";
+constexpr const char* kTitlePictureImport = QT_TRANSLATE_NOOP("SX", "Picture Import");
+constexpr const char* kTitleImportSound = QT_TRANSLATE_NOOP("SX", "Import Sound");
+constexpr const char* kTitleRename = QT_TRANSLATE_NOOP("SX", "Rename");
 
-constexpr const char* kLabelPictureName = "picture name";
-constexpr const char* kLabelAnchorX = "anchor x coord (pixels from the left edge)";
-constexpr const char* kLabelAnchorY = "anchor y coord (pixels from the top edge)";
-constexpr const char* kLabelSoundFile = "file";
-constexpr const char* kLabelSoundName = "sound name";
-constexpr const char* kButtonImport = "IMPORT";
-constexpr const char* kButtonAnother = "select another sound";
-constexpr const char* kButtonPlay = "PLAY the sound";
+constexpr const char* kLabelPictureName = QT_TRANSLATE_NOOP("SX", "picture name");
+constexpr const char* kLabelAnchorX = QT_TRANSLATE_NOOP("SX", "anchor x coord (pixels from the left edge)");
+constexpr const char* kLabelAnchorY = QT_TRANSLATE_NOOP("SX", "anchor y coord (pixels from the top edge)");
+constexpr const char* kLabelSoundFile = QT_TRANSLATE_NOOP("SX", "file");
+constexpr const char* kLabelSoundName = QT_TRANSLATE_NOOP("SX", "sound name");
+constexpr const char* kButtonImport = QT_TRANSLATE_NOOP("SX", "IMPORT");
+constexpr const char* kButtonAnother = QT_TRANSLATE_NOOP("SX", "select another sound");
+constexpr const char* kButtonPlay = QT_TRANSLATE_NOOP("SX", "PLAY the sound");
 
 constexpr int kPictureImportWidth = 380;
 constexpr int kSoundImportWidth = 420;
@@ -60,25 +61,25 @@ SX_PictureImportDlg::SX_PictureImportDlg(const QString& name, int width, int hei
     : QDialog(parent), m_name(new QLineEdit(name, this)),
       m_anchorX(new QLineEdit(QString::number(anchorX), this)),
       m_anchorY(new QLineEdit(QString::number(anchorY), this)) {
-    setWindowTitle(QString::fromLatin1(kTitlePictureImport));
+    setWindowTitle(UiText(kTitlePictureImport));
     m_name->setObjectName(QStringLiteral("name"));
     m_anchorX->setObjectName(QStringLiteral("anchorX"));
     m_anchorY->setObjectName(QStringLiteral("anchorY"));
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    form->addRow(QString::fromLatin1(kLabelPictureName), m_name);
+    form->addRow(UiText(kLabelPictureName), m_name);
     form->addRow(new QLabel(CatalogueText(WindowsMsg::BitmapWidth, {width}), this));
     form->addRow(new QLabel(CatalogueText(WindowsMsg::BitmapHeight, {height}), this));
-    form->addRow(QString::fromLatin1(kLabelAnchorX), m_anchorX);
-    form->addRow(QString::fromLatin1(kLabelAnchorY), m_anchorY);
+    form->addRow(UiText(kLabelAnchorX), m_anchorX);
+    form->addRow(UiText(kLabelAnchorY), m_anchorY);
     layout->addLayout(form);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->hide();
     layout->addWidget(m_preview);
-    auto* explanation = new QLabel(QString::fromLatin1(kTextAnchorExplanation), this);
+    auto* explanation = new QLabel(UiText(kTextAnchorExplanation), this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
 
@@ -116,8 +117,8 @@ void SX_PictureImportDlg::accept() {
     for (QLineEdit* field : {m_anchorX, m_anchorY}) {
         const std::optional<int> value = IntegerIn(*field);
         if (!value || *value < kAnchorMin || *value > kAnchorMax) {
-            ShowMessage(value ? QString::fromLatin1(kTextEnterIntegerBetween).arg(kAnchorMin).arg(kAnchorMax)
-                              : QString::fromLatin1(kTextEnterInteger),
+            ShowMessage(value ? UiText(kTextEnterIntegerBetween).arg(kAnchorMin).arg(kAnchorMax)
+                              : UiText(kTextEnterInteger),
                         SX_MessageKind::Warning);
             field->setFocus();
             field->selectAll();
@@ -132,10 +133,10 @@ void SX_PictureImportDlg::accept() {
 SX_SoundImportDlg::SX_SoundImportDlg(const QString& path, const QString& name, qint64 size,
                                      bool canChooseAnother, QWidget* parent)
     : QDialog(parent), m_name(new QLineEdit(name, this)),
-      m_import(new QPushButton(QString::fromLatin1(kButtonImport), this)),
-      m_another(new QPushButton(QString::fromLatin1(kButtonAnother), this)),
-      m_play(new QPushButton(QString::fromLatin1(kButtonPlay), this)) {
-    setWindowTitle(QString::fromLatin1(kTitleImportSound));
+      m_import(new QPushButton(UiText(kButtonImport), this)),
+      m_another(new QPushButton(UiText(kButtonAnother), this)),
+      m_play(new QPushButton(UiText(kButtonPlay), this)) {
+    setWindowTitle(UiText(kTitleImportSound));
     m_name->setObjectName(QStringLiteral("name"));
 
     auto* layout = new QVBoxLayout(this);
@@ -143,8 +144,8 @@ SX_SoundImportDlg::SX_SoundImportDlg(const QString& path, const QString& name, q
     auto* file = new QLabel(path, this);
     file->setObjectName(QStringLiteral("file"));
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QString::fromLatin1(kLabelSoundFile), file);
-    form->addRow(QString::fromLatin1(kLabelSoundName), m_name);
+    form->addRow(UiText(kLabelSoundFile), file);
+    form->addRow(UiText(kLabelSoundName), m_name);
     auto* sizeText = new QLabel(CatalogueText(WindowsMsg::SoundSize, {static_cast<long long>(size)}), this);
     sizeText->setObjectName(QStringLiteral("size"));
     form->addRow(sizeText);
@@ -176,7 +177,7 @@ QString SX_SoundImportDlg::name() const {
 
 SX_RenameDlg::SX_RenameDlg(const QString& prompt, QWidget* parent)
     : QDialog(parent), m_name(new QLineEdit(this)) {
-    setWindowTitle(QString::fromLatin1(kTitleRename));
+    setWindowTitle(UiText(kTitleRename));
     m_name->setObjectName(QStringLiteral("name"));
     auto* layout = new QVBoxLayout(this);
     auto* promptText = new QLabel(prompt, this);

@@ -1,6 +1,7 @@
 // The Sound and Picture Wizard: lists, options, the composed statement and the actions.
 
 #include "editor/mediawizard.h"
+#include "platform/desktop/language.h"
 
 #include "core/messages.h"
 #include "editor/mediacommands.h"
@@ -24,10 +25,10 @@
 
 namespace {
 
-constexpr const char* kTitle = "Sound and Picture Wizard";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("SX", "Sound and Picture Wizard");
 constexpr const char* kSinglePrefix = "<SF> ";
 constexpr const char* kMultiPrefix = "<MF> ";
-constexpr const char* kInsertText = "          INSERT\nthe statement at left";
+constexpr const char* kInsertText = QT_TRANSLATE_NOOP("SX", "          INSERT\nthe statement at left");
 
 constexpr const char* kTrailEntries[] = {"(default)", "0 (none)", "1 (pen)", "2 (smear)"};
 constexpr const char* kAboveEntries[] = {"(default)", "0 (under)", "1 (above)"};
@@ -89,10 +90,10 @@ SX_MediaWizard::SX_MediaWizard(SX_MediaCommands& commands, QWidget* parent)
       m_sounds(new QListWidget(this)), m_speed(new QLineEdit(this)), m_trail(OptionBox(kTrailEntries, this)),
       m_above(OptionBox(kAboveEntries, this)), m_end(OptionBox(kEndEntries, this)),
       m_sync(OptionBox(kSyncEntries, this)), m_statement(new QLineEdit(this)),
-      m_insert(new QPushButton(QString::fromLatin1(kInsertText), this)), m_delete(new QPushButton(this)),
+      m_insert(new QPushButton(UiText(kInsertText), this)), m_delete(new QPushButton(this)),
       m_export(new QPushButton(this)), m_rename(new QPushButton(this)),
       m_play(new QPushButton(tr("Play"), this)) {
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(UiText(kTitle));
     m_speed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_speed));
     for (QListWidget* list : {m_pictures, m_sounds})
@@ -101,17 +102,17 @@ SX_MediaWizard::SX_MediaWizard(SX_MediaCommands& commands, QWidget* parent)
     m_sounds->setAccessibleName(tr("Sounds"));
     m_statement->setAccessibleName(tr("Statement to insert"));
 
-    auto* pictures = new QGroupBox(QStringLiteral("Pictures"), this);
+    auto* pictures = new QGroupBox(UiText(QT_TRANSLATE_NOOP("SX", "Pictures")), this);
     auto* pictureLayout = new QVBoxLayout(pictures);
     pictureLayout->addWidget(m_pictures, 1);
     auto* pictureOptions = new QFormLayout;
-    pictureOptions->addRow(QStringLiteral("speed, pixels/second"), m_speed);
-    pictureOptions->addRow(QStringLiteral("trail mode"), m_trail);
-    pictureOptions->addRow(QStringLiteral("above/under"), m_above);
-    pictureOptions->addRow(QStringLiteral("end point"), m_end);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "speed, pixels/second")), m_speed);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "trail mode")), m_trail);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "above/under")), m_above);
+    pictureOptions->addRow(UiText(QT_TRANSLATE_NOOP("SX", "end point")), m_end);
     pictureLayout->addLayout(pictureOptions);
 
-    auto* sounds = new QGroupBox(QStringLiteral("Sounds"), this);
+    auto* sounds = new QGroupBox(UiText(QT_TRANSLATE_NOOP("SX", "Sounds")), this);
     auto* soundLayout = new QVBoxLayout(sounds);
     soundLayout->addWidget(m_sounds, 1);
     auto* soundOptions = new QFormLayout;

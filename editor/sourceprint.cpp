@@ -1,6 +1,7 @@
 // Source printing: page furniture, the coloured copy of the program and the page loop.
 
 #include "editor/sourceprint.h"
+#include "platform/desktop/language.h"
 
 #include "editor/doc.h"
 #include "editor/editview.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr const char* kPageText = "Page %1";
-constexpr const char* kProductText = "Printed by Scribbix %1";
+constexpr const char* kPageText = QT_TRANSLATE_NOOP("SX", "Page %1");
+constexpr const char* kProductText = QT_TRANSLATE_NOOP("SX", "Printed by Scribbix %1");
 // The header's and footer's font size.
 constexpr int kHeaderPoints = 9;
 // The rules: two pixels wide, in the darkest blue.
@@ -113,7 +114,7 @@ int PrintSourceText(QPrinter& printer, const QTextDocument& source, const QFont&
 
     int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
     int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
-    const QString product = QString::fromLatin1(kProductText).arg(texts.version);
+    const QString product = UiText(kProductText).arg(texts.version);
     const QString date = PrintedDateText(texts.date);
     const QRect& page = l.page;
     for (int n = first; n <= last; ++n) {
@@ -124,7 +125,7 @@ int PrintSourceText(QPrinter& printer, const QTextDocument& source, const QFont&
         const QRect headerLine(page.left(), page.top(), page.width(), l.textHeight);
         const QRect footerLine(page.left(), l.footerTop, page.width(), l.textHeight);
         painter.drawText(headerLine, Qt::AlignLeft | Qt::AlignTop, texts.title);
-        painter.drawText(headerLine, Qt::AlignRight | Qt::AlignTop, QString::fromLatin1(kPageText).arg(n));
+        painter.drawText(headerLine, Qt::AlignRight | Qt::AlignTop, UiText(kPageText).arg(n));
         painter.drawText(footerLine, Qt::AlignLeft | Qt::AlignTop, product);
         painter.drawText(footerLine, Qt::AlignRight | Qt::AlignTop, date);
         painter.setPen(QPen(kRuleColour, kRuleWidth, Qt::SolidLine, Qt::FlatCap));

@@ -114,6 +114,8 @@ private slots:
     void windowRectangleRule();
     void placementIsStoredInTheWindowSection();
     void windowShowsATopicReadOnly();
+    void translatedTopicInItsLanguage_data();
+    void translatedTopicInItsLanguage();
     void controlsAreNamedForScreenReaders();
     void linksBackAndForward();
     void filterKeepsTopicsThatMentionTheWord();
@@ -476,6 +478,40 @@ void HelpTest::windowShowsATopicReadOnly() {
     QTest::keyClicks(window.view(), QStringLiteral("typed"));
     QTest::keyClick(window.view(), Qt::Key_Delete);
     QCOMPARE(doc->toPlainText(), before);
+}
+
+void HelpTest::translatedTopicInItsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("begins");
+    QTest::newRow("English") << QString() << "Introduction"
+                             << "A Scribbix program is a list of lines.";
+    QTest::newRow("German") << "de"
+                            << "Introduction"
+                            << "Ein Scribbix-Programm ist eine Folge von Zeilen.";
+    QTest::newRow("Brazilian") << "pt_BR"
+                               << "Introduction"
+                               << "Um programa do Scribbix \u00e9 uma lista de linhas.";
+    // A topic with no translation stays English; its links lead to the English topics.
+    QTest::newRow("untranslated") << "fr"
+                                  << "Contents"
+                                  << "";
+}
+
+void HelpTest::translatedTopicInItsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, topic);
+    QFETCH(QString, begins);
+    SetTopicLanguage(language);
+    SX_HelpWindow window;
+    const bool opened = window.OpenTopic(*FindHelpKind(QStringLiteral("Topic")), topic, BuiltHelpFolder());
+    SetTopicLanguage({});
+    QVERIFY(opened);
+    const QString text = window.view()->document()->toPlainText();
+    QVERIFY2(begins.isEmpty() || text.contains(begins), qPrintable(text.left(200)));
+    if (begins.isEmpty()) QVERIFY(text.startsWith(topic));
+    // The programs stay as they are in every language.
+    if (topic == QLatin1String("Introduction")) QVERIFY(text.contains(QStringLiteral("AddTo(total, 5)")));
 }
 
 void HelpTest::controlsAreNamedForScreenReaders() {

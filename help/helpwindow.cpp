@@ -122,7 +122,7 @@ SX_HelpWindow::SX_HelpWindow(QWidget* parent) : QMainWindow(parent) {
     auto* panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(4, 4, 0, 4);
     m_filter = new QLineEdit(m_panel);
-    m_filter->setPlaceholderText(QStringLiteral("Filter topics"));
+    m_filter->setPlaceholderText(tr("Filter topics"));
     m_filter->setClearButtonEnabled(true);
     m_filter->setAccessibleName(m_filter->placeholderText());
     m_list = new QTreeWidget(m_panel);
@@ -146,13 +146,13 @@ SX_HelpWindow::SX_HelpWindow(QWidget* parent) : QMainWindow(parent) {
     splitter->setSizes({kPanelWidth, kDefaultSize.width() - kPanelWidth});
     setCentralWidget(splitter);
 
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* bar = addToolBar(tr("Navigation"));
     bar->setMovable(false);
-    m_back = bar->addAction(QStringLiteral("Back"), this, &SX_HelpWindow::Back);
+    m_back = bar->addAction(tr("Back"), this, &SX_HelpWindow::Back);
     m_back->setShortcut(QKeySequence::Back);
-    m_forward = bar->addAction(QStringLiteral("Forward"), this, &SX_HelpWindow::Forward);
+    m_forward = bar->addAction(tr("Forward"), this, &SX_HelpWindow::Forward);
     m_forward->setShortcut(QKeySequence::Forward);
-    m_contents = bar->addAction(QStringLiteral("Contents"), this, [this] {
+    m_contents = bar->addAction(tr("Contents"), this, [this] {
         if (const SX_HelpKind* kind = FindHelpKind(QStringLiteral("Topic")))
             OpenTopic(*kind, QStringLiteral("Contents"), m_folder);
     });

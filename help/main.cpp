@@ -2,6 +2,8 @@
 //   SX_Help KIND TOPIC FOLDER   a topic; KIND is Statement, BI or Topic (any case)
 //   SX_Help FILE                a rich-text file
 //   SX_Help --help | --version
+// --language CODE (de, fr, es, nl, pt_BR) shows the viewer's texts, and the topics that are
+// translated, in that language; the environment passes the one it shows.
 // Any other count of arguments, or another kind, ends the program without a window. The command
 // line is read before the application object is made, so what ends the program at once needs
 // no display.
@@ -12,8 +14,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -25,8 +31,9 @@ constexpr const char* kUsage =
     "       SX_Help FILE                show a rich-text file\n"
     "       SX_Help --help | --version\n"
     "\n"
-    "  -h, --help  print this usage and end\n"
-    "  --version   print the version and end\n";
+    "  -h, --help       print this usage and end\n"
+    "  --version        print the version and end\n"
+    "  --language CODE  the language of the viewer and its translated topics\n";
 
 // The exit status of a command line the viewer does not take (EX_USAGE).
 constexpr int kUsageStatus = 64;
@@ -51,6 +58,7 @@ std::optional<int> ReadCommandLine(QCommandLineParser& parser, const QStringList
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()));
     parser.addOption(QCommandLineOption(QStringLiteral("version"), QString()));
+    parser.addOption(QCommandLineOption(QStringLiteral("language"), QString(), QStringLiteral("code")));
     for (const char* name : kQtOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : kQtSwitches)
@@ -104,6 +112,22 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brightloom"));
     QApplication::setApplicationName(QStringLiteral("SX_Help"));
+    // Qt's texts and ours in the language asked for; the translations are installed beside the
+    // environment's, at ../share/scribbix/translations from the programs.
+    QTranslator qtTexts, ourTexts;
+    const QString language = parser.value(QStringLiteral("language"));
+    const bool plain =
+        std::all_of(language.begin(), language.end(), [](QChar c) { return c.isLetter() || c == u'_'; });
+    if (!language.isEmpty() && plain) {
+        if (qtTexts.load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtTexts);
+        if (ourTexts.load(QStringLiteral("scribbix_") + language,
+                          QDir(QApplication::applicationDirPath())
+                              .filePath(QStringLiteral("../share/scribbix/translations"))))
+            QApplication::installTranslator(&ourTexts);
+        SetTopicLanguage(language);
+    }
     switch (request.action) {
     case SX_HelpRequest::Action::Exit:
         return 0;

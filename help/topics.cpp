@@ -132,6 +132,16 @@ QByteArray ExpandPackedTopic(const QString& packed, int timeoutMs) {
     return text;
 }
 
+namespace {
+
+QString s_topicLanguage;
+
+} // namespace
+
+void SetTopicLanguage(const QString& language) {
+    s_topicLanguage = language;
+}
+
 SX_TopicText LoadTopic(const QString& folder, const SX_HelpKind& kind, const QString& topic) {
     SX_TopicText result;
     if (!QFileInfo(folder).isDir()) {
@@ -144,8 +154,13 @@ SX_TopicText LoadTopic(const QString& folder, const SX_HelpKind& kind, const QSt
     QByteArray text;
     if (!ReadHelpFile(FindInFolder(folder, QStringLiteral("0.SXH")), text)) return result;
     const QString base = kind.prefix + topic;
+    // A translation first, then the packed topic, then the plain one.
     bool expanded = false;
-    if (const QString packed = FindInFolder(folder, base + QStringLiteral(".SXX")); !packed.isEmpty()) {
+    if (!s_topicLanguage.isEmpty())
+        expanded = ReadHelpFile(
+            FindInFolder(QDir(folder).filePath(s_topicLanguage), base + QStringLiteral(".SXH")), text);
+    if (const QString packed = FindInFolder(folder, base + QStringLiteral(".SXX"));
+        !expanded && !packed.isEmpty()) {
         const QByteArray unpacked = ExpandPackedTopic(packed);
         if (!unpacked.isEmpty()) {
             text += unpacked;

@@ -60,6 +60,10 @@ struct SX_TopicText {
 // when that fails the ".SXH" file is used. A topic name that would leave the folder is not found.
 SX_TopicText LoadTopic(const QString& folder, const SX_HelpKind& kind, const QString& topic);
 
+// The language topics are shown in: a topic translated to it (FOLDER/<language>/, as the help
+// compiler writes them) is shown in place of the English one. Empty for English.
+void SetTopicLanguage(const QString& language);
+
 // Runs the packed topic [packed] in a private temporary folder, without a shell, for at most
 // [timeoutMs], and answers the text it wrote to "sxh.sxh"; empty when anything failed.
 QByteArray ExpandPackedTopic(const QString& packed, int timeoutMs = kPackedTopicTimeoutMs);

@@ -1,6 +1,7 @@
 // The form() dialog.
 
 #include "runhost/askdialog.h"
+#include "platform/desktop/language.h"
 
 #include "core/messages.h"
 
@@ -35,8 +36,8 @@ SX_ASK_Dlg::SX_ASK_Dlg(const QString& header, const QStringList& labels, QWidget
     layout->addLayout(form);
     // "OK" at the bottom left, "Cancel" at the bottom right.
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* ok = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "OK")), this);
+    auto* cancel = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Cancel")), this);
     ok->setDefault(true);
     buttons->addWidget(ok);
     buttons->addStretch(1);

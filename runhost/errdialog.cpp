@@ -1,6 +1,7 @@
 // The run-time error, Halt and stop dialogs, and the compile error box.
 
 #include "runhost/errdialog.h"
+#include "platform/desktop/language.h"
 
 #include "core/messages.h"
 #include "engine/report.h"
@@ -16,21 +17,23 @@
 
 namespace {
 
-constexpr const char* kErrorHeading = "An error was found while running a Scribbix program:";
-constexpr const char* kErrorButton = "go to the source code where the error occured";
-constexpr const char* kHaltButton = "Highlight the\n       HALT";
-constexpr const char* kStoppedText = "program execution stopped";
-constexpr const char* kStoppedButton = "highlight the last statement";
-constexpr const char* kOkButton = "OK";
+constexpr const char* kErrorHeading =
+    QT_TRANSLATE_NOOP("SX", "An error was found while running a Scribbix program:");
+constexpr const char* kErrorButton = QT_TRANSLATE_NOOP("SX", "go to the source code where the error occured");
+constexpr const char* kHaltButton = QT_TRANSLATE_NOOP("SX", "Highlight the\n       HALT");
+constexpr const char* kStoppedText = QT_TRANSLATE_NOOP("SX", "program execution stopped");
+constexpr const char* kStoppedButton = QT_TRANSLATE_NOOP("SX", "highlight the last statement");
+constexpr const char* kOkButton = QT_TRANSLATE_NOOP("SX", "OK");
 
 // Window titles, by dialog type; the compile error box has its own.
-constexpr const char* kTitles[] = {"Run-Time Error", "Halt", "Program Stopped"};
-constexpr const char* kCompileErrorTitle = "Compile Error";
+constexpr const char* kTitles[] = {QT_TRANSLATE_NOOP("SX", "Run-Time Error"), QT_TRANSLATE_NOOP("SX", "Halt"),
+                                   QT_TRANSLATE_NOOP("SX", "Program Stopped")};
+constexpr const char* kCompileErrorTitle = QT_TRANSLATE_NOOP("SX", "Compile Error");
 
 constexpr int kDialogFontPoints = 10;
 
 QPushButton* MakeButton(const char* text, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    auto* button = new QPushButton(UiText(text), parent);
     button->setMinimumHeight(button->sizeHint().height() * 2);
     return button;
 }
@@ -48,7 +51,7 @@ SX_ERR_Dlg::SX_ERR_Dlg(int type, const QString& message, const QString& place, Q
     : QDialog(parent) {
     if (type < 0 || type > 2) ShowInternalError("illegal SX_ERR_Dlg::SX_ERR_Dlg type %ld", {type});
     setModal(true);
-    setWindowTitle(QString::fromLatin1(kTitles[type]));
+    setWindowTitle(UiText(kTitles[type]));
     QFont font(QStringLiteral("MS Sans Serif"), kDialogFontPoints);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
@@ -64,10 +67,10 @@ SX_ERR_Dlg::SX_ERR_Dlg(int type, const QString& message, const QString& place, Q
     };
     const char* highlightText = kErrorButton;
     if (type == 2) {
-        addText(QString::fromLatin1(kStoppedText));
+        addText(UiText(kStoppedText));
         highlightText = kStoppedButton;
     } else {
-        if (type == 0) addText(QString::fromLatin1(kErrorHeading));
+        if (type == 0) addText(UiText(kErrorHeading));
         addText(message)->setObjectName(QStringLiteral("message"));
         if (!place.isEmpty()) addText(place)->setObjectName(QStringLiteral("place"));
         if (type == 0) layout->addSpacing(10);
@@ -89,10 +92,11 @@ SX_ERR_Dlg::SX_ERR_Dlg(int type, const QString& message, const QString& place, Q
 
 QString ErrorPlaceText(const SX_SourceRange& where, const std::string& mainSource) {
     if (where.line <= 0) return {};
-    QString place = QStringLiteral("line %1").arg(where.line);
     if (!where.sourceName.empty() && where.sourceName != mainSource)
-        place += QStringLiteral(" of ") + SourceDisplayName(where.sourceName);
-    return place;
+        return UiText(QT_TRANSLATE_NOOP("SX", "line %1 of %2"))
+            .arg(where.line)
+            .arg(SourceDisplayName(where.sourceName));
+    return UiText(QT_TRANSLATE_NOOP("SX", "line %1")).arg(where.line);
 }
 
 QString SuggestionText(const std::string& keyword) {
@@ -100,7 +104,7 @@ QString SuggestionText(const std::string& keyword) {
 }
 
 void ShowCompileErrorBox(const QString& message, const QStringList& details) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kCompileErrorTitle), message, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, UiText(kCompileErrorTitle), message, QMessageBox::Ok,
                     QApplication::activeWindow());
     QStringList shown = details;
     shown.removeAll(QString());

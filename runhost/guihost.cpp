@@ -1,6 +1,7 @@
 // The RUN window's run host: the run thread's requests carried out on the user-interface thread.
 
 #include "runhost/guihost.h"
+#include "platform/desktop/language.h"
 
 #include "lang/program.h"
 #include "platform/desktop/postqueue.h"
@@ -160,7 +161,7 @@ std::optional<std::string> SX_GuiRunHost::AskFileName(const std::string& title, 
         const QString caption = TextToQString(title);
         const QString folder = QFile::decodeName(QByteArray::fromStdString(initialFolder));
         // Every file: "*.*" would leave out names without a dot here.
-        const QString filter = QStringLiteral("All Files (*)");
+        const QString filter = UiText(QT_TRANSLATE_NOOP("SX", "All Files (*)"));
         // A dialog of our own rather than the static calls, so Stop can close it.
         QFileDialog dialog(owner, caption, folder, filter);
         dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen

@@ -1,6 +1,7 @@
 // Export Animation of the RUN window.
 
 #include "runhost/runanimation.h"
+#include "platform/desktop/language.h"
 
 #include "platform/sharedimage.h"
 #include "runhost/rundoc.h"
@@ -26,13 +27,15 @@ namespace {
 
 // Where the file dialog starts: the folder of the last export, drawings' and animations' alike.
 constexpr const char* kLastFolderKey = "dirs/lastExport";
-constexpr const char* kTitle = "Export Animation";
-constexpr const char* kFilters = "GIF animation (*.gif);;WebP animation (*.webp)";
-constexpr const char* kNoFormat = "An animation can be saved as .gif or .webp: the file name's extension "
-                                  "chooses the format.";
-constexpr const char* kNeedsInput = "The program reads %1, so its run cannot be exported: nobody is "
-                                    "there to answer it.";
-constexpr const char* kNotWritten = "The animation could not be written to %1.";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("SX", "Export Animation");
+constexpr const char* kFilters = QT_TRANSLATE_NOOP("SX", "GIF animation (*.gif);;WebP animation (*.webp)");
+constexpr const char* kNoFormat =
+    QT_TRANSLATE_NOOP("SX", "An animation can be saved as .gif or .webp: the file name's extension "
+                            "chooses the format.");
+constexpr const char* kNeedsInput =
+    QT_TRANSLATE_NOOP("SX", "The program reads %1, so its run cannot be exported: nobody is "
+                            "there to answer it.");
+constexpr const char* kNotWritten = QT_TRANSLATE_NOOP("SX", "The animation could not be written to %1.");
 constexpr int kFpsChoices[] = {10, 15, 25, 30};
 constexpr double kScaleChoices[] = {1, 0.5, 2};
 // The drawing speed the Drawing Timeline starts at.
@@ -45,41 +48,43 @@ enum PaceChoice { kPaceFull, kPaceFast, kPaceSlow, kPaceDrawing };
 
 SX_AnimationDialog::SX_AnimationDialog(SX_Size window, SX_AnimationFormat format, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(UiText(kTitle));
     auto* form = new QFormLayout(this);
     m_format = new QComboBox(this);
     m_format->addItem(QStringLiteral("GIF"), int(SX_AnimationFormat::Gif));
-    m_format->addItem(QStringLiteral("Animated WebP"), int(SX_AnimationFormat::WebP));
+    m_format->addItem(UiText(QT_TRANSLATE_NOOP("SX", "Animated WebP")), int(SX_AnimationFormat::WebP));
     m_format->setCurrentIndex(format == SX_AnimationFormat::Gif ? 0 : 1);
     form->addRow(QStringLiteral("&Format:"), m_format);
     m_fps = new QComboBox(this);
     for (int fps : kFpsChoices)
         m_fps->addItem(QString::number(fps), fps);
     m_fps->setCurrentIndex(2);
-    form->addRow(QStringLiteral("Frames per &second:"), m_fps);
+    form->addRow(UiText(QT_TRANSLATE_NOOP("SX", "Frames per &second:")), m_fps);
     m_pace = new QComboBox(this);
-    m_pace->addItems({QStringLiteral("Full: pictures move, the drawing appears at once"),
-                      QStringLiteral("Fast"), QStringLiteral("Slow"),
-                      QStringLiteral("Drawing speed, as the Drawing Timeline plays")});
+    m_pace->addItems({UiText(QT_TRANSLATE_NOOP("SX", "Full: pictures move, the drawing appears at once")),
+                      UiText(QT_TRANSLATE_NOOP("SX", "Fast")), UiText(QT_TRANSLATE_NOOP("SX", "Slow")),
+                      UiText(QT_TRANSLATE_NOOP("SX", "Drawing speed, as the Drawing Timeline plays"))});
     form->addRow(QStringLiteral("&Pace:"), m_pace);
     m_speed = new QSpinBox(this);
     m_speed->setRange(1, 1000000);
     m_speed->setValue(kDefaultSpeed);
     m_speed->setSuffix(QStringLiteral(" primitives a second"));
     m_speed->setEnabled(false);
-    form->addRow(QStringLiteral("Drawing s&peed:"), m_speed);
+    form->addRow(UiText(QT_TRANSLATE_NOOP("SX", "Drawing s&peed:")), m_speed);
     connect(m_pace, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_speed->setEnabled(index == kPaceDrawing); });
     m_size = new QComboBox(this);
     for (double scale : kScaleChoices) {
         const SX_Size frame = SX_AnimationExport::FrameSize(window, scale);
-        const QString name = scale == 1  ? QStringLiteral("The window's")
-                             : scale < 1 ? QStringLiteral("Half")
-                                         : QStringLiteral("Twice");
-        m_size->addItem(QStringLiteral("%1, %2 x %3").arg(name).arg(frame.width).arg(frame.height), scale);
+        const QString name = scale == 1  ? UiText(QT_TRANSLATE_NOOP("SX", "The window's"))
+                             : scale < 1 ? UiText(QT_TRANSLATE_NOOP("SX", "Half"))
+                                         : UiText(QT_TRANSLATE_NOOP("SX", "Twice"));
+        m_size->addItem(
+            UiText(QT_TRANSLATE_NOOP("SX", "%1, %2 x %3")).arg(name).arg(frame.width).arg(frame.height),
+            scale);
     }
-    form->addRow(QStringLiteral("Si&ze:"), m_size);
-    m_loop = new QCheckBox(QStringLiteral("&Loop (else play once)"), this);
+    form->addRow(UiText(QT_TRANSLATE_NOOP("SX", "Si&ze:")), m_size);
+    m_loop = new QCheckBox(UiText(QT_TRANSLATE_NOOP("SX", "&Loop (else play once)")), this);
     m_loop->setChecked(true);
     form->addRow(QString(), m_loop);
     m_seconds = new QDoubleSpinBox(this);
@@ -87,7 +92,7 @@ SX_AnimationDialog::SX_AnimationDialog(SX_Size window, SX_AnimationFormat format
     m_seconds->setDecimals(1);
     m_seconds->setValue(kDefaultSeconds);
     m_seconds->setSuffix(QStringLiteral(" s"));
-    form->addRow(QStringLiteral("Length at &most:"), m_seconds);
+    form->addRow(UiText(QT_TRANSLATE_NOOP("SX", "Length at &most:")), m_seconds);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -129,8 +134,8 @@ std::optional<SX_AnimationResult> ExportAnimationTo(SX_RunView& view, const QStr
 
 QString AnimationFailureText(const SX_AnimationResult& result, const QString& path) {
     if (result.outcome == SX_AnimationOutcome::NeedsInput)
-        return QString::fromLatin1(kNeedsInput).arg(QString::fromStdString(result.input));
-    return QString::fromLatin1(kNotWritten).arg(QDir::toNativeSeparators(path));
+        return UiText(kNeedsInput).arg(QString::fromStdString(result.input));
+    return UiText(kNotWritten).arg(QDir::toNativeSeparators(path));
 }
 
 void ExportAnimation(SX_RunView& view) {
@@ -139,20 +144,20 @@ void ExportAnimation(SX_RunView& view) {
     QWidget* parent = view.window();
     QSettings store;
     const QString folder = store.value(QString::fromLatin1(kLastFolderKey), QDir::currentPath()).toString();
-    const QString path = QFileDialog::getSaveFileName(parent, QString::fromLatin1(kTitle), folder,
-                                                      QString::fromLatin1(kFilters));
+    const QString path = QFileDialog::getSaveFileName(parent, UiText(kTitle), folder, UiText(kFilters));
     if (path.isEmpty()) return;
     store.setValue(QString::fromLatin1(kLastFolderKey), QFileInfo(path).absolutePath());
     const std::optional<SX_AnimationFormat> format = AnimationFormatOf(path.toStdString());
     if (!format) {
-        QMessageBox::warning(parent, QString::fromLatin1(kTitle), QString::fromLatin1(kNoFormat));
+        QMessageBox::warning(parent, UiText(kTitle), UiText(kNoFormat));
         return;
     }
     SX_AnimationDialog dialog(canvas->size(), *format, parent);
     if (dialog.exec() != QDialog::Accepted) return;
-    QProgressDialog progress(QStringLiteral("Exporting %1...").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Cancel"), 0, 1000, parent);
-    progress.setWindowTitle(QString::fromLatin1(kTitle));
+    QProgressDialog progress(
+        UiText(QT_TRANSLATE_NOOP("SX", "Exporting %1...")).arg(QFileInfo(path).fileName()),
+        UiText(QT_TRANSLATE_NOOP("SX", "Cancel")), 0, 1000, parent);
+    progress.setWindowTitle(UiText(kTitle));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(300);
     // The export waits on this thread; the dialog's Cancel is seen between two looks.
@@ -168,10 +173,10 @@ void ExportAnimation(SX_RunView& view) {
         return;
     }
     if (result->outcome == SX_AnimationOutcome::Written)
-        view.host().ShowStatus(QStringLiteral("Exported %1 frames, %2 s, to %3")
+        view.host().ShowStatus(UiText(QT_TRANSLATE_NOOP("SX", "Exported %1 frames, %2 s, to %3"))
                                    .arg(result->frames)
                                    .arg(double(result->lengthMs) / 1000.0, 0, 'f', 1)
                                    .arg(QDir::toNativeSeparators(path)));
     else if (result->outcome != SX_AnimationOutcome::Cancelled)
-        QMessageBox::warning(parent, QString::fromLatin1(kTitle), AnimationFailureText(*result, path));
+        QMessageBox::warning(parent, UiText(kTitle), AnimationFailureText(*result, path));
 }

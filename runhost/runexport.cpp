@@ -1,6 +1,7 @@
 // Export Drawing and Copy of the RUN window.
 
 #include "runhost/runexport.h"
+#include "platform/desktop/language.h"
 
 #include "platform/desktop/drawingfile.h"
 #include "platform/desktop/qtimage.h"
@@ -30,27 +31,33 @@ constexpr const char* kLastFolderKey = "dirs/lastExport";
 // The largest side a re-run may draw: an image of this size squared is about 1.6 GB.
 constexpr int kMaxSide = 20000;
 
-constexpr const char* kFilters = "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)";
-constexpr const char* kNoFormat = "A drawing can be saved as .png, .svg or .pdf: the file name's extension "
-                                  "chooses the format.";
-constexpr const char* kNoRerun = "This drawing was made with animation or input (the mouse, keys, a form "
-                                 "or the pen tracer), so running the program again would not draw it the "
-                                 "same way. It can only be saved as a PNG at the window's size.";
-constexpr const char* kNotWritten = "The drawing could not be written to %1.";
+constexpr const char* kFilters =
+    QT_TRANSLATE_NOOP("SX", "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+constexpr const char* kNoFormat =
+    QT_TRANSLATE_NOOP("SX", "A drawing can be saved as .png, .svg or .pdf: the file name's extension "
+                            "chooses the format.");
+constexpr const char* kNoRerun =
+    QT_TRANSLATE_NOOP("SX", "This drawing was made with animation or input (the mouse, keys, a form "
+                            "or the pen tracer), so running the program again would not draw it the "
+                            "same way. It can only be saved as a PNG at the window's size.");
+constexpr const char* kNotWritten = QT_TRANSLATE_NOOP("SX", "The drawing could not be written to %1.");
 
 } // namespace
 
 SX_ExportSizeDialog::SX_ExportSizeDialog(SX_Size canvas, bool rerunAllowed, QWidget* parent)
     : QDialog(parent), m_drawingSize(canvas) {
-    setWindowTitle(QStringLiteral("Export Drawing"));
+    setWindowTitle(UiText(QT_TRANSLATE_NOOP("SX", "Export Drawing")));
     auto* layout = new QGridLayout(this);
     m_canvasSize = new QRadioButton(
-        QStringLiteral("The window's size, %1 x %2").arg(canvas.width).arg(canvas.height), this);
-    m_double = new QRadioButton(QStringLiteral("Twice the size, %1 x %2 (runs the program again)")
-                                    .arg(canvas.width * 2)
-                                    .arg(canvas.height * 2),
-                                this);
-    m_other = new QRadioButton(QStringLiteral("A larger or smaller canvas (runs the program again):"), this);
+        UiText(QT_TRANSLATE_NOOP("SX", "The window's size, %1 x %2")).arg(canvas.width).arg(canvas.height),
+        this);
+    m_double =
+        new QRadioButton(UiText(QT_TRANSLATE_NOOP("SX", "Twice the size, %1 x %2 (runs the program again)"))
+                             .arg(canvas.width * 2)
+                             .arg(canvas.height * 2),
+                         this);
+    m_other = new QRadioButton(
+        UiText(QT_TRANSLATE_NOOP("SX", "A larger or smaller canvas (runs the program again):")), this);
     m_width = new QSpinBox(this);
     m_height = new QSpinBox(this);
     for (QSpinBox* box : {m_width, m_height})
@@ -115,13 +122,13 @@ void ExportDrawing(SX_RunView& view) {
     QSettings settings;
     const QString folder =
         settings.value(QString::fromLatin1(kLastFolderKey), QDir::currentPath()).toString();
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Drawing"), folder,
-                                                      QString::fromLatin1(kFilters));
+    const QString path = QFileDialog::getSaveFileName(
+        parent, UiText(QT_TRANSLATE_NOOP("SX", "Export Drawing")), folder, UiText(kFilters));
     if (path.isEmpty()) return;
     settings.setValue(QString::fromLatin1(kLastFolderKey), QFileInfo(path).absolutePath());
     const std::optional<SX_DrawingFormat> format = DrawingFormatOf(path);
     if (!format) {
-        QMessageBox::warning(parent, QStringLiteral("Export Drawing"), QString::fromLatin1(kNoFormat));
+        QMessageBox::warning(parent, UiText(QT_TRANSLATE_NOOP("SX", "Export Drawing")), UiText(kNoFormat));
         return;
     }
     SX_Size size = canvas->size();
@@ -132,13 +139,13 @@ void ExportDrawing(SX_RunView& view) {
         size = dialog.size();
         scale = dialog.scale();
     } else if (view.usedInteraction()) {
-        QMessageBox::information(parent, QStringLiteral("Export Drawing"), QString::fromLatin1(kNoRerun));
+        QMessageBox::information(parent, UiText(QT_TRANSLATE_NOOP("SX", "Export Drawing")), UiText(kNoRerun));
         return;
     }
     auto report = [parent, path](bool written) {
         if (!written)
-            QMessageBox::warning(parent, QStringLiteral("Export Drawing"),
-                                 QString::fromLatin1(kNotWritten).arg(QDir::toNativeSeparators(path)));
+            QMessageBox::warning(parent, UiText(QT_TRANSLATE_NOOP("SX", "Export Drawing")),
+                                 UiText(kNotWritten).arg(QDir::toNativeSeparators(path)));
     };
     if (!ExportDrawingTo(view, path, size, report, scale)) QApplication::beep();
 }

@@ -2,6 +2,7 @@
 // print and preview commands.
 
 #include "runhost/runprint.h"
+#include "platform/desktop/language.h"
 
 #include "core/messages.h"
 #include "core/numtext.h"
@@ -45,9 +46,9 @@ int AtLeastOne(int v) {
     return std::max(v, 1);
 }
 
-constexpr const char* kDialogTitle = "Run Window Print";
-constexpr const char* kRerunText =
-    "Run the SX Program again, this time with width()=%1 and height()=%2, print the results.";
+constexpr const char* kDialogTitle = QT_TRANSLATE_NOOP("SX", "Run Window Print");
+constexpr const char* kRerunText = QT_TRANSLATE_NOOP(
+    "SX", "Run the SX Program again, this time with width()=%1 and height()=%2, print the results.");
 
 // The scales in the order of SX_RunPrintDialog::m_scales, with their buttons' texts.
 struct ScaleRow {
@@ -55,10 +56,10 @@ struct ScaleRow {
     const char* text;
 };
 constexpr ScaleRow kScales[] = {
-    {SX_PrintScale::Half, " 0.5x reduction"},
-    {SX_PrintScale::Actual, "1x (print to scale)"},
-    {SX_PrintScale::Double, "2x magnification"},
-    {SX_PrintScale::Fit, "maximum fit in page"},
+    {SX_PrintScale::Half, QT_TRANSLATE_NOOP("SX", " 0.5x reduction")},
+    {SX_PrintScale::Actual, QT_TRANSLATE_NOOP("SX", "1x (print to scale)")},
+    {SX_PrintScale::Double, QT_TRANSLATE_NOOP("SX", "2x magnification")},
+    {SX_PrintScale::Fit, QT_TRANSLATE_NOOP("SX", "maximum fit in page")},
 };
 
 } // namespace
@@ -157,7 +158,7 @@ void PaintPrintScreen(QPainter& painter, const QImage& canvas, SX_Rect rect) {
 
 SX_RunPrintDialog::SX_RunPrintDialog(int printerWidth, int printerHeight, bool rerunAllowed, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QString::fromLatin1(kDialogTitle));
+    setWindowTitle(UiText(kDialogTitle));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
 
@@ -165,28 +166,28 @@ SX_RunPrintDialog::SX_RunPrintDialog(int printerWidth, int printerHeight, bool r
     auto* upperLayout = new QHBoxLayout(upper);
     auto* scales = new QVBoxLayout;
     for (size_t i = 0; i < std::size(kScales); ++i) {
-        m_scales[i] = new QRadioButton(QString::fromLatin1(kScales[i].text), upper);
+        m_scales[i] = new QRadioButton(UiText(kScales[i].text), upper);
         scales->addWidget(m_scales[i]);
     }
     scaleButton(SX_PrintScale::Actual)->setChecked(true);
     upperLayout->addLayout(scales, 1);
-    m_printScreen = new QPushButton(QStringLiteral("Print Screen"), upper);
+    m_printScreen = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Print Screen")), upper);
     m_printScreen->setDefault(true);
     upperLayout->addWidget(m_printScreen, 0, Qt::AlignVCenter);
     layout->addWidget(upper);
 
     auto* lower = new QGroupBox(this);
     auto* lowerLayout = new QHBoxLayout(lower);
-    m_rerunText = new QLabel(QString::fromLatin1(kRerunText).arg(printerWidth).arg(printerHeight), lower);
+    m_rerunText = new QLabel(UiText(kRerunText).arg(printerWidth).arg(printerHeight), lower);
     m_rerunText->setWordWrap(true);
     lowerLayout->addWidget(m_rerunText, 1);
-    m_rerun = new QPushButton(QStringLiteral("Re-run and Print"), lower);
+    m_rerun = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Re-run and Print")), lower);
     lowerLayout->addWidget(m_rerun, 0, Qt::AlignVCenter);
     layout->addWidget(lower);
     m_rerun->setEnabled(rerunAllowed);
     m_rerunText->setEnabled(rerunAllowed);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(UiText(QT_TRANSLATE_NOOP("SX", "Cancel")), this);
     layout->addWidget(cancel, 0, Qt::AlignRight);
 
     connect(m_printScreen, &QPushButton::clicked, this, [this] { done(kPrintScreen); });

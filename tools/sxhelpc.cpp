@@ -3,7 +3,7 @@
 //   sxhelpc SOURCE_DIR HELP_DIR EXAMPLES_DIR
 //
 // Every SOURCE_DIR/**/*.md is one topic: a header of "key: value" lines (kind, topic, group,
-// syntax) ended by "---", then a body in a small markup:
+// syntax, and language for a translation) ended by "---", then a body in a small markup:
 //   ## Heading          a heading
 //   - item              a bullet item (indented lines continue it)
 //   ```                 a block of program text, shown as it stands
@@ -15,12 +15,13 @@
 //
 // HELP_DIR receives 0.SXH (the rich-text beginning every topic shares), one scrambled
 // C<keyword>.SXH, B<name>.SXH or T<name>.SXH per topic and topics.idx, the viewer's list of
-// topics by group. Every example is shown with its picture, HELP_DIR/pictures/<topic>_<n>.png
-// (drawn from it after this step), the message it ends with if it expects an error, and a link
-// "Open in editor" to HELP_DIR/examples/<topic>_<n>.SX, which is written here. EXAMPLES_DIR receives every
-// example as a program and manifest.txt, one "file<TAB>expectation" line each. Output depends on the sources
-// alone, so a build is reproducible. A link to a missing topic, a duplicate topic or a malformed header is an
-// error.
+// topics by group. A translation of a topic (a "language" line in its header) goes to
+// HELP_DIR/<language>/ under the same name. Every example is shown with its picture,
+// HELP_DIR/pictures/<topic>_<n>.png (drawn from it after this step), the message it ends with if it expects
+// an error, and a link "Open in editor" to HELP_DIR/examples/<topic>_<n>.SX, which is written here.
+// EXAMPLES_DIR receives every example as a program and manifest.txt, one "file<TAB>expectation" line each.
+// Output depends on the sources alone, so a build is reproducible. A link to a missing topic, a duplicate
+// topic or a malformed header is an error.
 //
 //   sxhelpc --html SOURCE_DIR HTML_FILE
 //
@@ -85,6 +86,7 @@ struct Topic {
     fs::path source;
     const Kind* kind = nullptr;
     std::string name, group, syntax;
+    std::string language; // a translation's language ("de"); empty for the English topic
     std::vector<std::string> body;
     int bodyLine = 0; // line number of the body's first line, for messages
 };
@@ -149,6 +151,8 @@ Topic ReadTopic(const fs::path& file) {
             t.group = value;
         else if (key == "syntax")
             t.syntax = value;
+        else if (key == "language")
+            t.language = value;
         else
             Fail(file, number, "unknown header key " + key);
     }
@@ -156,6 +160,9 @@ Topic ReadTopic(const fs::path& file) {
     if (!t.kind) Fail(file, 1, "kind must be Topic, Statement or BI");
     if (t.name.empty() || t.name.find_first_of("/\\\t") != std::string::npos) Fail(file, 1, "bad topic name");
     if (GroupIndex(t.group) < 0) Fail(file, 1, "unknown group " + t.group);
+    if (t.language.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") !=
+        std::string::npos)
+        Fail(file, 1, "bad language " + t.language);
     return t;
 }
 
@@ -498,9 +505,10 @@ void WriteFile(const fs::path& path, const std::string& bytes, bool scramble) {
 // The topics in the order of the viewer's side panel: by group, the contents first in theirs,
 // then by name regardless of case.
 std::vector<const Topic*> IndexOrder(const std::vector<Topic>& topics) {
+    // The English topics; a translation is shown in its topic's place.
     std::vector<const Topic*> order;
     for (const Topic& t : topics)
-        order.push_back(&t);
+        if (t.language.empty()) order.push_back(&t);
     auto lower = [](std::string s) {
         for (char& c : s)
             c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -520,7 +528,10 @@ void WriteHelpFolder(const std::vector<Topic>& topics, const std::map<std::strin
                      const fs::path& helpDir, const fs::path& examplesDir) {
     // Old topics of renamed sources must not linger: the folder holds what the sources say.
     const fs::path helpExamples = helpDir / kExampleFolder;
-    for (const fs::path& dir : {helpDir, examplesDir, helpExamples}) {
+    std::vector<fs::path> outputs = {helpDir, examplesDir, helpExamples};
+    for (const Topic& t : topics)
+        if (!t.language.empty()) outputs.push_back(helpDir / t.language);
+    for (const fs::path& dir : outputs) {
         fs::create_directories(dir);
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string ext = entry.path().extension().string();
@@ -531,9 +542,12 @@ void WriteHelpFolder(const std::vector<Topic>& topics, const std::map<std::strin
     WriteFile(helpDir / "0.SXH", std::string(kCommonHeader), true);
     std::vector<Example> examples;
     const RichText rtf;
-    for (const Topic& t : topics)
-        WriteFile(helpDir / (std::string(t.kind->prefix) + t.name + ".SXH"),
-                  CompileTopic(byName, t, rtf, examples), true);
+    for (const Topic& t : topics) {
+        // A translation shows its topic's examples, which are written and run already.
+        std::vector<Example> translatedExamples;
+        WriteFile(helpDir / t.language / (std::string(t.kind->prefix) + t.name + ".SXH"),
+                  CompileTopic(byName, t, rtf, t.language.empty() ? examples : translatedExamples), true);
+    }
 
     std::string index;
     for (const Topic* t : IndexOrder(topics))
@@ -590,9 +604,18 @@ int main(int argc, char** argv) {
     std::vector<Topic> topics;
     for (const fs::path& file : files)
         topics.push_back(ReadTopic(file));
+    // Links resolve to the English topics; a translation needs one of its name.
     std::map<std::string, const Topic*> byName;
+    std::set<std::pair<std::string, std::string>> translated;
     for (const Topic& t : topics)
-        if (!byName.emplace(t.name, &t).second) Fail(t.source, 1, "a second topic named " + t.name);
+        if (t.language.empty() && !byName.emplace(t.name, &t).second)
+            Fail(t.source, 1, "a second topic named " + t.name);
+    for (const Topic& t : topics) {
+        if (t.language.empty()) continue;
+        if (!byName.contains(t.name)) Fail(t.source, 1, "a translation of no topic: " + t.name);
+        if (!translated.emplace(t.language, t.name).second)
+            Fail(t.source, 1, "a second " + t.language + " topic named " + t.name);
+    }
 
     if (html)
         WriteHtml(topics, byName, argv[3]);
