@@ -266,6 +266,22 @@ async function main() {
       console.log(`  (stopped ${result.ms.toFixed(1)} ms after the click)`);
     }
 
+    // A document's sound plays through Web Audio while a waiting Sound waits for it, and the
+    // run goes on once it is over.
+    if (wanted('sound')) {
+      const file = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'scripts', 'sound_waits_for_its_length.SX');
+      const result = await page.evaluate(async (program) => {
+        const core = window.sxPage.core;
+        const running = core.run(Uint8Array.from(program), {vars: true});
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        const playing = !!core.module.sxSound;
+        const ended = await running;
+        return {playing, outcome: ended.outcome, after: !!core.module.sxSound};
+      }, [...fs.readFileSync(file)]);
+      check('a sound plays through Web Audio', result.playing && result.outcome === 'finished' && !result.after,
+            JSON.stringify(result));
+    }
+
     // Pause holds a run (no statement runs once it has taken effect), Step runs one statement,
     // and Continue lets the run end as it would have.
     if (wanted('pause')) {

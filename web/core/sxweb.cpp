@@ -45,6 +45,32 @@ EM_JS(void, sx_js_show, (const uint32_t* words, int width, int height), {
   }
   context.putImageData(image, 0, 0);
 });
+// Plays [wave] (a WAV file's bytes) with Web Audio, once or over and over, in place of what
+// played before; sx_js_stop_sound ends it, sx_js_sound_audible tells whether it is heard.
+EM_JS(void, sx_js_play_sound, (const uint8_t* wave, int length, int forever), {
+  const audio = Module.sxAudio || (Module.sxAudio = new AudioContext());
+  if (Module.sxSound) Module.sxSound.stop();
+  const source = audio.createBufferSource();
+  Module.sxSound = {stop: () => { source.onended = null; try { source.stop(); } catch (e) {} Module.sxSound = null; }};
+  const bytes = HEAPU8.slice(wave, wave + length);
+  audio.decodeAudioData(bytes.buffer).then((buffer) => {
+    if (!Module.sxSound) return;
+    source.buffer = buffer;
+    source.loop = !!forever;
+    source.connect(audio.destination);
+    source.onended = () => { Module.sxSound = null; };
+    source.start();
+  }, () => { Module.sxSound = null; });
+});
+
+EM_JS(void, sx_js_stop_sound, (), {
+  if (Module.sxSound) Module.sxSound.stop();
+});
+
+// A page that may not play yet (no click so far, where the browser asks for one) hears nothing.
+EM_JS(int, sx_js_sound_audible, (), {
+  return Module.sxSound && Module.sxAudio.state === 'running' ? 1 : 0;
+});
 // clang-format on
 
 namespace {
@@ -99,9 +125,17 @@ public:
             GiveTurn(kPausedTurnMs);
     }
     void OnResumed() override { paused = false; }
+    // A run on virtual time is heard nowhere, as sxrun's.
+    void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
+        if (!virtualTime)
+            sx_js_play_sound(wave.data(), int(wave.size()), repeat == SoundRepeat::Forever ? 1 : 0);
+    }
+    void StopSound() override { sx_js_stop_sound(); }
+    bool SoundAudible() override { return !virtualTime && sx_js_sound_audible() != 0; }
 
     int64_t statementsRun = 0;
     bool paused = false;
+    bool virtualTime = false;
 
 private:
     void GiveTurn([[maybe_unused]] int32_t ms) {
@@ -172,6 +206,7 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     Window().pixels().Fill(SX_Image::WordOf(kRgbWhite));
     ShowWindow();
     WebHost host;
+    host.virtualTime = virtualTime != 0;
     SX_RealClock realClock;
     SX_VirtualClock virtualClock;
     SX_Preferences prefs;
@@ -190,6 +225,7 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     std::unique_ptr<SX_Program> startupCall;
     RunProgramStatements(run, *compiled->program, startupCall);
     ShowWindow();
+    sx_js_stop_sound();
     int status = 0;
     g_report = RunReport(CollectRunResult(run), kSourceName,
                          vars ? ReportVariables::Yes : ReportVariables::No, &status);
