@@ -282,6 +282,21 @@ async function main() {
             JSON.stringify(result));
     }
 
+    // A file a program writes is there for a program on the next visit to the page.
+    if (wanted('files')) {
+      await open('index.html');
+      await page.evaluate(async () => {
+        await window.sxPage.core.run('h = openFile("kept.txt", ">")\nr = writeFile(h, "kept line\\n")\nr = closeFile(h)\n');
+      });
+      await open('index.html');
+      const report = await page.evaluate(async () => {
+        const result = await window.sxPage.core.run('h = openFile("kept.txt", "<")\nline = readFile(h)\nr = closeFile(h)\n',
+                                                    {vars: true});
+        return result.report;
+      });
+      check('files are kept from one visit to the next', report.includes('line = "kept line'), JSON.stringify(report));
+    }
+
     // Pause holds a run (no statement runs once it has taken effect), Step runs one statement,
     // and Continue lets the run end as it would have.
     if (wanted('pause')) {

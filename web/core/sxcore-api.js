@@ -21,7 +21,8 @@
 //                                            // shown and a wait before each, as the desktop's)
 //   core.writeFile(path, bytes)              // puts a file (a Uint8Array) where programs open
 //                                            // it: a relative path is taken from the folder
-//                                            // the program runs in
+//                                            // the program runs in, /files, which the browser
+//                                            // keeps (IndexedDB) from one visit to the next
 //   core.state                               // 'idle', 'running' or 'paused'
 //   core.statements                          // the statements the run has begun so far
 //
@@ -84,6 +85,10 @@ var SXCore = (function () {
       }).then(done);
     }
     var running = false;
+    // The files of the last run are kept once it is over.
+    var keep = function () {
+      return new Promise(function (resolve) { module.FS.syncfs(false, function () { resolve(); }); });
+    };
     return {
       get module() { return module; },
       compile: function (program) {
@@ -97,13 +102,13 @@ var SXCore = (function () {
         var virtualTime = options && options.virtualTime ? 1 : 0;
         return call('sx_run', program, [vars, virtualTime], true).then(function (report) {
           running = false;
-          return parse(report);
+          return keep().then(function () { return parse(report); });
         }, function (error) {
           if (!(error instanceof RangeError)) {
             running = false;
             throw error;
           }
-          return SXCoreModule(Object.assign({}, options)).then(function (fresh) {
+          return start(options).then(function (fresh) {
             module = fresh;
             running = false;
             return parse(kStackReport);
@@ -114,6 +119,7 @@ var SXCore = (function () {
         var slash = file.lastIndexOf('/');
         if (slash > 0) module.FS.mkdirTree(file.slice(0, slash));
         module.FS.writeFile(file, bytes);
+        return keep();
       },
       stop: function () { module._sx_stop(); },
       pause: function () { module._sx_pause(); },
@@ -125,10 +131,22 @@ var SXCore = (function () {
     };
   }
 
+  // The kept files come back before the first run.
+  function start(options) {
+    return SXCoreModule(Object.assign({}, options)).then(function (module) {
+      module.FS.mkdir('/files');
+      module.FS.mount(module.FS.filesystems.IDBFS, {}, '/files');
+      module.FS.chdir('/files');
+      return new Promise(function (resolve) {
+        module.FS.syncfs(true, function () { resolve(module); });
+      });
+    });
+  }
+
   return {
     load: function (options) {
       options = options || {};
-      return SXCoreModule(Object.assign({}, options)).then(function (module) {
+      return start(options).then(function (module) {
         return wrap(module, options);
       });
     },
