@@ -116,6 +116,7 @@ var SXCore = (function () {
         });
       },
       writeFile: function (file, bytes) {
+        if (file.charAt(0) !== '/') file = module.FS.cwd() + '/' + file;
         var slash = file.lastIndexOf('/');
         if (slash > 0) module.FS.mkdirTree(file.slice(0, slash));
         module.FS.writeFile(file, bytes);
