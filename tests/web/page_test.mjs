@@ -297,6 +297,18 @@ async function main() {
       check('files are kept from one visit to the next', report.includes('line = "kept line'), JSON.stringify(report));
     }
 
+    // get_char() reads a key typed on the page while the run waits for one.
+    if (wanted('keys')) {
+      await open('index.html');
+      await page.evaluate(() => {
+        window.keyRun = window.sxPage.core.run('k = ""\nWhile k = ""\n  k = get_char(0)\n', {vars: true});
+      });
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await page.keyboard.press('q');
+      const report = await page.evaluate(async () => (await window.keyRun).report);
+      check('get_char reads a key typed on the page', report === 'outcome: finished\nk = "q"\n', JSON.stringify(report));
+    }
+
     // Pause holds a run (no statement runs once it has taken effect), Step runs one statement,
     // and Continue lets the run end as it would have.
     if (wanted('pause')) {

@@ -67,6 +67,20 @@ EM_JS(void, sx_js_stop_sound, (), {
   if (Module.sxSound) Module.sxSound.stop();
 });
 
+// The last character typed on the page since it was taken (0 for none): get_char() reads it.
+EM_JS(int, sx_js_take_key, (), {
+  if (!Module.sxKeys) {
+    Module.sxKeys = [];
+    document.addEventListener('keydown', (event) => {
+      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) Module.sxKey = event.key.charCodeAt(0) & 255;
+      else if (event.key === 'Enter') Module.sxKey = 13;
+    });
+  }
+  const key = Module.sxKey || 0;
+  Module.sxKey = 0;
+  return key;
+});
+
 // A page that may not play yet (no click so far, where the browser asks for one) hears nothing.
 EM_JS(int, sx_js_sound_audible, (), {
   return Module.sxSound && Module.sxAudio.state === 'running' ? 1 : 0;
@@ -131,6 +145,11 @@ public:
             sx_js_play_sound(wave.data(), int(wave.size()), repeat == SoundRepeat::Forever ? 1 : 0);
     }
     void StopSound() override { sx_js_stop_sound(); }
+    // get_char() finds the last key typed on the page.
+    void BeforeKeyRead(SX_InputState& input) override {
+        if (input.lastKey == 0)
+            if (const int key = sx_js_take_key()) input.lastKey = key;
+    }
     bool SoundAudible() override { return !virtualTime && sx_js_sound_audible() != 0; }
 
     int64_t statementsRun = 0;
@@ -212,6 +231,9 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     SX_Preferences prefs;
     SX_RunState run(compiled->env, host, virtualTime ? static_cast<SX_Clock&>(virtualClock) : realClock,
                     prefs);
+    SX_InputState input;
+    run.input = &input;
+    sx_js_take_key(); // a key typed before the run is not the run's
     SX_CanvasSet set;
     SX_CanvasBinding binding;
     binding.canvasRect = {0, 0, kClient.width, kClient.height};
