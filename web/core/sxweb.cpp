@@ -157,11 +157,9 @@ public:
     bool virtualTime = false;
 
 private:
-    void GiveTurn([[maybe_unused]] int32_t ms) {
-#if !defined(SX_WEB_NO_YIELD)
+    void GiveTurn(int32_t ms) {
         if (Window().TakeDirty()) ShowWindow();
         sx_js_turn(ms);
-#endif
         m_turnEnded = emscripten_get_now();
     }
 
