@@ -77,11 +77,11 @@ Flow DoIf(SX_Interp& in, SX_Statement& s) {
     Flow flow = Flow::Next;
     // The condition is its number truncated toward zero: 0.9 is false.
     if (TruthValue(condition)) {
-        flow = RunBlock(in, program, s.index + 1, s.bodyEnd);
+        flow = RunBody(in, program, s.index + 1, s.bodyEnd);
     } else if (s.chainEnd >= 0) {
         SX_Statement& link = program.At(s.bodyEnd);
         if (link.opcode == Opcode::ElsIf) return DoIf(in, link);
-        flow = RunBlock(in, program, s.bodyEnd + 1, s.chainEnd);
+        flow = RunBody(in, program, s.bodyEnd + 1, s.chainEnd);
     }
     if (flow == Flow::Stop) NoteErrorStatement(in, s);
     return flow;
@@ -188,7 +188,7 @@ Flow DoRepeat(SX_Interp& in, SX_Statement& s) {
         if (variable) AssignNumberTo(in, *variable, value);
         loop.Pass(variable, value);
         Flow result;
-        if (EndsLoop(in, s, RunBlock(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
+        if (EndsLoop(in, s, RunBody(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
         counter += increment;
         value += step;
     }
@@ -216,6 +216,13 @@ Flow DoReturn(SX_Interp& in, SX_Statement& s) {
         return Flow::Return;
     }
     const SX_ObjNode& expr = *s.first;
+    // A name that holds a number hands it over as it is.
+    if (expr.kind == NodeKind::Name) {
+        if (const SX_Cell& cell = in.Cell(expr.symbol); cell.IsNumber()) {
+            in.returned.SetNumber(cell.number());
+            return Flow::Return;
+        }
+    }
     if (expr.numeric) {
         double number;
         if (!EvalNumber(in, expr, &number)) return Flow::Stop;
