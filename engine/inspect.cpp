@@ -203,7 +203,7 @@ Scopes ScopesOf(SX_RunState& run) {
         if (!cell.bound()) return nullptr;
         return out.shown.emplace_back(SX_Interp::VarOfKept(cell)).get();
     };
-    const std::vector<SX_Binding>& bindings = run.bindings;
+    const auto& bindings = run.bindings;
     // The value each binding's name has now: what the next binding of the name displaced, or
     // the cell's. Walking down, [hidden] ends with what each name's first binding displaced:
     // its global value (none when the name was unbound).
@@ -285,7 +285,7 @@ SX_Inspection Inspect(SX_RunState& run) {
     SX_Inspection out;
     const Scopes scopes = ScopesOf(run);
     const std::vector<std::vector<Visible>>& visible = scopes.visible;
-    const std::vector<SX_Binding>& bindings = run.bindings;
+    const auto& bindings = run.bindings;
 
     // Where an indirect parameter of call [k] points: a variable of an enclosing scope, or an
     // element inside one.

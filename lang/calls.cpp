@@ -166,9 +166,9 @@ SX_Var* IndirectTarget(SX_Interp& in, const SX_ObjNode& arg) {
     for (size_t i = 0; i < paramCount; ++i)
         in.Bind(params[i].symbol, values[i]);
     const SX_Statement* caller = in.currentStatement;
-    in.calls.Push({&name, caller, uint32_t(mark)});
+    in.calls.Push(&name, caller, uint32_t(mark));
     const bool inLoop = std::exchange(in.inLoop, false);
-    const RunEnd end = RunFrom(in, program, 1);
+    const RunEnd end = RunStatements(in, program, 1);
     in.inLoop = inLoop;
     in.calls.Pop();
     // Later errors of the calling expression belong to the calling statement.

@@ -789,12 +789,7 @@ SX_VarPtr EvalToVar(SX_Interp& in, const SX_ObjNode& node) {
     return v.TakeVar();
 }
 
-SX_Cell EvalToCell(SX_Interp& in, const SX_ObjNode& node) {
-    // A name whose cell keeps its value passes it on as it is.
-    if (node.kind == NodeKind::Name) {
-        const SX_Cell& cell = in.Cell(node.symbol);
-        if (cell.IsNumber() || cell.IsEmptyText()) return cell;
-    }
+SX_Cell EvalToCellSlow(SX_Interp& in, const SX_ObjNode& node) {
     double number;
     if (node.numeric) return EvalNumber(in, node, &number) ? SX_Cell::OfNumber(number) : SX_Cell{};
     SX_Value v;

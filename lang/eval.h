@@ -78,7 +78,16 @@ SX_VarPtr EvalToVar(SX_Interp& in, const SX_ObjNode& node);
 
 // A value of any kind as what a cell holds: a number, or a new value object it owns
 // (borrowed values are copied); unbound on failure.
-SX_Cell EvalToCell(SX_Interp& in, const SX_ObjNode& node);
+// EvalToCell of anything but a name whose cell keeps its value.
+SX_Cell EvalToCellSlow(SX_Interp& in, const SX_ObjNode& node);
+inline SX_Cell EvalToCell(SX_Interp& in, const SX_ObjNode& node) {
+    // A name whose cell keeps its value passes it on as it is.
+    if (node.kind == NodeKind::Name) {
+        const SX_Cell& cell = in.Cell(node.symbol);
+        if (cell.IsNumber() || cell.IsEmptyText()) return cell;
+    }
+    return EvalToCellSlow(in, node);
+}
 
 // A call statement (user or built-in), its result dropped, or a Local declaration node, which
 // binds the names in the running function. A failure is recorded in the run state.

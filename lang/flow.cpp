@@ -34,11 +34,16 @@ bool BeforeStatement(SX_Interp& in, SX_Statement& statement) {
 
 namespace {
 
-// The body of a block; inlined into the loops, which run one for every round.
-[[gnu::always_inline]] inline Flow RunBody(SX_Interp& in, SX_Program& program, int first, int end) {
+// The first statement of a block from [first] to [end], or null when it has none.
+SX_Statement* BodyStart(SX_Program& program, int first, int end) {
+    return first < end ? &program.At(first) : nullptr;
+}
+
+// The statements of a block from [body] (see BodyStart) while their index stays below [end];
+// inlined into the loops, which find where their body starts once and run it every round.
+[[gnu::always_inline]] inline Flow RunBody(SX_Interp& in, SX_Statement* body, int end) {
     SX_BlockDepth depth(in);
-    if (first >= end) return Flow::Next;
-    for (SX_Statement* s = &program.At(first); s && s->index < end; s = s->following) {
+    for (SX_Statement* s = body; s && s->index < end; s = s->following) {
         const Flow flow = DoOneLine(in, *s);
         if (flow != Flow::Next) return flow;
     }
@@ -48,7 +53,7 @@ namespace {
 } // namespace
 
 Flow RunBlock(SX_Interp& in, SX_Program& program, int first, int end) {
-    return RunBody(in, program, first, end);
+    return RunBody(in, BodyStart(program, first, end), end);
 }
 
 Flow RunBlockThroughBreak(SX_Interp& in, SX_Program& program, int first, int end) {
@@ -77,11 +82,11 @@ Flow DoIf(SX_Interp& in, SX_Statement& s) {
     Flow flow = Flow::Next;
     // The condition is its number truncated toward zero: 0.9 is false.
     if (TruthValue(condition)) {
-        flow = RunBlock(in, program, s.index + 1, s.bodyEnd);
+        flow = RunBody(in, BodyStart(program, s.index + 1, s.bodyEnd), s.bodyEnd);
     } else if (s.chainEnd >= 0) {
         SX_Statement& link = program.At(s.bodyEnd);
         if (link.opcode == Opcode::ElsIf) return DoIf(in, link);
-        flow = RunBlock(in, program, s.bodyEnd + 1, s.chainEnd);
+        flow = RunBody(in, BodyStart(program, s.bodyEnd + 1, s.chainEnd), s.chainEnd);
     }
     if (flow == Flow::Stop) NoteErrorStatement(in, s);
     return flow;
@@ -142,11 +147,12 @@ Flow DoWhile(SX_Interp& in, SX_Statement& s) {
     double condition;
     // While tests the number itself, not its truncation: While 0.5 loops.
     if (!EvalNumber(in, *s.args[0], &condition)) return Flow::Stop;
+    SX_Statement* const body = BodyStart(*s.owner, s.index + 1, s.bodyEnd);
     while (condition != 0.0) {
         if (ServeIfBodyless(in, s)) return Flow::Stop;
         loop.Pass();
         Flow result;
-        if (EndsLoop(in, s, RunBody(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
+        if (EndsLoop(in, s, RunBody(in, body, s.bodyEnd), &result)) return result;
         if (!EvalNumber(in, *s.first, &condition)) return Flow::Stop;
     }
     return Flow::Next;
@@ -178,6 +184,7 @@ Flow DoRepeat(SX_Interp& in, SX_Statement& s) {
     double value = from;
     int32_t budget = in.limits.repeatLoopLimit;
     if (variable) AssignNumberTo(in, *variable, from);
+    SX_Statement* const body = BodyStart(*s.owner, s.index + 1, s.bodyEnd);
     while (counter <= limit) {
         if (ServeIfBodyless(in, s)) return Flow::Stop;
         if (in.limits.repeatLoopLimitOn && --budget <= 0) {
@@ -188,7 +195,7 @@ Flow DoRepeat(SX_Interp& in, SX_Statement& s) {
         if (variable) AssignNumberTo(in, *variable, value);
         loop.Pass(variable, value);
         Flow result;
-        if (EndsLoop(in, s, RunBlock(in, *s.owner, s.index + 1, s.bodyEnd), &result)) return result;
+        if (EndsLoop(in, s, RunBody(in, body, s.bodyEnd), &result)) return result;
         counter += increment;
         value += step;
     }
@@ -216,6 +223,13 @@ Flow DoReturn(SX_Interp& in, SX_Statement& s) {
         return Flow::Return;
     }
     const SX_ObjNode& expr = *s.first;
+    // A name that holds a number hands it over as it is.
+    if (expr.kind == NodeKind::Name) {
+        if (const SX_Cell& cell = in.Cell(expr.symbol); cell.IsNumber()) {
+            in.returned.SetNumber(cell.number());
+            return Flow::Return;
+        }
+    }
     if (expr.numeric) {
         double number;
         if (!EvalNumber(in, expr, &number)) return Flow::Stop;

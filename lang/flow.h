@@ -5,10 +5,10 @@
 // end of the run (the error record is raised). Errors are never thrown.
 
 #include "lang/interp.h"
+#include "lang/program.h"
 #include "lang/statement.h"
 
 class SX_Environment;
-class SX_Program;
 
 // Gives every statement of [program] its executor, its extents and its linked trees. Function
 // and Library statements are the compiler's; a program links once they are gone.
@@ -71,3 +71,33 @@ Flow DoCallStatement(SX_Interp& in, SX_Statement& s);
 // Function and Library are declarations: the compiler takes them out of the program, so
 // reaching one is an internal error.
 Flow DoDeclaration(SX_Interp& in, SX_Statement& s);
+
+// The run ended inside [program] at [at]: a program with a source shows its error once; for
+// code made by exec() the error is shown at the statement that called exec().
+RunEnd EndWithError(SX_Interp& in, SX_Program& program, SX_Statement& at);
+
+// RunFrom's statements, inlined where a call runs a function's body.
+[[gnu::always_inline]] inline RunEnd RunStatements(SX_Interp& in, SX_Program& program, int index) {
+    if (in.Raised()) return RunEnd::Failed;
+    program.status = ProgramStatus::Good;
+    SX_BlockDepth depth(in);
+    if (index >= program.Count()) return RunEnd::Finished;
+    for (SX_Statement* next = &program.At(index); next;) {
+        SX_Statement& s = *next;
+        switch (DoOneLine(in, s)) {
+        case Flow::Next:
+            break;
+        case Flow::Return:
+            return RunEnd::Returned;
+        case Flow::Break:
+            // Only code made by exec() inside a loop gets here: the loop around the exec() call
+            // ends once the call is done, and the code goes on meanwhile.
+            in.pendingBreak = true;
+            break;
+        case Flow::Stop:
+            return EndWithError(in, program, s);
+        }
+        next = s.following;
+    }
+    return in.Raised() ? RunEnd::Failed : RunEnd::Finished;
+}

@@ -8,20 +8,11 @@
 
 SX_Interp::SX_Interp(SX_Environment& e, const SX_Limits& l) : env(e), limits(l) {
     if (const uint32_t count = env.symbols.Count()) GrowCells(count - 1);
-    bindings.reserve(64);
 }
 
 SX_Interp::~SX_Interp() {
     UnwindTo(0);
     ForEachBound([](SymbolId, SX_Cell& cell) { Rebind(cell, {}); });
-}
-
-void SX_CallStack::Grow() {
-    const size_t capacity = m_capacity ? 2 * m_capacity : 64;
-    auto frames = std::make_unique<SX_CallFrame[]>(capacity);
-    std::copy(m_frames.get(), m_frames.get() + m_size, frames.get());
-    m_frames = std::move(frames);
-    m_capacity = capacity;
 }
 
 void SX_Interp::GrowCells(SymbolId symbol) {
@@ -64,7 +55,7 @@ void SX_Interp::Unwind(size_t mark) {
         Rebind(*b.cell, b.previous);
         if (b.indirect) b.bound->Unpin();
     }
-    bindings.resize(mark);
+    bindings.Truncate(mark);
 }
 
 std::unique_ptr<SX_AArray> SX_Interp::CopyScope() {

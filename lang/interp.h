@@ -16,12 +16,15 @@
 #include "lang/symbols.h"
 #include "lang/value.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SX_Environment;
@@ -129,29 +132,46 @@ struct SX_CallFrame {
     uint32_t firstBinding = 0;
 };
 
-// The active calls, outermost first: a stack that grows by doubling and never shrinks, so
-// entering a call costs a bounds check and three stores.
-class SX_CallStack {
+// A stack of plain records that grows by doubling and never shrinks, so a push costs a bounds
+// check and the stores of the record.
+template <typename T> class SX_Stack {
 public:
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    const SX_CallFrame& operator[](size_t k) const { return m_frames[k]; }
-    const SX_CallFrame& back() const { return m_frames[m_size - 1]; }
-    const SX_CallFrame* begin() const { return m_frames.get(); }
-    const SX_CallFrame* end() const { return m_frames.get() + m_size; }
-    void Push(const SX_CallFrame& frame) {
+    const T& operator[](size_t k) const { return m_items[k]; }
+    T& operator[](size_t k) { return m_items[k]; }
+    const T& back() const { return m_items[m_size - 1]; }
+    T& back() { return m_items[m_size - 1]; }
+    const T* begin() const { return m_items.get(); }
+    const T* end() const { return m_items.get() + m_size; }
+    T* begin() { return m_items.get(); }
+    T* end() { return m_items.get() + m_size; }
+    // Makes the new record in its place: one built elsewhere and copied in would be written in
+    // pieces and read back whole, which a processor cannot forward from its stores.
+    template <typename... Args> void Push(Args&&... args) {
         if (m_size == m_capacity) [[unlikely]]
             Grow();
-        m_frames[m_size++] = frame;
+        new (&m_items[m_size++]) T{std::forward<Args>(args)...};
     }
     void Pop() { --m_size; }
+    // Drops the records from [size] on.
+    void Truncate(size_t size) { m_size = size; }
 
 private:
-    void Grow();
-    std::unique_ptr<SX_CallFrame[]> m_frames;
+    [[gnu::noinline]] void Grow() {
+        const size_t capacity = m_capacity ? 2 * m_capacity : 64;
+        auto items = std::make_unique<T[]>(capacity);
+        std::copy(begin(), end(), items.get());
+        m_items = std::move(items);
+        m_capacity = capacity;
+    }
+    std::unique_ptr<T[]> m_items;
     size_t m_size = 0;
     size_t m_capacity = 0;
 };
+
+// The active calls, outermost first.
+class SX_CallStack : public SX_Stack<SX_CallFrame> {};
 
 // The limits a program can run into; only tests and sxrun change them.
 struct SX_Limits {
@@ -218,7 +238,8 @@ public:
     SX_AArray* borrowedScope() const { return m_borrowed; }
 
     // ---- calls
-    std::vector<SX_Binding> bindings;
+    // The names bound by the active calls, oldest first.
+    SX_Stack<SX_Binding> bindings;
     // The active calls, outermost first.
     SX_CallStack calls;
     int callDepth() const { return int(calls.size()); }
@@ -229,7 +250,7 @@ public:
     // is a caller's value, pinned until then.
     [[gnu::always_inline]] void Bind(SymbolId symbol, SX_Cell value) {
         SX_Cell& cell = Cell(symbol);
-        bindings.emplace_back(&cell, symbol, value.IsAlias() ? value.var() : nullptr);
+        bindings.Push(&cell, symbol, value.IsAlias() ? value.var() : nullptr);
         // The displaced value stays alive in the binding.
         cell = value;
     }
@@ -244,7 +265,7 @@ public:
                 return;
             }
             Rebind(*b.cell, b.previous);
-            bindings.pop_back();
+            bindings.Pop();
         }
     }
     // Whether a Break now ends a loop: set while a loop body runs, cleared for a call's body.
@@ -292,7 +313,9 @@ public:
             watched.fetch_and(uint8_t(~reason), std::memory_order_relaxed);
     }
     bool NeedsAttention() const {
-        return requestPending.load(std::memory_order_acquire) || watched.load(std::memory_order_relaxed) != 0;
+        // Both read every time: one test instead of two branches at every statement.
+        return requestPending.load(std::memory_order_acquire) |
+               (watched.load(std::memory_order_relaxed) != 0);
     }
     // Serves requests and the pace before [statement]; called when NeedsAttention().
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}

@@ -139,10 +139,6 @@ void DisplayErr(SX_Interp& in, SX_Program& program) {
     in.ShowRunError(in.errorKind, text, s ? SourceRangeOf(*s) : SX_SourceRange{});
 }
 
-namespace {
-
-// The run ended inside [program] at [at]: a program with a source shows its error once; for
-// code made by exec() the error is shown at the statement that called exec().
 RunEnd EndWithError(SX_Interp& in, SX_Program& program, SX_Statement& at) {
     if (in.errorDisplayed) return RunEnd::Failed;
     if (program.sourceName) {
@@ -163,31 +159,8 @@ RunEnd EndWithError(SX_Interp& in, SX_Program& program, SX_Statement& at) {
     return RunEnd::Failed;
 }
 
-} // namespace
-
 RunEnd RunFrom(SX_Interp& in, SX_Program& program, int index) {
-    if (in.Raised()) return RunEnd::Failed;
-    program.status = ProgramStatus::Good;
-    SX_BlockDepth depth(in);
-    if (index >= program.Count()) return RunEnd::Finished;
-    for (SX_Statement* next = &program.At(index); next;) {
-        SX_Statement& s = *next;
-        switch (DoOneLine(in, s)) {
-        case Flow::Next:
-            break;
-        case Flow::Return:
-            return RunEnd::Returned;
-        case Flow::Break:
-            // Only code made by exec() inside a loop gets here: the loop around the exec() call
-            // ends once the call is done, and the code goes on meanwhile.
-            in.pendingBreak = true;
-            break;
-        case Flow::Stop:
-            return EndWithError(in, program, s);
-        }
-        next = s.following;
-    }
-    return in.Raised() ? RunEnd::Failed : RunEnd::Finished;
+    return RunStatements(in, program, index);
 }
 
 std::string ExecText(SX_Interp& in, std::string_view text) {

@@ -56,8 +56,7 @@ void SX_Value::BorrowVar(const SX_Var& v, const char* where) {
     }
 }
 
-void SX_Value::MakeOwned() {
-    if (m_owned) return;
+void SX_Value::CopyBorrowed() {
     switch (m_kind) {
     case ValueKind::Text:
         m_ownedText = CopyText(*m_text);

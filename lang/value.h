@@ -99,7 +99,9 @@ public:
 
     // Copies a borrowed string, list or associative array, so the value owns it. Refused by
     // the budget, a text stays empty (the run is ending with that error).
-    void MakeOwned();
+    void MakeOwned() {
+        if (!m_owned && m_kind != ValueKind::Number && m_kind != ValueKind::Empty) CopyBorrowed();
+    }
 
     // Taking over: a borrowed value is copied, an owned one moves out and leaves this empty.
     SX_VarPtr TakeVar();
@@ -109,6 +111,7 @@ public:
     std::unique_ptr<SX_AArray> TakeAArray();
 
 private:
+    void CopyBorrowed();
     void ReleaseOwned();
     void MoveFrom(SX_Value& other) noexcept;
 
