@@ -313,9 +313,10 @@ public:
             watched.fetch_and(uint8_t(~reason), std::memory_order_relaxed);
     }
     bool NeedsAttention() const {
-        // Both read every time: one test instead of two branches at every statement.
-        return requestPending.load(std::memory_order_acquire) |
-               (watched.load(std::memory_order_relaxed) != 0);
+        // Both read every time: one test instead of two branches at every statement (as integers,
+        // which clang otherwise takes for a logical or written short).
+        return bool(int(requestPending.load(std::memory_order_acquire)) |
+                    int(watched.load(std::memory_order_relaxed) != 0));
     }
     // Serves requests and the pace before [statement]; called when NeedsAttention().
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}
