@@ -3,6 +3,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD  ?= build-web
+# What make web writes: the page, its script and the WebAssembly module.
+WEB_OUT    ?= $(BUILD)/web
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # Where `make install` and `make install-user` put the programs and the desktop files.
@@ -19,15 +22,20 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-multimedia-dev libgl-dev 
 
 # The web IDE's tests drive Debian's Chromium (web/ide/tests).
 PACKAGES += chromium
+# The browser build and its tests: the compiler, and the browser that runs the page.
+WEB_PACKAGES = emscripten chromium chromium-driver nodejs
 
 export QT_QPA_PLATFORM ?= offscreen
+# emscripten finds its Node modules (acorn) in Debian's folder when another Node is first on PATH.
+export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: all deps configure build test run bench web-ide serve-web-ide asan tsan fuzz clean format format-check programs install install-user deb
+.PHONY: all deps web-deps configure build web test run bench web-ide serve-web-ide asan tsan fuzz clean format format-check programs install install-user deb
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+deps web-deps: WANT = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(PACKAGES))
+deps web-deps:
+	@missing=""; for p in $(WANT); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -47,7 +55,20 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build web-ide
+# The browser build: its own tree, without Qt; the desktop build's tests drive the page.
+$(WEB_BUILD)/build.ninja: | web-deps
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSX_WEB=ON \
+	  -DSX_WEB_OUT=$(abspath $(WEB_OUT))
+
+web: web-deps $(WEB_BUILD)/build.ninja
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "Wrote $(WEB_OUT)/ (serve it, e.g. python3 -m http.server -d $(WEB_OUT) --bind 127.0.0.1)"
+
+# The browser tests' DevTools client, pinned by tests/web/package-lock.json.
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | web-deps
+	cd tests/web && npm ci --no-audit --no-fund
+
+test: build web web-ide tests/web/node_modules/.package-lock.json
 	@mkdir -p $(BUILD)/xdg-runtime && chmod 700 $(BUILD)/xdg-runtime
 	cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg-runtime ctest --output-on-failure -j $(JOBS)
 
@@ -86,7 +107,7 @@ run: build
 	  $(BUILD)/bin/sxrun --png $(BUILD)/example.png $(EXAMPLE) && echo "Wrote $(BUILD)/example.png"; \
 	fi
 
-bench: deps
+bench: deps web tests/web/node_modules/.package-lock.json
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
@@ -94,6 +115,8 @@ bench: deps
 	@bench/grade_class.sh $(BUILD)/bin 1000
 	@if [ -f $(WEB_IDE)/index.html ]; then node bench/web_ide_bench.mjs $(WEB_IDE); \
 	 else echo "== web IDE: not built (make web-ide), not measured"; fi
+	@echo "== the browser build against sxrun"
+	@node tests/web/bench.mjs --web $(WEB_OUT) --sxrun $(BUILD)/bin/sxrun --programs bench/programs
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSX_SANITIZE=address
@@ -160,4 +183,4 @@ deb: programs
 	@echo "Built: $$(ls $(BUILD)/scribbix_*.deb)  (install with: sudo apt install ./$$(ls $(BUILD)/scribbix_*.deb))"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -331,8 +331,9 @@ void AppendFixedField(std::string& out, const FieldFlags& flags, int64_t width, 
     }
     if (!flags.left && flags.zeros) padding = Padding::ZerosAfterSign;
     const int digitsAfter = precision < 0 ? 6 : int(precision);
-    // The integer part of a double has at most 309 digits; then the point and the fraction.
-    const size_t most = 309 + 1 + size_t(digitsAfter);
+    // The integer part of a double has at most 309 digits; then the point, the fraction and
+    // the one character more that FixedNumberChars may take.
+    const size_t most = 309 + 1 + size_t(digitsAfter) + 1;
     char small[384];
     std::string large;
     char* text = small;
@@ -340,7 +341,7 @@ void AppendFixedField(std::string& out, const FieldFlags& flags, int64_t width, 
         large.resize(most);
         text = large.data();
     }
-    char* end = std::to_chars(text, text + most, std::fabs(value), std::chars_format::fixed, digitsAfter).ptr;
+    char* end = FixedNumberChars(text, text + most, std::fabs(value), digitsAfter);
     if (flags.alternate && digitsAfter == 0) *end++ = '.';
     AppendNumberField(out, sign, 0, {text, size_t(end - text)}, width, padding);
 }

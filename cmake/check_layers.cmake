@@ -36,7 +36,7 @@ set(SX_LAYERS
     "docs"
     "platform/desktop platform/browser"
     "runhost/runthread runhost/evalcontext runhost/animexport"
-    "tools"
+    "tools web"
     "runhost"
     "editor"
     "app"

@@ -10,6 +10,12 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
+#elif defined(__EMSCRIPTEN__)
+// The browser build's allocator (dlmalloc) answers this; its headers leave it out.
+struct mallinfo {
+    size_t arena, ordblks, smblks, hblks, hblkhd, usmblks, fsmblks, uordblks, fordblks, keepcost;
+};
+extern "C" struct mallinfo mallinfo();
 #endif
 
 constinit thread_local SX_GrowthMeter t_growthMeter;
@@ -33,6 +39,8 @@ int64_t HeapInUse() {
 #elif defined(__GLIBC__)
     struct mallinfo2 info = mallinfo2();
     return int64_t(info.uordblks + info.hblkhd);
+#elif defined(__EMSCRIPTEN__)
+    return int64_t(mallinfo().uordblks);
 #else
     return 0; // only the charges themselves count
 #endif
@@ -73,7 +81,8 @@ bool ChargeGrowthSlow(size_t bytes) {
     }
     if (budget->m_exceeded) return false;
     const int64_t used = std::max<int64_t>(0, HeapInUse() - budget->m_baseline);
-    const int64_t reached = used + int64_t(std::min<size_t>(bytes, INT64_MAX - used));
+    // Through 64 bits: size_t may have 32 (the browser build).
+    const int64_t reached = used + int64_t(std::min<uint64_t>(bytes, uint64_t(INT64_MAX - used)));
     if (reached > budget->m_limit) {
         budget->Refuse(reached);
         return false;
@@ -93,5 +102,5 @@ void GrowthFailed(size_t bytes) {
     SX_MemoryBudget* budget = t_growthMeter.budget;
     if (!budget) return;
     const int64_t used = std::max<int64_t>(0, HeapInUse() - budget->m_baseline);
-    budget->Refuse(used + int64_t(std::min<size_t>(bytes, INT64_MAX - used)));
+    budget->Refuse(used + int64_t(std::min<uint64_t>(bytes, uint64_t(INT64_MAX - used))));
 }

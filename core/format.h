@@ -18,6 +18,7 @@ public:
     SX_FmtArg(long long v) : m_value(int64_t(v)) {}
     SX_FmtArg(unsigned v) : m_value(int64_t(v)) {}
     SX_FmtArg(unsigned long v) : m_value(int64_t(v)) {}
+    SX_FmtArg(unsigned long long v) : m_value(int64_t(v)) {} // uint64_t where long has 32 bits
     SX_FmtArg(double v) : m_value(v) {}
     SX_FmtArg(const char* v) : m_value(std::string_view(v ? v : "")) {}
     SX_FmtArg(std::string_view v) : m_value(v) {}

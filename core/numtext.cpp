@@ -1,15 +1,31 @@
 #include "core/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <stdlib.h>
 
-// All conversions here use std::to_chars and std::from_chars: they ignore the process
-// locale, which a GUI toolkit may set from the environment.
+// All conversions here ignore the process locale, which a GUI toolkit may set from the
+// environment: std::to_chars and std::from_chars where the standard library has them for
+// doubles, else the C library's in the C locale.
 
 namespace {
+
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+// snprintf of one double in the C locale.
+char* FormatInCLocale(char* first, char* last, const char* format, double number, int digits) {
+    const locale_t previous = uselocale(CLocale());
+    const int n = std::snprintf(first, size_t(last - first), format, digits, number);
+    uselocale(previous);
+    return n < 0 ? first : first + std::min(n, int(last - first) - 1);
+}
 
 int32_t Low32(double truncated) {
     if (std::isnan(truncated)) return 0;
@@ -56,8 +72,7 @@ std::string ShortNumberText(double number) {
     if (const std::string_view whole = WholeNumberText(number, digits); !whole.empty())
         return std::string(whole);
     char buffer[400]; // the largest double has 309 integer digits
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, 5);
-    std::string text(buffer, result.ptr);
+    std::string text(buffer, FixedNumberChars(buffer, buffer + sizeof buffer, number, 5));
     StripTrailingZeros(text);
     return text;
 }
@@ -66,8 +81,8 @@ std::string GeneralNumberText(double number) {
     if (!std::isfinite(number)) return NonFiniteText(number);
     // 17 significant digits: d.dddddddddddddddde[+-]x
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific, 16);
-    std::string_view sci(buffer, size_t(result.ptr - buffer));
+    std::string_view sci(buffer,
+                         size_t(ScientificNumberChars(buffer, buffer + sizeof buffer, number, 16) - buffer));
     std::string text;
     if (sci.front() == '-') {
         text.push_back('-');
@@ -139,17 +154,53 @@ double TextToNumber(std::string_view text) {
             end = j;
         }
     }
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value untouched on overflow; atof gives infinity or zero.
-        static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-        std::string copy(text.substr(start, end - start));
-        value = strtod_l(copy.c_str(), nullptr, cLocale);
-    }
-    (void)ptr;
+    const double value = DecimalNumber(text.substr(start, end - start));
     return negative ? -value : value;
 }
+
+char* PortableFixedNumberChars(char* first, char* last, double number, int digits) {
+    return FormatInCLocale(first, last, "%.*f", number, digits);
+}
+
+char* PortableScientificNumberChars(char* first, char* last, double number, int digits) {
+    return FormatInCLocale(first, last, "%.*e", number, digits);
+}
+
+double PortableDecimalNumber(std::string_view text) {
+    const std::string copy(text);
+    return strtod_l(copy.c_str(), nullptr, CLocale());
+}
+
+#if defined(__cpp_lib_to_chars)
+char* FixedNumberChars(char* first, char* last, double number, int digits) {
+    return std::to_chars(first, last, number, std::chars_format::fixed, digits).ptr;
+}
+
+char* ScientificNumberChars(char* first, char* last, double number, int digits) {
+    return std::to_chars(first, last, number, std::chars_format::scientific, digits).ptr;
+}
+
+double DecimalNumber(std::string_view text) {
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    (void)ptr;
+    // from_chars leaves the value untouched out of range; strtod gives infinity, 0 or a
+    // subnormal number.
+    return ec == std::errc::result_out_of_range ? PortableDecimalNumber(text) : value;
+}
+#else
+char* FixedNumberChars(char* first, char* last, double number, int digits) {
+    return PortableFixedNumberChars(first, last, number, digits);
+}
+
+char* ScientificNumberChars(char* first, char* last, double number, int digits) {
+    return PortableScientificNumberChars(first, last, number, digits);
+}
+
+double DecimalNumber(std::string_view text) {
+    return PortableDecimalNumber(text);
+}
+#endif
 
 int CompareText(std::string_view a, std::string_view b) {
     return a.compare(b);

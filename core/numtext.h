@@ -37,6 +37,21 @@ constexpr size_t kMinExponentDigits = 3;
 // zeros to kMinExponentDigits; text without an exponent is left alone.
 void WidenExponent(std::string& text);
 
+// [number] written as std::to_chars writes it with chars_format::fixed (the [digits] after the
+// point) or chars_format::scientific (the [digits] after the first), into [first] up to [last],
+// which must have room for it and one character more (any fixed text fits in 311 and the
+// digits); answers the end. The portable forms are the C library's exact conversions in the C locale: the
+// library uses them where the standard library has no double to_chars, and the tests compare them with it.
+char* FixedNumberChars(char* first, char* last, double number, int digits);
+char* ScientificNumberChars(char* first, char* last, double number, int digits);
+char* PortableFixedNumberChars(char* first, char* last, double number, int digits);
+char* PortableScientificNumberChars(char* first, char* last, double number, int digits);
+
+// The nearest double to [text], digits with an optional point and exponent and no sign, as
+// std::from_chars reads it; past the range, infinity, and below it 0 or a subnormal number.
+double DecimalNumber(std::string_view text);
+double PortableDecimalNumber(std::string_view text);
+
 // The C library's atof reading: leading blanks, a sign, digits, point, exponent; else 0.
 double TextToNumber(std::string_view text);
 

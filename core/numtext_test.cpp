@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,5 +137,98 @@ TEST(NumberText, CompareTextIsUnsignedBytes) {
     EXPECT_GT(CompareText("\xe9", "z"), 0);
     EXPECT_EQ(CompareText("same", "same"), 0);
 }
+
+#if defined(__cpp_lib_to_chars)
+// The conversions that stand in for std::to_chars and std::from_chars where the standard
+// library has none for doubles write and read the same bytes, for the precisions the language
+// uses and others.
+class PortableNumberText : public testing::Test {
+protected:
+    static std::vector<double> Numbers() {
+        std::vector<double> numbers = {0.0,
+                                       -0.0,
+                                       0.5,
+                                       0.125,
+                                       2.5,
+                                       0.000005,
+                                       0.0000049999999999999996,
+                                       1.0 / 3,
+                                       123.456789,
+                                       1e15,
+                                       1e20,
+                                       1e22,
+                                       1e23,
+                                       9007199254740993.0,
+                                       std::numeric_limits<double>::max(),
+                                       std::numeric_limits<double>::min(),
+                                       std::numeric_limits<double>::denorm_min(),
+                                       std::numeric_limits<double>::epsilon(),
+                                       -2.675,
+                                       1.0000000000000002};
+        std::mt19937_64 random(20270104);
+        std::uniform_real_distribution<double> unit(-1, 1);
+        std::uniform_int_distribution<int> scale(-30, 30);
+        for (int i = 0; i < 20000; ++i) {
+            // Any bit pattern, and numbers of the sizes programs print.
+            const double bits = std::bit_cast<double>(random());
+            if (std::isfinite(bits)) numbers.push_back(bits);
+            numbers.push_back(unit(random) * std::pow(10.0, scale(random)));
+        }
+        return numbers;
+    }
+};
+
+TEST_F(PortableNumberText, WritesAsToChars) {
+    char expected[1200], written[1200];
+    for (const double number : Numbers())
+        for (const int digits : {0, 5, 16, 17, 40}) {
+            char* end =
+                std::to_chars(expected, expected + sizeof expected, number, std::chars_format::fixed, digits)
+                    .ptr;
+            ASSERT_EQ(std::string(written, PortableFixedNumberChars(written, written + sizeof written, number,
+                                                                    digits)),
+                      std::string(expected, end))
+                << number << " fixed " << digits;
+            end = std::to_chars(expected, expected + sizeof expected, number, std::chars_format::scientific,
+                                digits)
+                      .ptr;
+            ASSERT_EQ(std::string(written, PortableScientificNumberChars(written, written + sizeof written,
+                                                                         number, digits)),
+                      std::string(expected, end))
+                << number << " scientific " << digits;
+        }
+}
+
+TEST_F(PortableNumberText, ReadsAsFromChars) {
+    std::vector<std::string> texts = {
+        "0",
+        "1",
+        "0.1",
+        "1e400",
+        "1e-400",
+        "2.4703282292062327e-324",
+        "2.4703282292062328e-324",
+        "1797693134862315807937289714053034150799341327100378269361737789804449682927647509466490179775872070"
+        "9633028641669288791094655554785194040263065748867150582068190890200070838367627385484581771153176447"
+        "5730270069855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904"
+        "174497791.9",
+        "9007199254740993",
+        "00012.50000e+0002",
+        "7.",
+        ".5"};
+    char buffer[64];
+    for (const double number : Numbers()) {
+        texts.emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number)).ptr);
+        texts.emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number),
+                                                 std::chars_format::scientific, 20)
+                                       .ptr);
+    }
+    for (const std::string& text : texts) {
+        const double expected = DecimalNumber(text);
+        const double read = PortableDecimalNumber(text);
+        ASSERT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(expected)) << text;
+    }
+}
+#endif
 
 } // namespace

@@ -215,7 +215,7 @@ std::vector<uint8_t> CreateBMPFile(const SX_Bitmap& bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
         bitmap.pixels.size() != size_t(bitmap.width) * size_t(bitmap.height))
         ShowInternalError("CreateBitmapInfoStruct -- GetObject %ld x %ld with %ld pixels",
-                          {bitmap.width, bitmap.height, long(bitmap.pixels.size())});
+                          {bitmap.width, bitmap.height, int64_t(bitmap.pixels.size())});
     const int depth = FileColourDepth(bitmap.bitsPerPixel);
     const uint64_t rowSize = RowSize(depth, bitmap.width);
     const uint64_t imageSize = rowSize * uint64_t(bitmap.height);

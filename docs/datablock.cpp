@@ -215,8 +215,8 @@ uint32_t BlockChecksum(std::span<const uint8_t> data) {
 
 void EncodeDataBlock(std::span<const uint8_t> data, std::string& out, const SX_BlockProgress& progress) {
     char header[48];
-    int len = std::snprintf(header, sizeof header, "%c %ld %08X\r\n", kBlockHeaderType, long(data.size()),
-                            unsigned(BlockChecksum(data)));
+    int len = std::snprintf(header, sizeof header, "%c %lld %08X\r\n", kBlockHeaderType,
+                            (long long)data.size(), unsigned(BlockChecksum(data)));
     out.append(kRecordMarker);
     out.append(header, size_t(len));
 

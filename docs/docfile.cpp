@@ -109,8 +109,8 @@ void PutInt32(std::vector<uint8_t>& b, int32_t v) {
 // A size limit for a message: in megabytes when it is a whole number of them.
 std::string SizeText(uint64_t bytes) {
     constexpr uint64_t kMB = uint64_t(1) << 20;
-    if (bytes >= kMB && bytes % kMB == 0) return SX_Format("%ld MB", {long(bytes / kMB)});
-    return SX_Format("%ld bytes", {long(bytes)});
+    if (bytes >= kMB && bytes % kMB == 0) return SX_Format("%ld MB", {int64_t(bytes / kMB)});
+    return SX_Format("%ld bytes", {int64_t(bytes)});
 }
 
 // Only the major and minor numbers decide whether a file is newer; builds never do.
@@ -277,12 +277,12 @@ private:
 
     // Why the data of [b] was not kept for lack of room.
     std::string WhyNotKept(const Block& b) const {
-        if (b.noMemory) return SX_Format("its %ld bytes do not fit in memory", {long(b.length)});
+        if (b.noMemory) return SX_Format("its %ld bytes do not fit in memory", {int64_t(b.length)});
         if (b.length > m_options.maxBlockBytes)
             return SX_Format("its %ld bytes are more than one record may hold (%s)",
-                             {long(b.length), SizeText(m_options.maxBlockBytes)});
+                             {int64_t(b.length), SizeText(m_options.maxBlockBytes)});
         return SX_Format("its %ld bytes would take the document past %s",
-                         {long(b.length), SizeText(m_options.maxDocumentBytes)});
+                         {int64_t(b.length), SizeText(m_options.maxDocumentBytes)});
     }
 
     // What the next record's data may take: within one record's limit and what the document
@@ -312,7 +312,7 @@ private:
         const std::vector<std::string>& all = m_result.leftOut;
         if (all.empty() || !m_reporter.notice) return;
         std::string text = all.front();
-        if (all.size() > 1) text += SX_Format("\n(and %ld more records left out)", {long(all.size() - 1)});
+        if (all.size() > 1) text += SX_Format("\n(and %ld more records left out)", {int64_t(all.size() - 1)});
         m_reporter.notice(text);
     }
 

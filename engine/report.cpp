@@ -60,11 +60,15 @@ std::string KeywordSuggestion(const std::string& keyword) {
 }
 
 SX_RunResult CollectRunResult(SX_RunState& run) {
+    return CollectRunResult(run, run.haltMessage);
+}
+
+SX_RunResult CollectRunResult(SX_Interp& run, std::string haltMessage) {
     SX_RunResult r;
     r.raised = run.Raised();
     r.kind = run.errorKind;
     r.message = run.errorMessage;
-    r.haltMessage = run.haltMessage;
+    r.haltMessage = std::move(haltMessage);
     if (const SX_Statement* s = run.errorStatement) {
         r.hasStatement = true;
         r.line = s->firstLine;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class SX_Interp;
 class SX_Program;
 class SX_RunState;
 
@@ -28,6 +29,8 @@ struct SX_RunResult {
 
 // Takes the result out of [run] (its variable table moves into the result).
 SX_RunResult CollectRunResult(SX_RunState& run);
+// The same for a run of the language alone, whose Halt left [haltMessage].
+SX_RunResult CollectRunResult(SX_Interp& run, std::string haltMessage);
 
 enum class ReportVariables { No, Yes };
 // About the most bytes of a value in the report: more than a statement can write, so only a

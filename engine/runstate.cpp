@@ -144,10 +144,18 @@ void SX_RunState::ForgetStatementsOf(const SX_Program& program) {
 
 void SX_RunState::Sleep(int64_t ms, uint64_t postsSeen) {
     if (ms <= 0) return;
-    if (clock.IsVirtual())
+    if (clock.IsVirtual()) {
         clock.SleepMs(ms);
-    else
+    } else if (watched.load(std::memory_order_relaxed) & kWatchTurns) {
+        // The user interface shares the run's thread and posts only during the clock's own
+        // waits: the wait goes in short pieces, and a request posted meanwhile ends it.
+        constexpr int64_t kPieceMs = 10;
+        const int64_t end = clock.NowMs() + ms;
+        for (int64_t left = ms; left > 0 && requests.Posts() == postsSeen; left = end - clock.NowMs())
+            clock.SleepMs(std::min(left, kPieceMs));
+    } else {
         requests.WaitForPostSince(postsSeen, ms);
+    }
 }
 
 void SX_RunState::ServeRequest(const SX_Statement& statement) {
@@ -236,6 +244,7 @@ int64_t PaceDelayMs(RunPace pace) {
 }
 
 void SX_RunState::BeforeStatement(const SX_Statement& statement) {
+    if (watched.load(std::memory_order_relaxed) & kWatchTurns) host.TakeTurn();
     if (evaluating()) {
         BeforeEvaluationStatement(statement);
         return;

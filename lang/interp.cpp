@@ -30,7 +30,8 @@ void SX_Interp::GrowCells(SymbolId symbol) {
 }
 
 uint64_t SX_Cell::Address(SX_Var* v) {
-    const auto address = reinterpret_cast<uintptr_t>(v);
+    // Widened first: a pointer may have 32 bits (the browser build).
+    const uint64_t address = reinterpret_cast<uintptr_t>(v);
     if (address & ~kAddressMask)
         ShowInternalError("SX_Cell: address 0x%08lX beyond 48 bits", {int(address >> 32)});
     return address;

@@ -10,6 +10,7 @@
 // cell owns its value; an alias exists only while the call that made it runs.
 
 #include "core/aarray.h"
+#include "core/bitcast.h"
 #include "lang/loops.h"
 #include "lang/runerror.h"
 #include "lang/symbols.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -47,7 +47,7 @@ public:
     static SX_Cell OfNumber(double n) {
         if (n != n) [[unlikely]] // not a number: its payload goes, its sign stays
             n = std::copysign(std::numeric_limits<double>::quiet_NaN(), n);
-        uint64_t bits = std::bit_cast<uint64_t>(n);
+        uint64_t bits = SX_BitCast<uint64_t>(n);
 #if defined(__x86_64__)
         // Stored from an integer register: a cell is read into one, and a load that must take
         // its value from a floating-point store waits much longer.
@@ -90,7 +90,7 @@ public:
         return (m_bits & kTagMask) == kOwned ? State::Owned : State::Alias;
     }
     double number() const {
-        return std::bit_cast<double>(m_bits);
+        return SX_BitCast<double>(m_bits);
     }
     SX_Var* var() const {
         return reinterpret_cast<SX_Var*>(m_bits & kAddressMask);
@@ -305,6 +305,7 @@ public:
     std::atomic<uint8_t> watched{0};
     static constexpr uint8_t kWatchPace = 1;       // a pace below full speed
     static constexpr uint8_t kWatchEvaluation = 2; // an evaluation counts its statements
+    static constexpr uint8_t kWatchTurns = 4;      // the host takes a turn now and then
     void Watch(uint8_t reason, bool on) {
         if (on)
             watched.fetch_or(reason, std::memory_order_relaxed);
@@ -312,9 +313,10 @@ public:
             watched.fetch_and(uint8_t(~reason), std::memory_order_relaxed);
     }
     bool NeedsAttention() const {
-        // Both read every time: one test instead of two branches at every statement.
-        return requestPending.load(std::memory_order_acquire) |
-               (watched.load(std::memory_order_relaxed) != 0);
+        // Both read every time: one test instead of two branches at every statement (as integers,
+        // which clang otherwise takes for a logical or written short).
+        return bool(int(requestPending.load(std::memory_order_acquire)) |
+                    int(watched.load(std::memory_order_relaxed) != 0));
     }
     // Serves requests and the pace before [statement]; called when NeedsAttention().
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}

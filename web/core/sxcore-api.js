@@ -1,0 +1,156 @@
+// SXCore: the interpreter of the browser build, as the pages use it. A program and a report
+// are 8-bit text: a string whose characters are its bytes (codes 0 to 255), or for a program
+// also a Uint8Array of them.
+//
+//   const core = await SXCore.load();        // starts sxcore.wasm, found beside sxcore.js
+//   core.compile(program)                    // null, or the compile error:
+//                                            //   {outcome: 'compile-error', message, line, hint, report}
+//   const result = await core.run(program, {vars: true, virtualTime: false});
+//                                            // once the run is over:
+//                                            //   {outcome, message, line, hint, report, status}
+//                                            // outcome: finished, halted, stopped, error or
+//                                            // compile-error; report: what sxrun prints for the
+//                                            // program (vars: with the global variables;
+//                                            // virtualTime: waits take no time, the clock
+//                                            // moves as if they had);
+//                                            // status: sxrun's exit status
+//   core.stop(); core.pause(); core.resume(); core.step();
+//                                            // take effect at the run's next statement; step
+//                                            // runs one statement of a paused run
+//   core.setPace(pace);                      // 0 full speed, 1 fast, 2 slow (the statement
+//                                            // shown and a wait before each, as the desktop's)
+//   core.writeFile(path, bytes)              // puts a file (a Uint8Array) where programs open
+//                                            // it: a relative path is taken from the folder
+//                                            // the program runs in, /files, which the browser
+//                                            // keeps (IndexedDB) from one visit to the next
+//   core.state                               // 'idle', 'running' or 'paused'
+//   core.statements                          // the statements the run has begun so far
+//
+// One run at a time; run() while one goes on answers null.
+var SXCore = (function () {
+  'use strict';
+  var kStatus = {finished: 0, halted: 1, stopped: 2, error: 3, 'compile-error': 4};
+  var kStates = ['idle', 'running', 'paused'];
+
+  function bytesOf(program) {
+    if (program instanceof Uint8Array) return program;
+    var bytes = new Uint8Array(program.length);
+    for (var i = 0; i < program.length; ++i) bytes[i] = program.charCodeAt(i) & 0xff;
+    return bytes;
+  }
+
+  // The fields of a report: its first "outcome:", "message:", "line:" and "hint:" lines.
+  function parse(report) {
+    var result = {outcome: '', message: '', line: 0, hint: '', report: report};
+    report.split('\n').some(function (line) {
+      var colon = line.indexOf(': ');
+      if (colon < 0) return true; // the variables follow
+      var key = line.slice(0, colon), value = line.slice(colon + 2);
+      if (key === 'outcome') result.outcome = value;
+      else if (key === 'message') result.message = value;
+      else if (key === 'line') result.line = Number(value);
+      else if (key === 'hint') result.hint = value;
+      else return true;
+      return false;
+    });
+    result.status = kStatus[result.outcome];
+    return result;
+  }
+
+  // The browser's own stack ran out under the run (a recursion of a shape that uses it faster
+  // than the language's check expects): the module is left as the throw left it, so the next
+  // run gets a new one.
+  var kStackReport = 'outcome: error\nmessage: Scribbix ran out of stack space.\n';
+
+  function wrap(module, options) {
+    function call(name, program, extra, async) {
+      var bytes = bytesOf(program);
+      var at = module._malloc(bytes.length + 1);
+      module.HEAPU8.set(bytes, at);
+      var done = function (reportAt) {
+        module._free(at);
+        var length = module._sx_report_length();
+        var report = '';
+        for (var i = 0; i < length; i += 8192)
+          report += String.fromCharCode.apply(null,
+              module.HEAPU8.subarray(reportAt + i, reportAt + Math.min(length, i + 8192)));
+        return report;
+      };
+      var args = [at, bytes.length].concat(extra);
+      var types = args.map(function () { return 'number'; });
+      if (!async) return done(module.ccall(name, 'number', types, args));
+      // A throw before the run's first turn rejects the promise too.
+      return new Promise(function (resolve) {
+        resolve(module.ccall(name, 'number', types, args, {async: true}));
+      }).then(done);
+    }
+    var running = false;
+    // The files of the last run are kept once it is over.
+    var keep = function () {
+      return new Promise(function (resolve) { module.FS.syncfs(false, function () { resolve(); }); });
+    };
+    return {
+      get module() { return module; },
+      compile: function (program) {
+        var report = call('sx_compile', program, [], false);
+        return report ? parse(report) : null;
+      },
+      run: function (program, options) {
+        if (running) return Promise.resolve(null);
+        running = true;
+        var vars = options && options.vars ? 1 : 0;
+        var virtualTime = options && options.virtualTime ? 1 : 0;
+        return call('sx_run', program, [vars, virtualTime], true).then(function (report) {
+          running = false;
+          return keep().then(function () { return parse(report); });
+        }, function (error) {
+          if (!(error instanceof RangeError)) {
+            running = false;
+            throw error;
+          }
+          return start(options).then(function (fresh) {
+            module = fresh;
+            running = false;
+            return parse(kStackReport);
+          });
+        });
+      },
+      writeFile: function (file, bytes) {
+        if (file.charAt(0) !== '/') file = module.FS.cwd() + '/' + file;
+        var slash = file.lastIndexOf('/');
+        if (slash > 0) module.FS.mkdirTree(file.slice(0, slash));
+        module.FS.writeFile(file, bytes);
+        return keep();
+      },
+      stop: function () { module._sx_stop(); },
+      pause: function () { module._sx_pause(); },
+      resume: function () { module._sx_continue(); },
+      step: function () { module._sx_step(); },
+      setPace: function (seconds) { module._sx_set_pace(seconds); },
+      get state() { return kStates[module._sx_state()]; },
+      get statements() { return module._sx_statements(); },
+    };
+  }
+
+  // The kept files come back before the first run.
+  function start(options) {
+    return SXCoreModule(Object.assign({}, options)).then(function (module) {
+      module.FS.mkdir('/files');
+      module.FS.mount(module.FS.filesystems.IDBFS, {}, '/files');
+      module.FS.chdir('/files');
+      return new Promise(function (resolve) {
+        module.FS.syncfs(true, function () { resolve(module); });
+      });
+    });
+  }
+
+  return {
+    load: function (options) {
+      options = options || {};
+      return start(options).then(function (module) {
+        return wrap(module, options);
+      });
+    },
+  };
+})();
+if (typeof module === 'object' && module.exports) module.exports.SXCore = SXCore;

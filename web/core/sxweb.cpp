@@ -1,0 +1,306 @@
+// The interpreter in the browser: the exports that web/core/sxcore-api.js wraps (its comment is
+// the API). A run goes on the page's own thread. Every few milliseconds of work, and at every
+// wait, it gives the page its turn (Asyncify unwinds the run to the event loop and rewinds it),
+// so the page stays responsive, and Stop, Pause and Step from its buttons reach the run at the
+// next statement, as the run thread's requests reach it on the desktop: no worker, no shared
+// memory, no special headers.
+
+#include "builtins/commands.h"
+#include "core/budget.h"
+#include "docs/mediastores.h"
+#include "docs/programfile.h"
+#include "engine/canvas.h"
+#include "engine/report.h"
+#include "engine/run.h"
+#include "engine/runstate.h"
+#include "lang/program.h"
+#include "platform/clock.h"
+#include "platform/event.h"
+#include "platform/sharedimage.h"
+
+#include <emscripten.h>
+#include <emscripten/stack.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Gives the page its turn for [ms] milliseconds, 0 for what is queued now (platform/browser/turns.js).
+extern "C" void sx_js_turn(int32_t ms);
+
+// Shows the RUN window's image (ARGB words, [width] x [height]) on the page's canvas.
+// clang-format off
+EM_JS(void, sx_js_show, (const uint32_t* words, int width, int height), {
+  const canvas = document.getElementById('canvas');
+  if (!canvas) return;
+  const context = canvas.getContext('2d');
+  const image = context.createImageData(width, height);
+  const data = image.data;
+  for (let i = 0; i < width * height; ++i) {
+    const w = HEAPU32[(words >> 2) + i];
+    data[i * 4] = (w >> 16) & 255;
+    data[i * 4 + 1] = (w >> 8) & 255;
+    data[i * 4 + 2] = w & 255;
+    data[i * 4 + 3] = 255;
+  }
+  context.putImageData(image, 0, 0);
+});
+// Plays [wave] (a WAV file's bytes) with Web Audio, once or over and over, in place of what
+// played before; sx_js_stop_sound ends it, sx_js_sound_audible tells whether it is heard.
+EM_JS(void, sx_js_play_sound, (const uint8_t* wave, int length, int forever), {
+  const audio = Module.sxAudio || (Module.sxAudio = new AudioContext());
+  if (Module.sxSound) Module.sxSound.stop();
+  const source = audio.createBufferSource();
+  Module.sxSound = {stop: () => { source.onended = null; try { source.stop(); } catch (e) {} Module.sxSound = null; }};
+  const bytes = HEAPU8.slice(wave, wave + length);
+  audio.decodeAudioData(bytes.buffer).then((buffer) => {
+    if (!Module.sxSound) return;
+    source.buffer = buffer;
+    source.loop = !!forever;
+    source.connect(audio.destination);
+    source.onended = () => { Module.sxSound = null; };
+    source.start();
+  }, () => { Module.sxSound = null; });
+});
+
+EM_JS(void, sx_js_stop_sound, (), {
+  if (Module.sxSound) Module.sxSound.stop();
+});
+
+// The last character typed on the page since it was taken (0 for none): get_char() reads it.
+EM_JS(int, sx_js_take_key, (), {
+  if (!Module.sxKeys) {
+    Module.sxKeys = [];
+    document.addEventListener('keydown', (event) => {
+      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) Module.sxKey = event.key.charCodeAt(0) & 255;
+      else if (event.key === 'Enter') Module.sxKey = 13;
+    });
+  }
+  const key = Module.sxKey || 0;
+  Module.sxKey = 0;
+  return key;
+});
+
+// A page that may not play yet (no click so far, where the browser asks for one) hears nothing.
+EM_JS(int, sx_js_sound_audible, (), {
+  return Module.sxSound && Module.sxAudio.state === 'running' ? 1 : 0;
+});
+// clang-format on
+
+namespace {
+
+// How long a run works before the page gets its turn: well inside one frame, so that typing
+// and the buttons answer at once, and the cost of a turn (a few microseconds) is small.
+constexpr double kWorkMs = 8;
+// Statements between two looks at the clock, which is a call out of WebAssembly.
+constexpr int kStatementsPerLook = 256;
+// A paused run looks for Continue this often.
+constexpr int32_t kPausedTurnMs = 10;
+// What the run's calls keep free below the deepest one. The browser's own stack for
+// WebAssembly's calls (about 1 MB in Chromium, which no page can change) is what a deep
+// recursion uses up first; of the 1 MB stack that variables live on, a recursion gets about
+// two thirds of what the browser's stack allows, so the language's "out of stack space" comes
+// first.
+constexpr uintptr_t kStackReserve = uintptr_t(384) << 10;
+// The RUN window's client area, as sxrun's default.
+constexpr SX_Size kClient{640, 480};
+
+enum class RunControl : int32_t { Idle = 0, Running = 1, Paused = 2 };
+
+// The program source name the report compares with: the page runs one program, unnamed.
+const std::string kSourceName = "program.SX";
+
+// The page's RUN window: the run draws on its image, which the page shows.
+SX_SharedImage& Window() {
+    static SX_SharedImage window(kClient);
+    return window;
+}
+
+void ShowWindow() {
+    SX_Image& pixels = Window().pixels();
+    sx_js_show(pixels.bits(), pixels.width(), pixels.height());
+}
+
+// The page as the run's host: its turns, its pause, and dialogs answered with Cancel.
+class WebHost final : public SX_HeadlessHost {
+public:
+    void TakeTurn() override {
+        ++statementsRun;
+        if (++m_sinceLook < kStatementsPerLook) return;
+        m_sinceLook = 0;
+        if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
+    }
+    void OnPaused(SX_Event&) override {
+        paused = true;
+        ShowWindow();
+    }
+    void AwaitResume(SX_Event& resume) override {
+        while (!resume.IsSet())
+            GiveTurn(kPausedTurnMs);
+    }
+    void OnResumed() override { paused = false; }
+    // A run on virtual time is heard nowhere, as sxrun's.
+    void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
+        if (!virtualTime)
+            sx_js_play_sound(wave.data(), int(wave.size()), repeat == SoundRepeat::Forever ? 1 : 0);
+    }
+    void StopSound() override { sx_js_stop_sound(); }
+    // get_char() finds the last key typed on the page.
+    void BeforeKeyRead(SX_InputState& input) override {
+        if (input.lastKey == 0)
+            if (const int key = sx_js_take_key()) input.lastKey = key;
+    }
+    bool SoundAudible() override { return !virtualTime && sx_js_sound_audible() != 0; }
+
+    int64_t statementsRun = 0;
+    bool paused = false;
+    bool virtualTime = false;
+
+private:
+    void GiveTurn(int32_t ms) {
+        if (Window().TakeDirty()) ShowWindow();
+        sx_js_turn(ms);
+        m_turnEnded = emscripten_get_now();
+    }
+
+    int m_sinceLook = 0;
+    double m_turnEnded = emscripten_get_now();
+};
+
+// A program compiled in an environment of its own, as each sxrun starts with one. Programs
+// and libraries are documents: their pictures and sounds go into the stores.
+struct Compiled {
+    SX_Environment env{TheCmdTable()};
+    SX_MediaStores media{env};
+    SX_DocReporter reporter;
+    std::unique_ptr<SX_Program> program;
+
+    SX_DocContentsSink Sink() {
+        return [this](SX_DocContents& doc) { media.Take(doc); };
+    }
+};
+
+SX_RunState* g_run = nullptr;
+WebHost* g_host = nullptr;
+std::string g_report;
+RunPace g_pace = RunPace::Full;
+
+// Compiles [text] as the page's program; on a compile error, its report is in g_report.
+std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
+    auto compiled = std::make_unique<Compiled>();
+    Compiled& c = *compiled;
+    c.media.SetMemoryLimit(SX_Preferences{}.MemoryLimitBytes());
+    c.env.readProgramFile = [&c](const std::filesystem::path& path, SX_ProgramText* read) {
+        return ReadProgramDocument(path, read, c.reporter, c.Sink(), c.media.LoadOptions());
+    };
+    SX_ProgramText read;
+    ReadProgramBytes(std::string_view(text, size_t(length)), &read, c.reporter, c.Sink(),
+                     c.media.LoadOptions());
+    compiled->program = MakeProgram(c.env, kSourceName, read, true);
+    SX_Program& program = *compiled->program;
+    g_report = program.status == ProgramStatus::CompileError ? CompileErrorReport(program, kSourceName)
+                                                             : std::string();
+    return compiled;
+}
+
+} // namespace
+
+extern "C" {
+
+// The report of a compile error of [text] (outcome, message, line, hint), or empty text.
+EMSCRIPTEN_KEEPALIVE const char* sx_compile(const char* text, int32_t length) {
+    Compile(text, length);
+    return g_report.c_str();
+}
+
+// Compiles and runs [text]; answers the report (sxrun's, with the variables when [vars]) once
+// the run is over. With [virtualTime] timed waits take no time, as sxrun --virtual-time. The
+// page gets its turns meanwhile.
+EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_t vars, int32_t virtualTime) {
+    if (g_run) return "";
+    const auto compiled = Compile(text, length);
+    if (compiled->program->status == ProgramStatus::CompileError) return g_report.c_str();
+    Window().pixels().Fill(SX_Image::WordOf(kRgbWhite));
+    ShowWindow();
+    WebHost host;
+    host.virtualTime = virtualTime != 0;
+    SX_RealClock realClock;
+    SX_VirtualClock virtualClock;
+    SX_Preferences prefs;
+    SX_RunState run(compiled->env, host, virtualTime ? static_cast<SX_Clock&>(virtualClock) : realClock,
+                    prefs);
+    SX_InputState input;
+    run.input = &input;
+    sx_js_take_key(); // a key typed before the run is not the run's
+    SX_CanvasSet set;
+    SX_CanvasBinding binding;
+    binding.canvasRect = {0, 0, kClient.width, kClient.height};
+    binding.window = &Window();
+    run.graphics = std::make_unique<SX_Graphics>(run, set, binding);
+    run.stackLimit = emscripten_stack_get_end() + kStackReserve;
+    run.SetPace(g_pace);
+    run.Watch(SX_Interp::kWatchTurns, true);
+    g_run = &run;
+    g_host = &host;
+    std::unique_ptr<SX_Program> startupCall;
+    RunProgramStatements(run, *compiled->program, startupCall);
+    ShowWindow();
+    sx_js_stop_sound();
+    int status = 0;
+    g_report = RunReport(CollectRunResult(run), kSourceName,
+                         vars ? ReportVariables::Yes : ReportVariables::No, &status);
+    run.graphics.reset();
+    g_run = nullptr;
+    g_host = nullptr;
+    return g_report.c_str();
+}
+
+// The length of the report sx_compile or sx_run answered last (a value may hold a 0 byte).
+EMSCRIPTEN_KEEPALIVE int32_t sx_report_length() {
+    return int32_t(g_report.size());
+}
+
+// The requests of the page's buttons, as the run thread posts them on the desktop.
+EMSCRIPTEN_KEEPALIVE void sx_stop() {
+    if (!g_run) return;
+    (void)g_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+    if (std::shared_ptr<SX_Event> event = g_run->pauseEvent.Forget()) event->Set();
+}
+
+EMSCRIPTEN_KEEPALIVE void sx_pause() {
+    if (!g_run || g_host->paused) return;
+    std::shared_ptr<SX_Event> event = g_run->pauseEvent.CreateIfNone();
+    if (event && !g_run->requests.Post({UiRequestKind::Pause, event})) g_run->pauseEvent.ForgetIf(event);
+}
+
+EMSCRIPTEN_KEEPALIVE void sx_continue() {
+    if (!g_run) return;
+    if (std::shared_ptr<SX_Event> event = g_run->pauseEvent.Forget()) event->Set();
+}
+
+// Runs one statement of a paused run.
+EMSCRIPTEN_KEEPALIVE void sx_step() {
+    if (!g_run || !g_host->paused || !g_run->pauseEvent.Current()) return;
+    auto next = std::make_shared<SX_Event>();
+    if (!g_run->requests.Post({UiRequestKind::Pause, next, true, {}, SX_StepKind::Into})) return;
+    if (std::shared_ptr<SX_Event> current = g_run->pauseEvent.Replace(next)) current->Set();
+}
+
+// The speed control: 0 full, 1 fast, 2 slow, as the RUN window's.
+EMSCRIPTEN_KEEPALIVE void sx_set_pace(int32_t pace) {
+    g_pace = pace == 1 ? RunPace::Fast : pace == 2 ? RunPace::Slow : RunPace::Full;
+    if (g_run) g_run->SetPace(g_pace);
+}
+
+// The statements the run has begun so far (0 when none runs).
+EMSCRIPTEN_KEEPALIVE double sx_statements() {
+    return g_host ? double(g_host->statementsRun) : 0;
+}
+
+// 0 idle, 1 running, 2 paused.
+EMSCRIPTEN_KEEPALIVE int32_t sx_state() {
+    if (!g_run) return int32_t(RunControl::Idle);
+    return int32_t(g_host->paused ? RunControl::Paused : RunControl::Running);
+}
+
+} // extern "C"
