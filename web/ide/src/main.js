@@ -171,16 +171,29 @@ function report(result) {
   return result.ok;
 }
 
-function go() {
+async function go() {
   if (running) {
     showRunMessage(windowsText("ProgramRunning"));
     return;
   }
-  if (report(core.run(toBytes(programText()), { name: doc.name }))) {
+  // A document with pictures or sounds runs whole, as its file would.
+  const whole = core.hasMedia(doc.media) ? core.writeDocument(toBytes(programText()), doc.media) : null;
+  if (whole && !report(whole)) return;
+  let bytes;
+  try {
+    bytes = whole ? await whole.value : toBytes(programText());
+  } catch (error) {
+    showRunMessage(error.message);
+    return;
+  }
+  if (report(core.run(bytes, { name: doc.name }))) {
     running = true;
     updateRunControls();
   }
 }
+// A link's run waits for the interpreter, which loads after the editor.
+let coreLoaded;
+const coreReady = new Promise((resolve) => (coreLoaded = resolve));
 function stop() {
   report(core.stop());
 }
@@ -344,7 +357,7 @@ async function openLink(hash) {
   }
   doc.media = null;
   putProgram(fromBytes(shared.bytes), "Shared program");
-  if (shared.run) go();
+  if (shared.run) coreReady.then(go);
   return true;
 }
 window.addEventListener("hashchange", () => openLink(location.hash));
@@ -416,6 +429,7 @@ async function start() {
   performance.mark("sx-editable");
   const loaded = await core.load({ runCanvas });
   if (!loaded.ok) showRunMessage(loaded.message);
+  coreLoaded();
   // The reference comes when the page is idle, so F1 needs no wait.
   (window.requestIdleCallback ?? setTimeout)(() => help.load());
   if ("serviceWorker" in navigator && location.protocol !== "file:")
