@@ -107,6 +107,7 @@ export default async function createCore({ runCanvas, onEvent }) {
     singleStep: () => core.step(),
     setPace: (pace) => core.setPace(kPaces[pace]),
     redraw: paint,
+    drawingPng: () => new Promise((resolve) => drawing.toBlob(resolve, "image/png")),
     readDocument(bytes) {
       const { id, text, messages } = core.readDocument(bytes);
       if (!id) throw new Error(messages.join(" ") || "The document cannot be read.");

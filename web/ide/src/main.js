@@ -261,7 +261,11 @@ async function save() {
     showRunMessage(error.message);
     return;
   }
-  const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  download(new Blob([bytes], { type: "application/octet-stream" }), name);
+}
+
+function download(blob, name) {
+  const url = URL.createObjectURL(blob);
   const a = Object.assign(document.createElement("a"), { href: url, download: name });
   a.click();
   setTimeout(() => URL.revokeObjectURL(url), 10000);
@@ -274,6 +278,11 @@ $("file-input").addEventListener("change", (e) => {
   e.target.value = "";
 });
 $("file-save").addEventListener("click", save);
+$("file-png").addEventListener("click", async () => {
+  const result = core.drawingPng();
+  if (!report(result)) return;
+  download(await result.value, `${doc.name.replace(/\.sx$/i, "")}.png`);
+});
 $("file-new").addEventListener("click", () => {
   doc.media = null;
   putProgram("", "Untitled");

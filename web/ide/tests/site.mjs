@@ -94,6 +94,11 @@ const tests = {
     await ended(page);
     const share = await mismatchWithSxrun(page, kSquare);
     assert.ok(share < kMaxMismatch, `${(share * 100).toFixed(2)} % of pixels differ`);
+    // Export PNG saves the drawing at the program's size.
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#file-png")]);
+    assert.equal(download.suggestedFilename(), "Untitled.png");
+    const png = readFileSync(await download.path());
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [640, 480]);
   },
 
   // A typo: the compile error's text, its line and the suggestion, and the statement selected.
