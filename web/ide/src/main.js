@@ -10,6 +10,7 @@ import {
   setFontPoints,
   setReadOnly,
   setRunningStatement,
+  showRunningStatement,
   syntaxLineOf,
   undo,
   zoomedFontPoints,
@@ -205,7 +206,7 @@ function singleStep() {
 }
 
 core.listen((e) => {
-  if (e.type === "statement") view.dispatch({ effects: setRunningStatement.of(rangeOfBytes(view.state, e.from, e.to)) });
+  if (e.type === "statement") showRunningStatement(view, rangeOfBytes(view.state, e.from, e.to));
   if (e.type === "paused") paused = true;
   if (e.type === "resumed") paused = false;
   if (e.type === "ended") {
