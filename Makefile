@@ -126,8 +126,7 @@ bench: deps web tests/web/node_modules/.package-lock.json
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@if [ -x bench/run_programs.sh ]; then bench/run_programs.sh $(BUILD)/bin/sxrun; fi
 	@bench/grade_class.sh $(BUILD)/bin 1000
-	@if [ -f $(WEB_IDE)/index.html ]; then node bench/web_ide_bench.mjs $(WEB_IDE); \
-	 else echo "== web IDE: not built (make web-ide), not measured"; fi
+	@echo "== the web IDE with the interpreter (build/web)"; node bench/web_ide_bench.mjs $(WEB_OUT)
 	@echo "== the browser build against sxrun"
 	@node tests/web/bench.mjs --web $(WEB_OUT) --sxrun $(BUILD)/bin/sxrun --programs bench/programs
 

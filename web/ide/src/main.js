@@ -439,6 +439,8 @@ async function start() {
   performance.mark("sx-editable");
   const loaded = await core.load({ runCanvas });
   if (!loaded.ok) showRunMessage(loaded.message);
+  // ... and to a runnable one, the interpreter loaded.
+  else performance.mark("sx-runnable");
   coreLoaded();
   // The reference comes when the page is idle, so F1 needs no wait.
   (window.requestIdleCallback ?? setTimeout)(() => help.load());
