@@ -23,6 +23,7 @@
 #include <emscripten.h>
 #include <emscripten/stack.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -78,8 +79,14 @@ EM_JS(int, sx_js_take_key, (), {
   if (!Module.sxKeys) {
     Module.sxKeys = [];
     document.addEventListener('keydown', (event) => {
-      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) Module.sxKey = event.key.charCodeAt(0) & 255;
-      else if (event.key === 'Enter') Module.sxKey = 13;
+      let key = 0;
+      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) key = event.key.charCodeAt(0) & 255;
+      else if (event.key === 'Enter') key = 13;
+      if (!key) return;
+      // During a run the key is stored where get_char() looks while it waits, as the RUN
+      // window stores it on the desktop.
+      if (Module.sxKeyTarget) HEAP32[Module.sxKeyTarget >> 2] = key;
+      else Module.sxKey = key;
     });
   }
   const key = Module.sxKey || 0;
@@ -98,6 +105,11 @@ EM_JS(int, sx_js_pointer, (int which), {
   const p = Module.sxPointer;
   if (!p) return which === 2 ? 0 : -1;
   return which === 0 ? p.x : which === 1 ? p.y : p.buttons;
+});
+
+// Where the keys typed during a run go (the run's last key), or nowhere (0).
+EM_JS(void, sx_js_key_target, (int* target), {
+  Module.sxKeyTarget = target;
 });
 
 // A page that may not play yet (no click so far, where the browser asks for one) hears nothing.
@@ -279,6 +291,8 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     run.input = &input;
     host.input = &input;
     sx_js_take_key(); // a key typed before the run is not the run's
+    static_assert(sizeof(input.lastKey) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+    sx_js_key_target(reinterpret_cast<int*>(&input.lastKey));
     SX_CanvasSet set;
     SX_CanvasBinding binding;
     binding.canvasRect = {0, 0, kClient.width, kClient.height};
@@ -291,6 +305,7 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     g_host = &host;
     std::unique_ptr<SX_Program> startupCall;
     RunProgramStatements(run, *compiled->program, startupCall);
+    sx_js_key_target(nullptr);
     ShowWindow();
     sx_js_stop_sound();
     int status = 0;

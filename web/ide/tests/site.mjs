@@ -145,6 +145,21 @@ const tests = {
     assert.equal(await page.locator(".sx-running").count(), 0);
   },
 
+  // A key for get_char() and a click on the canvas for mouse(), in the drawing's coordinates.
+  async input(browser) {
+    const page = await openPage(browser);
+    await setProgram(page, 'k = get_char(20)\nm = mouse()\nWhile m[2] = 0\n\tm = mouse()\nHalt k . " " . m[0] . " " . m[1] . " " . m[2]\n');
+    await page.click("#run-go");
+    await page.focus("#run-canvas");
+    await page.keyboard.press("q");
+    const box = await page.locator("#run-canvas").boundingBox();
+    const scale = box.width / 640;
+    await page.mouse.move(box.x + 100 * scale, box.y + 50 * scale);
+    await page.mouse.down();
+    assert.equal(await ended(page), "q -220 190 1\nline 5");
+    await page.mouse.up();
+  },
+
   // Stop ends an endless loop, and the page answers meanwhile.
   async stop(browser) {
     const page = await openPage(browser);
