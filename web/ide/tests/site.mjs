@@ -186,6 +186,23 @@ const tests = {
     assert.ok(share < kMaxMismatch, `${(share * 100).toFixed(2)} % of pixels differ`);
   },
 
+  // The service worker keeps the interpreter too: with the server gone, a program still runs.
+  async offline(browser) {
+    const page = await openPage(browser);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await new Promise((resolve) => browser.server.close(resolve));
+    browser.server.closeAllConnections?.();
+    await page.reload();
+    await page.waitForFunction(() => window.scribbix?.core.available);
+    await setProgram(page, kSquare);
+    await page.click("#run-go");
+    assert.equal(await ended(page), "");
+    const share = await mismatchWithSxrun(page, kSquare);
+    assert.ok(share < kMaxMismatch, `${(share * 100).toFixed(2)} % of pixels differ`);
+  },
+
   // A document with a picture and a sound, made by sxdoc pack, opens, runs and saves back byte for byte.
   async document(browser) {
     const work = mkdtempSync(join(tmpdir(), "sx-site-doc-"));
