@@ -192,9 +192,17 @@ async function go() {
     updateRunControls();
   }
 }
-// A link's run waits for the interpreter, which loads after the editor.
-let coreLoaded;
-const coreReady = new Promise((resolve) => (coreLoaded = resolve));
+// The interpreter loads once, after the editor (or at once for a link that needs it to read
+// its document); a link's run waits for it.
+let coreLoading = null;
+function loadCore() {
+  coreLoading ??= core.load({ runCanvas }).then((loaded) => {
+    if (!loaded.ok) showRunMessage(loaded.message);
+    // The benchmark's "page load to a runnable editor".
+    else performance.mark("sx-runnable");
+  });
+  return coreLoading;
+}
 function stop() {
   report(core.stop());
 }
@@ -235,21 +243,30 @@ updateRunControls();
 // ---- files
 
 async function openFile(file) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
+  await openDocument(new Uint8Array(await file.arrayBuffer()), file.name);
+}
+
+// Reads a document's bytes through the core into the editor; true when it could be read.
+async function openDocument(bytes, name) {
   const result = core.readDocument(bytes);
-  if (!report(result)) return;
+  if (!report(result)) return false;
   let read;
   try {
     read = await result.value;
   } catch (error) {
     showRunMessage(error.message);
-    return;
+    return false;
   }
   const { text, media, messages = [] } = read;
   doc.media = media;
-  putProgram(fromBytes(text), file.name);
+  putProgram(fromBytes(text), name);
   if (messages.length) showNote(messages.join(" "));
+  return true;
 }
+
+// A document's first record line starts so; program text never does.
+const kRecordMarker = [0x2f, 0x2f, 0x2a, 0x02]; // "//*\x02"
+const isDocument = (bytes) => kRecordMarker.every((b, i) => bytes[i] === b);
 
 async function save() {
   const result = core.writeDocument(toBytes(programText()), doc.media);
@@ -365,9 +382,16 @@ async function openLink(hash) {
     showNote(shared.error);
     return false;
   }
-  doc.media = null;
-  putProgram(fromBytes(shared.bytes), "Shared program");
-  if (shared.run) coreReady.then(go);
+  const name = "Shared program";
+  // A document with pictures or sounds is read by the interpreter, once it is there.
+  if (isDocument(shared.bytes)) {
+    await loadCore();
+    if (!(await openDocument(shared.bytes, name))) return false;
+  } else {
+    doc.media = null;
+    putProgram(fromBytes(shared.bytes), name);
+  }
+  if (shared.run) loadCore().then(go);
   return true;
 }
 window.addEventListener("hashchange", () => openLink(location.hash));
@@ -437,11 +461,7 @@ async function start() {
   view.focus();
   // The benchmark's "page load to an editable editor".
   performance.mark("sx-editable");
-  const loaded = await core.load({ runCanvas });
-  if (!loaded.ok) showRunMessage(loaded.message);
-  // ... and to a runnable one, the interpreter loaded.
-  else performance.mark("sx-runnable");
-  coreLoaded();
+  await loadCore();
   // The reference comes when the page is idle, so F1 needs no wait.
   (window.requestIdleCallback ?? setTimeout)(() => help.load());
   if ("serviceWorker" in navigator && location.protocol !== "file:")

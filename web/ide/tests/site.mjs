@@ -221,9 +221,14 @@ const tests = {
       assert.doesNotMatch(await ended(page), /line/);
       const [download] = await Promise.all([page.waitForEvent("download"), page.click("#file-save")]);
       assert.deepEqual(readFileSync(await download.path()), readFileSync(file));
-      // Too large for a link, or carried whole: never the text alone.
+      // Its link carries it whole, and opens as the document.
       await page.click("#copy-link");
-      await page.waitForFunction(() => document.querySelector("#note").textContent !== "" || document.querySelector("#link-text").value !== "");
+      await page.waitForFunction(() => document.querySelector("#link-text").value !== "");
+      const other = await openPage(browser, new URL(await page.inputValue("#link-text")).hash + "&run=1");
+      await ended(other);
+      assert.equal(await other.evaluate(() => window.scribbix.view.state.doc.toString()), "Forward 50\nLeft 90\nForward 50\n");
+      const [again] = await Promise.all([other.waitForEvent("download"), other.click("#file-save")]);
+      assert.deepEqual(readFileSync(await again.path()), readFileSync(file));
     } finally {
       rmSync(work, { recursive: true, force: true });
     }
