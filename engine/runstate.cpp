@@ -198,6 +198,7 @@ void SX_RunState::ServeRequest(const SX_Statement& statement) {
         pauseEvent.ForgetIf(request.event);
         host.OnResumed();
         pausedAt = nullptr;
+        ++pausesServed;
         return;
     }
     case UiRequestKind::EndEvaluation:
@@ -264,7 +265,11 @@ void SX_RunState::BeforeStatement(const SX_Statement& statement) {
         for (;;) {
             // Counted before looking: a request posted after the look still ends the wait.
             const uint64_t seen = requests.Posts();
+            const uint64_t pauses = pausesServed;
             if (requests.Pending()) ServeRequest(statement);
+            // The rest of the wait went by in the pause: the statement runs now, so a Single
+            // Step asked for in it stops at a later statement, not at this one again.
+            if (pausesServed != pauses) return;
             const int64_t left = end - clock.NowMs();
             if (errorRaised || left <= 0) return;
             Sleep(left, seen);

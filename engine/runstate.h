@@ -169,7 +169,8 @@ public:
     std::atomic<const SX_Statement*> pausedAt{nullptr};
     // The statement depth of the last pause: a Single Step waits until the run is back there.
     int pausedDepth = 0;
-    int pausedCallDepth = 0; // and the calls it was in
+    int pausedCallDepth = 0;   // and the calls it was in
+    uint64_t pausesServed = 0; // pauses that have ended, so a wait can tell one passed
     SX_UiRequestSlot requests{requestPending};
     SX_PauseEvent pauseEvent;
     // The speed control; the user interface may change it while the program runs.

@@ -690,6 +690,36 @@ TEST(RunPace, ThePaceChangesWhileTheProgramRuns) {
     EXPECT_LE(paced.m_host.Count(), 3u);
 }
 
+// Paused in the wait before a statement at a slow pace, each kind of step goes on to a statement
+// after it, however soon it is asked for: the wait left over belongs to the pause.
+TEST(RunPace, AStepAskedForInThePacedWaitGoesOnToTheNextStatement) {
+    for (const SX_StepKind kind : {SX_StepKind::Over, SX_StepKind::Into}) {
+        PacedRun<SX_RealClock> paced;
+        paced.Start("a = 1\nb = 2\nc = 3\n", RunPace::Slow);
+        // The line the run is paused at once no request is on its way, or 0.
+        auto pausedLine = [&] {
+            SX_SourceRange where;
+            const bool paused = WaitFor([&] {
+                return !paced.m_thread.RequestPending() && paced.m_thread.CanContinue() &&
+                       paced.m_thread.PausedAt(&where);
+            });
+            return paused ? where.line : 0;
+        };
+        EXPECT_TRUE(WaitFor([&] { return paced.m_host.Count() > 0; }));
+        EXPECT_TRUE(paced.m_thread.PauseRun());
+        EXPECT_EQ(pausedLine(), 1);
+        EXPECT_TRUE(paced.m_thread.SingleStepRun(kind));
+        // The step's pause, not the one it left: wait for the thread to have moved on.
+        EXPECT_TRUE(WaitFor([&] {
+            SX_SourceRange where;
+            return !paced.m_thread.CanContinue() || (paced.m_thread.PausedAt(&where) && where.line != 1);
+        }));
+        EXPECT_EQ(pausedLine(), 2);
+        EXPECT_TRUE(paced.m_thread.StopRun());
+        paced.Finish();
+    }
+}
+
 TEST(RunPace, StepByStepPausesBeforeEveryStatementAlsoInsideCalls) {
     PacedRun<SX_VirtualClock> paced;
     paced.Start("Function f(n)\n  Return n + 1\nx = f(1)\ny = x\n", RunPace::Step);

@@ -132,9 +132,7 @@ const tests = {
     await page.click("#run-pause");
     await page.waitForFunction(() => document.querySelector("#run-pause").textContent === "Continue");
     const before = await page.textContent(".sx-running");
-    // A learner looks before stepping (a step taken within the slow wait of the statement
-    // paused at pauses at that statement again).
-    await page.waitForTimeout(1000);
+    // Stepped at once, within the slow wait of the statement paused at: it still moves on.
     await page.click("#run-step");
     await page.waitForFunction((b) => document.querySelector(".sx-running")?.textContent !== b, before);
     assert.match(await page.textContent(".sx-running"), /^(Repeat 100|Forward 1|Left 1)$/);
