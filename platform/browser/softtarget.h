@@ -14,8 +14,10 @@
 #include "platform/recorder.h"
 #include "platform/surface.h"
 
+#include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 class SX_SoftRaster {
 public:
@@ -39,13 +41,19 @@ private:
     // The brush's pixel at (x, y), or none where the brush leaves it.
     std::optional<std::uint32_t> BrushAt(const SX_DrawTarget& state, int x, int y) const;
     std::optional<std::uint32_t> PenAt(const SX_DrawTarget& state, int x, int y) const;
-    void Disc(const SX_DrawTarget& state, int cx, int cy, int width);
+    // The stroke of [half] the pen's width to either side of the segment, with round caps.
+    void Capsule(const SX_DrawTarget& state, double x0, double y0, double x1, double y1, double half);
+    // Draws the chords through m_outline's points one pixel wide.
+    void WalkChords(const SX_DrawTarget& state);
     void Span(const SX_DrawTarget& state, int y, int left, int right);
+    // Fills the polygon through [corners] with [word].
+    void Fill(std::span<const SX_Point> corners, std::uint32_t word);
     // Fills the polygon through [points] (pairs of x and y) by the even-odd rule, sampled at the
     // pixels' centres, with the colours [colourAt] gives.
     template <typename Points, typename ColourAt> void FillShape(const Points& points, ColourAt&& colourAt);
 
     SX_Image* m_pixels;
+    std::vector<std::array<double, 2>> m_outline;
     std::optional<SX_InkBox> m_box;
 };
 

@@ -1,0 +1,215 @@
+// The browser's raster compiled natively and drawn against the desktop target: a table of the
+// primitives the engine issues, each drawn both ways, and the pixels that differ counted.
+
+#include "platform/browser/softtarget.h"
+
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr SX_Size kSize{240, 240};
+constexpr SX_Point kCentre{120, 120};
+constexpr SX_Rgb kInk{200, 30, 60};
+constexpr SX_Rgb kPaper{240, 240, 220};
+constexpr SX_Pattern kLopsided{{0xF0, 0x81, 0x3C, 0x00, 0xFF, 0x18, 0x42, 0x07}};
+
+// A surface drawn by the soft raster; text is the browser's and is not drawn here.
+class SoftSurface final : public SX_Surface {
+public:
+    SoftSurface() : SX_Surface(m_image), m_image(kSize, kPaper), m_raster(&m_image) {}
+
+    void LineTo(SX_Point p) override {
+        m_raster.Line(*this, position(), p);
+        MoveTo(p);
+    }
+    void Arc(SX_Rect box, SX_Point start, SX_Point end) override { m_raster.Arc(*this, box, start, end); }
+    void FillPolygon(std::span<const SX_Point> points) override { m_raster.Polygon(*this, points); }
+    void FillRect(SX_Rect rect) override { m_raster.Rect(*this, rect); }
+    void FillRect(SX_Rect rect, SX_Rgb colour) override { m_raster.Rect(rect, colour); }
+    void TextOut(SX_Point, std::string_view) override {}
+    SX_TextMetrics TextMetrics() const override { return {}; }
+    SX_Size TextExtent(std::string_view) const override { return {}; }
+    void Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect) override {
+        m_raster.Stretch(dst, src.image(), srcRect);
+    }
+    void DrawImage(SX_Point dst, const SX_Image& image) override { m_raster.Image(dst, image); }
+    void Flush() override {}
+
+private:
+    SX_Image m_image;
+    SX_SoftRaster m_raster;
+};
+
+struct Case {
+    std::string name;
+    std::function<void(SX_DrawTarget&)> draw;
+    // The most pixels that may differ from the desktop's.
+    int allowed = 0;
+};
+
+SX_Point Polar(SX_Point centre, double radius, double degrees) {
+    const double a = degrees * std::numbers::pi / 180;
+    return {centre.x + int(std::lround(radius * std::cos(a))), centre.y - int(std::lround(radius * std::sin(a)))};
+}
+
+void Pen(SX_DrawTarget& t, int width, bool patterned = false) {
+    t.SetLinePen({.width = width, .colour = kInk, .pattern = patterned ? std::optional(kLopsided) : std::nullopt});
+    t.SetTextColour(kInk);
+}
+
+// Segments from the centre at every 7.5 degrees, each drawn as the engine draws a move: a
+// position and a line to the next point.
+void Star(SX_DrawTarget& t, int width) {
+    Pen(t, width);
+    for (int k = 0; k < 48; ++k) {
+        t.MoveTo(Polar(kCentre, 8 + k % 5, k * 7.5));
+        t.LineTo(Polar(kCentre, 60 + 50 * (k % 2), k * 7.5));
+    }
+}
+
+// Consecutive segments that turn 91 degrees, as a square spiral's moves meet.
+void Spiral(SX_DrawTarget& t, int width) {
+    Pen(t, width);
+    double x = kCentre.x, y = kCentre.y, heading = 0;
+    SX_Point at = kCentre;
+    for (int i = 1; i <= 70; ++i) {
+        x += i * 1.5 * std::cos(heading * std::numbers::pi / 180);
+        y -= i * 1.5 * std::sin(heading * std::numbers::pi / 180);
+        const SX_Point next{int(std::lround(x)), int(std::lround(y))};
+        t.MoveTo(at);
+        t.LineTo(next);
+        at = next;
+        heading -= 91;
+    }
+}
+
+// The circle of [radius] about the centre as the engine boxes it, drawn whole.
+void Circle(SX_DrawTarget& t, int width, int radius) {
+    Pen(t, width);
+    const SX_Rect box{kCentre.x - radius, kCentre.y - radius, kCentre.x + radius + 1, kCentre.y + radius + 1};
+    t.Arc(box, {box.right, kCentre.y}, {box.right, kCentre.y});
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (int width = 1; width <= 10; ++width) {
+        cases.push_back({"star w" + std::to_string(width), [=](SX_DrawTarget& t) { Star(t, width); }});
+        cases.push_back({"spiral w" + std::to_string(width), [=](SX_DrawTarget& t) { Spiral(t, width); }});
+    }
+    for (int width = 2; width <= 10; ++width)
+        cases.push_back({"probe w" + std::to_string(width), [=](SX_DrawTarget& t) {
+                             Pen(t, width);
+                             t.MoveTo({20, 20});
+                             t.LineTo({40, 20});
+                             t.MoveTo({20, 40});
+                             t.LineTo({20, 60});
+                             t.MoveTo({50, 50});
+                             t.LineTo({70, 60});
+                             t.MoveTo({100, 100});
+                             t.LineTo({100, 100});
+                         }});
+    for (int width : {1, 2, 3, 5, 8})
+        for (int radius : {1, 2, 3, 4, 5, 7, 10, 16, 25, 40, 65, 100})
+            cases.push_back({"circle w" + std::to_string(width) + " r" + std::to_string(radius),
+                             [=](SX_DrawTarget& t) { Circle(t, width, radius); }});
+    for (int width : {1, 2, 4})
+        for (SX_Size box : {SX_Size{60, 20}, SX_Size{21, 90}, SX_Size{151, 40}, SX_Size{8, 3}, SX_Size{2, 2}})
+            cases.push_back({"ellipse w" + std::to_string(width) + " " + std::to_string(box.width) + "x" +
+                                 std::to_string(box.height),
+                             [=](SX_DrawTarget& t) {
+                                 Pen(t, width);
+                                 const SX_Rect r{kCentre.x - box.width / 2, kCentre.y - box.height / 2,
+                                                 kCentre.x - box.width / 2 + box.width,
+                                                 kCentre.y - box.height / 2 + box.height};
+                                 t.Arc(r, {r.right, kCentre.y}, {r.right, kCentre.y});
+                             }});
+    for (int width : {1, 3})
+        for (int from = 0; from < 360; from += 50)
+            cases.push_back({"arc w" + std::to_string(width) + " from " + std::to_string(from),
+                             [=](SX_DrawTarget& t) {
+                                 Pen(t, width);
+                                 const SX_Rect r{kCentre.x - 70, kCentre.y - 50, kCentre.x + 71, kCentre.y + 51};
+                                 t.Arc(r, Polar(kCentre, 90, from), Polar(kCentre, 90, from + 100 + from / 3));
+                             }});
+    const std::vector<SX_Point> star = {Polar(kCentre, 100, 90),  Polar(kCentre, 100, 234), Polar(kCentre, 100, 18),
+                                        Polar(kCentre, 100, 162), Polar(kCentre, 100, 306)};
+    std::vector<SX_Point> wobbly;
+    for (int k = 0; k < 40; ++k)
+        wobbly.push_back(Polar(kCentre, 30 + (k * 37) % 80, k * 23.7));
+    const std::vector<SX_Point> sliver = {{10, 10}, {230, 40}, {11, 12}};
+    for (const auto& [name, points] :
+         {std::pair{"star", star}, std::pair{"wobbly", wobbly}, std::pair{"sliver", sliver}}) {
+        cases.push_back({std::string("fill ") + name, [points](SX_DrawTarget& t) {
+                             t.SetSolidBrush(kInk);
+                             t.FillPolygon(points);
+                         }});
+        cases.push_back({std::string("pattern fill ") + name, [points](SX_DrawTarget& t) {
+                             t.SetTextColour(kInk);
+                             t.SetBackgroundColour({0, 90, 200});
+                             t.SetBackgroundMode(SX_BackgroundMode::Opaque);
+                             t.SetPatternBrush(kLopsided);
+                             t.FillPolygon(points);
+                         }});
+    }
+    for (int width : {1, 4})
+        cases.push_back({"pattern star w" + std::to_string(width), [=](SX_DrawTarget& t) {
+                             Pen(t, width, true);
+                             for (int k = 0; k < 24; ++k) {
+                                 t.MoveTo(kCentre);
+                                 t.LineTo(Polar(kCentre, 100, k * 15));
+                             }
+                         }});
+    return cases;
+}
+
+int Differing(const SX_Image& a, const SX_Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += (a.pixel(x, y) | 0xFF000000u) != (b.pixel(x, y) | 0xFF000000u);
+    return n;
+}
+
+void Dump(const SX_Image& a, const SX_Image& b) {
+    const std::uint32_t paper = SX_Image::WordOf(kPaper) | 0xFF000000u;
+    int top = a.height(), bottom = 0, left = a.width(), right = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) | 0xFF000000u) != paper || (b.pixel(x, y) | 0xFF000000u) != paper) {
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+            }
+    for (int y = top; y <= bottom; ++y) {
+        std::string line;
+        for (int x = left; x <= right && x < left + 200; ++x) {
+            const bool da = (a.pixel(x, y) | 0xFF000000u) != paper, db = (b.pixel(x, y) | 0xFF000000u) != paper;
+            line += da && db ? '#' : da ? 'D' : db ? 'S' : '.';
+        }
+        std::printf("%4d %4d %s\n", y, left, line.c_str());
+    }
+}
+
+TEST(SoftRaster, DrawsThePixelsOfTheDesktop) {
+    for (const Case& c : Cases()) {
+        const auto desktop = NewSurface(kSize, kPaper);
+        SoftSurface soft;
+        c.draw(*desktop);
+        desktop->Flush();
+        c.draw(soft);
+        const int differing = Differing(desktop->image(), soft.image());
+        std::printf("%-24s %6d\n", c.name.c_str(), differing);
+        if (const char* dump = std::getenv("SX_DUMP"); dump && c.name == dump) Dump(desktop->image(), soft.image());
+        EXPECT_LE(differing, c.allowed) << c.name;
+    }
+}
+
+} // namespace
