@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <numbers>
 #include <string>
@@ -188,8 +187,8 @@ void AppendEllipseArc(std::vector<Vertex>& out, const Ellipse& e, double a0, dou
             }
             return (lo + hi) / 2;
         };
-        const std::array<Vertex, 4> part =
-            SubCubic(cubic, parameter(std::max(a0, q0)), parameter(std::min(a1, q1)));
+        const double s0 = std::max(a0, q0), s1 = std::min(a1, q1);
+        const std::array<Vertex, 4> part = SubCubic(cubic, parameter(s0), parameter(s1));
         AppendCubic(out, part[0], part[1], part[2], part[3]);
     }
 }
@@ -244,8 +243,10 @@ void SX_SoftRaster::WalkChords(const SX_DrawTarget& state) {
         const double lo = std::min(from, to), hi = std::max(from, to);
         for (int k = int(std::ceil(lo - 0.5)); k + 0.5 < hi; ++k) {
             const double t = (k + 0.5 - from) / (to - from);
-            const int x = xMajor ? k : int(std::floor(p[0] + dx * t));
-            const int y = xMajor ? int(std::floor(p[1] + dy * t)) : k;
+            const double m = xMajor ? p[1] + dy * t : p[0] + dx * t;
+            const int minor = int(std::floor(m));
+            const int x = xMajor ? k : minor;
+            const int y = xMajor ? minor : k;
             if (const auto word = PenAt(state, x, y)) Plot(x, y, *word);
         }
     }

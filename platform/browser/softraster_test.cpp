@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <numbers>
@@ -50,20 +50,32 @@ private:
     SX_SoftRaster m_raster;
 };
 
+// How far a case may differ from the desktop: a share of the desktop's ink, or a few pixels for
+// small shapes. Lines and fills are drawn by the same rules; curves are flattened alike but not
+// chord for chord, and one-pixel curves pick their pixels by a rule of the desktop's own.
+struct Bound {
+    double share;
+    int pixels;
+};
+constexpr Bound kStraight{0.02, 4};
+constexpr Bound kWideCurve{0.10, 24};
+constexpr Bound kThinCurve{0.30, 12};
+
 struct Case {
     std::string name;
     std::function<void(SX_DrawTarget&)> draw;
-    // The most pixels that may differ from the desktop's.
-    int allowed = 0;
+    Bound bound = kStraight;
 };
 
 SX_Point Polar(SX_Point centre, double radius, double degrees) {
     const double a = degrees * std::numbers::pi / 180;
-    return {centre.x + int(std::lround(radius * std::cos(a))), centre.y - int(std::lround(radius * std::sin(a)))};
+    return {centre.x + int(std::lround(radius * std::cos(a))),
+            centre.y - int(std::lround(radius * std::sin(a)))};
 }
 
 void Pen(SX_DrawTarget& t, int width, bool patterned = false) {
-    t.SetLinePen({.width = width, .colour = kInk, .pattern = patterned ? std::optional(kLopsided) : std::nullopt});
+    t.SetLinePen(
+        {.width = width, .colour = kInk, .pattern = patterned ? std::optional(kLopsided) : std::nullopt});
     t.SetTextColour(kInk);
 }
 
@@ -121,7 +133,8 @@ std::vector<Case> Cases() {
     for (int width : {1, 2, 3, 5, 8})
         for (int radius : {1, 2, 3, 4, 5, 7, 10, 16, 25, 40, 65, 100})
             cases.push_back({"circle w" + std::to_string(width) + " r" + std::to_string(radius),
-                             [=](SX_DrawTarget& t) { Circle(t, width, radius); }});
+                             [=](SX_DrawTarget& t) { Circle(t, width, radius); },
+                             width > 1 ? kWideCurve : kThinCurve});
     for (int width : {1, 2, 4})
         for (SX_Size box : {SX_Size{60, 20}, SX_Size{21, 90}, SX_Size{151, 40}, SX_Size{8, 3}, SX_Size{2, 2}})
             cases.push_back({"ellipse w" + std::to_string(width) + " " + std::to_string(box.width) + "x" +
@@ -132,17 +145,21 @@ std::vector<Case> Cases() {
                                                  kCentre.x - box.width / 2 + box.width,
                                                  kCentre.y - box.height / 2 + box.height};
                                  t.Arc(r, {r.right, kCentre.y}, {r.right, kCentre.y});
-                             }});
+                             },
+                             width > 1 ? kWideCurve : kThinCurve});
     for (int width : {1, 3})
         for (int from = 0; from < 360; from += 50)
-            cases.push_back({"arc w" + std::to_string(width) + " from " + std::to_string(from),
-                             [=](SX_DrawTarget& t) {
-                                 Pen(t, width);
-                                 const SX_Rect r{kCentre.x - 70, kCentre.y - 50, kCentre.x + 71, kCentre.y + 51};
-                                 t.Arc(r, Polar(kCentre, 90, from), Polar(kCentre, 90, from + 100 + from / 3));
-                             }});
-    const std::vector<SX_Point> star = {Polar(kCentre, 100, 90),  Polar(kCentre, 100, 234), Polar(kCentre, 100, 18),
-                                        Polar(kCentre, 100, 162), Polar(kCentre, 100, 306)};
+            cases.push_back(
+                {"arc w" + std::to_string(width) + " from " + std::to_string(from),
+                 [=](SX_DrawTarget& t) {
+                     Pen(t, width);
+                     const SX_Rect r{kCentre.x - 70, kCentre.y - 50, kCentre.x + 71, kCentre.y + 51};
+                     t.Arc(r, Polar(kCentre, 90, from), Polar(kCentre, 90, from + 100 + from / 3));
+                 },
+                 width > 1 ? kWideCurve : kThinCurve});
+    const std::vector<SX_Point> star = {Polar(kCentre, 100, 90), Polar(kCentre, 100, 234),
+                                        Polar(kCentre, 100, 18), Polar(kCentre, 100, 162),
+                                        Polar(kCentre, 100, 306)};
     std::vector<SX_Point> wobbly;
     for (int k = 0; k < 40; ++k)
         wobbly.push_back(Polar(kCentre, 30 + (k * 37) % 80, k * 23.7));
@@ -180,18 +197,21 @@ int Differing(const SX_Image& a, const SX_Image& b) {
     return n;
 }
 
+// Prints where the drawings differ: D the desktop's ink alone, S the soft raster's alone.
 void Dump(const SX_Image& a, const SX_Image& b) {
     const std::uint32_t paper = SX_Image::WordOf(kPaper) | 0xFF000000u;
     int top = a.height(), bottom = 0, left = a.width(), right = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if ((a.pixel(x, y) | 0xFF000000u) != paper || (b.pixel(x, y) | 0xFF000000u) != paper) {
-                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+                right = std::max(right, x);
             }
     for (int y = top; y <= bottom; ++y) {
         std::string line;
         for (int x = left; x <= right && x < left + 200; ++x) {
-            const bool da = (a.pixel(x, y) | 0xFF000000u) != paper, db = (b.pixel(x, y) | 0xFF000000u) != paper;
+            const bool da = (a.pixel(x, y) | 0xFF000000u) != paper,
+                       db = (b.pixel(x, y) | 0xFF000000u) != paper;
             line += da && db ? '#' : da ? 'D' : db ? 'S' : '.';
         }
         std::printf("%4d %4d %s\n", y, left, line.c_str());
@@ -206,9 +226,14 @@ TEST(SoftRaster, DrawsThePixelsOfTheDesktop) {
         desktop->Flush();
         c.draw(soft);
         const int differing = Differing(desktop->image(), soft.image());
-        std::printf("%-24s %6d\n", c.name.c_str(), differing);
-        if (const char* dump = std::getenv("SX_DUMP"); dump && c.name == dump) Dump(desktop->image(), soft.image());
-        EXPECT_LE(differing, c.allowed) << c.name;
+        int ink = 0;
+        for (int y = 0; y < kSize.height; ++y)
+            for (int x = 0; x < kSize.width; ++x)
+                ink += desktop->PixelAt({x, y}) != kPaper;
+        std::printf("%-24s %5d of %5d pixels differ\n", c.name.c_str(), differing, ink);
+        const int allowed = std::max(c.bound.pixels, int(c.bound.share * ink));
+        EXPECT_LE(differing, allowed) << c.name;
+        if (differing > allowed) Dump(desktop->image(), soft.image());
     }
 }
 

@@ -112,4 +112,3 @@ int SX_SoftRaster::Text(const SX_DrawTarget& state, SX_Point topLeft, std::strin
                 Plot(topLeft.x + left + x, topLeft.y + top + y, ink);
     return advance;
 }
-
