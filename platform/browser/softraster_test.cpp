@@ -1,7 +1,7 @@
 // The browser's raster compiled natively and drawn against the desktop target: a table of the
 // primitives the engine issues, each drawn both ways, and the pixels that differ counted.
 
-#include "platform/browser/softtarget.h"
+#include "platform/browser/test_softsurface.h"
 
 #include "platform/surface.h"
 
@@ -22,33 +22,6 @@ constexpr SX_Point kCentre{120, 120};
 constexpr SX_Rgb kInk{200, 30, 60};
 constexpr SX_Rgb kPaper{240, 240, 220};
 constexpr SX_Pattern kLopsided{{0xF0, 0x81, 0x3C, 0x00, 0xFF, 0x18, 0x42, 0x07}};
-
-// A surface drawn by the soft raster; text is the browser's and is not drawn here.
-class SoftSurface final : public SX_Surface {
-public:
-    SoftSurface() : SX_Surface(m_image), m_image(kSize, kPaper), m_raster(&m_image) {}
-
-    void LineTo(SX_Point p) override {
-        m_raster.Line(*this, position(), p);
-        MoveTo(p);
-    }
-    void Arc(SX_Rect box, SX_Point start, SX_Point end) override { m_raster.Arc(*this, box, start, end); }
-    void FillPolygon(std::span<const SX_Point> points) override { m_raster.Polygon(*this, points); }
-    void FillRect(SX_Rect rect) override { m_raster.Rect(*this, rect); }
-    void FillRect(SX_Rect rect, SX_Rgb colour) override { m_raster.Rect(rect, colour); }
-    void TextOut(SX_Point, std::string_view) override {}
-    SX_TextMetrics TextMetrics() const override { return {}; }
-    SX_Size TextExtent(std::string_view) const override { return {}; }
-    void Stretch(SX_Rect dst, const SX_Surface& src, SX_Rect srcRect) override {
-        m_raster.Stretch(dst, src.image(), srcRect);
-    }
-    void DrawImage(SX_Point dst, const SX_Image& image) override { m_raster.Image(dst, image); }
-    void Flush() override {}
-
-private:
-    SX_Image m_image;
-    SX_SoftRaster m_raster;
-};
 
 // How far a case may differ from the desktop: a share of the desktop's ink, or a few pixels for
 // small shapes. Lines and fills are drawn by the same rules; curves are flattened alike but not
@@ -221,7 +194,7 @@ void Dump(const SX_Image& a, const SX_Image& b) {
 TEST(SoftRaster, DrawsThePixelsOfTheDesktop) {
     for (const Case& c : Cases()) {
         const auto desktop = NewSurface(kSize, kPaper);
-        SoftSurface soft;
+        SoftSurface soft(kSize, kPaper);
         c.draw(*desktop);
         desktop->Flush();
         c.draw(soft);
