@@ -241,10 +241,14 @@ void SX_SoftRaster::WalkChords(const SX_DrawTarget& state) {
         const bool xMajor = std::abs(dx) >= std::abs(dy);
         const double from = xMajor ? p[0] : p[1], to = xMajor ? q[0] : q[1];
         const double lo = std::min(from, to), hi = std::max(from, to);
+        const double slope = std::abs(xMajor ? dy / dx : dx / dy);
+        const bool falling = (dx < 0) != (dy < 0) && dx != 0 && dy != 0;
         for (int k = int(std::ceil(lo - 0.5)); k + 0.5 < hi; ++k) {
             const double t = (k + 0.5 - from) / (to - from);
+            // A falling chord takes the pixel its minor coordinate reaches at the row's or
+            // column's near edge rather than at its middle, as the desktop's one-pixel pen does.
             const double m = xMajor ? p[1] + dy * t : p[0] + dx * t;
-            const int minor = int(std::floor(m));
+            const int minor = int(std::floor(falling ? m + slope / 2 : m));
             const int x = xMajor ? k : minor;
             const int y = xMajor ? minor : k;
             if (const auto word = PenAt(state, x, y)) Plot(x, y, *word);

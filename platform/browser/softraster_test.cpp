@@ -25,14 +25,14 @@ constexpr SX_Pattern kLopsided{{0xF0, 0x81, 0x3C, 0x00, 0xFF, 0x18, 0x42, 0x07}}
 
 // How far a case may differ from the desktop: a share of the desktop's ink, or a few pixels for
 // small shapes. Lines and fills are drawn by the same rules; curves are flattened alike but not
-// chord for chord, and one-pixel curves pick their pixels by a rule of the desktop's own.
+// chord for chord.
 struct Bound {
     double share;
     int pixels;
 };
 constexpr Bound kStraight{0.02, 4};
 constexpr Bound kWideCurve{0.10, 24};
-constexpr Bound kThinCurve{0.30, 12};
+constexpr Bound kThinCurve{0.06, 4};
 
 struct Case {
     std::string name;

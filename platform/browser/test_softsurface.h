@@ -30,4 +30,3 @@ private:
     SX_Image m_image;
     SX_SoftRaster m_raster;
 };
-
