@@ -32,7 +32,8 @@ void BM_WideLines(benchmark::State& state) {
         const double a = i * 0.37;
         const int length = 1 + i % 40;
         target->MoveTo({320, 240});
-        target->LineTo({320 + int(std::lround(length * std::cos(a))), 240 + int(std::lround(length * std::sin(a)))});
+        target->LineTo(
+            {320 + int(std::lround(length * std::cos(a))), 240 + int(std::lround(length * std::sin(a)))});
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
