@@ -108,6 +108,13 @@ void AppendQuarter(std::vector<Vertex>& out, Vertex c, Vertex a, Vertex b, doubl
 
 } // namespace
 
+void SX_SoftRaster::FillOutline(const SX_DrawTarget& state) {
+    // The desktop's painter fills with its points on a grid of 1/64 pixel.
+    for (Vertex& v : m_outline)
+        v = {std::round(v[0] * 64) / 64, std::round(v[1] * 64) / 64};
+    FillShape(m_outline, [&](int x, int y) { return PenAt(state, x, y); });
+}
+
 void SX_SoftRaster::Capsule(const SX_DrawTarget& state, double x0, double y0, double x1, double y1,
                             double half) {
     // The rectangle half the width to either side of the segment and a round cap about each end,
@@ -122,7 +129,7 @@ void SX_SoftRaster::Capsule(const SX_DrawTarget& state, double x0, double y0, do
     m_outline.push_back({x0 + half * minusN[0], y0 + half * minusN[1]});
     AppendQuarter(m_outline, {x0, y0}, minusN, minusU, half);
     AppendQuarter(m_outline, {x0, y0}, minusU, n, half);
-    FillShape(m_outline, [&](int x, int y) { return PenAt(state, x, y); });
+    FillOutline(state);
 }
 
 void SX_SoftRaster::Line(const SX_DrawTarget& state, SX_Point from, SX_Point to) {
@@ -219,7 +226,7 @@ void SX_SoftRaster::Arc(const SX_DrawTarget& state, SX_Rect box, SX_Point start,
     AppendEllipseArc(m_outline, {middle.cx, middle.cy, std::max(0.0, rx - half), std::max(0.0, ry - half)},
                      a0, a1);
     std::reverse(m_outline.begin() + std::ptrdiff_t(outer), m_outline.end());
-    FillShape(m_outline, [&](int x, int y) { return PenAt(state, x, y); });
+    FillOutline(state);
     for (const double a : {a0, a1}) {
         const Vertex c = middle.At(a);
         m_outline.clear();
@@ -228,7 +235,7 @@ void SX_SoftRaster::Arc(const SX_DrawTarget& state, SX_Rect box, SX_Point start,
         AppendQuarter(m_outline, c, {0, -1}, {-1, 0}, half);
         AppendQuarter(m_outline, c, {-1, 0}, {0, 1}, half);
         AppendQuarter(m_outline, c, {0, 1}, {1, 0}, half);
-        FillShape(m_outline, [&](int x, int y) { return PenAt(state, x, y); });
+        FillOutline(state);
     }
 }
 

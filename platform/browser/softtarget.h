@@ -43,6 +43,8 @@ private:
     std::optional<std::uint32_t> PenAt(const SX_DrawTarget& state, int x, int y) const;
     // The stroke of [half] the pen's width to either side of the segment, with round caps.
     void Capsule(const SX_DrawTarget& state, double x0, double y0, double x1, double y1, double half);
+    // Fills the outline in m_outline with the pen.
+    void FillOutline(const SX_DrawTarget& state);
     // Draws the chords through m_outline's points one pixel wide.
     void WalkChords(const SX_DrawTarget& state);
     void Span(const SX_DrawTarget& state, int y, int left, int right);
