@@ -70,6 +70,8 @@ using Vertex = std::array<double, 2>;
 // How far a flattened curve's control points may stray from its chord, against the chord's
 // length (the desktop's painter flattens its curves by this measure).
 constexpr double kFlatness = 0.5;
+// How far a quarter circle's control points lie along the tangents, against the radius.
+constexpr double kKappa = 0.5522847498;
 
 // Appends the cubic curve from [p0] (already in [out]) to [p3] as chords, halving it until its
 // control points lie close enough to the chord.
@@ -98,7 +100,6 @@ void AppendCubic(std::vector<Vertex>& out, Vertex p0, Vertex p1, Vertex p2, Vert
 // The quarter circle of [radius] about [c] from direction [a] to direction [b] (unit vectors at
 // a right angle), as the cubic curve that stands for it.
 void AppendQuarter(std::vector<Vertex>& out, Vertex c, Vertex a, Vertex b, double radius) {
-    constexpr double kKappa = 0.5522847498;
     const double k = kKappa * radius;
     AppendCubic(out, {c[0] + radius * a[0], c[1] + radius * a[1]},
                 {c[0] + radius * a[0] + k * b[0], c[1] + radius * a[1] + k * b[1]},
@@ -170,10 +171,10 @@ std::array<Vertex, 4> SubCubic(const std::array<Vertex, 4>& p, double t0, double
     return split(right, (t1 - t0) / (1 - t0), true);
 }
 
-// Appends the arc of [e] from angle [a0] to [a1] (a0 < a1) as the curves standing for each
-// quarter of it, flattened; the first point too when [withFirst].
+// Appends the arc of [e] from angle [a0] to [a1] (a0 < a1), its first point included, as the
+// curves standing for each quarter of the ellipse, cut to the arc and flattened.
 void AppendEllipseArc(std::vector<Vertex>& out, const Ellipse& e, double a0, double a1) {
-    constexpr double kKappa = 0.5522847498, kQuarter = std::numbers::pi / 2;
+    constexpr double kQuarter = std::numbers::pi / 2;
     out.push_back(e.At(a0));
     for (int q = int(std::floor(a0 / kQuarter)); q * kQuarter < a1 - 1e-12; ++q) {
         const double q0 = q * kQuarter, q1 = q0 + kQuarter;

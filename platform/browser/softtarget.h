@@ -2,9 +2,11 @@
 // The browser back end's drawing: every primitive is rasterised by our own code onto the
 // target's pixels, because the seam's pixel rules are aliased (one-pixel lines as
 // ForEachLinePixel walks them, fills without antialiasing) and Canvas 2D antialiases every
-// path it strokes or fills. Only text goes through the browser (textcanvas.h): Canvas 2D
-// measures and draws the glyphs, and the glyphs' coverage comes back as pixels of the text
-// colour.
+// path it strokes or fills. Wider lines and arcs take the desktop painter's pixels: its round
+// caps and ellipses as cubic curves, flattened as it flattens them, filled with the pixel
+// centres on an edge going to the right and lower side. Only text goes through the browser
+// (textcanvas.cpp): Canvas 2D measures and draws the glyphs, and the glyphs' coverage comes
+// back as pixels of the text colour.
 //
 // A target draws into an image, or with none only grows the box of what it would paint (a
 // recording's ink bounds).
