@@ -3,8 +3,6 @@
 #include "platform/raster.h"
 #include "platform/surface.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,52 +11,7 @@
 #include <string>
 #include <vector>
 
-// Canvas 2D's text, in a canvas of the page's own that is never shown. The font is given as
-// CSS; the text as 8-bit program text, read as Windows-1252 as the desktop reads it.
-// clang-format off
-EM_JS(void, sx_text_measure, (const char* css, const char* text, int length, int* out), {
-  if (!Module.sxTextCanvas) Module.sxTextCanvas = new OffscreenCanvas(1, 1);
-  const context = Module.sxTextCanvas.getContext('2d');
-  context.font = UTF8ToString(css);
-  const string = new TextDecoder('windows-1252').decode(HEAPU8.subarray(text, text + length));
-  const m = context.measureText(string.length ? string : 'M');
-  HEAP32[(out >> 2) + 0] = Math.round(m.fontBoundingBoxAscent);
-  HEAP32[(out >> 2) + 1] = Math.round(m.fontBoundingBoxDescent);
-  HEAP32[(out >> 2) + 2] = string.length ? Math.round(m.width) : 0;
-});
-
-// Draws the text with its unrotated top-left corner at (x, y) of a canvas of [width] x [height],
-// turned by [degrees] counter-clockwise about that corner, and answers the glyphs' coverage
-// (one byte a pixel) in [coverage].
-EM_JS(void, sx_text_draw, (const char* css, const char* text, int length, int width, int height, int x, int y,
-                           double degrees, int ascent, int underline, unsigned char* coverage), {
-  const canvas = new OffscreenCanvas(width, height);
-  const context = canvas.getContext('2d');
-  context.font = UTF8ToString(css);
-  context.fillStyle = '#000';
-  context.translate(x, y);
-  context.rotate(-degrees * Math.PI / 180);
-  const string = new TextDecoder('windows-1252').decode(HEAPU8.subarray(text, text + length));
-  context.textBaseline = 'alphabetic';
-  context.fillText(string, 0, ascent);
-  if (underline) context.fillRect(0, ascent + 1, Math.round(context.measureText(string).width), 1);
-  const pixels = context.getImageData(0, 0, width, height).data;
-  for (let i = 0; i < width * height; ++i) HEAPU8[coverage + i] = pixels[i * 4 + 3];
-});
-// clang-format on
-
 namespace {
-
-std::string Css(const SX_FontSpec& font) {
-    std::string css;
-    if (font.italic) css += "italic ";
-    if (font.bold) css += "bold ";
-    css += std::to_string(PixelsFromTenths(font.tenthsOfPoints)) + "px \"";
-    for (char c : DrawnFace(font.face))
-        if (c != '"' && c != '\\') css += c;
-    css += "\", monospace";
-    return css;
-}
 
 // A position of the line walk (ForEachLinePixel moves it by units and their negatives).
 struct Walk {
@@ -71,23 +24,7 @@ struct Walk {
     }
 };
 
-// Glyph coverage at or above this is the text colour: text is two-colour, so that a
-// recording's white stays white and a frame's transparency is exact.
-constexpr int kInkCoverage = 128;
-
 } // namespace
-
-SX_TextMetrics BrowserTextMetrics(const SX_FontSpec& font) {
-    int out[3] = {};
-    sx_text_measure(Css(font).c_str(), "", 0, out);
-    return {.ascent = out[0], .descent = out[1], .height = out[0] + out[1], .externalLeading = 0};
-}
-
-int BrowserTextAdvance(const SX_FontSpec& font, std::string_view text) {
-    int out[3] = {};
-    sx_text_measure(Css(font).c_str(), text.data(), int(text.size()), out);
-    return out[2];
-}
 
 void SX_SoftRaster::Plot(int x, int y, std::uint32_t word) {
     if (m_pixels) {
@@ -126,16 +63,74 @@ std::optional<std::uint32_t> SX_SoftRaster::BrushAt(const SX_DrawTarget& state, 
     return std::nullopt;
 }
 
-void SX_SoftRaster::Disc(const SX_DrawTarget& state, int cx, int cy, int width) {
-    // The [width] x [width] pixels about the line's point whose centres lie within half the
-    // width of it; an even width puts the point at the top left of its middle four, as the
-    // desktop's aliased pens do.
-    const int low = -((width - 1) / 2), high = width / 2;
-    const double centre = width % 2 ? 0 : -0.5, radius = width / 2.0;
-    for (int dy = low; dy <= high; ++dy)
-        for (int dx = low; dx <= high; ++dx)
-            if ((dx + centre) * (dx + centre) + (dy + centre) * (dy + centre) <= radius * radius)
-                if (const auto word = PenAt(state, cx + dx, cy + dy)) Plot(cx + dx, cy + dy, *word);
+namespace {
+
+using Vertex = std::array<double, 2>;
+
+// How far a flattened curve's control points may stray from its chord, against the chord's
+// length (the desktop's painter flattens its curves by this measure).
+constexpr double kFlatness = 0.5;
+// How far a quarter circle's control points lie along the tangents, against the radius.
+constexpr double kKappa = 0.5522847498;
+
+// Appends the cubic curve from [p0] (already in [out]) to [p3] as chords, halving it until its
+// control points lie close enough to the chord.
+void AppendCubic(std::vector<Vertex>& out, Vertex p0, Vertex p1, Vertex p2, Vertex p3, int depth = 9) {
+    const double x4x1 = p3[0] - p0[0], y4y1 = p3[1] - p0[1];
+    double l = std::abs(x4x1) + std::abs(y4y1), d;
+    if (l > 1) {
+        d = std::abs(x4x1 * (p0[1] - p1[1]) - y4y1 * (p0[0] - p1[0])) +
+            std::abs(x4x1 * (p0[1] - p2[1]) - y4y1 * (p0[0] - p2[0]));
+    } else {
+        d = std::abs(p0[0] - p1[0]) + std::abs(p0[1] - p1[1]) + std::abs(p0[0] - p2[0]) +
+            std::abs(p0[1] - p2[1]);
+        l = 1;
+    }
+    if (d < kFlatness * l || depth == 0) {
+        out.push_back(p3);
+        return;
+    }
+    auto mid = [](Vertex a, Vertex b) { return Vertex{(a[0] + b[0]) / 2, (a[1] + b[1]) / 2}; };
+    const Vertex a = mid(p0, p1), b = mid(p1, p2), c = mid(p2, p3), ab = mid(a, b), bc = mid(b, c),
+                 m = mid(ab, bc);
+    AppendCubic(out, p0, a, ab, m, depth - 1);
+    AppendCubic(out, m, bc, c, p3, depth - 1);
+}
+
+// The quarter circle of [radius] about [c] from direction [a] to direction [b] (unit vectors at
+// a right angle), as the cubic curve that stands for it.
+void AppendQuarter(std::vector<Vertex>& out, Vertex c, Vertex a, Vertex b, double radius) {
+    const double k = kKappa * radius;
+    AppendCubic(out, {c[0] + radius * a[0], c[1] + radius * a[1]},
+                {c[0] + radius * a[0] + k * b[0], c[1] + radius * a[1] + k * b[1]},
+                {c[0] + radius * b[0] + k * a[0], c[1] + radius * b[1] + k * a[1]},
+                {c[0] + radius * b[0], c[1] + radius * b[1]});
+}
+
+} // namespace
+
+void SX_SoftRaster::FillOutline(const SX_DrawTarget& state) {
+    // The desktop's painter fills with its points on a grid of 1/64 pixel.
+    for (Vertex& v : m_outline)
+        v = {std::round(v[0] * 64) / 64, std::round(v[1] * 64) / 64};
+    FillShape(m_outline, [&](int x, int y) { return PenAt(state, x, y); });
+}
+
+void SX_SoftRaster::Capsule(const SX_DrawTarget& state, double x0, double y0, double x1, double y1,
+                            double half) {
+    // The rectangle half the width to either side of the segment and a round cap about each end,
+    // each cap two quarter circles drawn as curves and flattened.
+    const double dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+    if (length == 0) return;
+    const Vertex u{dx / length, dy / length}, n{-u[1], u[0]}, minusU{-u[0], -u[1]}, minusN{-n[0], -n[1]};
+    m_outline.clear();
+    m_outline.push_back({x1 + half * n[0], y1 + half * n[1]});
+    AppendQuarter(m_outline, {x1, y1}, n, u, half);
+    AppendQuarter(m_outline, {x1, y1}, u, minusN, half);
+    m_outline.push_back({x0 + half * minusN[0], y0 + half * minusN[1]});
+    AppendQuarter(m_outline, {x0, y0}, minusN, minusU, half);
+    AppendQuarter(m_outline, {x0, y0}, minusU, n, half);
+    FillOutline(state);
 }
 
 void SX_SoftRaster::Line(const SX_DrawTarget& state, SX_Point from, SX_Point to) {
@@ -146,39 +141,126 @@ void SX_SoftRaster::Line(const SX_DrawTarget& state, SX_Point from, SX_Point to)
         });
         return;
     }
-    // The stroke's rectangle, half the width to either side of the line through the points'
-    // pixels (between the middle two of an even width), and round caps.
-    const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
-    if (length > 0) {
-        const double shift = width % 2 ? 0.5 : 1;
-        const double fx = from.x + shift, fy = from.y + shift, tx = to.x + shift, ty = to.y + shift;
-        const double nx = -dy / length * width / 2, ny = dx / length * width / 2;
-        const double corners[][2] = {
-            {fx + nx, fy + ny}, {tx + nx, ty + ny}, {tx - nx, ty - ny}, {fx - nx, fy - ny}};
-        FillShape(corners, [&](int x, int y) { return PenAt(state, x, y); });
-    }
-    Disc(state, from.x, from.y, width);
-    Disc(state, to.x, to.y, width);
+    // Through the pixels' centres; a line of no length draws nothing, as on the desktop.
+    Capsule(state, from.x + 0.5, from.y + 0.5, to.x + 0.5, to.y + 0.5, width / 2.0);
 }
+
+namespace {
+
+// An ellipse about [cx], [cy] with semi-axes [rx], [ry]; angles run counter-clockwise from 3
+// o'clock on the circle before it is stretched, as the desktop's painter takes them.
+struct Ellipse {
+    double cx, cy, rx, ry;
+    Vertex At(double a) const { return {cx + rx * std::cos(a), cy - ry * std::sin(a)}; }
+    Vertex Tangent(double a) const { return {-rx * std::sin(a), -ry * std::cos(a)}; }
+};
+
+Vertex Lerp(Vertex a, Vertex b, double t) {
+    return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t};
+}
+
+// The part [t0, t1] of the cubic [p].
+std::array<Vertex, 4> SubCubic(const std::array<Vertex, 4>& p, double t0, double t1) {
+    auto split = [](const std::array<Vertex, 4>& q, double t, bool keepLeft) {
+        const Vertex a = Lerp(q[0], q[1], t), b = Lerp(q[1], q[2], t), c = Lerp(q[2], q[3], t);
+        const Vertex ab = Lerp(a, b, t), bc = Lerp(b, c, t), m = Lerp(ab, bc, t);
+        return keepLeft ? std::array<Vertex, 4>{q[0], a, ab, m} : std::array<Vertex, 4>{m, bc, c, q[3]};
+    };
+    std::array<Vertex, 4> right = split(p, t0, false);
+    if (t1 >= 1) return right;
+    return split(right, (t1 - t0) / (1 - t0), true);
+}
+
+// Appends the arc of [e] from angle [a0] to [a1] (a0 < a1), its first point included, as the
+// curves standing for each quarter of the ellipse, cut to the arc and flattened.
+void AppendEllipseArc(std::vector<Vertex>& out, const Ellipse& e, double a0, double a1) {
+    constexpr double kQuarter = std::numbers::pi / 2;
+    out.push_back(e.At(a0));
+    for (int q = int(std::floor(a0 / kQuarter)); q * kQuarter < a1 - 1e-12; ++q) {
+        const double q0 = q * kQuarter, q1 = q0 + kQuarter;
+        const Vertex p0 = e.At(q0), p3 = e.At(q1), t0 = e.Tangent(q0), t1 = e.Tangent(q1);
+        const std::array<Vertex, 4> cubic{p0, Vertex{p0[0] + kKappa * t0[0], p0[1] + kKappa * t0[1]},
+                                          Vertex{p3[0] - kKappa * t1[0], p3[1] - kKappa * t1[1]}, p3};
+        // The curve's parameter at an angle of the quarter, found on the unit circle's curve.
+        auto parameter = [&](double angle) {
+            const double target = angle - q0;
+            if (target <= 0) return 0.0;
+            if (target >= kQuarter) return 1.0;
+            double lo = 0, hi = 1;
+            for (int i = 0; i < 40; ++i) {
+                const double t = (lo + hi) / 2, u = 1 - t;
+                const double x = u * u * u + 3 * u * u * t + 3 * u * t * t * kKappa;
+                const double y = 3 * u * u * t * kKappa + 3 * u * t * t + t * t * t;
+                (std::atan2(y, x) < target ? lo : hi) = t;
+            }
+            return (lo + hi) / 2;
+        };
+        const double s0 = std::max(a0, q0), s1 = std::min(a1, q1);
+        const std::array<Vertex, 4> part = SubCubic(cubic, parameter(s0), parameter(s1));
+        AppendCubic(out, part[0], part[1], part[2], part[3]);
+    }
+}
+
+} // namespace
 
 void SX_SoftRaster::Arc(const SX_DrawTarget& state, SX_Rect box, SX_Point start, SX_Point end) {
     if (box.empty()) return;
-    // The angles as the desktop's aliased painter takes them; the outline covers the columns
-    // box.left to box.right - 1 and the rows box.top to box.bottom - 1.
+    // The ellipse and angles as the desktop's aliased painter takes them; its one-pixel outline
+    // covers the columns box.left to box.right - 1 and the rows box.top to box.bottom - 1.
     const SX_ArcAngles arc = MapArc(box, start, end);
-    const double rx = (box.width() - 1) / 2.0, ry = (box.height() - 1) / 2.0;
-    const double cx = box.left + rx, cy = box.top + ry;
+    const double rx = arc.width / 2, ry = arc.height / 2;
+    const Ellipse middle{arc.left + rx, arc.top + ry, rx, ry};
     const double a0 = arc.startAngle16 / 16.0 * std::numbers::pi / 180;
     const double a1 = a0 + arc.spanAngle16 / 16.0 * std::numbers::pi / 180;
-    const int steps = std::max(8, int((a1 - a0) * std::max(rx, ry)));
-    auto point = [&](double a) {
-        return SX_Point{int(std::lround(cx + rx * std::cos(a))), int(std::lround(cy - ry * std::sin(a)))};
-    };
-    SX_Point previous = point(a0);
-    for (int k = 1; k <= steps; ++k) {
-        const SX_Point next = point(a0 + (a1 - a0) * k / steps);
-        Line(state, previous, next);
-        previous = next;
+    const int width = state.linePen().width;
+    if (width <= 1) {
+        m_outline.clear();
+        AppendEllipseArc(m_outline, middle, a0, a1);
+        WalkChords(state);
+        return;
+    }
+    // The band half the width to either side of the ellipse, and a round cap at each end.
+    const double half = width / 2.0;
+    m_outline.clear();
+    AppendEllipseArc(m_outline, {middle.cx, middle.cy, rx + half, ry + half}, a0, a1);
+    const size_t outer = m_outline.size();
+    AppendEllipseArc(m_outline, {middle.cx, middle.cy, std::max(0.0, rx - half), std::max(0.0, ry - half)},
+                     a0, a1);
+    std::reverse(m_outline.begin() + std::ptrdiff_t(outer), m_outline.end());
+    FillOutline(state);
+    for (const double a : {a0, a1}) {
+        const Vertex c = middle.At(a);
+        m_outline.clear();
+        m_outline.push_back({c[0] + half, c[1]});
+        AppendQuarter(m_outline, c, {1, 0}, {0, -1}, half);
+        AppendQuarter(m_outline, c, {0, -1}, {-1, 0}, half);
+        AppendQuarter(m_outline, c, {-1, 0}, {0, 1}, half);
+        AppendQuarter(m_outline, c, {0, 1}, {1, 0}, half);
+        FillOutline(state);
+    }
+}
+
+void SX_SoftRaster::WalkChords(const SX_DrawTarget& state) {
+    // Each chord of the flattened curve takes, along its major axis, the pixel that holds the
+    // chord's point at the middle of each row or column it crosses.
+    for (size_t i = 0; i + 1 < m_outline.size(); ++i) {
+        const Vertex p = m_outline[i], q = m_outline[i + 1];
+        const double dx = q[0] - p[0], dy = q[1] - p[1];
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const double from = xMajor ? p[0] : p[1], to = xMajor ? q[0] : q[1];
+        const double lo = std::min(from, to), hi = std::max(from, to);
+        const double slope = std::abs(xMajor ? dy / dx : dx / dy);
+        const bool falling = (dx < 0) != (dy < 0) && dx != 0 && dy != 0;
+        for (int k = int(std::ceil(lo - 0.5)); k + 0.5 < hi; ++k) {
+            const double t = (k + 0.5 - from) / (to - from);
+            // A falling chord takes the pixel its minor coordinate reaches at the row's or
+            // column's near edge rather than at its middle, as the desktop's one-pixel pen does.
+            const double m = xMajor ? p[1] + dy * t : p[0] + dx * t;
+            const int minor = int(std::floor(falling ? m + slope / 2 : m));
+            const int x = xMajor ? k : minor;
+            const int y = xMajor ? minor : k;
+            if (const auto word = PenAt(state, x, y)) Plot(x, y, *word);
+        }
     }
 }
 
@@ -200,7 +282,8 @@ void SX_SoftRaster::FillShape(const Points& points, ColourAt&& colourAt) {
         first = std::max(first, 0);
         last = std::min(last, m_pixels->height());
     }
-    // Even-odd, sampled at the pixels' centres.
+    // Even-odd, sampled at the pixels' centres; a centre on an edge belongs to the pixels on the
+    // edge's right and lower side, as the desktop's aliased fills take it.
     std::vector<double> crossings;
     for (int y = first; y < last; ++y) {
         const double sy = y + 0.5;
@@ -208,11 +291,12 @@ void SX_SoftRaster::FillShape(const Points& points, ColourAt&& colourAt) {
         for (size_t i = 0; i < n; ++i) {
             const double ax = points[i][0], ay = points[i][1];
             const double bx = points[(i + 1) % n][0], by = points[(i + 1) % n][1];
-            if ((ay <= sy) != (by <= sy)) crossings.push_back(ax + (sy - ay) * (bx - ax) / (by - ay));
+            if ((ay < sy) != (by < sy)) crossings.push_back(ax + (sy - ay) * (bx - ax) / (by - ay));
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-            for (int x = int(std::ceil(crossings[i] - 0.5)); x < int(std::ceil(crossings[i + 1] - 0.5)); ++x)
+            for (int x = int(std::floor(crossings[i] - 0.5)) + 1;
+                 x <= int(std::floor(crossings[i + 1] - 0.5)); ++x)
                 if (const auto word = colourAt(x, y)) Plot(x, y, *word);
     }
 }
@@ -230,52 +314,18 @@ void SX_SoftRaster::Rect(const SX_DrawTarget& state, SX_Rect rect) {
         Span(state, y, rect.left, rect.right);
 }
 
+void SX_SoftRaster::Fill(std::span<const SX_Point> corners, std::uint32_t word) {
+    std::vector<std::array<int, 2>> points;
+    for (const SX_Point p : corners)
+        points.push_back({p.x, p.y});
+    FillShape(points, [word](int, int) { return std::optional<std::uint32_t>(word); });
+}
+
 void SX_SoftRaster::Rect(SX_Rect rect, SX_Rgb colour) {
     const std::uint32_t word = SX_Image::WordOf(colour);
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
             Plot(x, y, word);
-}
-
-int SX_SoftRaster::Text(const SX_DrawTarget& state, SX_Point topLeft, std::string_view text) {
-    const SX_FontSpec& font = state.font();
-    const SX_TextMetrics metrics = BrowserTextMetrics(font);
-    const int advance = BrowserTextAdvance(font, text);
-    if (text.empty()) return 0;
-    const double degrees = font.escapement / 10.0;
-    const double a = degrees * std::numbers::pi / 180;
-    // The turned box of the text, in which the canvas draws it.
-    const double c = std::cos(a), s = std::sin(a);
-    const double xs[] = {0, advance * c, metrics.height * s, advance * c + metrics.height * s};
-    const double ys[] = {0, -advance * s, metrics.height * c, -advance * s + metrics.height * c};
-    const int left = int(std::floor(*std::min_element(xs, xs + 4))) - 2;
-    const int top = int(std::floor(*std::min_element(ys, ys + 4))) - 2;
-    const int width = int(std::ceil(*std::max_element(xs, xs + 4))) - left + 2;
-    const int height = int(std::ceil(*std::max_element(ys, ys + 4))) - top + 2;
-    if (state.backgroundMode() == SX_BackgroundMode::Opaque) {
-        const SX_Point corners[] = {
-            topLeft,
-            {topLeft.x + int(std::lround(xs[1])), topLeft.y + int(std::lround(ys[1]))},
-            {topLeft.x + int(std::lround(xs[3])), topLeft.y + int(std::lround(ys[3]))},
-            {topLeft.x + int(std::lround(xs[2])), topLeft.y + int(std::lround(ys[2]))},
-        };
-        // The box behind the text, in the background colour.
-        const std::uint32_t word = SX_Image::WordOf(state.backgroundColour());
-        std::array<std::array<int, 2>, 4> box;
-        for (int i = 0; i < 4; ++i)
-            box[size_t(i)] = {corners[i].x, corners[i].y};
-        FillShape(box, [word](int, int) { return std::optional<std::uint32_t>(word); });
-    }
-    std::vector<unsigned char> coverage(size_t(width) * size_t(height));
-    const std::string css = Css(font);
-    sx_text_draw(css.c_str(), text.data(), int(text.size()), width, height, -left, -top, degrees,
-                 metrics.ascent, font.underline ? 1 : 0, coverage.data());
-    const std::uint32_t ink = SX_Image::WordOf(state.textColour());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (coverage[size_t(y) * size_t(width) + size_t(x)] >= kInkCoverage)
-                Plot(topLeft.x + left + x, topLeft.y + top + y, ink);
-    return advance;
 }
 
 void SX_SoftRaster::Stretch(SX_Rect dst, const SX_Image& src, SX_Rect srcRect) {

@@ -2,9 +2,11 @@
 // The browser back end's drawing: every primitive is rasterised by our own code onto the
 // target's pixels, because the seam's pixel rules are aliased (one-pixel lines as
 // ForEachLinePixel walks them, fills without antialiasing) and Canvas 2D antialiases every
-// path it strokes or fills. Only text goes through the browser (textcanvas.h): Canvas 2D
-// measures and draws the glyphs, and the glyphs' coverage comes back as pixels of the text
-// colour.
+// path it strokes or fills. Wider lines and arcs take the desktop painter's pixels: its round
+// caps and ellipses as cubic curves, flattened as it flattens them, filled with the pixel
+// centres on an edge going to the right and lower side. Only text goes through the browser
+// (textcanvas.cpp): Canvas 2D measures and draws the glyphs, and the glyphs' coverage comes
+// back as pixels of the text colour.
 //
 // A target draws into an image, or with none only grows the box of what it would paint (a
 // recording's ink bounds).
@@ -14,8 +16,10 @@
 #include "platform/recorder.h"
 #include "platform/surface.h"
 
+#include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 class SX_SoftRaster {
 public:
@@ -39,13 +43,21 @@ private:
     // The brush's pixel at (x, y), or none where the brush leaves it.
     std::optional<std::uint32_t> BrushAt(const SX_DrawTarget& state, int x, int y) const;
     std::optional<std::uint32_t> PenAt(const SX_DrawTarget& state, int x, int y) const;
-    void Disc(const SX_DrawTarget& state, int cx, int cy, int width);
+    // The stroke of [half] the pen's width to either side of the segment, with round caps.
+    void Capsule(const SX_DrawTarget& state, double x0, double y0, double x1, double y1, double half);
+    // Fills the outline in m_outline with the pen.
+    void FillOutline(const SX_DrawTarget& state);
+    // Draws the chords through m_outline's points one pixel wide.
+    void WalkChords(const SX_DrawTarget& state);
     void Span(const SX_DrawTarget& state, int y, int left, int right);
+    // Fills the polygon through [corners] with [word].
+    void Fill(std::span<const SX_Point> corners, std::uint32_t word);
     // Fills the polygon through [points] (pairs of x and y) by the even-odd rule, sampled at the
     // pixels' centres, with the colours [colourAt] gives.
     template <typename Points, typename ColourAt> void FillShape(const Points& points, ColourAt&& colourAt);
 
     SX_Image* m_pixels;
+    std::vector<std::array<double, 2>> m_outline;
     std::optional<SX_InkBox> m_box;
 };
 

@@ -20,14 +20,9 @@ import {findChromium, launchOptions, serve} from './serve.mjs';
 const kSkip = 77;
 // The drawings the page and sxrun --png must agree on, and how far: the share of pixels that
 // differ by more than the tolerance in a channel after 3 x 3 averaging, as the export tests
-// compare their files (glyphs come from another rasteriser, arcs are walked differently).
-const kDrawings = ['examples/hello.SX', 'examples/spiral.SX', 'examples/flower.SX', 'examples/house.SX'];
-// Drawings the browser back end does not yet draw within the bound, and why; each run prints
-// how far they are.
-const kNotYetWithin = {
-  'spiral.SX': 'its wide lines join and end a pixel away from the desktop\'s in places',
-  'flower.SX': 'its one-pixel circles are walked a pixel away from the desktop\'s in places',
-};
+// compare their files (glyphs come from another rasteriser): every example and golden-image
+// program.
+const kDrawingFolders = ['examples', 'tests/golden'];
 // How soon Stop and Pause must take effect, as the page measures it.
 const kControlMs = 100;
 // The sxrun options a program's "//!" line may give that the page's runs take.
@@ -147,7 +142,10 @@ async function main() {
       const source = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
       const work = fs.mkdtempSync(path.join(os.tmpdir(), 'sx-page-'));
       await open('run.html');
-      for (const example of kDrawings) {
+      const drawings = kDrawingFolders.flatMap((folder) =>
+        fs.readdirSync(path.join(source, folder)).filter((name) => name.endsWith('.SX')).sort()
+            .map((name) => path.join(folder, name)));
+      for (const example of drawings) {
         const file = path.join(source, example);
         const png = path.join(work, 'expected.png');
         spawnSync(args.sxrun, ['--virtual-time', '--png', png, file], {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}});
@@ -156,10 +154,7 @@ async function main() {
         const share = await page.evaluate(canvasMismatch, ['#canvas', [...fs.readFileSync(png)], kChannelTolerance]);
         const name = path.basename(example);
         const figure = `${(share * 100).toFixed(2)} % of pixels differ`;
-        if (kNotYetWithin[name] && share >= kMaxMismatch)
-          console.log(`KNOWN drawing ${name}: ${figure}; ${kNotYetWithin[name]}`);
-        else
-          check(`drawing ${name} as sxrun --png`, share < kMaxMismatch, figure);
+        check(`drawing ${name} as sxrun --png`, share < kMaxMismatch, figure);
         console.log(`  (${name}: ${figure})`);
       }
       fs.rmSync(work, {recursive: true, force: true});
