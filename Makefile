@@ -4,8 +4,10 @@ ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 WEB_BUILD  ?= build-web
-# What make web writes: the page, its script and the WebAssembly module.
+# What make web writes: the whole site (the web IDE as index.html, the minimal runner run.html,
+# the WebAssembly core beside them); the core alone goes to WEB_CORE first.
 WEB_OUT    ?= $(BUILD)/web
+WEB_CORE   ?= $(BUILD)/web-core
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # Where `make install` and `make install-user` put the programs and the desktop files.
@@ -29,7 +31,7 @@ export QT_QPA_PLATFORM ?= offscreen
 # emscripten finds its Node modules (acorn) in Debian's folder when another Node is first on PATH.
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: all deps web-deps configure build web test run bench web-ide serve-web-ide asan tsan fuzz clean format format-check programs install install-user deb
+.PHONY: all deps web-deps configure build web web-core test run bench web-ide serve-web serve-web-ide asan tsan fuzz clean format format-check programs install install-user deb
 
 all: build
 
@@ -58,11 +60,21 @@ build: configure
 # The browser build: its own tree, without Qt; the desktop build's tests drive the page.
 $(WEB_BUILD)/build.ninja: | web-deps
 	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSX_WEB=ON \
-	  -DSX_WEB_OUT=$(abspath $(WEB_OUT))
+	  -DSX_WEB_OUT=$(abspath $(WEB_CORE))
 
-web: web-deps $(WEB_BUILD)/build.ninja
+# A tree configured before the core had a folder of its own is pointed at it.
+web-core: web-deps $(WEB_BUILD)/build.ninja
+	@grep -q '^SX_WEB_OUT:PATH=$(abspath $(WEB_CORE))$$' $(WEB_BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(WEB_BUILD) -DSX_WEB_OUT=$(abspath $(WEB_CORE))
 	cmake --build $(WEB_BUILD) -j $(JOBS)
-	@echo "Wrote $(WEB_OUT)/ (serve it, e.g. python3 -m http.server -d $(WEB_OUT) --bind 127.0.0.1)"
+
+web: web-core web-ide
+	node web/ide/build.mjs --out $(WEB_OUT) $(WEB_IDE_ARGS) --core $(WEB_CORE) --core-module ide-core.mjs
+	@echo "Wrote $(WEB_OUT)/ (make serve-web serves it on http://127.0.0.1:8030/)"
+
+# The site on http://127.0.0.1:8030/ for trying it in a browser.
+serve-web: web
+	node web/ide/serve.mjs $(WEB_OUT) 8030
 
 # The browser tests' DevTools client, pinned by tests/web/package-lock.json.
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | web-deps
@@ -77,6 +89,8 @@ test: build web web-ide tests/web/node_modules/.package-lock.json
 WEB_IDE     = $(BUILD)/web-ide
 WEB_IDE_GEN = $(BUILD)/web-ide-gen
 WEB_IDE_NPM = web/ide/node_modules/.package-lock.json
+WEB_IDE_ARGS = --vocab $(WEB_IDE_GEN)/vocab.json --help $(WEB_IDE_GEN)/help.html --examples examples \
+               --icons $(WEB_IDE_GEN)/icons
 
 $(WEB_IDE_NPM): web/ide/package-lock.json web/ide/package.json
 	@command -v npm >/dev/null || { echo "web-ide needs Node.js and npm (Node 20 or later)"; exit 1; }
@@ -89,8 +103,7 @@ web-ide: configure $(WEB_IDE_NPM)
 	$(BUILD)/tools/sxvocab > $(WEB_IDE_GEN)/vocab.json
 	$(BUILD)/tools/sxhelpc --html help/reference $(WEB_IDE_GEN)/help.html
 	for size in 192 512; do rsvg-convert -w $$size -h $$size web/ide/static/icon.svg -o $(WEB_IDE_GEN)/icons/icon-$$size.png; done
-	node web/ide/build.mjs --out $(WEB_IDE) --vocab $(WEB_IDE_GEN)/vocab.json --help $(WEB_IDE_GEN)/help.html \
-	  --examples examples --icons $(WEB_IDE_GEN)/icons
+	node web/ide/build.mjs --out $(WEB_IDE) $(WEB_IDE_ARGS)
 
 # The web IDE on http://127.0.0.1:8031/ for trying it in a browser.
 serve-web-ide: web-ide
@@ -113,8 +126,7 @@ bench: deps web tests/web/node_modules/.package-lock.json
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 	@if [ -x bench/run_programs.sh ]; then bench/run_programs.sh $(BUILD)/bin/sxrun; fi
 	@bench/grade_class.sh $(BUILD)/bin 1000
-	@if [ -f $(WEB_IDE)/index.html ]; then node bench/web_ide_bench.mjs $(WEB_IDE); \
-	 else echo "== web IDE: not built (make web-ide), not measured"; fi
+	@echo "== the web IDE with the interpreter (build/web)"; node bench/web_ide_bench.mjs $(WEB_OUT)
 	@echo "== the browser build against sxrun"
 	@node tests/web/bench.mjs --web $(WEB_OUT) --sxrun $(BUILD)/bin/sxrun --programs bench/programs
 

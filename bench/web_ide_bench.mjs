@@ -3,13 +3,14 @@
 //
 //   node bench/web_ide_bench.mjs SITE_DIR
 //
-// - page load to an editable editor, cold cache (a new browser profile each time);
+// - page load to an editable editor, and to a runnable one (the interpreter loaded, when the
+//   site has it: make web), cold cache (a new browser profile each time);
 // - what the site transfers, as stored and as gzip would send it;
 // - a keystroke in a 5000-line program at its top, middle and end: from the key's event to the
 //   editor's text, colours and syntax line brought up to date, and to the next frame drawn
 //   (which includes waiting for the display's next refresh).
 import { openBrowser } from "../web/ide/tests/browser.mjs";
-import { readFileSync, readdirSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -18,6 +19,9 @@ if (!site) {
   console.error("usage: node bench/web_ide_bench.mjs SITE_DIR");
   process.exit(64);
 }
+
+// A site of make web has the interpreter beside the page; one of make web-ide has not.
+const hasCore = existsSync(join(site, "sxcore.wasm"));
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
@@ -35,7 +39,10 @@ async function coldLoad() {
     await page.goto(browser.url);
     await page.waitForFunction(() => performance.getEntriesByName("sx-editable").length > 0);
     const editable = await page.evaluate(() => performance.getEntriesByName("sx-editable")[0].startTime);
-    return { editable, transferred };
+    const runnable = hasCore
+      ? await (await page.waitForFunction(() => performance.getEntriesByName("sx-runnable")[0]?.startTime)).jsonValue()
+      : null;
+    return { editable, runnable, transferred };
   } finally {
     await browser.close();
   }
@@ -107,6 +114,11 @@ console.log(
     `worst ${ms(Math.max(...loads.map((l) => l.editable)))} (goal: under 1000 ms); ` +
     `${(loads[0].transferred / 1024).toFixed(0)} KiB transferred by the load (the local server sends files as stored)`,
 );
+if (hasCore)
+  console.log(
+    `page load to a runnable editor (the interpreter loaded), cold cache: median ${ms(median(loads.map((l) => l.runnable)))}, ` +
+      `worst ${ms(Math.max(...loads.map((l) => l.runnable)))} (goal: under 1000 ms)`,
+  );
 
 const keys = await keystrokes();
 for (const [where, { handled, frame }] of Object.entries(keys))

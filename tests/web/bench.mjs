@@ -46,7 +46,7 @@ async function main() {
   const starts = [];
   for (let i = 0; i < runs; ++i) {
     await page.goto('about:blank');
-    await page.goto(`${base}index.html#code=q1CwVTDkAgA&run=1`); // "x = 1\n"
+    await page.goto(`${base}run.html#code=q1CwVTDkAgA&run=1`); // "x = 1\n"
     await page.waitForFunction(() => window.sxPage && window.sxPage.lastResult);
     starts.push(await page.evaluate(() => window.sxPage.firstRunEnded));
   }

@@ -14,6 +14,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
+import {canvasMismatch, kChannelTolerance, kMaxMismatch} from './compare.mjs';
 import {findChromium, launchOptions, serve} from './serve.mjs';
 
 const kSkip = 77;
@@ -27,8 +28,6 @@ const kNotYetWithin = {
   'spiral.SX': 'its wide lines join and end a pixel away from the desktop\'s in places',
   'flower.SX': 'its one-pixel circles are walked a pixel away from the desktop\'s in places',
 };
-const kMaxMismatch = 0.025;
-const kChannelTolerance = 40;
 // How soon Stop and Pause must take effect, as the page measures it.
 const kControlMs = 100;
 // The sxrun options a program's "//!" line may give that the page's runs take.
@@ -63,7 +62,7 @@ function sxrunReport(sxrun, file, options) {
 // The link that carries [bytes]: raw deflate, base64url without padding.
 function linkOf(bytes, runAtOnce) {
   const data = deflateRawSync(bytes).toString('base64url');
-  return `index.html#code=${data}${runAtOnce ? '&run=1' : ''}`;
+  return `run.html#code=${data}${runAtOnce ? '&run=1' : ''}`;
 }
 
 // Shows the difference between two reports where they first part.
@@ -75,7 +74,7 @@ function firstDifference(got, expected) {
 
 async function main() {
   const args = parseArgs(process.argv.slice(2));
-  for (const file of ['index.html', 'sxcore.js', 'sxcore.wasm'])
+  for (const file of ['run.html', 'sxcore.js', 'sxcore.wasm'])
     if (!fs.existsSync(path.join(args.web, file))) {
       console.log(`${path.join(args.web, file)} is missing: run make web first`);
       return 1;
@@ -117,7 +116,7 @@ async function main() {
 
     // Every program gives sxrun's report, byte for byte. The files beside the programs (their
     // data/ folder) are where the page's programs open them too.
-    await open('index.html');
+    await open('run.html');
     for (const dir of args.programs) {
       const data = path.join(dir, 'data');
       if (fs.existsSync(data))
@@ -147,42 +146,14 @@ async function main() {
     if (wanted('drawing')) {
       const source = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
       const work = fs.mkdtempSync(path.join(os.tmpdir(), 'sx-page-'));
-      await open('index.html');
+      await open('run.html');
       for (const example of kDrawings) {
         const file = path.join(source, example);
         const png = path.join(work, 'expected.png');
         spawnSync(args.sxrun, ['--virtual-time', '--png', png, file], {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}});
-        const share = await page.evaluate(async ([program, expectedPng, tolerance]) => {
-          await window.sxPage.core.run(Uint8Array.from(program), {virtualTime: true});
-          const canvas = document.getElementById('canvas');
-          const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-          const bitmap = await createImageBitmap(new Blob([Uint8Array.from(expectedPng)], {type: 'image/png'}));
-          const other = new OffscreenCanvas(bitmap.width, bitmap.height);
-          other.getContext('2d').drawImage(bitmap, 0, 0);
-          if (bitmap.width !== canvas.width || bitmap.height !== canvas.height) return 1;
-          const want = other.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
-          const w = canvas.width, h = canvas.height;
-          const averaged = (data, x, y, c) => {
-            let sum = 0, n = 0;
-            for (let dy = -1; dy <= 1; ++dy)
-              for (let dx = -1; dx <= 1; ++dx) {
-                const px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                sum += data[(py * w + px) * 4 + c];
-                ++n;
-              }
-            return Math.floor(sum / n);
-          };
-          let missed = 0;
-          for (let y = 0; y < h; ++y)
-            for (let x = 0; x < w; ++x)
-              for (let c = 0; c < 3; ++c)
-                if (Math.abs(averaged(got, x, y, c) - averaged(want, x, y, c)) > tolerance) {
-                  ++missed;
-                  break;
-                }
-          return missed / (w * h);
-        }, [[...fs.readFileSync(file)], [...fs.readFileSync(png)], kChannelTolerance]);
+        await page.evaluate((program) => window.sxPage.core.run(Uint8Array.from(program), {virtualTime: true}),
+                            [...fs.readFileSync(file)]);
+        const share = await page.evaluate(canvasMismatch, ['#canvas', [...fs.readFileSync(png)], kChannelTolerance]);
         const name = path.basename(example);
         const figure = `${(share * 100).toFixed(2)} % of pixels differ`;
         if (kNotYetWithin[name] && share >= kMaxMismatch)
@@ -284,11 +255,11 @@ async function main() {
 
     // A file a program writes is there for a program on the next visit to the page.
     if (wanted('files')) {
-      await open('index.html');
+      await open('run.html');
       await page.evaluate(async () => {
         await window.sxPage.core.run('h = openFile("kept.txt", ">")\nr = writeFile(h, "kept line\\n")\nr = closeFile(h)\n');
       });
-      await open('index.html');
+      await open('run.html');
       const report = await page.evaluate(async () => {
         const result = await window.sxPage.core.run('h = openFile("kept.txt", "<")\nline = readFile(h)\nr = closeFile(h)\n',
                                                     {vars: true});
@@ -299,7 +270,7 @@ async function main() {
 
     // get_char() reads a key typed on the page while the run waits for one.
     if (wanted('keys')) {
-      await open('index.html');
+      await open('run.html');
       await page.evaluate(() => {
         window.keyRun = window.sxPage.core.run('k = ""\nWhile k = ""\n  k = get_char(0)\n', {vars: true});
       });
@@ -342,7 +313,7 @@ async function main() {
     // A recursion deeper than the browser's stack ends with the language's error, whether the
     // language's check or the browser's own stack stops it, and the next run starts afresh.
     if (wanted('stack')) {
-      await open('index.html');
+      await open('run.html');
       const nested = '1 + ('.repeat(15) + 'f(n - 1)' + ')'.repeat(15);
       const shapes = [`Return 1 + f(n - 1)`, `Return ${nested}`];
       for (const shape of shapes) {

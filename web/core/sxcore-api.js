@@ -2,7 +2,13 @@
 // are 8-bit text: a string whose characters are its bytes (codes 0 to 255), or for a program
 // also a Uint8Array of them.
 //
-//   const core = await SXCore.load();        // starts sxcore.wasm, found beside sxcore.js
+//   const core = await SXCore.load(options); // starts sxcore.wasm, found beside sxcore.js;
+//                                            // options (all optional):
+//                                            //   show(words, width, height): draws the RUN
+//                                            //     window's image (ARGB words) where the page
+//                                            //     wants it, in place of the #canvas element
+//                                            //   onStatement(from, to): the statement a
+//                                            //     slowed, paused or stepped run is at
 //   core.compile(program)                    // null, or the compile error:
 //                                            //   {outcome: 'compile-error', message, line, hint, report}
 //   const result = await core.run(program, {vars: true, virtualTime: false});
@@ -13,12 +19,24 @@
 //                                            // program (vars: with the global variables;
 //                                            // virtualTime: waits take no time, the clock
 //                                            // moves as if they had);
-//                                            // status: sxrun's exit status
+//                                            // status: sxrun's exit status; from, to: the
+//                                            // failing statement's bytes in the program's
+//                                            // text (-1 when none, or in a library)
 //   core.stop(); core.pause(); core.resume(); core.step();
 //                                            // take effect at the run's next statement; step
 //                                            // runs one statement of a paused run
 //   core.setPace(pace);                      // 0 full speed, 1 fast, 2 slow (the statement
-//                                            // shown and a wait before each, as the desktop's)
+//                                            // shown and a wait before each, as the desktop's),
+//                                            // 3 step by step (a pause before each)
+//   core.setPointer(x, y, buttons)           // the pointer over the RUN window in its pixels
+//                                            // and the buttons down (1 left, 2 right), for
+//                                            // the mouse built-ins
+//   core.readDocument(bytes)                 // a .SX file's bytes: {id, text (Uint8Array),
+//                                            // messages: [string]}; id 0 when unreadable
+//   core.writeDocument(id, text)             // the .SX file of document id (0: text alone)
+//                                            // with text as its program, byte for byte as
+//                                            // the desktop saves it; throws on a failure
+//   core.hasMedia(id)                        // whether document id has pictures or sounds
 //   core.writeFile(path, bytes)              // puts a file (a Uint8Array) where programs open
 //                                            // it: a relative path is taken from the folder
 //                                            // the program runs in, /files, which the browser
@@ -54,6 +72,8 @@ var SXCore = (function () {
       return false;
     });
     result.status = kStatus[result.outcome];
+    result.from = -1;
+    result.to = -1;
     return result;
   }
 
@@ -62,7 +82,36 @@ var SXCore = (function () {
   // run gets a new one.
   var kStackReport = 'outcome: error\nmessage: Scribbix ran out of stack space.\n';
 
+  // The page's hooks go on the module, where the core's calls out find them.
+  function hook(module, options) {
+    if (options.show) module.sxShow = options.show;
+    if (options.onStatement) module.sxOnStatement = options.onStatement;
+    return module;
+  }
+
   function wrap(module, options) {
+    function withPlace(result) {
+      result.from = module._sx_error_at(0);
+      result.to = module._sx_error_at(1);
+      return result;
+    }
+    function bytesAt(at, length) {
+      return module.HEAPU8.slice(at, at + length);
+    }
+    function withBytes(bytes, use) {
+      var at = module._malloc(bytes.length + 1);
+      module.HEAPU8.set(bytes, at);
+      try {
+        return use(at, bytes.length);
+      } finally {
+        module._free(at);
+      }
+    }
+    function messages() {
+      var at = module._sx_doc_messages(), end = at;
+      while (module.HEAPU8[end]) ++end;
+      return String.fromCharCode.apply(null, module.HEAPU8.subarray(at, end)).split('\n').filter(Boolean);
+    }
     function call(name, program, extra, async) {
       var bytes = bytesOf(program);
       var at = module._malloc(bytes.length + 1);
@@ -93,7 +142,7 @@ var SXCore = (function () {
       get module() { return module; },
       compile: function (program) {
         var report = call('sx_compile', program, [], false);
-        return report ? parse(report) : null;
+        return report ? withPlace(parse(report)) : null;
       },
       run: function (program, options) {
         if (running) return Promise.resolve(null);
@@ -102,14 +151,15 @@ var SXCore = (function () {
         var virtualTime = options && options.virtualTime ? 1 : 0;
         return call('sx_run', program, [vars, virtualTime], true).then(function (report) {
           running = false;
-          return keep().then(function () { return parse(report); });
+          var result = withPlace(parse(report));
+          return keep().then(function () { return result; });
         }, function (error) {
           if (!(error instanceof RangeError)) {
             running = false;
             throw error;
           }
           return start(options).then(function (fresh) {
-            module = fresh;
+            module = hook(fresh, options || {});
             running = false;
             return parse(kStackReport);
           });
@@ -126,7 +176,21 @@ var SXCore = (function () {
       pause: function () { module._sx_pause(); },
       resume: function () { module._sx_continue(); },
       step: function () { module._sx_step(); },
-      setPace: function (seconds) { module._sx_set_pace(seconds); },
+      setPace: function (pace) { module._sx_set_pace(pace); },
+      setPointer: function (x, y, buttons) { module.sxPointer = {x: x, y: y, buttons: buttons}; },
+      readDocument: function (bytes) {
+        var id = withBytes(bytes, function (at, length) { return module._sx_doc_read(at, length); });
+        var text = id ? bytesAt(module._sx_doc_text(id), module._sx_doc_text_length(id)) : new Uint8Array(0);
+        return {id: id, text: text, messages: messages()};
+      },
+      writeDocument: function (id, text) {
+        var at = withBytes(bytesOf(text), function (textAt, length) {
+          return module._sx_doc_write(id, textAt, length);
+        });
+        if (!at) throw new Error(messages().join(' '));
+        return bytesAt(at, module._sx_doc_written_length());
+      },
+      hasMedia: function (id) { return module._sx_doc_has_media(id) !== 0; },
       get state() { return kStates[module._sx_state()]; },
       get statements() { return module._sx_statements(); },
     };
@@ -148,7 +212,7 @@ var SXCore = (function () {
     load: function (options) {
       options = options || {};
       return start(options).then(function (module) {
-        return wrap(module, options);
+        return wrap(hook(module, options), options);
       });
     },
   };

@@ -7,6 +7,8 @@
 
 #include "builtins/commands.h"
 #include "core/budget.h"
+#include "docs/docfile.h"
+#include "docs/fileio.h"
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
 #include "engine/canvas.h"
@@ -21,8 +23,11 @@
 #include <emscripten.h>
 #include <emscripten/stack.h>
 
+#include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Gives the page its turn for [ms] milliseconds, 0 for what is queued now (platform/browser/turns.js).
@@ -31,6 +36,8 @@ extern "C" void sx_js_turn(int32_t ms);
 // Shows the RUN window's image (ARGB words, [width] x [height]) on the page's canvas.
 // clang-format off
 EM_JS(void, sx_js_show, (const uint32_t* words, int width, int height), {
+  // A page with a canvas of its own (the IDE) takes the words itself.
+  if (Module.sxShow) return Module.sxShow(HEAPU32.subarray(words >> 2, (words >> 2) + width * height), width, height);
   const canvas = document.getElementById('canvas');
   if (!canvas) return;
   const context = canvas.getContext('2d');
@@ -72,13 +79,37 @@ EM_JS(int, sx_js_take_key, (), {
   if (!Module.sxKeys) {
     Module.sxKeys = [];
     document.addEventListener('keydown', (event) => {
-      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) Module.sxKey = event.key.charCodeAt(0) & 255;
-      else if (event.key === 'Enter') Module.sxKey = 13;
+      let key = 0;
+      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) key = event.key.charCodeAt(0) & 255;
+      else if (event.key === 'Enter') key = 13;
+      if (!key) return;
+      // During a run the key is stored where get_char() looks while it waits, as the RUN
+      // window stores it on the desktop.
+      if (Module.sxKeyTarget) HEAP32[Module.sxKeyTarget >> 2] = key;
+      else Module.sxKey = key;
     });
   }
   const key = Module.sxKey || 0;
   Module.sxKey = 0;
   return key;
+});
+
+// The statement a slowed or paused run is at, as bytes [from, to) of the program's text.
+EM_JS(void, sx_js_statement, (int from, int to), {
+  if (Module.sxOnStatement) Module.sxOnStatement(from, to);
+});
+
+// The pointer over the RUN canvas in the drawing's pixels, and the buttons held down (1 left,
+// 2 right), as the page last saw them; -1 for a pointer the page has not seen.
+EM_JS(int, sx_js_pointer, (int which), {
+  const p = Module.sxPointer;
+  if (!p) return which === 2 ? 0 : -1;
+  return which === 0 ? p.x : which === 1 ? p.y : p.buttons;
+});
+
+// Where the keys typed during a run go (the run's last key), or nowhere (0).
+EM_JS(void, sx_js_key_target, (int* target), {
+  Module.sxKeyTarget = target;
 });
 
 // A page that may not play yet (no click so far, where the browser asks for one) hears nothing.
@@ -147,12 +178,25 @@ public:
             if (const int key = sx_js_take_key()) input.lastKey = key;
     }
     bool SoundAudible() override { return !virtualTime && sx_js_sound_audible() != 0; }
+    void ShowRunningStatement(const SX_SourceRange& where) override { ShowStatement(where); }
+    void ShowSource(const SX_SourceRange& where) override { ShowStatement(where); }
+    std::optional<SX_ClientPoint> PointerPosition() override {
+        if (input) input->mouseButtons = sx_js_pointer(2);
+        const int x = sx_js_pointer(0);
+        if (x < 0) return std::nullopt;
+        return SX_ClientPoint{x, sx_js_pointer(1)};
+    }
 
     int64_t statementsRun = 0;
+    SX_InputState* input = nullptr;
     bool paused = false;
     bool virtualTime = false;
 
 private:
+    // Only the page's own program is in its editor, not a library it loads.
+    static void ShowStatement(const SX_SourceRange& where) {
+        if (where.sourceName == kSourceName) sx_js_statement(where.from, where.to);
+    }
     void GiveTurn(int32_t ms) {
         if (Window().TakeDirty()) ShowWindow();
         sx_js_turn(ms);
@@ -176,6 +220,19 @@ struct Compiled {
 };
 
 SX_RunState* g_run = nullptr;
+// The bytes of the program's text where the statement of the last report's error is; -1 when
+// it has none (or it is in a library).
+int32_t g_errorFrom = -1;
+int32_t g_errorTo = -1;
+
+void SetErrorStatement(const SX_Statement* s) {
+    g_errorFrom = g_errorTo = -1;
+    if (!s) return;
+    const SX_SourceRange where = SourceRangeOf(*s);
+    if (where.sourceName != kSourceName) return;
+    g_errorFrom = where.from;
+    g_errorTo = where.to;
+}
 WebHost* g_host = nullptr;
 std::string g_report;
 RunPace g_pace = RunPace::Full;
@@ -195,6 +252,7 @@ std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
     SX_Program& program = *compiled->program;
     g_report = program.status == ProgramStatus::CompileError ? CompileErrorReport(program, kSourceName)
                                                              : std::string();
+    SetErrorStatement(program.status == ProgramStatus::CompileError ? program.ErrorStatement() : nullptr);
     return compiled;
 }
 
@@ -226,7 +284,10 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
                     prefs);
     SX_InputState input;
     run.input = &input;
+    host.input = &input;
     sx_js_take_key(); // a key typed before the run is not the run's
+    static_assert(sizeof(input.lastKey) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+    sx_js_key_target(reinterpret_cast<int*>(&input.lastKey));
     SX_CanvasSet set;
     SX_CanvasBinding binding;
     binding.canvasRect = {0, 0, kClient.width, kClient.height};
@@ -239,11 +300,13 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     g_host = &host;
     std::unique_ptr<SX_Program> startupCall;
     RunProgramStatements(run, *compiled->program, startupCall);
+    sx_js_key_target(nullptr);
     ShowWindow();
     sx_js_stop_sound();
     int status = 0;
     g_report = RunReport(CollectRunResult(run), kSourceName,
                          vars ? ReportVariables::Yes : ReportVariables::No, &status);
+    SetErrorStatement(run.Raised() ? run.errorStatement : nullptr);
     run.graphics.reset();
     g_run = nullptr;
     g_host = nullptr;
@@ -281,9 +344,9 @@ EMSCRIPTEN_KEEPALIVE void sx_step() {
     if (std::shared_ptr<SX_Event> current = g_run->pauseEvent.Replace(next)) current->Set();
 }
 
-// The speed control: 0 full, 1 fast, 2 slow, as the RUN window's.
+// The speed control: 0 full, 1 fast, 2 slow, 3 step by step, as the RUN window's.
 EMSCRIPTEN_KEEPALIVE void sx_set_pace(int32_t pace) {
-    g_pace = pace == 1 ? RunPace::Fast : pace == 2 ? RunPace::Slow : RunPace::Full;
+    g_pace = pace >= 0 && pace <= 3 ? RunPace(pace) : RunPace::Full;
     if (g_run) g_run->SetPace(g_pace);
 }
 
@@ -296,6 +359,105 @@ EMSCRIPTEN_KEEPALIVE double sx_statements() {
 EMSCRIPTEN_KEEPALIVE int32_t sx_state() {
     if (!g_run) return int32_t(RunControl::Idle);
     return int32_t(g_host->paused ? RunControl::Paused : RunControl::Running);
+}
+
+// Where the statement of the last report's error is in the program's text: [from, to) as
+// sx_error_at(0) and sx_error_at(1), -1 for none.
+EMSCRIPTEN_KEEPALIVE int32_t sx_error_at(int32_t which) {
+    return which == 0 ? g_errorFrom : g_errorTo;
+}
+
+} // extern "C"
+
+// ---- documents: a .SX file read into its text and the rest (pictures, sounds, windows, the
+// attached data), kept here under a number until the page writes it back.
+
+namespace {
+
+std::map<int32_t, SX_DocContents> g_documents;
+int32_t g_nextDocument = 1;
+std::string g_docMessages;
+std::string g_written;
+
+class StringSink final : public SX_ByteSink {
+public:
+    explicit StringSink(std::string& out) : m_out(out) {}
+    bool Write(std::string_view bytes) override {
+        m_out.append(bytes);
+        return true;
+    }
+
+private:
+    std::string& m_out;
+};
+
+SX_DocContents* Document(int32_t id) {
+    const auto found = g_documents.find(id);
+    return found == g_documents.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+extern "C" {
+
+// Reads the bytes of a .SX file; answers its number, 0 when it cannot be read. What loading
+// tells the user is in sx_doc_messages, one message a line.
+EMSCRIPTEN_KEEPALIVE int32_t sx_doc_read(const char* bytes, int32_t length) {
+    g_docMessages.clear();
+    SX_DocReporter reporter;
+    const auto note = [](const std::string& text) { g_docMessages += text + "\n"; };
+    reporter.message = [note](WindowsMsg, const std::string& text) { note(text); };
+    reporter.notice = note;
+    SX_LoadResult loaded = LoadDocument(std::string_view(bytes, size_t(length)), reporter);
+    if (loaded.status == SX_LoadStatus::Unreadable) {
+        note(loaded.error);
+        return 0;
+    }
+    const int32_t id = g_nextDocument++;
+    g_documents[id] = std::move(loaded.doc);
+    return id;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sx_doc_messages() {
+    return g_docMessages.c_str();
+}
+
+// The program text of document [id] and its length.
+EMSCRIPTEN_KEEPALIVE const char* sx_doc_text(int32_t id) {
+    const SX_DocContents* doc = Document(id);
+    return doc ? doc->text.data() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t sx_doc_text_length(int32_t id) {
+    const SX_DocContents* doc = Document(id);
+    return doc ? int32_t(doc->text.size()) : 0;
+}
+
+// Whether document [id] carries pictures or sounds.
+EMSCRIPTEN_KEEPALIVE int32_t sx_doc_has_media(int32_t id) {
+    const SX_DocContents* doc = Document(id);
+    return doc && (!doc->pictures.empty() || !doc->sounds.empty()) ? 1 : 0;
+}
+
+// Writes document [id] (0 for one with nothing but its text) with [text] as its program, as
+// the desktop saves it; the file's bytes, sx_doc_written_length of them, or null on a failure
+// (its text in sx_doc_messages).
+EMSCRIPTEN_KEEPALIVE const char* sx_doc_write(int32_t id, const char* text, int32_t length) {
+    g_docMessages.clear();
+    SX_DocContents plain;
+    SX_DocContents& doc = id && Document(id) ? *Document(id) : plain;
+    doc.text.assign(text, size_t(length));
+    doc.savedChecksum = 0;
+    g_written.clear();
+    StringSink sink(g_written);
+    const SX_SaveResult saved = WriteDocument(doc, sink);
+    if (saved.status == SX_SaveStatus::Saved) return g_written.data();
+    g_docMessages = saved.detail;
+    return nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t sx_doc_written_length() {
+    return int32_t(g_written.size());
 }
 
 } // extern "C"

@@ -7,7 +7,7 @@
 // (tools/sxhelpc --html), --examples the desktop's examples folder, --icons a folder of PNG
 // icons made from static/icon.svg. --core is the interpreter's folder (the .wasm, its loader and
 // the module that src/core.js imports, --core-module, named relative to that folder): it is
-// copied into DIR/core/ and the page is built to use it. Everything the page loads is in DIR;
+// copied into DIR beside the page, which is built to use it. Everything the page loads is in DIR;
 // nothing comes from another server.
 import { build } from "esbuild";
 import { createHash } from "node:crypto";
@@ -79,14 +79,14 @@ await build({
   outfile: join(args.out, "app.js"),
   plugins: [generated],
   legalComments: "linked",
-  define: { "globalThis.SX_CORE_URL": args.core ? JSON.stringify(`./core/${args["core-module"]}`) : "null" },
+  define: { "globalThis.SX_CORE_URL": args.core ? JSON.stringify(`./${args["core-module"]}`) : "null" },
   logLevel: "warning",
 });
 
 for (const f of ["index.html", "app.css", "manifest.webmanifest", "icon.svg"])
   cpSync(join(here, "static", f), join(args.out, f));
 cpSync(args.help, join(args.out, "help.html"));
-if (args.core) cpSync(args.core, join(args.out, "core"), { recursive: true });
+if (args.core) cpSync(args.core, args.out, { recursive: true });
 if (args.icons) for (const f of readdirSync(args.icons)) cpSync(join(args.icons, f), join(args.out, f));
 
 // The service worker caches every file of the site; its version follows their contents.

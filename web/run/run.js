@@ -1,6 +1,7 @@
-// The RUN page: runs the program its link carries, index.html#code=DATA[&run=1], where DATA
-// is the program's bytes compressed with raw deflate (RFC 1951) and written in base64url
-// without padding. The program is only ever handed to the interpreter as bytes.
+// The RUN page: runs the program its link carries, run.html#code=DATA[&run=1] (the IDE's
+// index.html takes the same fragment), where DATA is the program's bytes compressed with raw
+// deflate (RFC 1951) and written in base64url without padding. The program is only ever
+// handed to the interpreter as bytes.
 'use strict';
 
 // The program of the link, or null without one; rejects a link whose data does not decode.

@@ -23,6 +23,7 @@
 //                                              (readDocument and writeDocument may answer with
 //                                              a Promise, for a core that runs in a worker)
 //   core.redraw()                           draws the drawing again after runCanvas.scale changed
+//   core.drawingPng()                       -> Promise of a PNG Blob: the drawing at its own size
 //
 // and reports through onEvent({type, ...}):
 //   {type: "statement", from, to}           the statement a slowed run is at (bytes of the text)
@@ -105,6 +106,9 @@ export class Core {
   }
   redraw() {
     if (this.core) this.core.redraw();
+  }
+  drawingPng() {
+    return this.#call("drawingPng");
   }
   readDocument(bytes) {
     return this.#call("readDocument", bytes);

@@ -240,6 +240,13 @@ const runningStatement = StateField.define({
   provide: (f) => EditorView.decorations.from(f),
 });
 
+// Marks the statement a run is at (null: none), scrolled into view so it can be followed.
+export function showRunningStatement(view, range) {
+  const effects = [setRunningStatement.of(range)];
+  if (range) effects.push(EditorView.scrollIntoView(range.from, { y: "nearest" }));
+  view.dispatch({ effects });
+}
+
 // ---- the editor
 
 export const readOnly = StateField.define({

@@ -10,6 +10,7 @@ import {
   setFontPoints,
   setReadOnly,
   setRunningStatement,
+  showRunningStatement,
   syntaxLineOf,
   undo,
   zoomedFontPoints,
@@ -171,15 +172,36 @@ function report(result) {
   return result.ok;
 }
 
-function go() {
+async function go() {
   if (running) {
     showRunMessage(windowsText("ProgramRunning"));
     return;
   }
-  if (report(core.run(toBytes(programText()), { name: doc.name }))) {
+  // A document with pictures or sounds runs whole, as its file would.
+  const whole = core.hasMedia(doc.media) ? core.writeDocument(toBytes(programText()), doc.media) : null;
+  if (whole && !report(whole)) return;
+  let bytes;
+  try {
+    bytes = whole ? await whole.value : toBytes(programText());
+  } catch (error) {
+    showRunMessage(error.message);
+    return;
+  }
+  if (report(core.run(bytes, { name: doc.name }))) {
     running = true;
     updateRunControls();
   }
+}
+// The interpreter loads once, after the editor (or at once for a link that needs it to read
+// its document); a link's run waits for it.
+let coreLoading = null;
+function loadCore() {
+  coreLoading ??= core.load({ runCanvas }).then((loaded) => {
+    if (!loaded.ok) showRunMessage(loaded.message);
+    // The benchmark's "page load to a runnable editor".
+    else performance.mark("sx-runnable");
+  });
+  return coreLoading;
 }
 function stop() {
   report(core.stop());
@@ -192,7 +214,7 @@ function singleStep() {
 }
 
 core.listen((e) => {
-  if (e.type === "statement") view.dispatch({ effects: setRunningStatement.of(rangeOfBytes(view.state, e.from, e.to)) });
+  if (e.type === "statement") showRunningStatement(view, rangeOfBytes(view.state, e.from, e.to));
   if (e.type === "paused") paused = true;
   if (e.type === "resumed") paused = false;
   if (e.type === "ended") {
@@ -221,21 +243,30 @@ updateRunControls();
 // ---- files
 
 async function openFile(file) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
+  await openDocument(new Uint8Array(await file.arrayBuffer()), file.name);
+}
+
+// Reads a document's bytes through the core into the editor; true when it could be read.
+async function openDocument(bytes, name) {
   const result = core.readDocument(bytes);
-  if (!report(result)) return;
+  if (!report(result)) return false;
   let read;
   try {
     read = await result.value;
   } catch (error) {
     showRunMessage(error.message);
-    return;
+    return false;
   }
   const { text, media, messages = [] } = read;
   doc.media = media;
-  putProgram(fromBytes(text), file.name);
+  putProgram(fromBytes(text), name);
   if (messages.length) showNote(messages.join(" "));
+  return true;
 }
+
+// A document's first record line starts so; program text never does.
+const kRecordMarker = [0x2f, 0x2f, 0x2a, 0x02]; // "//*\x02"
+const isDocument = (bytes) => kRecordMarker.every((b, i) => bytes[i] === b);
 
 async function save() {
   const result = core.writeDocument(toBytes(programText()), doc.media);
@@ -248,7 +279,11 @@ async function save() {
     showRunMessage(error.message);
     return;
   }
-  const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  download(new Blob([bytes], { type: "application/octet-stream" }), name);
+}
+
+function download(blob, name) {
+  const url = URL.createObjectURL(blob);
   const a = Object.assign(document.createElement("a"), { href: url, download: name });
   a.click();
   setTimeout(() => URL.revokeObjectURL(url), 10000);
@@ -261,6 +296,11 @@ $("file-input").addEventListener("change", (e) => {
   e.target.value = "";
 });
 $("file-save").addEventListener("click", save);
+$("file-png").addEventListener("click", async () => {
+  const result = core.drawingPng();
+  if (!report(result)) return;
+  download(await result.value, `${doc.name.replace(/\.sx$/i, "")}.png`);
+});
 $("file-new").addEventListener("click", () => {
   doc.media = null;
   putProgram("", "Untitled");
@@ -342,9 +382,16 @@ async function openLink(hash) {
     showNote(shared.error);
     return false;
   }
-  doc.media = null;
-  putProgram(fromBytes(shared.bytes), "Shared program");
-  if (shared.run) go();
+  const name = "Shared program";
+  // A document with pictures or sounds is read by the interpreter, once it is there.
+  if (isDocument(shared.bytes)) {
+    await loadCore();
+    if (!(await openDocument(shared.bytes, name))) return false;
+  } else {
+    doc.media = null;
+    putProgram(fromBytes(shared.bytes), name);
+  }
+  if (shared.run) loadCore().then(go);
   return true;
 }
 window.addEventListener("hashchange", () => openLink(location.hash));
@@ -414,8 +461,7 @@ async function start() {
   view.focus();
   // The benchmark's "page load to an editable editor".
   performance.mark("sx-editable");
-  const loaded = await core.load({ runCanvas });
-  if (!loaded.ok) showRunMessage(loaded.message);
+  await loadCore();
   // The reference comes when the page is idle, so F1 needs no wait.
   (window.requestIdleCallback ?? setTimeout)(() => help.load());
   if ("serviceWorker" in navigator && location.protocol !== "file:")

@@ -7,12 +7,12 @@
 // own answers, which web_ide_oracle prints for the table in cases.json.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { parseArgs } from "node:util";
 import { inflateRawSync } from "node:zlib";
-import { kSkip, openBrowser } from "./browser.mjs";
+import { openBrowser, runCase } from "./browser.mjs";
 
 const { values: args } = parseArgs({
   options: { site: { type: "string" }, case: { type: "string" }, oracle: { type: "string" }, cases: { type: "string" } },
@@ -496,30 +496,4 @@ async function adapterCase(browser) {
 
 // ---- running one case
 
-const test = tests[args.case];
-if (!test) {
-  console.error(`no case ${args.case}; cases: ${Object.keys(tests).join(", ")}`);
-  process.exit(64);
-}
-if (!existsSync(join(args.site ?? "", "index.html"))) {
-  console.error(`${args.site} holds no built page: run make web-ide first`);
-  process.exit(1);
-}
-const browser = await openBrowser(args.site);
-if (browser.skip) {
-  console.log(`SKIP: ${browser.skip}`);
-  process.exit(kSkip);
-}
-let failed = false;
-try {
-  await test(browser);
-  for (const page of browser.context.pages())
-    if (page.errors?.length) throw new Error(`errors in the page: ${page.errors.join("; ")}`);
-  console.log(`ok ${args.case}`);
-} catch (error) {
-  failed = true;
-  console.log(`FAIL ${args.case}\n${error.stack ?? error}`);
-} finally {
-  await browser.close().catch(() => {});
-}
-process.exit(failed ? 1 : 0);
+await runCase(tests, args.case, args.site);

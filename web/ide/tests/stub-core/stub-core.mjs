@@ -13,6 +13,7 @@ export default async function createCore({ runCanvas, onEvent }) {
     singleStep: record("singleStep"),
     setPace: record("setPace"),
     redraw: record("redraw"),
+    drawingPng: () => new Blob([], { type: "image/png" }),
     readDocument(bytes) {
       calls.push(["readDocument", [...bytes]]);
       // The test's documents are program text and nothing else.
