@@ -55,10 +55,11 @@ public:
     virtual void OnResumed() = 0;
     // A finished run waits for its window to take the result: show it again (repaint).
     virtual void RequestRepaint() {}
-    // Before each statement of a run that watches for turns (SX_Interp::kWatchTurns): a host
-    // whose run shares its thread with the user interface (the browser's page) gives the
-    // interface its turn there now and then.
-    virtual void TakeTurn() {}
+    // Every few hundred statements of a run that watches for turns (SX_Interp::kWatchTurns),
+    // and before any statement that needs attention otherwise: a host whose run shares its
+    // thread with the user interface (the browser's page) gives the interface its turn there
+    // now and then. [statements]: those begun since the last call.
+    virtual void TakeTurn(int32_t /*statements*/) {}
     // Where the mouse pointer is, in the RUN window's client coordinates; nothing for a host
     // without a pointer, whose programs see it at the centre.
     virtual std::optional<SX_ClientPoint> PointerPosition() { return std::nullopt; }

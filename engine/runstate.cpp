@@ -245,7 +245,10 @@ int64_t PaceDelayMs(RunPace pace) {
 }
 
 void SX_RunState::BeforeStatement(const SX_Statement& statement) {
-    if (watched.load(std::memory_order_relaxed) & kWatchTurns) host.TakeTurn();
+    if (watched.load(std::memory_order_relaxed) & kWatchTurns) {
+        host.TakeTurn(StatementsSinceTurn());
+        turnCountdown = kStatementsPerTurn;
+    }
     if (evaluating()) {
         BeforeEvaluationStatement(statement);
         return;

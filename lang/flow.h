@@ -25,7 +25,7 @@ bool BeforeStatement(SX_Interp& in, SX_Statement& statement);
 inline Flow DoOneLine(SX_Interp& in, SX_Statement& statement) {
     in.currentStatement = &statement;
     if (in.NeedsAttention() | in.errorRaised) [[unlikely]]
-        if (!BeforeStatement(in, statement)) return Flow::Stop;
+        if ((!in.TurnNotDue() || in.errorRaised) && !BeforeStatement(in, statement)) return Flow::Stop;
     Flow flow = statement.execute(in, statement);
     if (in.errorRaised | in.pendingBreak) [[unlikely]]
         flow = AfterStatement(in, statement, flow);

@@ -312,6 +312,19 @@ public:
         else
             watched.fetch_and(uint8_t(~reason), std::memory_order_relaxed);
     }
+    // When the host's turns are all that is watched, the statements between two of them need
+    // nothing but a count: this many go by before the next turn.
+    static constexpr int32_t kStatementsPerTurn = 256;
+    int32_t turnCountdown = kStatementsPerTurn;
+    // Counts the statement about to begin; true when it needs nothing else.
+    bool TurnNotDue() {
+        const uint8_t reasons = watched.load(std::memory_order_relaxed);
+        if (!(reasons & kWatchTurns)) return false;
+        return --turnCountdown > 0 && reasons == kWatchTurns &&
+               !requestPending.load(std::memory_order_acquire);
+    }
+    // The statements begun since the host's last turn.
+    int32_t StatementsSinceTurn() const { return kStatementsPerTurn - turnCountdown; }
     bool NeedsAttention() const {
         // Both read every time: one test instead of two branches at every statement (as integers,
         // which clang otherwise takes for a logical or written short).

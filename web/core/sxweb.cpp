@@ -123,8 +123,6 @@ namespace {
 // How long a run works before the page gets its turn: well inside one frame, so that typing
 // and the buttons answer at once, and the cost of a turn (a few microseconds) is small.
 constexpr double kWorkMs = 8;
-// Statements between two looks at the clock, which is a call out of WebAssembly.
-constexpr int kStatementsPerLook = 256;
 // A paused run looks for Continue this often.
 constexpr int32_t kPausedTurnMs = 10;
 // What the run's calls keep free below the deepest one. The browser's own stack for
@@ -155,10 +153,8 @@ void ShowWindow() {
 // The page as the run's host: its turns, its pause, and dialogs answered with Cancel.
 class WebHost final : public SX_HeadlessHost {
 public:
-    void TakeTurn() override {
-        ++statementsRun;
-        if (++m_sinceLook < kStatementsPerLook) return;
-        m_sinceLook = 0;
+    void TakeTurn(int32_t statements) override {
+        statementsRun += statements;
         if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
     }
     void OnPaused(SX_Event&) override {
@@ -207,7 +203,6 @@ private:
         m_turnEnded = emscripten_get_now();
     }
 
-    int m_sinceLook = 0;
     double m_turnEnded = emscripten_get_now();
 };
 
@@ -357,7 +352,7 @@ EMSCRIPTEN_KEEPALIVE void sx_set_pace(int32_t pace) {
 
 // The statements the run has begun so far (0 when none runs).
 EMSCRIPTEN_KEEPALIVE double sx_statements() {
-    return g_host ? double(g_host->statementsRun) : 0;
+    return g_host ? double(g_host->statementsRun + g_run->StatementsSinceTurn()) : 0;
 }
 
 // 0 idle, 1 running, 2 paused.
