@@ -204,6 +204,7 @@ public:
     // Serves the pending user-interface request, if any, before [statement]; a Single Step
     // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement) override;
+    void TakeTurn() override { host.TakeTurn(); }
     // What comes before [statement] when a request is pending or the pace is below full speed:
     // at Fast and Slow the statement is shown and the run waits (serving requests meanwhile); at
     // Step it pauses there. Then the pending request is served.
