@@ -13,6 +13,7 @@
 #include "engine/report.h"
 #include "engine/run.h"
 #include "engine/runstate.h"
+#include "engine/scriptedhost.h"
 #include "lang/program.h"
 #include "platform/clock.h"
 #include "platform/event.h"
@@ -22,6 +23,7 @@
 #include <emscripten/stack.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -61,6 +63,17 @@ EM_JS(void, sx_js_play_sound, (const uint8_t* wave, int length, int forever), {
     source.onended = () => { Module.sxSound = null; };
     source.start();
   }, () => { Module.sxSound = null; });
+});
+
+// Asks for Stop after [ms] milliseconds of the page's time, as sxrun's --timeout does, unless
+// sx_js_cancel_stop comes first.
+EM_JS(void, sx_js_stop_after, (double ms), {
+  Module.sxStopTimer = setTimeout(() => { Module.sxStopTimer = 0; Module._sx_stop(); }, ms);
+});
+
+EM_JS(void, sx_js_cancel_stop, (), {
+  if (Module.sxStopTimer) clearTimeout(Module.sxStopTimer);
+  Module.sxStopTimer = 0;
 });
 
 EM_JS(void, sx_js_stop_sound, (), {
@@ -107,7 +120,8 @@ constexpr SX_Size kClient{640, 480};
 
 enum class RunControl : int32_t { Idle = 0, Running = 1, Paused = 2 };
 
-// The program source name the report compares with: the page runs one program, unnamed.
+// The program's name (this0(), and what the report compares a source with) unless the run
+// gives one.
 const std::string kSourceName = "program.SX";
 
 // The page's RUN window: the run draws on its image, which the page shows.
@@ -121,9 +135,11 @@ void ShowWindow() {
     sx_js_show(pixels.bits(), pixels.width(), pixels.height());
 }
 
-// The page as the run's host: its turns, its pause, and dialogs answered with Cancel.
-class WebHost final : public SX_HeadlessHost {
+// The page as the run's host: its turns, its pause, and the run's scripted answers; a dialog
+// with no answer given is cancelled.
+class WebHost final : public SX_ScriptedHost {
 public:
+    using SX_ScriptedHost::SX_ScriptedHost;
     void TakeTurn() override {
         ++statementsRun;
         if (++m_sinceLook < kStatementsPerLook) return;
@@ -141,20 +157,20 @@ public:
     void OnResumed() override { paused = false; }
     // A run on virtual time is heard nowhere, as sxrun's.
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
-        if (!virtualTime)
+        if (!script().virtualTime)
             sx_js_play_sound(wave.data(), int(wave.size()), repeat == SoundRepeat::Forever ? 1 : 0);
     }
     void StopSound() override { sx_js_stop_sound(); }
-    // get_char() finds the last key typed on the page.
+    // get_char() finds the next scripted key, else the last key typed on the page.
     void BeforeKeyRead(SX_InputState& input) override {
+        SX_ScriptedHost::BeforeKeyRead(input);
         if (input.lastKey == 0)
             if (const int key = sx_js_take_key()) input.lastKey = key;
     }
-    bool SoundAudible() override { return !virtualTime && sx_js_sound_audible() != 0; }
+    bool SoundAudible() override { return !script().virtualTime && sx_js_sound_audible() != 0; }
 
     int64_t statementsRun = 0;
     bool paused = false;
-    bool virtualTime = false;
 
 private:
     void GiveTurn(int32_t ms) {
@@ -186,7 +202,7 @@ std::string g_report;
 RunPace g_pace = RunPace::Full;
 
 // Compiles [text] as the page's program; on a compile error, its report is in g_report.
-std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
+std::unique_ptr<Compiled> Compile(const char* text, int32_t length, const std::string& name) {
     auto compiled = std::make_unique<Compiled>();
     Compiled& c = *compiled;
     c.media.SetMemoryLimit(SX_Preferences{}.MemoryLimitBytes());
@@ -196,11 +212,27 @@ std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
     SX_ProgramText read;
     ReadProgramBytes(std::string_view(text, size_t(length)), &read, c.reporter, c.Sink(),
                      c.media.LoadOptions());
-    compiled->program = MakeProgram(c.env, kSourceName, read, true);
+    compiled->program = MakeProgram(c.env, name, read, true);
     SX_Program& program = *compiled->program;
-    g_report = program.status == ProgramStatus::CompileError ? CompileErrorReport(program, kSourceName)
-                                                             : std::string();
+    g_report =
+        program.status == ProgramStatus::CompileError ? CompileErrorReport(program, name) : std::string();
     return compiled;
+}
+
+// Reads the run's options from [bytes]: pairs of a name and a value, each ended by a 0 byte.
+// "path" names the program; the others are SX_AddScriptAnswer's.
+void ReadRunOptions(std::string_view bytes, SX_RunScript& script, std::string& name) {
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\0'), valueEnd = bytes.find('\0', end + 1);
+        if (end == std::string_view::npos || valueEnd == std::string_view::npos) return;
+        const std::string_view option = bytes.substr(0, end);
+        std::string value(bytes.substr(end + 1, valueEnd - end - 1));
+        if (option == "path")
+            name = std::move(value);
+        else
+            SX_AddScriptAnswer(script, option, std::move(value));
+        bytes.remove_prefix(valueEnd + 1);
+    }
 }
 
 } // namespace
@@ -209,21 +241,34 @@ extern "C" {
 
 // The report of a compile error of [text] (outcome, message, line, hint), or empty text.
 EMSCRIPTEN_KEEPALIVE const char* sx_compile(const char* text, int32_t length) {
-    Compile(text, length);
+    Compile(text, length, kSourceName);
     return g_report.c_str();
 }
 
 // Compiles and runs [text]; answers the report (sxrun's, with the variables when [vars]) once
-// the run is over. With [virtualTime] timed waits take no time, as sxrun --virtual-time. The
-// page gets its turns meanwhile.
-EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_t vars, int32_t virtualTime) {
+// the run is over. With [virtualTime] timed waits take no time, as sxrun --virtual-time; after
+// [timeoutSeconds] (0: never) the run is stopped, as with --timeout; [options] (ReadRunOptions)
+// name the program and script what it asks of the user. The page gets its turns meanwhile.
+EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_t vars, int32_t virtualTime,
+                                        const char* options, int32_t optionsLength, double timeoutSeconds) {
     if (g_run) return "";
-    const auto compiled = Compile(text, length);
+    SX_RunScript script;
+    script.virtualTime = virtualTime != 0;
+    script.timeoutSeconds = timeoutSeconds;
+    std::string name = kSourceName;
+    ReadRunOptions(std::string_view(options, size_t(optionsLength)), script, name);
+    const auto compiled = Compile(text, length, name);
     if (compiled->program->status == ProgramStatus::CompileError) return g_report.c_str();
+    // As sxrun: the program's folder, where it is one of the page's, is the current one for
+    // the run.
+    std::error_code ec;
+    const std::filesystem::path before = std::filesystem::current_path(ec);
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec))
+        std::filesystem::current_path(folder, ec);
     Window().pixels().Fill(SX_Image::WordOf(kRgbWhite));
     ShowWindow();
-    WebHost host;
-    host.virtualTime = virtualTime != 0;
+    WebHost host(script);
     SX_RealClock realClock;
     SX_VirtualClock virtualClock;
     SX_Preferences prefs;
@@ -243,16 +288,25 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     g_run = &run;
     g_host = &host;
     std::unique_ptr<SX_Program> startupCall;
+    if (script.timeoutSeconds > 0) sx_js_stop_after(script.timeoutSeconds * 1000);
     RunProgramStatements(run, *compiled->program, startupCall);
+    sx_js_cancel_stop();
+    std::filesystem::current_path(before, ec);
     ShowWindow();
     sx_js_stop_sound();
     int status = 0;
-    g_report = RunReport(CollectRunResult(run), kSourceName,
-                         vars ? ReportVariables::Yes : ReportVariables::No, &status);
+    g_report =
+        RunReport(CollectRunResult(run), name, vars ? ReportVariables::Yes : ReportVariables::No, &status);
     run.graphics.reset();
     g_run = nullptr;
     g_host = nullptr;
     return g_report.c_str();
+}
+
+// Shows what the run drew since the window was last shown; the page calls it at each of its
+// frames, so that what a statement draws over time (a picture pen's motion) is seen as it goes.
+EMSCRIPTEN_KEEPALIVE void sx_show_changes() {
+    if (g_run && Window().TakeDirty()) ShowWindow();
 }
 
 // The length of the report sx_compile or sx_run answered last (a value may hold a 0 byte).
