@@ -245,10 +245,7 @@ int64_t PaceDelayMs(RunPace pace) {
 }
 
 void SX_RunState::BeforeStatement(const SX_Statement& statement) {
-    if (watched.load(std::memory_order_relaxed) & kWatchTurns) {
-        host.TakeTurn(StatementsSinceTurn());
-        turnCountdown = kStatementsPerTurn;
-    }
+    if (watched.load(std::memory_order_relaxed) & kWatchTurns) TakeTurn();
     if (evaluating()) {
         BeforeEvaluationStatement(statement);
         return;

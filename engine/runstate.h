@@ -205,6 +205,11 @@ public:
     // Serves the pending user-interface request, if any, before [statement]; a Single Step
     // waits while the run is deeper than where it paused.
     void ServeRequest(const SX_Statement& statement) override;
+    // Gives the host its turn with the statements begun since the last one.
+    void TakeTurn() override {
+        host.TakeTurn(StatementsSinceTurn());
+        turnCountdown = kStatementsPerTurn;
+    }
     // What comes before [statement] when a request is pending or the pace is below full speed:
     // at Fast and Slow the statement is shown and the run waits (serving requests meanwhile); at
     // Step it pauses there. Then the pending request is served.

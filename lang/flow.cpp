@@ -95,9 +95,10 @@ Flow DoIf(SX_Interp& in, SX_Statement& s) {
 namespace {
 
 // A loop whose body was all Function definitions runs no statement, so nothing else would
-// serve a Stop: the loop serves it itself. True when the loop is to end.
+// serve a Stop, nor give the page its turn: the loop does both itself. True when the loop is to end.
 bool ServeIfBodyless(SX_Interp& in, SX_Statement& s) {
     if (s.bodyEnd != s.index + 1) return false;
+    if (in.watched.load(std::memory_order_relaxed) & SX_Interp::kWatchTurns) in.TakeTurn();
     if (in.requestPending.load(std::memory_order_acquire)) in.ServeRequest(s);
     return in.Raised();
 }

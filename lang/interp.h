@@ -333,8 +333,10 @@ public:
     }
     // Serves requests and the pace before [statement]; called when NeedsAttention().
     virtual void BeforeStatement(const SX_Statement& /*statement*/) {}
-    // A loop whose body ran no statement serves pending requests itself.
+    // A loop whose body ran no statement serves pending requests itself, and gives a host that
+    // takes turns its turn (kWatchTurns).
     virtual void ServeRequest(const SX_Statement& /*statement*/) {}
+    virtual void TakeTurn() {}
     // Serves a pending request from inside a long loop of the current statement (a Curve's
     // steps, a text's lines, a list's elements, a file's pieces), so that Stop and Pause take
     // effect there; false once the run is to end.

@@ -14,6 +14,7 @@
 #include "engine/inkrecord.h"
 #include "engine/report.h"
 #include "engine/runstate.h"
+#include "engine/scriptedhost.h"
 #include "engine/sound.h"
 #include "lang/program.h"
 #include "platform/clock.h"
@@ -111,11 +112,7 @@ struct Options {
     SX_AnimationSettings animation;
     bool vars = false;
     bool describe = false;
-    double timeoutSeconds = 0;
-    std::string keys;
-    std::vector<std::string> formAnswers;
-    std::vector<std::string> fileDialogAnswers;
-    bool virtualTime = false;
+    SX_RunScript script; // --keys, --form, --file-dialog, --timeout and --virtual-time
     bool sandbox = false;
     SX_Preferences prefs;
     std::vector<std::string> programs;
@@ -251,15 +248,10 @@ bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
         } else if (a == "--timeout") {
             std::optional<double> seconds = Seconds(v);
             if (!seconds) return refuse(v, SX_Format("give seconds from 0 to %.0f", {kMaxTimeoutSeconds}));
-            o->timeoutSeconds = *seconds;
-        } else if (a == "--keys") {
-            o->keys = v;
-        } else if (a == "--form") {
-            o->formAnswers.push_back(v);
-        } else if (a == "--file-dialog") {
-            o->fileDialogAnswers.push_back(v);
+            o->script.timeoutSeconds = *seconds;
+        } else if (SX_AddScriptAnswer(o->script, a.substr(2), v)) {
         } else if (a == "--virtual-time") {
-            o->virtualTime = true;
+            o->script.virtualTime = true;
         } else if (a == "--repeat-limit") {
             if (!whole(v, 0, "a number", &o->prefs.limits.repeatLoopLimit)) return false;
             o->prefs.limits.repeatLoopLimitOn = true;
@@ -277,7 +269,9 @@ bool ParseArgs(const SX_ToolArguments& args, Options* o, std::string* error) {
             return std::any_of(args.options.begin(), args.options.end(),
                                [name](const auto& option) { return option.first == name; });
         };
-        if (!given("--timeout")) o->timeoutSeconds = kSandboxSeconds;
+        if (!given("--timeout")) o->script.timeoutSeconds = kSandboxSeconds;
+        // Its files are opened beneath the sandbox's folder, relative answers with them.
+        o->script.keepRelativePaths = true;
         if (!given("--memory-limit")) o->prefs.memoryLimitMB = kSandboxMemoryMB;
     }
     o->programs = args.operands;
@@ -328,61 +322,6 @@ private:
     std::thread m_thread;
 };
 
-// Answers what a program asks of the user from the command line: --keys, --form and
-// --file-dialog, each answer used once, in order. Called on the run thread only.
-class ScriptedHost final : public SX_HeadlessHost {
-public:
-    explicit ScriptedHost(const Options& options)
-        : m_keys(options.keys), m_forms(options.formAnswers), m_files(options.fileDialogAnswers),
-          m_sandbox(options.sandbox) {}
-
-    std::optional<std::vector<std::string>>
-    AskForm(const std::string&, const std::vector<std::string>& labels, SX_FormPlace&) override {
-        if (m_nextForm == m_forms.size()) return std::nullopt;
-        const std::string& answer = m_forms[m_nextForm++];
-        if (answer == kCancelAnswer) return std::nullopt;
-        std::vector<std::string> texts;
-        for (size_t from = 0;;) {
-            size_t bar = answer.find('|', from);
-            texts.push_back(answer.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-            if (bar == std::string::npos) break;
-            from = bar + 1;
-        }
-        texts.resize(labels.size());
-        return texts;
-    }
-
-    // A relative answer is taken from the current directory, which is the program's folder;
-    // in the sandbox from the sandbox's folder, where the files are opened.
-    std::optional<std::string> AskFileName(const std::string&, FileDialogKind, const std::string&) override {
-        if (m_nextFile == m_files.size()) return std::nullopt;
-        const std::string& answer = m_files[m_nextFile++];
-        if (answer.empty()) return std::nullopt;
-        if (m_sandbox) return answer;
-        std::error_code ec;
-        fs::path path = fs::absolute(answer, ec);
-        if (ec) return std::nullopt;
-        return path.lexically_normal().string();
-    }
-
-    // The next run gets the same answers again, from the first.
-    void Rewind() { m_nextKey = m_nextForm = m_nextFile = 0; }
-
-    // Each get_char() finds the next key typed, as if it came while the program ran.
-    void BeforeKeyRead(SX_InputState& input) override {
-        if (m_nextKey < m_keys.size() && input.lastKey == 0)
-            input.lastKey = (unsigned char)m_keys[m_nextKey++];
-    }
-
-private:
-    static constexpr std::string_view kCancelAnswer = "CANCEL";
-    std::string m_keys;
-    std::vector<std::string> m_forms;
-    std::vector<std::string> m_files;
-    size_t m_nextKey = 0, m_nextForm = 0, m_nextFile = 0;
-    bool m_sandbox;
-};
-
 // The private folder of a sandboxed run's files, removed with what it holds at the end.
 class SandboxFolder {
 public:
@@ -417,9 +356,9 @@ bool ReadStandardInput(std::string& bytes) {
 class Runner {
 public:
     Runner(const Options& options, int fileFolder)
-        : m_options(options), m_host(options),
-          m_clock(options.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
-                                      : std::unique_ptr<SX_Clock>(new SX_RealClock)),
+        : m_options(options), m_host(options.script),
+          m_clock(options.script.virtualTime ? std::unique_ptr<SX_Clock>(new SX_VirtualClock)
+                                             : std::unique_ptr<SX_Clock>(new SX_RealClock)),
           m_thread(m_env, *m_clock, m_options.prefs), m_fileFolder(fileFolder) {
         // Programs and libraries are documents: their headers are loaded, their messages
         // reported on standard error.
@@ -563,9 +502,9 @@ public:
         }
         SX_AnimationSettings settings = m_options.animation;
         settings.format = format;
-        settings.wallSeconds = m_options.timeoutSeconds;
-        settings.keysScripted = !m_options.keys.empty();
-        settings.dialogsScripted = !m_options.formAnswers.empty() || !m_options.fileDialogAnswers.empty();
+        settings.wallSeconds = m_options.script.timeoutSeconds;
+        settings.keysScripted = m_options.script.KeysScripted();
+        settings.dialogsScripted = m_options.script.DialogsScripted();
         m_host.Rewind();
         SX_AnimationExport exporter(m_thread, settings);
         const SX_AnimationResult result =
@@ -601,7 +540,7 @@ public:
     // Posts [request] and waits for its end; --timeout stops it.
     void WaitForRun(SX_RunRequest& request) {
         m_thread.PostRun(request);
-        StopTimer timer([this] { m_thread.StopRun(); }, m_options.timeoutSeconds);
+        StopTimer timer([this] { m_thread.StopRun(); }, m_options.script.timeoutSeconds);
         while (!request.done)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -609,7 +548,7 @@ public:
     int Evaluate(const std::string& expression) {
         // As the Expression Evaluator: an evaluation opened on the run thread, and done there.
         SX_EvalContext context(m_thread, nullptr, {}, &m_host);
-        StopTimer timer([&context] { context.Stop(); }, m_options.timeoutSeconds);
+        StopTimer timer([&context] { context.Stop(); }, m_options.script.timeoutSeconds);
         context.Start(expression);
         std::optional<SX_EvalDisplay> ended;
         while (!(ended = context.WaitFor(kEvalPollMs))) {
@@ -627,7 +566,7 @@ public:
 private:
     const Options& m_options;
     SX_Environment m_env{TheCmdTable()};
-    ScriptedHost m_host;                         // errors are reported from the result after each run
+    SX_ScriptedHost m_host;                      // errors are reported from the result after each run
     std::unique_ptr<SX_HeadlessWindow> m_window; // of the last run
     std::unique_ptr<SX_Program> m_lastProgram;   // compiled, for --svg and --pdf
     std::unique_ptr<SX_InkRecord> m_ink;         // of the last run, for --ink and --describe

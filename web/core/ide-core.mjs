@@ -82,13 +82,14 @@ export default async function createCore({ runCanvas, onEvent }) {
 
   let running = false;
   return {
-    run(programBytes, { pace } = {}) {
+    run(programBytes, { name, pace } = {}) {
       if (running) return;
       if (pace) core.setPace(kPaces[pace]);
       running = true;
       shownState = "running";
       const watch = setInterval(watchState, 50);
-      core.run(programBytes, {}).then((result) => {
+      // The document's name is the program's (this0(), the report), as on the desktop.
+      core.run(programBytes, name ? { path: name } : {}).then((result) => {
         clearInterval(watch);
         running = false;
         shownState = "idle";

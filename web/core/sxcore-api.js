@@ -16,12 +16,24 @@
 //                                            //   {outcome, message, line, hint, report, status}
 //                                            // outcome: finished, halted, stopped, error or
 //                                            // compile-error; report: what sxrun prints for the
-//                                            // program (vars: with the global variables;
-//                                            // virtualTime: waits take no time, the clock
-//                                            // moves as if they had);
-//                                            // status: sxrun's exit status; from, to: the
-//                                            // failing statement's bytes in the program's
-//                                            // text (-1 when none, or in a library)
+//                                            // program; status: sxrun's exit status; from,
+//                                            // to: the failing statement's bytes in the
+//                                            // program's text (-1 when none, or in a library).
+//                                            // Options, as sxrun's of the same names:
+//                                            //   vars: with the global variables
+//                                            //   virtualTime: waits take no time, the clock
+//                                            //     moves as if they had
+//                                            //   keys: what get_char() receives, one per call
+//                                            //     (then the keys typed on the page)
+//                                            //   form: the answers to form() in turn, each
+//                                            //     fields separated by "|", or 'CANCEL'
+//                                            //   fileDialog: the answers to getFileName() in
+//                                            //     turn, '' for Cancel; a relative one is taken
+//                                            //     from /files
+//                                            //   timeout: seconds after which Stop is asked for
+//                                            //   path: the program's name (this0(), reports);
+//                                            //     default 'program.SX'
+//                                            // A dialog with no answer left is cancelled.
 //   core.stop(); core.pause(); core.resume(); core.step();
 //                                            // take effect at the run's next statement; step
 //                                            // runs one statement of a paused run
@@ -89,6 +101,17 @@ var SXCore = (function () {
     return module;
   }
 
+  // The run's options that sx_run reads as pairs of a name and a value, each ended by a 0 byte.
+  function scriptOf(options) {
+    var text = '';
+    var add = function (name, value) { text += name + '\0' + value + '\0'; };
+    if (options.path) add('path', options.path);
+    if (options.keys) add('keys', options.keys);
+    [].concat(options.form === undefined ? [] : options.form).forEach(function (a) { add('form', a); });
+    [].concat(options.fileDialog === undefined ? [] : options.fileDialog).forEach(function (a) { add('file-dialog', a); });
+    return bytesOf(text);
+  }
+
   function wrap(module, options) {
     function withPlace(result) {
       result.from = module._sx_error_at(0);
@@ -144,16 +167,36 @@ var SXCore = (function () {
         var report = call('sx_compile', program, [], false);
         return report ? withPlace(parse(report)) : null;
       },
-      run: function (program, options) {
+      run: function (program, runOptions) {
         if (running) return Promise.resolve(null);
         running = true;
-        var vars = options && options.vars ? 1 : 0;
-        var virtualTime = options && options.virtualTime ? 1 : 0;
-        return call('sx_run', program, [vars, virtualTime], true).then(function (report) {
+        runOptions = runOptions || {};
+        var vars = runOptions.vars ? 1 : 0;
+        var virtualTime = runOptions.virtualTime ? 1 : 0;
+        var script = scriptOf(runOptions);
+        var at = module._malloc(script.length + 1);
+        module.HEAPU8.set(script, at);
+        var freed = module;
+        var args = [vars, virtualTime, at, script.length, Number(runOptions.timeout) || 0];
+        // At each of the page's frames the canvas shows what the run drew meanwhile.
+        var showing = typeof requestAnimationFrame === 'function';
+        var frame = function () {
+          if (!showing) return;
+          module._sx_show_changes();
+          requestAnimationFrame(frame);
+        };
+        if (showing) requestAnimationFrame(frame);
+        var release = function () {
+          showing = false;
+          freed._free(at);
+        };
+        return call('sx_run', program, args, true).then(function (report) {
+          release();
           running = false;
           var result = withPlace(parse(report));
           return keep().then(function () { return result; });
         }, function (error) {
+          release();
           if (!(error instanceof RangeError)) {
             running = false;
             throw error;

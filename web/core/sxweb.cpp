@@ -15,6 +15,7 @@
 #include "engine/report.h"
 #include "engine/run.h"
 #include "engine/runstate.h"
+#include "engine/scriptedhost.h"
 #include "lang/program.h"
 #include "platform/clock.h"
 #include "platform/event.h"
@@ -25,6 +26,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,6 +70,17 @@ EM_JS(void, sx_js_play_sound, (const uint8_t* wave, int length, int forever), {
     source.onended = () => { Module.sxSound = null; };
     source.start();
   }, () => { Module.sxSound = null; });
+});
+
+// Asks for Stop after [ms] milliseconds of the page's time, as sxrun's --timeout does, unless
+// sx_js_cancel_stop comes first.
+EM_JS(void, sx_js_stop_after, (double ms), {
+  Module.sxStopTimer = setTimeout(() => { Module.sxStopTimer = 0; Module._sx_stop(); }, ms);
+});
+
+EM_JS(void, sx_js_cancel_stop, (), {
+  if (Module.sxStopTimer) clearTimeout(Module.sxStopTimer);
+  Module.sxStopTimer = 0;
 });
 
 EM_JS(void, sx_js_stop_sound, (), {
@@ -136,8 +149,12 @@ constexpr SX_Size kClient{640, 480};
 
 enum class RunControl : int32_t { Idle = 0, Running = 1, Paused = 2 };
 
-// The program source name the report compares with: the page runs one program, unnamed.
+// The program's name (this0(), and what the report compares a source with) unless the run
+// gives one.
 const std::string kSourceName = "program.SX";
+
+// The name of the program compiled last: its statements, not a library's, are the editor's.
+std::string g_programName = kSourceName;
 
 // The page's RUN window: the run draws on its image, which the page shows.
 SX_SharedImage& Window() {
@@ -150,9 +167,11 @@ void ShowWindow() {
     sx_js_show(pixels.bits(), pixels.width(), pixels.height());
 }
 
-// The page as the run's host: its turns, its pause, and dialogs answered with Cancel.
-class WebHost final : public SX_HeadlessHost {
+// The page as the run's host: its turns, its pause, and the run's scripted answers; a dialog
+// with no answer given is cancelled.
+class WebHost final : public SX_ScriptedHost {
 public:
+    using SX_ScriptedHost::SX_ScriptedHost;
     void TakeTurn(int32_t statements) override {
         statementsRun += statements;
         if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
@@ -168,16 +187,17 @@ public:
     void OnResumed() override { paused = false; }
     // A run on virtual time is heard nowhere, as sxrun's.
     void PlaySound(std::span<const uint8_t> wave, SoundRepeat repeat) override {
-        if (!virtualTime)
+        if (!script().virtualTime)
             sx_js_play_sound(wave.data(), int(wave.size()), repeat == SoundRepeat::Forever ? 1 : 0);
     }
     void StopSound() override { sx_js_stop_sound(); }
-    // get_char() finds the last key typed on the page.
+    // get_char() finds the next scripted key, else the last key typed on the page.
     void BeforeKeyRead(SX_InputState& input) override {
+        SX_ScriptedHost::BeforeKeyRead(input);
         if (input.lastKey == 0)
             if (const int key = sx_js_take_key()) input.lastKey = key;
     }
-    bool SoundAudible() override { return !virtualTime && sx_js_sound_audible() != 0; }
+    bool SoundAudible() override { return !script().virtualTime && sx_js_sound_audible() != 0; }
     void ShowRunningStatement(const SX_SourceRange& where) override { ShowStatement(where); }
     void ShowSource(const SX_SourceRange& where) override { ShowStatement(where); }
     std::optional<SX_ClientPoint> PointerPosition() override {
@@ -190,12 +210,11 @@ public:
     int64_t statementsRun = 0;
     SX_InputState* input = nullptr;
     bool paused = false;
-    bool virtualTime = false;
 
 private:
     // Only the page's own program is in its editor, not a library it loads.
     static void ShowStatement(const SX_SourceRange& where) {
-        if (where.sourceName == kSourceName) sx_js_statement(where.from, where.to);
+        if (where.sourceName == g_programName) sx_js_statement(where.from, where.to);
     }
     void GiveTurn(int32_t ms) {
         if (Window().TakeDirty()) ShowWindow();
@@ -229,7 +248,7 @@ void SetErrorStatement(const SX_Statement* s) {
     g_errorFrom = g_errorTo = -1;
     if (!s) return;
     const SX_SourceRange where = SourceRangeOf(*s);
-    if (where.sourceName != kSourceName) return;
+    if (where.sourceName != g_programName) return;
     g_errorFrom = where.from;
     g_errorTo = where.to;
 }
@@ -238,7 +257,7 @@ std::string g_report;
 RunPace g_pace = RunPace::Full;
 
 // Compiles [text] as the page's program; on a compile error, its report is in g_report.
-std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
+std::unique_ptr<Compiled> Compile(const char* text, int32_t length, const std::string& name) {
     auto compiled = std::make_unique<Compiled>();
     Compiled& c = *compiled;
     c.media.SetMemoryLimit(SX_Preferences{}.MemoryLimitBytes());
@@ -248,12 +267,29 @@ std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
     SX_ProgramText read;
     ReadProgramBytes(std::string_view(text, size_t(length)), &read, c.reporter, c.Sink(),
                      c.media.LoadOptions());
-    compiled->program = MakeProgram(c.env, kSourceName, read, true);
+    compiled->program = MakeProgram(c.env, name, read, true);
     SX_Program& program = *compiled->program;
-    g_report = program.status == ProgramStatus::CompileError ? CompileErrorReport(program, kSourceName)
-                                                             : std::string();
+    g_programName = name;
+    g_report =
+        program.status == ProgramStatus::CompileError ? CompileErrorReport(program, name) : std::string();
     SetErrorStatement(program.status == ProgramStatus::CompileError ? program.ErrorStatement() : nullptr);
     return compiled;
+}
+
+// Reads the run's options from [bytes]: pairs of a name and a value, each ended by a 0 byte.
+// "path" names the program; the others are SX_AddScriptAnswer's.
+void ReadRunOptions(std::string_view bytes, SX_RunScript& script, std::string& name) {
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\0'), valueEnd = bytes.find('\0', end + 1);
+        if (end == std::string_view::npos || valueEnd == std::string_view::npos) return;
+        const std::string_view option = bytes.substr(0, end);
+        std::string value(bytes.substr(end + 1, valueEnd - end - 1));
+        if (option == "path")
+            name = std::move(value);
+        else
+            SX_AddScriptAnswer(script, option, std::move(value));
+        bytes.remove_prefix(valueEnd + 1);
+    }
 }
 
 } // namespace
@@ -262,21 +298,34 @@ extern "C" {
 
 // The report of a compile error of [text] (outcome, message, line, hint), or empty text.
 EMSCRIPTEN_KEEPALIVE const char* sx_compile(const char* text, int32_t length) {
-    Compile(text, length);
+    Compile(text, length, kSourceName);
     return g_report.c_str();
 }
 
 // Compiles and runs [text]; answers the report (sxrun's, with the variables when [vars]) once
-// the run is over. With [virtualTime] timed waits take no time, as sxrun --virtual-time. The
-// page gets its turns meanwhile.
-EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_t vars, int32_t virtualTime) {
+// the run is over. With [virtualTime] timed waits take no time, as sxrun --virtual-time; after
+// [timeoutSeconds] (0: never) the run is stopped, as with --timeout; [options] (ReadRunOptions)
+// name the program and script what it asks of the user. The page gets its turns meanwhile.
+EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_t vars, int32_t virtualTime,
+                                        const char* options, int32_t optionsLength, double timeoutSeconds) {
     if (g_run) return "";
-    const auto compiled = Compile(text, length);
+    SX_RunScript script;
+    script.virtualTime = virtualTime != 0;
+    script.timeoutSeconds = timeoutSeconds;
+    std::string name = kSourceName;
+    ReadRunOptions(std::string_view(options, size_t(optionsLength)), script, name);
+    const auto compiled = Compile(text, length, name);
     if (compiled->program->status == ProgramStatus::CompileError) return g_report.c_str();
+    // As sxrun: the program's folder, where it is one of the page's, is the current one for
+    // the run.
+    std::error_code ec;
+    const std::filesystem::path before = std::filesystem::current_path(ec);
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec))
+        std::filesystem::current_path(folder, ec);
     Window().pixels().Fill(SX_Image::WordOf(kRgbWhite));
     ShowWindow();
-    WebHost host;
-    host.virtualTime = virtualTime != 0;
+    WebHost host(script);
     SX_RealClock realClock;
     SX_VirtualClock virtualClock;
     SX_Preferences prefs;
@@ -299,18 +348,27 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     g_run = &run;
     g_host = &host;
     std::unique_ptr<SX_Program> startupCall;
+    if (script.timeoutSeconds > 0) sx_js_stop_after(script.timeoutSeconds * 1000);
     RunProgramStatements(run, *compiled->program, startupCall);
+    sx_js_cancel_stop();
+    std::filesystem::current_path(before, ec);
     sx_js_key_target(nullptr);
     ShowWindow();
     sx_js_stop_sound();
     int status = 0;
-    g_report = RunReport(CollectRunResult(run), kSourceName,
-                         vars ? ReportVariables::Yes : ReportVariables::No, &status);
+    g_report =
+        RunReport(CollectRunResult(run), name, vars ? ReportVariables::Yes : ReportVariables::No, &status);
     SetErrorStatement(run.Raised() ? run.errorStatement : nullptr);
     run.graphics.reset();
     g_run = nullptr;
     g_host = nullptr;
     return g_report.c_str();
+}
+
+// Shows what the run drew since the window was last shown; the page calls it at each of its
+// frames, so that what a statement draws over time (a picture pen's motion) is seen as it goes.
+EMSCRIPTEN_KEEPALIVE void sx_show_changes() {
+    if (g_run && Window().TakeDirty()) ShowWindow();
 }
 
 // The length of the report sx_compile or sx_run answered last (a value may hold a 0 byte).
