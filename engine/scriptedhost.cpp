@@ -25,7 +25,8 @@ SX_ScriptedHost::AskForm(const std::string&, const std::vector<std::string>& lab
 }
 
 // A relative answer is taken from the current directory, which is the program's folder.
-std::optional<std::string> SX_ScriptedHost::AskFileName(const std::string&, FileDialogKind, const std::string&) {
+std::optional<std::string> SX_ScriptedHost::AskFileName(const std::string&, FileDialogKind,
+                                                        const std::string&) {
     if (m_nextFile == m_script.fileDialogs.size()) return std::nullopt;
     const std::string& answer = m_script.fileDialogs[m_nextFile++];
     if (answer.empty()) return std::nullopt;

@@ -35,9 +35,8 @@ class SX_ScriptedHost : public SX_HeadlessHost {
 public:
     explicit SX_ScriptedHost(const SX_RunScript& script) : m_script(script) {}
 
-    std::optional<std::vector<std::string>> AskForm(const std::string& header,
-                                                    const std::vector<std::string>& labels,
-                                                    SX_FormPlace& place) override;
+    std::optional<std::vector<std::string>>
+    AskForm(const std::string& header, const std::vector<std::string>& labels, SX_FormPlace& place) override;
     std::optional<std::string> AskFileName(const std::string& title, FileDialogKind kind,
                                            const std::string& initialFolder) override;
     // Each get_char() finds the next key typed, as if it came while the program ran.

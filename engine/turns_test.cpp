@@ -35,8 +35,8 @@ protected:
         m_run = &run;
         std::unique_ptr<SX_Program> startupCall;
         RunProgramStatements(run, *program, startupCall);
-        *begun = std::accumulate(m_host.turns.begin(), m_host.turns.end(), int64_t(0)) +
-                 run.StatementsSinceTurn();
+        *begun =
+            std::accumulate(m_host.turns.begin(), m_host.turns.end(), int64_t(0)) + run.StatementsSinceTurn();
         m_run = nullptr;
         int status = 0;
         return RunReport(CollectRunResult(run), "/virtual/prog.SX", ReportVariables::Yes, &status);
@@ -56,7 +56,8 @@ TEST_F(Turns, OnlyTurnsWatchedTakesOneEveryFewHundredStatements) {
     int64_t begun = 0;
     EXPECT_EQ(Run(kLoop, RunPace::Full, &begun), "outcome: finished\ni = 1000\ns = 500500\n");
     EXPECT_EQ(begun, 1002);
-    EXPECT_EQ(m_host.turns, std::vector<int32_t>(1002 / SX_Interp::kStatementsPerTurn, SX_Interp::kStatementsPerTurn));
+    EXPECT_EQ(m_host.turns,
+              std::vector<int32_t>(1002 / SX_Interp::kStatementsPerTurn, SX_Interp::kStatementsPerTurn));
 }
 
 TEST_F(Turns, APaceTakesATurnBeforeEveryStatement) {
