@@ -17,7 +17,7 @@ function loadScript(url) {
   });
 }
 
-export default async function createCore({ runCanvas, onEvent }) {
+export default async function createCore({ runCanvas, onEvent, dialogs = {} }) {
   if (!globalThis.SXCore) await loadScript(new URL("sxcore.js", import.meta.url).href);
 
   const drawing = document.createElement("canvas");
@@ -63,10 +63,16 @@ export default async function createCore({ runCanvas, onEvent }) {
   }
 
   const core = await SXCore.load({
+    ...dialogs,
     show,
     onStatement: (from, to) => {
       watchState();
       onEvent({ type: "statement", from, to });
+    },
+    // Each pause, a step's too, which the watch may not see between two looks.
+    onPaused: () => {
+      shownState = "paused";
+      onEvent({ type: "paused" });
     },
   });
 
@@ -115,5 +121,7 @@ export default async function createCore({ runCanvas, onEvent }) {
     },
     writeDocument: (text, media) => core.writeDocument(media ?? 0, text),
     hasMedia: (media) => Boolean(media) && core.hasMedia(media),
+    inspect: () => core.inspect(),
+    evaluate: (expressionBytes) => core.evaluate(expressionBytes),
   };
 }

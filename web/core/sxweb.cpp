@@ -12,6 +12,8 @@
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
 #include "engine/canvas.h"
+#include "engine/evaluation.h"
+#include "engine/inspect.h"
 #include "engine/report.h"
 #include "engine/run.h"
 #include "engine/runstate.h"
@@ -23,12 +25,15 @@
 #include <emscripten.h>
 #include <emscripten/stack.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Gives the page its turn for [ms] milliseconds, 0 for what is queued now (platform/browser/turns.js).
 extern "C" void sx_js_turn(int32_t ms);
@@ -99,6 +104,11 @@ EM_JS(void, sx_js_statement, (int from, int to), {
   if (Module.sxOnStatement) Module.sxOnStatement(from, to);
 });
 
+// The run has paused (before a statement, after a step): the page looks inside.
+EM_JS(void, sx_js_paused, (), {
+  if (Module.sxOnPaused) Module.sxOnPaused();
+});
+
 // The pointer over the RUN canvas in the drawing's pixels, and the buttons held down (1 left,
 // 2 right), as the page last saw them; -1 for a pointer the page has not seen.
 EM_JS(int, sx_js_pointer, (int which), {
@@ -115,6 +125,37 @@ EM_JS(void, sx_js_key_target, (int* target), {
 // A page that may not play yet (no click so far, where the browser asks for one) hears nothing.
 EM_JS(int, sx_js_sound_audible, (), {
   return Module.sxSound && Module.sxAudio.state === 'running' ? 1 : 0;
+});
+// form() and getFileName() ask the page (its askForm and askFileName hooks, which answer a
+// Promise); the run waits, taking turns, until sx_js_dialog_answer has the answer. [kind]: 0
+// form, 1 open, 2 save; [text]: the title, then the labels or the kept files, a line each.
+EM_JS(void, sx_js_ask, (int kind, const char* text, int length), {
+  const parts = String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length)).split('\n');
+  const title = parts.shift();
+  const dialog = Module.sxDialog = {answer: undefined};
+  const hook = kind === 0 ? Module.sxAskForm : Module.sxAskFileName;
+  if (!hook) { dialog.answer = null; return; }
+  const asked = kind === 0 ? hook(title, parts) : hook(title, kind === 1 ? 'open' : 'save', parts);
+  Promise.resolve(asked).then((answer) => {
+    if (dialog.answer !== undefined) return;
+    dialog.answer = answer == null ? null : Array.isArray(answer) ? answer.join('\n') : String(answer);
+  }, () => { dialog.answer = null; });
+});
+// -1 while the page has not answered, -2 for Cancel, else the answer's length in bytes.
+EM_JS(int, sx_js_dialog_answer, (), {
+  const answer = Module.sxDialog ? Module.sxDialog.answer : null;
+  return answer === undefined ? -1 : answer === null ? -2 : answer.length;
+});
+EM_JS(void, sx_js_dialog_take, (char* out), {
+  const answer = Module.sxDialog.answer;
+  for (let i = 0; i < answer.length; ++i) HEAPU8[out + i] = answer.charCodeAt(i) & 255;
+  Module.sxDialog = null;
+});
+// Stop closes the dialog the run waits on as Cancel.
+EM_JS(void, sx_js_close_dialog, (), {
+  if (!Module.sxDialog || Module.sxDialog.answer !== undefined) return;
+  Module.sxDialog.answer = null;
+  if (Module.sxCloseDialogs) Module.sxCloseDialogs();
 });
 // clang-format on
 
@@ -150,16 +191,17 @@ void ShowWindow() {
     sx_js_show(pixels.bits(), pixels.width(), pixels.height());
 }
 
-// The page as the run's host: its turns, its pause, and dialogs answered with Cancel.
+// The page as the run's host: its turns, its pause, and its dialogs.
 class WebHost final : public SX_HeadlessHost {
 public:
     void TakeTurn(int32_t statements) override {
         statementsRun += statements;
-        if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
+        if (!evaluating && emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
     }
     void OnPaused(SX_Event&) override {
         paused = true;
         ShowWindow();
+        sx_js_paused();
     }
     void AwaitResume(SX_Event& resume) override {
         while (!resume.IsSet())
@@ -187,12 +229,64 @@ public:
         return SX_ClientPoint{x, sx_js_pointer(1)};
     }
 
+    std::optional<std::vector<std::string>>
+    AskForm(const std::string& header, const std::vector<std::string>& labels, SX_FormPlace&) override {
+        std::optional<std::string> answer = Ask(0, header, labels);
+        if (!answer) return std::nullopt;
+        std::vector<std::string> texts = SplitLines(*answer);
+        texts.resize(labels.size());
+        return texts;
+    }
+    // The files a program chooses among are those the browser keeps, in the folder it runs in.
+    std::optional<std::string> AskFileName(const std::string& title, FileDialogKind kind,
+                                           const std::string&) override {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(kFilesFolder, error))
+            if (entry.is_regular_file(error)) files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        std::optional<std::string> name = Ask(kind == FileDialogKind::Open ? 1 : 2, title, files);
+        if (!name || name->empty()) return std::nullopt;
+        return name->front() == '/' ? *name : std::string(kFilesFolder) + "/" + *name;
+    }
+    void CloseDialogs() override { sx_js_close_dialog(); }
+
     int64_t statementsRun = 0;
     SX_InputState* input = nullptr;
     bool paused = false;
     bool virtualTime = false;
+    // An Evaluate of the page while the run is paused: it runs to its end within the page's turn.
+    bool evaluating = false;
 
 private:
+    static constexpr const char* kFilesFolder = "/files";
+
+    // Asks the page, one line a part (a line end in a part would split it), and waits.
+    std::optional<std::string> Ask(int kind, const std::string& title,
+                                   const std::vector<std::string>& parts) {
+        std::string text = title;
+        for (const std::string& part : parts)
+            text += "\n" + part;
+        // An evaluation runs inside the page's turn, which it cannot give away.
+        if (evaluating) return std::nullopt;
+        sx_js_ask(kind, text.data(), int(text.size()));
+        int length;
+        while ((length = sx_js_dialog_answer()) == -1)
+            GiveTurn(kPausedTurnMs);
+        if (length < 0) return std::nullopt;
+        std::string answer(size_t(length), '\0');
+        sx_js_dialog_take(answer.data());
+        return answer;
+    }
+    static std::vector<std::string> SplitLines(const std::string& text) {
+        std::vector<std::string> lines;
+        size_t from = 0;
+        for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+            lines.push_back(text.substr(from, at - from));
+        lines.push_back(text.substr(from));
+        return lines;
+    }
+
     // Only the page's own program is in its editor, not a library it loads.
     static void ShowStatement(const SX_SourceRange& where) {
         if (where.sourceName == kSourceName) sx_js_statement(where.from, where.to);
@@ -322,6 +416,7 @@ EMSCRIPTEN_KEEPALIVE int32_t sx_report_length() {
 EMSCRIPTEN_KEEPALIVE void sx_stop() {
     if (!g_run) return;
     (void)g_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+    g_host->CloseDialogs();
     if (std::shared_ptr<SX_Event> event = g_run->pauseEvent.Forget()) event->Set();
 }
 
@@ -458,6 +553,99 @@ EMSCRIPTEN_KEEPALIVE const char* sx_doc_write(int32_t id, const char* text, int3
 
 EMSCRIPTEN_KEEPALIVE int32_t sx_doc_written_length() {
     return int32_t(g_written.size());
+}
+
+} // extern "C"
+
+// ---- seeing inside a paused run: the Inspector's rows and the Evaluate box, as JSON whose
+// strings hold the program's bytes (one character a byte).
+
+namespace {
+
+std::string g_inspection;
+
+void JsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else
+            out += c;
+    }
+    out += '"';
+}
+
+void JsonRows(std::string& out, const std::vector<SX_InspectRow>& rows) {
+    out += '[';
+    for (const SX_InspectRow& row : rows) {
+        if (&row != rows.data()) out += ',';
+        out += "{\"name\":";
+        JsonString(out, row.name);
+        out += ",\"value\":";
+        JsonString(out, row.value);
+        out += ",\"standsFor\":";
+        JsonString(out, row.standsFor);
+        out += ",\"size\":" + std::to_string(row.size) + ",\"children\":";
+        JsonRows(out, row.children);
+        out += '}';
+    }
+    out += ']';
+}
+
+} // namespace
+
+extern "C" {
+
+// What the paused run holds: {scopes: [{title, rows: [{name, value, standsFor, size,
+// children}]}], calls: [{function, line}]}, the globals first and the calls innermost first;
+// null when no run is paused.
+EMSCRIPTEN_KEEPALIVE const char* sx_inspect() {
+    if (!g_run || !g_host->paused) return nullptr;
+    const SX_Inspection inspection = Inspect(*g_run);
+    std::string& out = g_inspection;
+    out = "{\"scopes\":[";
+    for (const SX_InspectScope& scope : inspection.scopes) {
+        if (&scope != inspection.scopes.data()) out += ',';
+        out += "{\"title\":";
+        JsonString(out, scope.title);
+        out += ",\"rows\":";
+        JsonRows(out, scope.rows);
+        out += '}';
+    }
+    out += "],\"calls\":[";
+    for (const SX_InspectCall& call : inspection.calls) {
+        if (&call != inspection.calls.data()) out += ',';
+        out += "{\"function\":";
+        JsonString(out, call.function);
+        out +=
+            ",\"line\":" + std::to_string(call.caller.sourceName == kSourceName ? call.caller.line : 0) + '}';
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// Evaluates the expression [text] in the paused run, as the Expression Evaluator does:
+// {parsed, interpretation, text, error}; null when no run is paused.
+EMSCRIPTEN_KEEPALIVE const char* sx_evaluate(const char* text, int32_t length) {
+    if (!g_run || !g_host->paused || g_host->evaluating) return nullptr;
+    g_host->evaluating = true;
+    const SX_EvalDisplay shown = EvaluateForDisplay(*g_run, std::string(text, size_t(length)));
+    g_host->evaluating = false;
+    std::string& out = g_inspection;
+    out = std::string("{\"parsed\":") + (shown.parsed ? "true" : "false") +
+          ",\"error\":" + (shown.error ? "true" : "false") + ",\"interpretation\":";
+    JsonString(out, shown.interpretation);
+    out += ",\"text\":";
+    JsonString(out, shown.text);
+    out += '}';
+    return out.c_str();
 }
 
 } // extern "C"
