@@ -76,17 +76,22 @@ export default async function createCore({ runCanvas, onEvent, dialogs = {} }) {
     },
   });
 
+  let running = false;
   // The pointer over the RUN canvas in the drawing's pixels, for the mouse built-ins.
   const canvas = runCanvas.canvas;
-  const pointer = (e) => {
-    const x = Math.floor((e.offsetX * drawing.width) / canvas.clientWidth);
-    const y = Math.floor((e.offsetY * drawing.height) / canvas.clientHeight);
-    core.setPointer(x, y, (e.buttons & 1 ? 1 : 0) | (e.buttons & 2 ? 2 : 0));
-  };
+  const pixelOf = (e) => [
+    Math.floor((e.offsetX * drawing.width) / canvas.clientWidth),
+    Math.floor((e.offsetY * drawing.height) / canvas.clientHeight),
+  ];
+  const pointer = (e) => core.setPointer(...pixelOf(e), (e.buttons & 1 ? 1 : 0) | (e.buttons & 2 ? 2 : 0));
+  // After a run, a click asks which statement drew the pixel under it.
+  canvas.addEventListener("click", (e) => {
+    const drawn = running ? null : core.inkAt(...pixelOf(e));
+    if (drawn) onEvent({ type: "drawn-by", ...drawn });
+  });
   for (const type of ["pointermove", "pointerdown", "pointerup"]) canvas.addEventListener(type, pointer);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
 
-  let running = false;
   return {
     run(programBytes, { pace } = {}) {
       if (running) return;

@@ -56,6 +56,10 @@
 //                                            // first, the calls innermost first; else null
 //   core.evaluate(expression)                // while paused: {parsed, interpretation, text,
 //                                            // error}, as the Expression Evaluator; else null
+//   core.inkAt(x, y)                         // after a run: which statement drew that
+//                                            // pixel, {found, from, to, text}, its bytes
+//                                            // in the program (-1: none) and the statement,
+//                                            // its loop passes and calls in words
 //   core.state                               // 'idle', 'running' or 'paused'
 //   core.statements                          // the statements the run has begun so far
 //
@@ -219,6 +223,7 @@ var SXCore = (function () {
         if (!at) throw new Error(messages().join(' '));
         return bytesAt(at, module._sx_doc_written_length());
       },
+      inkAt: function (x, y) { return json(module._sx_ink_at(x, y)); },
       inspect: function () { return json(module._sx_inspect()); },
       evaluate: function (expression) {
         return json(withBytes(bytesOf(expression), function (at, length) { return module._sx_evaluate(at, length); }));

@@ -13,6 +13,7 @@
 #include "docs/programfile.h"
 #include "engine/canvas.h"
 #include "engine/evaluation.h"
+#include "engine/inkrecord.h"
 #include "engine/inspect.h"
 #include "engine/report.h"
 #include "engine/run.h"
@@ -307,6 +308,7 @@ struct Compiled {
     SX_MediaStores media{env};
     SX_DocReporter reporter;
     std::unique_ptr<SX_Program> program;
+    std::string programText;
 
     SX_DocContentsSink Sink() {
         return [this](SX_DocContents& doc) { media.Take(doc); };
@@ -314,6 +316,20 @@ struct Compiled {
 };
 
 SX_RunState* g_run = nullptr;
+// What the last run drew, primitive by primitive, for "which statement drew this"; the program's
+// text is kept for the statements' texts.
+std::string g_inkProgram;
+// A quarter of the desktop's ceiling: the page's memory is the tab's.
+constexpr size_t kInkCeiling = SX_InkRecord::kCeiling / 4;
+SX_InkRecord& Ink() {
+    static SX_InkRecord record(
+        [](const std::string& name) -> std::optional<std::string> {
+            if (name == kSourceName) return g_inkProgram;
+            return std::nullopt;
+        },
+        kInkCeiling);
+    return record;
+}
 // The bytes of the program's text where the statement of the last report's error is; -1 when
 // it has none (or it is in a library).
 int32_t g_errorFrom = -1;
@@ -342,6 +358,7 @@ std::unique_ptr<Compiled> Compile(const char* text, int32_t length) {
     SX_ProgramText read;
     ReadProgramBytes(std::string_view(text, size_t(length)), &read, c.reporter, c.Sink(),
                      c.media.LoadOptions());
+    c.programText = read.text;
     compiled->program = MakeProgram(c.env, kSourceName, read, true);
     SX_Program& program = *compiled->program;
     g_report = program.status == ProgramStatus::CompileError ? CompileErrorReport(program, kSourceName)
@@ -382,6 +399,9 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     sx_js_take_key(); // a key typed before the run is not the run's
     static_assert(sizeof(input.lastKey) == sizeof(int) && std::atomic<int>::is_always_lock_free);
     sx_js_key_target(reinterpret_cast<int*>(&input.lastKey));
+    g_inkProgram = compiled->programText;
+    Ink().Clear(kClient);
+    run.ink = &Ink();
     SX_CanvasSet set;
     SX_CanvasBinding binding;
     binding.canvasRect = {0, 0, kClient.width, kClient.height};
@@ -644,6 +664,47 @@ EMSCRIPTEN_KEEPALIVE const char* sx_evaluate(const char* text, int32_t length) {
     JsonString(out, shown.interpretation);
     out += ",\"text\":";
     JsonString(out, shown.text);
+    out += '}';
+    return out.c_str();
+}
+
+} // extern "C"
+
+extern "C" {
+
+// Which statement drew pixel ([x], [y]) of the last run's drawing: {found, from, to, text}, the
+// statement's bytes in the program's text (-1 when in a library) and what the desktop's status
+// bar says of it (the statement, its loop passes and the calls that reached it); null while a
+// run goes on.
+EMSCRIPTEN_KEEPALIVE const char* sx_ink_at(int32_t x, int32_t y) {
+    if (g_run) return nullptr;
+    const SX_InkRecord& ink = Ink();
+    const std::optional<size_t> hit = ink.HitTest({x, y});
+    int from = -1;
+    int to = -1;
+    std::string text;
+    if (!hit)
+        text = ink.CoarseAt({x, y}) ? "One of the first " + std::to_string(ink.coarse()) +
+                                          " steps drew this; they are no longer kept"
+                                    : "Nothing was drawn there";
+    else {
+        text = ink.Describe(*hit);
+        const std::vector<std::uint32_t> chain = ink.Chain(*hit);
+        // The record marks "no statement" as it marks "no context".
+        const std::uint32_t statement =
+            chain.empty() ? SX_InkRecord::kNoContext : ink.context(chain.front()).statement;
+        if (statement != SX_InkRecord::kNoContext) {
+            const SX_InkStatement& s = ink.statement(statement);
+            if (s.sourceName == kSourceName) {
+                from = s.from;
+                to = s.to;
+            }
+        }
+    }
+    std::string& out = g_inspection;
+    out = std::string("{\"found\":") + (hit ? "true" : "false") + ",\"from\":" + std::to_string(from) +
+          ",\"to\":" + std::to_string(to) + ",\"text\":";
+    JsonString(out, text);
     out += '}';
     return out.c_str();
 }

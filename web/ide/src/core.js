@@ -34,6 +34,10 @@
 // and reports through onEvent({type, ...}):
 //   {type: "statement", from, to}           the statement a slowed run is at (bytes of the text)
 //   {type: "paused"} / {type: "resumed"}
+//   {type: "drawn-by", found, from, to, text}
+//                                           a click on the drawing after a run: the statement
+//                                           that drew there (bytes, -1 when none) and its call
+//                                           chain and loop passes in words (8-bit text)
 //   {type: "ended", outcome, message, line, from, to, suggestion}
 //                                           outcome: "finished" | "halted" | "stopped" | "error";
 //                                           an error's catalogue text, its line, the failing

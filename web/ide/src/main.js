@@ -19,7 +19,7 @@ import { fromBytes, toBytes } from "./codepage.js";
 import { helpTopicAt, contentsTopic } from "./helpat.js";
 import { Help } from "./help.js";
 import { Core } from "./core.js";
-import { askFileName, askForm, closeDialogs } from "./dialogs.js";
+import { askFileName, askForm, closeDialogs, shown } from "./dialogs.js";
 import { Inspector } from "./inspector.js";
 import { RunCanvas } from "./runcanvas.js";
 import { decodeShare, encodeShare } from "./share.js";
@@ -221,6 +221,14 @@ core.listen((e) => {
   // A pause or a step shows its statement before it waits: the Inspector looks once it does.
   if (e.type === "statement" || e.type === "paused") setTimeout(() => inspector.refresh());
   if (e.type === "resumed" || e.type === "ended") inspector.hide();
+  if (e.type === "drawn-by") {
+    showRunMessage(shown(e.text));
+    if (e.found && e.to >= e.from) {
+      const { from, to } = rangeOfBytes(view.state, e.from, e.to);
+      view.dispatch({ selection: { anchor: from, head: to }, scrollIntoView: true });
+    }
+    return;
+  }
   if (e.type === "paused") paused = true;
   if (e.type === "resumed") paused = false;
   if (e.type === "ended") {

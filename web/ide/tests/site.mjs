@@ -227,6 +227,24 @@ const tests = {
     assert.equal(await page.isVisible("#inspector"), false);
   },
 
+  // After the run, a click on a line of the drawing selects the statement that drew it and names
+  // its loop pass and call; a click on white says nothing was drawn there.
+  async drawnby(browser) {
+    const page = await openPage(browser);
+    await setProgram(page, "Function side(n)\n  Forward n\n  Left 90\nRepeat 4\n\tx = side(100)\n");
+    await page.click("#run-go");
+    await ended(page);
+    const box = await page.locator("#run-canvas").boundingBox();
+    const scale = box.width / 640;
+    // The first side runs east from the centre, the second north from (420, 240) to (420, 140).
+    await page.mouse.click(box.x + 420.5 * scale, box.y + 190.5 * scale);
+    await page.waitForFunction(() => document.querySelector("#run-message").textContent !== "");
+    assert.equal(await page.textContent("#run-message"), "line 2: Forward n \u2014 in side, called from line 5, pass 2 of Repeat on line 4");
+    assert.equal(await selected(page), "Forward n");
+    await page.mouse.click(box.x + 40.5 * scale, box.y + 40.5 * scale);
+    await page.waitForFunction(() => document.querySelector("#run-message").textContent === "Nothing was drawn there");
+  },
+
   // Stop ends an endless loop, and the page answers meanwhile.
   async stop(browser) {
     const page = await openPage(browser);
