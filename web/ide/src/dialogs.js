@@ -9,6 +9,12 @@ export const shown = (bytes) => fromBytes(Uint8Array.from(bytes, (c) => c.charCo
 
 let open = null; // {dialog, finish}
 
+// Keys typed into a field are the field's, not the run's get_char(); the page's shortcuts
+// (Ctrl+Pause stops the run) still reach it.
+export function ownKeys(e) {
+  if (!e.ctrlKey && !e.metaKey) e.stopPropagation();
+}
+
 export function element(tag, props = {}, ...children) {
   const e = Object.assign(document.createElement(tag), props);
   e.append(...children);
@@ -42,8 +48,7 @@ function ask(id, title, body, answer) {
       e.preventDefault();
       finish(null);
     });
-    // Keys typed here are the dialog's, not the run's get_char().
-    dialog.addEventListener("keydown", (e) => e.stopPropagation());
+    dialog.addEventListener("keydown", ownKeys);
     open = { dialog, finish };
     document.body.append(dialog);
     dialog.showModal();

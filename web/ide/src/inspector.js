@@ -2,7 +2,7 @@
 // active call, the chain of calls, and an Evaluate box that computes an expression in the
 // paused program. Names and values come from the core as 8-bit strings (one character a byte).
 import { toBytes } from "./codepage.js";
-import { element, shown } from "./dialogs.js";
+import { element, ownKeys, shown } from "./dialogs.js";
 
 function rowList(rows) {
   return element(
@@ -33,6 +33,7 @@ export class Inspector {
     this.calls = root.querySelector("#inspector-calls");
     this.input = root.querySelector("#evaluate-input");
     this.result = root.querySelector("#evaluate-result");
+    this.input.addEventListener("keydown", ownKeys);
     root.querySelector("#evaluate-form").addEventListener("submit", (e) => {
       e.preventDefault();
       this.evaluate();

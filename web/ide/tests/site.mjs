@@ -159,7 +159,7 @@ const tests = {
   },
 
   // form() asks in a dialog found by its title, its fields by their labels: OK gives the texts
-  // typed, Esc gives none.
+  // typed, Esc gives none, and Stop closes it.
   async form(browser) {
     const page = await openPage(browser);
     await setProgram(page, 'f = form("Who is there", ["Name", "Age"])\nHalt listlen(f) . " " . f[0] . "/" . f[1]\n');
@@ -176,6 +176,12 @@ const tests = {
     await dialog.getByLabel("Name").fill("Bo");
     await page.keyboard.press("Escape");
     assert.equal(await ended(page), "got 0\nline 2");
+    // Stop (Ctrl+Pause) closes the dialog the run waits on.
+    await page.click("#run-go");
+    await dialog.getByLabel("Name").fill("Cy");
+    await page.keyboard.press("Control+Pause");
+    await ended(page);
+    assert.equal(await dialog.count(), 0);
   },
 
   // getFileName()'s Save As names a file the browser keeps; its Open lists it, and Cancel gives "".
