@@ -17,7 +17,7 @@ function loadScript(url) {
   });
 }
 
-export default async function createCore({ runCanvas, onEvent }) {
+export default async function createCore({ runCanvas, onEvent, dialogs = {} }) {
   if (!globalThis.SXCore) await loadScript(new URL("sxcore.js", import.meta.url).href);
 
   const drawing = document.createElement("canvas");
@@ -63,24 +63,35 @@ export default async function createCore({ runCanvas, onEvent }) {
   }
 
   const core = await SXCore.load({
+    ...dialogs,
     show,
     onStatement: (from, to) => {
       watchState();
       onEvent({ type: "statement", from, to });
     },
+    // Each pause, a step's too, which the watch may not see between two looks.
+    onPaused: () => {
+      shownState = "paused";
+      onEvent({ type: "paused" });
+    },
   });
 
+  let running = false;
   // The pointer over the RUN canvas in the drawing's pixels, for the mouse built-ins.
   const canvas = runCanvas.canvas;
-  const pointer = (e) => {
-    const x = Math.floor((e.offsetX * drawing.width) / canvas.clientWidth);
-    const y = Math.floor((e.offsetY * drawing.height) / canvas.clientHeight);
-    core.setPointer(x, y, (e.buttons & 1 ? 1 : 0) | (e.buttons & 2 ? 2 : 0));
-  };
+  const pixelOf = (e) => [
+    Math.floor((e.offsetX * drawing.width) / canvas.clientWidth),
+    Math.floor((e.offsetY * drawing.height) / canvas.clientHeight),
+  ];
+  const pointer = (e) => core.setPointer(...pixelOf(e), (e.buttons & 1 ? 1 : 0) | (e.buttons & 2 ? 2 : 0));
+  // After a run, a click asks which statement drew the pixel under it.
+  canvas.addEventListener("click", (e) => {
+    const drawn = running ? null : core.inkAt(...pixelOf(e));
+    if (drawn) onEvent({ type: "drawn-by", ...drawn });
+  });
   for (const type of ["pointermove", "pointerdown", "pointerup"]) canvas.addEventListener(type, pointer);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
 
-  let running = false;
   return {
     run(programBytes, { name, pace } = {}) {
       if (running) return;
@@ -116,5 +127,7 @@ export default async function createCore({ runCanvas, onEvent }) {
     },
     writeDocument: (text, media) => core.writeDocument(media ?? 0, text),
     hasMedia: (media) => Boolean(media) && core.hasMedia(media),
+    inspect: () => core.inspect(),
+    evaluate: (expressionBytes) => core.evaluate(expressionBytes),
   };
 }

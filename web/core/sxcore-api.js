@@ -9,6 +9,15 @@
 //                                            //     wants it, in place of the #canvas element
 //                                            //   onStatement(from, to): the statement a
 //                                            //     slowed, paused or stepped run is at
+//                                            //   onPaused(): the run has paused, also
+//                                            //     after each step
+//                                            //   askForm(header, labels): form()'s dialog;
+//                                            //     a Promise of the texts, null on Cancel
+//                                            //   askFileName(title, kind, files): getFileName()'s
+//                                            //     ('open' or 'save'), among the kept files
+//                                            //     (names in /files); a Promise of the name
+//                                            //     or null; without these hooks, Cancel
+//                                            //   closeDialogs(): Stop closes the open dialog
 //   core.compile(program)                    // null, or the compile error:
 //                                            //   {outcome: 'compile-error', message, line, hint, report}
 //   const result = await core.run(program, {vars: true, virtualTime: false});
@@ -53,6 +62,16 @@
 //                                            // it: a relative path is taken from the folder
 //                                            // the program runs in, /files, which the browser
 //                                            // keeps (IndexedDB) from one visit to the next
+//   core.inspect()                           // while paused: {scopes: [{title, rows:
+//                                            // [{name, value, standsFor, size, children}]}],
+//                                            // calls: [{function, line}]}, the globals
+//                                            // first, the calls innermost first; else null
+//   core.evaluate(expression)                // while paused: {parsed, interpretation, text,
+//                                            // error}, as the Expression Evaluator; else null
+//   core.inkAt(x, y)                         // after a run: which statement drew that
+//                                            // pixel, {found, from, to, text}, its bytes
+//                                            // in the program (-1: none) and the statement,
+//                                            // its loop passes and calls in words
 //   core.state                               // 'idle', 'running' or 'paused'
 //   core.statements                          // the statements the run has begun so far
 //
@@ -98,6 +117,10 @@ var SXCore = (function () {
   function hook(module, options) {
     if (options.show) module.sxShow = options.show;
     if (options.onStatement) module.sxOnStatement = options.onStatement;
+    if (options.onPaused) module.sxOnPaused = options.onPaused;
+    if (options.askForm) module.sxAskForm = options.askForm;
+    if (options.askFileName) module.sxAskFileName = options.askFileName;
+    if (options.closeDialogs) module.sxCloseDialogs = options.closeDialogs;
     return module;
   }
 
@@ -134,6 +157,16 @@ var SXCore = (function () {
       var at = module._sx_doc_messages(), end = at;
       while (module.HEAPU8[end]) ++end;
       return String.fromCharCode.apply(null, module.HEAPU8.subarray(at, end)).split('\n').filter(Boolean);
+    }
+    // The JSON text at [at] (its strings one character a byte), or null for none.
+    function json(at) {
+      if (!at) return null;
+      var end = at;
+      while (module.HEAPU8[end]) ++end;
+      var text = '';
+      for (var i = at; i < end; i += 8192)
+        text += String.fromCharCode.apply(null, module.HEAPU8.subarray(i, Math.min(end, i + 8192)));
+      return JSON.parse(text);
     }
     function call(name, program, extra, async) {
       var bytes = bytesOf(program);
@@ -232,6 +265,11 @@ var SXCore = (function () {
         });
         if (!at) throw new Error(messages().join(' '));
         return bytesAt(at, module._sx_doc_written_length());
+      },
+      inkAt: function (x, y) { return json(module._sx_ink_at(x, y)); },
+      inspect: function () { return json(module._sx_inspect()); },
+      evaluate: function (expression) {
+        return json(withBytes(bytesOf(expression), function (at, length) { return module._sx_evaluate(at, length); }));
       },
       hasMedia: function (id) { return module._sx_doc_has_media(id) !== 0; },
       get state() { return kStates[module._sx_state()]; },

@@ -12,6 +12,9 @@
 #include "docs/mediastores.h"
 #include "docs/programfile.h"
 #include "engine/canvas.h"
+#include "engine/evaluation.h"
+#include "engine/inkrecord.h"
+#include "engine/inspect.h"
 #include "engine/report.h"
 #include "engine/run.h"
 #include "engine/runstate.h"
@@ -24,6 +27,7 @@
 #include <emscripten.h>
 #include <emscripten/stack.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Gives the page its turn for [ms] milliseconds, 0 for what is queued now (platform/browser/turns.js).
 extern "C" void sx_js_turn(int32_t ms);
@@ -112,6 +117,11 @@ EM_JS(void, sx_js_statement, (int from, int to), {
   if (Module.sxOnStatement) Module.sxOnStatement(from, to);
 });
 
+// The run has paused (before a statement, after a step): the page looks inside.
+EM_JS(void, sx_js_paused, (), {
+  if (Module.sxOnPaused) Module.sxOnPaused();
+});
+
 // The pointer over the RUN canvas in the drawing's pixels, and the buttons held down (1 left,
 // 2 right), as the page last saw them; -1 for a pointer the page has not seen.
 EM_JS(int, sx_js_pointer, (int which), {
@@ -128,6 +138,37 @@ EM_JS(void, sx_js_key_target, (int* target), {
 // A page that may not play yet (no click so far, where the browser asks for one) hears nothing.
 EM_JS(int, sx_js_sound_audible, (), {
   return Module.sxSound && Module.sxAudio.state === 'running' ? 1 : 0;
+});
+// form() and getFileName() ask the page (its askForm and askFileName hooks, which answer a
+// Promise); the run waits, taking turns, until sx_js_dialog_answer has the answer. [kind]: 0
+// form, 1 open, 2 save; [text]: the title, then the labels or the kept files, a line each.
+EM_JS(void, sx_js_ask, (int kind, const char* text, int length), {
+  const parts = String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length)).split('\n');
+  const title = parts.shift();
+  const dialog = Module.sxDialog = {answer: undefined};
+  const hook = kind === 0 ? Module.sxAskForm : Module.sxAskFileName;
+  if (!hook) { dialog.answer = null; return; }
+  const asked = kind === 0 ? hook(title, parts) : hook(title, kind === 1 ? 'open' : 'save', parts);
+  Promise.resolve(asked).then((answer) => {
+    if (dialog.answer !== undefined) return;
+    dialog.answer = answer == null ? null : Array.isArray(answer) ? answer.join('\n') : String(answer);
+  }, () => { dialog.answer = null; });
+});
+// -1 while the page has not answered, -2 for Cancel, else the answer's length in bytes.
+EM_JS(int, sx_js_dialog_answer, (), {
+  const answer = Module.sxDialog ? Module.sxDialog.answer : null;
+  return answer === undefined ? -1 : answer === null ? -2 : answer.length;
+});
+EM_JS(void, sx_js_dialog_take, (char* out), {
+  const answer = Module.sxDialog.answer;
+  for (let i = 0; i < answer.length; ++i) HEAPU8[out + i] = answer.charCodeAt(i) & 255;
+  Module.sxDialog = null;
+});
+// Stop closes the dialog the run waits on as Cancel.
+EM_JS(void, sx_js_close_dialog, (), {
+  if (!Module.sxDialog || Module.sxDialog.answer !== undefined) return;
+  Module.sxDialog.answer = null;
+  if (Module.sxCloseDialogs) Module.sxCloseDialogs();
 });
 // clang-format on
 
@@ -153,7 +194,7 @@ enum class RunControl : int32_t { Idle = 0, Running = 1, Paused = 2 };
 // gives one.
 const std::string kSourceName = "program.SX";
 
-// The name of the program compiled last: its statements, not a library's, are the editor's.
+// The name of the program run last: its statements, not a library's, are the editor's.
 std::string g_programName = kSourceName;
 
 // The page's RUN window: the run draws on its image, which the page shows.
@@ -167,18 +208,19 @@ void ShowWindow() {
     sx_js_show(pixels.bits(), pixels.width(), pixels.height());
 }
 
-// The page as the run's host: its turns, its pause, and the run's scripted answers; a dialog
-// with no answer given is cancelled.
+// The page as the run's host: its turns, its pause, its dialogs, and the run's scripted answers
+// (a run with scripted dialogs, as sxrun's, gets no dialog of the page).
 class WebHost final : public SX_ScriptedHost {
 public:
     using SX_ScriptedHost::SX_ScriptedHost;
     void TakeTurn(int32_t statements) override {
         statementsRun += statements;
-        if (emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
+        if (!evaluating && emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
     }
     void OnPaused(SX_Event&) override {
         paused = true;
         ShowWindow();
+        sx_js_paused();
     }
     void AwaitResume(SX_Event& resume) override {
         while (!resume.IsSet())
@@ -207,11 +249,65 @@ public:
         return SX_ClientPoint{x, sx_js_pointer(1)};
     }
 
+    std::optional<std::vector<std::string>>
+    AskForm(const std::string& header, const std::vector<std::string>& labels, SX_FormPlace& place) override {
+        if (script().DialogsScripted()) return SX_ScriptedHost::AskForm(header, labels, place);
+        std::optional<std::string> answer = Ask(0, header, labels);
+        if (!answer) return std::nullopt;
+        std::vector<std::string> texts = SplitLines(*answer);
+        texts.resize(labels.size());
+        return texts;
+    }
+    // The files a program chooses among are those the browser keeps, in the folder it runs in.
+    std::optional<std::string> AskFileName(const std::string& title, FileDialogKind kind,
+                                           const std::string& initialFolder) override {
+        if (script().DialogsScripted()) return SX_ScriptedHost::AskFileName(title, kind, initialFolder);
+        std::vector<std::string> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(kFilesFolder, error))
+            if (entry.is_regular_file(error)) files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        std::optional<std::string> name = Ask(kind == FileDialogKind::Open ? 1 : 2, title, files);
+        if (!name || name->empty()) return std::nullopt;
+        return name->front() == '/' ? *name : std::string(kFilesFolder) + "/" + *name;
+    }
+    void CloseDialogs() override { sx_js_close_dialog(); }
+
     int64_t statementsRun = 0;
     SX_InputState* input = nullptr;
     bool paused = false;
+    // An Evaluate of the page while the run is paused: it runs to its end within the page's turn.
+    bool evaluating = false;
 
 private:
+    static constexpr const char* kFilesFolder = "/files";
+
+    // Asks the page, one line a part (a line end in a part would split it), and waits.
+    std::optional<std::string> Ask(int kind, const std::string& title,
+                                   const std::vector<std::string>& parts) {
+        std::string text = title;
+        for (const std::string& part : parts)
+            text += "\n" + part;
+        // An evaluation runs inside the page's turn, which it cannot give away.
+        if (evaluating) return std::nullopt;
+        sx_js_ask(kind, text.data(), int(text.size()));
+        int length;
+        while ((length = sx_js_dialog_answer()) == -1)
+            GiveTurn(kPausedTurnMs);
+        if (length < 0) return std::nullopt;
+        std::string answer(size_t(length), '\0');
+        sx_js_dialog_take(answer.data());
+        return answer;
+    }
+    static std::vector<std::string> SplitLines(const std::string& text) {
+        std::vector<std::string> lines;
+        size_t from = 0;
+        for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+            lines.push_back(text.substr(from, at - from));
+        lines.push_back(text.substr(from));
+        return lines;
+    }
+
     // Only the page's own program is in its editor, not a library it loads.
     static void ShowStatement(const SX_SourceRange& where) {
         if (where.sourceName == g_programName) sx_js_statement(where.from, where.to);
@@ -232,6 +328,7 @@ struct Compiled {
     SX_MediaStores media{env};
     SX_DocReporter reporter;
     std::unique_ptr<SX_Program> program;
+    std::string programText;
 
     SX_DocContentsSink Sink() {
         return [this](SX_DocContents& doc) { media.Take(doc); };
@@ -239,16 +336,30 @@ struct Compiled {
 };
 
 SX_RunState* g_run = nullptr;
+// What the last run drew, primitive by primitive, for "which statement drew this"; the program's
+// text is kept for the statements' texts.
+std::string g_inkProgram;
+// A quarter of the desktop's ceiling: the page's memory is the tab's.
+constexpr size_t kInkCeiling = SX_InkRecord::kCeiling / 4;
+SX_InkRecord& Ink() {
+    static SX_InkRecord record(
+        [](const std::string& name) -> std::optional<std::string> {
+            if (name == g_programName) return g_inkProgram;
+            return std::nullopt;
+        },
+        kInkCeiling);
+    return record;
+}
 // The bytes of the program's text where the statement of the last report's error is; -1 when
 // it has none (or it is in a library).
 int32_t g_errorFrom = -1;
 int32_t g_errorTo = -1;
 
-void SetErrorStatement(const SX_Statement* s) {
+void SetErrorStatement(const SX_Statement* s, const std::string& programName) {
     g_errorFrom = g_errorTo = -1;
     if (!s) return;
     const SX_SourceRange where = SourceRangeOf(*s);
-    if (where.sourceName != g_programName) return;
+    if (where.sourceName != programName) return;
     g_errorFrom = where.from;
     g_errorTo = where.to;
 }
@@ -267,12 +378,13 @@ std::unique_ptr<Compiled> Compile(const char* text, int32_t length, const std::s
     SX_ProgramText read;
     ReadProgramBytes(std::string_view(text, size_t(length)), &read, c.reporter, c.Sink(),
                      c.media.LoadOptions());
+    c.programText = read.text;
     compiled->program = MakeProgram(c.env, name, read, true);
     SX_Program& program = *compiled->program;
-    g_programName = name;
     g_report =
         program.status == ProgramStatus::CompileError ? CompileErrorReport(program, name) : std::string();
-    SetErrorStatement(program.status == ProgramStatus::CompileError ? program.ErrorStatement() : nullptr);
+    SetErrorStatement(program.status == ProgramStatus::CompileError ? program.ErrorStatement() : nullptr,
+                      name);
     return compiled;
 }
 
@@ -315,6 +427,7 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     std::string name = kSourceName;
     ReadRunOptions(std::string_view(options, size_t(optionsLength)), script, name);
     const auto compiled = Compile(text, length, name);
+    g_programName = name;
     if (compiled->program->status == ProgramStatus::CompileError) return g_report.c_str();
     // As sxrun: the program's folder, where it is one of the page's, is the current one for
     // the run.
@@ -337,6 +450,9 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     sx_js_take_key(); // a key typed before the run is not the run's
     static_assert(sizeof(input.lastKey) == sizeof(int) && std::atomic<int>::is_always_lock_free);
     sx_js_key_target(reinterpret_cast<int*>(&input.lastKey));
+    g_inkProgram = compiled->programText;
+    Ink().Clear(kClient);
+    run.ink = &Ink();
     SX_CanvasSet set;
     SX_CanvasBinding binding;
     binding.canvasRect = {0, 0, kClient.width, kClient.height};
@@ -358,7 +474,7 @@ EMSCRIPTEN_KEEPALIVE const char* sx_run(const char* text, int32_t length, int32_
     int status = 0;
     g_report =
         RunReport(CollectRunResult(run), name, vars ? ReportVariables::Yes : ReportVariables::No, &status);
-    SetErrorStatement(run.Raised() ? run.errorStatement : nullptr);
+    SetErrorStatement(run.Raised() ? run.errorStatement : nullptr, name);
     run.graphics.reset();
     g_run = nullptr;
     g_host = nullptr;
@@ -380,6 +496,7 @@ EMSCRIPTEN_KEEPALIVE int32_t sx_report_length() {
 EMSCRIPTEN_KEEPALIVE void sx_stop() {
     if (!g_run) return;
     (void)g_run->requests.PostOverStep({UiRequestKind::Stop, nullptr});
+    g_host->CloseDialogs();
     if (std::shared_ptr<SX_Event> event = g_run->pauseEvent.Forget()) event->Set();
 }
 
@@ -516,6 +633,140 @@ EMSCRIPTEN_KEEPALIVE const char* sx_doc_write(int32_t id, const char* text, int3
 
 EMSCRIPTEN_KEEPALIVE int32_t sx_doc_written_length() {
     return int32_t(g_written.size());
+}
+
+} // extern "C"
+
+// ---- seeing inside a paused run: the Inspector's rows and the Evaluate box, as JSON whose
+// strings hold the program's bytes (one character a byte).
+
+namespace {
+
+std::string g_inspection;
+
+void JsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else
+            out += c;
+    }
+    out += '"';
+}
+
+void JsonRows(std::string& out, const std::vector<SX_InspectRow>& rows) {
+    out += '[';
+    for (const SX_InspectRow& row : rows) {
+        if (&row != rows.data()) out += ',';
+        out += "{\"name\":";
+        JsonString(out, row.name);
+        out += ",\"value\":";
+        JsonString(out, row.value);
+        out += ",\"standsFor\":";
+        JsonString(out, row.standsFor);
+        out += ",\"size\":" + std::to_string(row.size) + ",\"children\":";
+        JsonRows(out, row.children);
+        out += '}';
+    }
+    out += ']';
+}
+
+} // namespace
+
+extern "C" {
+
+// What the paused run holds: {scopes: [{title, rows: [{name, value, standsFor, size,
+// children}]}], calls: [{function, line}]}, the globals first and the calls innermost first;
+// null when no run is paused.
+EMSCRIPTEN_KEEPALIVE const char* sx_inspect() {
+    if (!g_run || !g_host->paused) return nullptr;
+    const SX_Inspection inspection = Inspect(*g_run);
+    std::string& out = g_inspection;
+    out = "{\"scopes\":[";
+    for (const SX_InspectScope& scope : inspection.scopes) {
+        if (&scope != inspection.scopes.data()) out += ',';
+        out += "{\"title\":";
+        JsonString(out, scope.title);
+        out += ",\"rows\":";
+        JsonRows(out, scope.rows);
+        out += '}';
+    }
+    out += "],\"calls\":[";
+    for (const SX_InspectCall& call : inspection.calls) {
+        if (&call != inspection.calls.data()) out += ',';
+        out += "{\"function\":";
+        JsonString(out, call.function);
+        out += ",\"line\":" + std::to_string(call.caller.sourceName == g_programName ? call.caller.line : 0) +
+               '}';
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// Evaluates the expression [text] in the paused run, as the Expression Evaluator does:
+// {parsed, interpretation, text, error}; null when no run is paused.
+EMSCRIPTEN_KEEPALIVE const char* sx_evaluate(const char* text, int32_t length) {
+    if (!g_run || !g_host->paused || g_host->evaluating) return nullptr;
+    g_host->evaluating = true;
+    const SX_EvalDisplay shown = EvaluateForDisplay(*g_run, std::string(text, size_t(length)));
+    g_host->evaluating = false;
+    std::string& out = g_inspection;
+    out = std::string("{\"parsed\":") + (shown.parsed ? "true" : "false") +
+          ",\"error\":" + (shown.error ? "true" : "false") + ",\"interpretation\":";
+    JsonString(out, shown.interpretation);
+    out += ",\"text\":";
+    JsonString(out, shown.text);
+    out += '}';
+    return out.c_str();
+}
+
+} // extern "C"
+
+extern "C" {
+
+// Which statement drew pixel ([x], [y]) of the last run's drawing: {found, from, to, text}, the
+// statement's bytes in the program's text (-1 when in a library) and what the desktop's status
+// bar says of it (the statement, its loop passes and the calls that reached it); null while a
+// run goes on.
+EMSCRIPTEN_KEEPALIVE const char* sx_ink_at(int32_t x, int32_t y) {
+    if (g_run) return nullptr;
+    const SX_InkRecord& ink = Ink();
+    const std::optional<size_t> hit = ink.HitTest({x, y});
+    int from = -1;
+    int to = -1;
+    std::string text;
+    if (!hit)
+        text = ink.CoarseAt({x, y}) ? "One of the first " + std::to_string(ink.coarse()) +
+                                          " steps drew this; they are no longer kept"
+                                    : "Nothing was drawn there";
+    else {
+        text = ink.Describe(*hit);
+        const std::vector<std::uint32_t> chain = ink.Chain(*hit);
+        // The record marks "no statement" as it marks "no context".
+        const std::uint32_t statement =
+            chain.empty() ? SX_InkRecord::kNoContext : ink.context(chain.front()).statement;
+        if (statement != SX_InkRecord::kNoContext) {
+            const SX_InkStatement& s = ink.statement(statement);
+            if (s.sourceName == g_programName) {
+                from = s.from;
+                to = s.to;
+            }
+        }
+    }
+    std::string& out = g_inspection;
+    out = std::string("{\"found\":") + (hit ? "true" : "false") + ",\"from\":" + std::to_string(from) +
+          ",\"to\":" + std::to_string(to) + ",\"text\":";
+    JsonString(out, text);
+    out += '}';
+    return out.c_str();
 }
 
 } // extern "C"

@@ -5,10 +5,12 @@
 // The core this adapter expects is an ES module at CORE_URL (set by the build; null when the
 // page is built without it) whose default export is an async factory:
 //
-//   const core = await createCore({runCanvas, onEvent})
+//   const core = await createCore({runCanvas, onEvent, dialogs})
 //
 // runCanvas (runcanvas.js) is the RUN canvas: runCanvas.canvas to draw on, runCanvas.setSize(w, h)
-// for the drawing's size, runCanvas.scale canvas pixels per drawing pixel.
+// for the drawing's size, runCanvas.scale canvas pixels per drawing pixel. dialogs (dialogs.js):
+// askForm(header, labels), askFileName(title, "open" | "save", files) and closeDialogs(), the
+// dialogs a running program opens, each a Promise of the answer or null on Cancel.
 //
 //   core.run(programBytes, {name, pace})    starts a run of the 8-bit program text (or of a whole
 //                                           document's bytes, records and all); resolves at once
@@ -24,10 +26,18 @@
 //                                              a Promise, for a core that runs in a worker)
 //   core.redraw()                           draws the drawing again after runCanvas.scale changed
 //   core.drawingPng()                       -> Promise of a PNG Blob: the drawing at its own size
+//   core.inspect()                          -> while paused, the Inspector's rows (sxcore-api.js
+//                                              describes them); null otherwise
+//   core.evaluate(expressionBytes)          -> while paused, {parsed, interpretation, text, error};
+//                                              null otherwise
 //
 // and reports through onEvent({type, ...}):
 //   {type: "statement", from, to}           the statement a slowed run is at (bytes of the text)
 //   {type: "paused"} / {type: "resumed"}
+//   {type: "drawn-by", found, from, to, text}
+//                                           a click on the drawing after a run: the statement
+//                                           that drew there (bytes, -1 when none) and its call
+//                                           chain and loop passes in words (8-bit text)
 //   {type: "ended", outcome, message, line, from, to, suggestion}
 //                                           outcome: "finished" | "halted" | "stopped" | "error";
 //                                           an error's catalogue text, its line, the failing
@@ -50,11 +60,11 @@ export class Core {
   }
 
   // Loads the core when the page has one; {ok} or {ok: false, message}.
-  async load({ runCanvas }) {
+  async load({ runCanvas, dialogs }) {
     if (!CORE_URL) return { ok: false, message: kNotBuiltIn };
     try {
       const { default: createCore } = await import(/* webpackIgnore: true */ CORE_URL);
-      this.core = await createCore({ runCanvas, onEvent: (e) => this.listeners.forEach((l) => l(e)) });
+      this.core = await createCore({ runCanvas, dialogs, onEvent: (e) => this.listeners.forEach((l) => l(e)) });
       this.core.setPace(this.pace);
       return { ok: true };
     } catch (error) {
@@ -115,6 +125,12 @@ export class Core {
   }
   writeDocument(text, media) {
     return this.#call("writeDocument", text, media);
+  }
+  inspect() {
+    return this.core?.inspect?.() ?? null;
+  }
+  evaluate(expressionBytes) {
+    return this.core?.evaluate?.(expressionBytes) ?? null;
   }
   hasMedia(media) {
     return this.core && media ? this.core.hasMedia(media) : false;

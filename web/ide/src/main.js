@@ -19,6 +19,8 @@ import { fromBytes, toBytes } from "./codepage.js";
 import { helpTopicAt, contentsTopic } from "./helpat.js";
 import { Help } from "./help.js";
 import { Core } from "./core.js";
+import { askFileName, askForm, closeDialogs, shown } from "./dialogs.js";
+import { Inspector } from "./inspector.js";
 import { RunCanvas } from "./runcanvas.js";
 import { decodeShare, encodeShare } from "./share.js";
 import { WorkStore, browserStorage } from "./store.js";
@@ -156,6 +158,7 @@ const runCanvas = new RunCanvas($("run-canvas"), document.querySelector(".canvas
 });
 let running = false;
 let paused = false;
+const inspector = new Inspector(core, $("inspector"));
 
 function updateRunControls() {
   $("run-stop").disabled = !running;
@@ -196,7 +199,7 @@ async function go() {
 // its document); a link's run waits for it.
 let coreLoading = null;
 function loadCore() {
-  coreLoading ??= core.load({ runCanvas }).then((loaded) => {
+  coreLoading ??= core.load({ runCanvas, dialogs: { askForm, askFileName, closeDialogs } }).then((loaded) => {
     if (!loaded.ok) showRunMessage(loaded.message);
     // The benchmark's "page load to a runnable editor".
     else performance.mark("sx-runnable");
@@ -215,6 +218,17 @@ function singleStep() {
 
 core.listen((e) => {
   if (e.type === "statement") showRunningStatement(view, rangeOfBytes(view.state, e.from, e.to));
+  // A pause or a step shows its statement before it waits: the Inspector looks once it does.
+  if (e.type === "statement" || e.type === "paused") setTimeout(() => inspector.refresh());
+  if (e.type === "resumed" || e.type === "ended") inspector.hide();
+  if (e.type === "drawn-by") {
+    showRunMessage(shown(e.text));
+    if (e.found && e.to >= e.from) {
+      const { from, to } = rangeOfBytes(view.state, e.from, e.to);
+      view.dispatch({ selection: { anchor: from, head: to }, scrollIntoView: true });
+    }
+    return;
+  }
   if (e.type === "paused") paused = true;
   if (e.type === "resumed") paused = false;
   if (e.type === "ended") {

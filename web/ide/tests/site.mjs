@@ -158,6 +158,99 @@ const tests = {
     await page.mouse.up();
   },
 
+  // form() asks in a dialog found by its title, its fields by their labels: OK gives the texts
+  // typed, Esc gives none, and Stop closes it.
+  async form(browser) {
+    const page = await openPage(browser);
+    await setProgram(page, 'f = form("Who is there", ["Name", "Age"])\nHalt listlen(f) . " " . f[0] . "/" . f[1]\n');
+    await page.click("#run-go");
+    const dialog = page.getByRole("dialog", { name: "Who is there" });
+    await dialog.getByLabel("Name").fill("Ann");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("9");
+    await page.keyboard.press("Enter");
+    assert.equal(await ended(page), "2 Ann/9\nline 2");
+    assert.equal(await dialog.count(), 0);
+    await setProgram(page, 'f = form("Who is there", ["Name"])\nHalt "got " . listlen(f)\n');
+    await page.click("#run-go");
+    await dialog.getByLabel("Name").fill("Bo");
+    await page.keyboard.press("Escape");
+    assert.equal(await ended(page), "got 0\nline 2");
+    // Stop (Ctrl+Pause) closes the dialog the run waits on.
+    await page.click("#run-go");
+    await dialog.getByLabel("Name").fill("Cy");
+    await page.keyboard.press("Control+Pause");
+    await ended(page);
+    assert.equal(await dialog.count(), 0);
+  },
+
+  // getFileName()'s Save As names a file the browser keeps; its Open lists it, and Cancel gives "".
+  async filedialog(browser) {
+    const page = await openPage(browser);
+    await setProgram(page, [
+      'n = getFileName("Save the list", 0)', 'h = openFile(n, ">")', 'r = writeFile(h, "apples")', "r = closeFile(h)",
+      'm = getFileName("Open the list", 1)', 'h = openFile(m, "<")', 'c = getFileName("Open another", 1)',
+      'Halt m . " " . readFile(h) . " [" . c . "]"', ""].join("\n"));
+    await page.click("#run-go");
+    await page.getByRole("dialog", { name: "Save the list" }).getByLabel("File name").fill("list.txt");
+    await page.keyboard.press("Enter");
+    const open = page.getByRole("dialog", { name: "Open the list" });
+    await open.getByRole("listbox", { name: "Files kept in the browser" }).selectOption("list.txt");
+    assert.equal(await open.getByLabel("File name").inputValue(), "list.txt");
+    await open.getByRole("button", { name: "OK" }).click();
+    await page.getByRole("dialog", { name: "Open another" }).getByRole("button", { name: "Cancel" }).click();
+    assert.equal(await ended(page), "/files/list.txt apples []\nline 8");
+  },
+
+  // Stepped into a call: the Inspector shows the globals, the call's variables and the call, and
+  // Evaluate computes in the paused program.
+  async inspect(browser) {
+    const page = await openPage(browser);
+    await page.check('input[name="pace"][value="step"]');
+    await setProgram(page, "Function twice(n)\n  d = n * 2\n  Return d\ntotal = 5\nr = twice(total)\n");
+    await page.click("#run-go");
+    const inCall = () => document.querySelector("#inspector-calls").textContent.includes("twice");
+    for (let i = 0; i < 8 && !(await page.evaluate(inCall)); ++i) {
+      await page.waitForFunction(() => !document.querySelector("#run-step").disabled);
+      await page.click("#run-step");
+      await page.waitForTimeout(200);
+    }
+    await page.waitForFunction(inCall);
+    assert.equal(await page.isVisible("#inspector"), true);
+    assert.match(await page.textContent("#inspector-calls"), /^twice \(line 5\)$/);
+    const vars = await page.textContent("#inspector-vars");
+    assert.match(vars, /total = 5/);
+    assert.match(vars, /n = 5/);
+    await page.getByLabel("Evaluate", { exact: true }).fill("total * 3 + n");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.querySelector("#evaluate-result").textContent !== "");
+    assert.equal(await page.textContent("#evaluate-result"), "20");
+    await page.getByLabel("Evaluate", { exact: true }).fill("1 / 0");
+    await page.click("#evaluate-go");
+    await page.waitForFunction(() => document.querySelector("#evaluate-result").classList.contains("evaluate-error"));
+    await page.click("#run-stop");
+    await ended(page);
+    assert.equal(await page.isVisible("#inspector"), false);
+  },
+
+  // After the run, a click on a line of the drawing selects the statement that drew it and names
+  // its loop pass and call; a click on white says nothing was drawn there.
+  async drawnby(browser) {
+    const page = await openPage(browser);
+    await setProgram(page, "Function side(n)\n  Forward n\n  Left 90\nRepeat 4\n\tx = side(100)\n");
+    await page.click("#run-go");
+    await ended(page);
+    const box = await page.locator("#run-canvas").boundingBox();
+    const scale = box.width / 640;
+    // The first side runs east from the centre, the second north from (420, 240) to (420, 140).
+    await page.mouse.click(box.x + 420.5 * scale, box.y + 190.5 * scale);
+    await page.waitForFunction(() => document.querySelector("#run-message").textContent !== "");
+    assert.equal(await page.textContent("#run-message"), "line 2: Forward n \u2014 in side, called from line 5, pass 2 of Repeat on line 4");
+    assert.equal(await selected(page), "Forward n");
+    await page.mouse.click(box.x + 40.5 * scale, box.y + 40.5 * scale);
+    await page.waitForFunction(() => document.querySelector("#run-message").textContent === "Nothing was drawn there");
+  },
+
   // Stop ends an endless loop, and the page answers meanwhile.
   async stop(browser) {
     const page = await openPage(browser);
