@@ -197,6 +197,9 @@ const std::string kSourceName = "program.SX";
 // The name of the program run last: its statements, not a library's, are the editor's.
 std::string g_programName = kSourceName;
 
+// The run going on, if any.
+SX_RunState* g_run = nullptr;
+
 // The page's RUN window: the run draws on its image, which the page shows.
 SX_SharedImage& Window() {
     static SX_SharedImage window(kClient);
@@ -217,8 +220,12 @@ public:
         statementsRun += statements;
         if (!evaluating && emscripten_get_now() - m_turnEnded >= kWorkMs) GiveTurn(0);
     }
+    // The statement paused at is shown, as the desktop selects it: a step's pause comes
+    // without a ShowSource.
     void OnPaused(SX_Event&) override {
         paused = true;
+        if (g_run)
+            if (const SX_Statement* at = g_run->pausedAt.load()) ShowStatement(SourceRangeOf(*at));
         ShowWindow();
         sx_js_paused();
     }
@@ -335,7 +342,6 @@ struct Compiled {
     }
 };
 
-SX_RunState* g_run = nullptr;
 // What the last run drew, primitive by primitive, for "which statement drew this"; the program's
 // text is kept for the statements' texts.
 std::string g_inkProgram;

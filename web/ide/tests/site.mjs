@@ -216,6 +216,8 @@ const tests = {
       await page.waitForTimeout(200);
     }
     await page.waitForFunction(inCall);
+    // Each step's pause marks its statement, as the first one did.
+    assert.match(await page.textContent(".sx-running"), /^(d = n \* 2|Return d)$/);
     assert.equal(await page.isVisible("#inspector"), true);
     assert.match(await page.textContent("#inspector-calls"), /^twice \(line 5\)$/);
     const vars = await page.textContent("#inspector-vars");
