@@ -122,7 +122,9 @@ QByteArray ExpandPackedTopic(const QString& packed, int timeoutMs) {
     process.start(program, {QStringLiteral("/auto"), dir.path()});
     if (!process.waitForStarted(timeoutMs)) return {};
     if (!process.waitForFinished(timeoutMs)) {
-        ::kill(-pid_t(process.processId()), SIGKILL);
+        // Never a group of 0: that one would be the viewer's own.
+        if (const qint64 pid = process.processId(); pid > 0) ::kill(-pid_t(pid), SIGKILL);
+        process.kill();
         process.waitForFinished(timeoutMs);
         return {};
     }
