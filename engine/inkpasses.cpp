@@ -3,22 +3,12 @@
 
 #include "engine/inkpasses.h"
 
+#include "engine/inkkeeping.h"
 #include "lang/interp.h"
 #include "lang/node.h"
 #include "lang/statement.h"
 
 #include <algorithm>
-
-namespace {
-
-// What a hash map entry costs beyond its key and value, about.
-constexpr size_t kMapEntryBytes = 32;
-
-size_t HeapOf(const std::string& s) {
-    return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
-}
-
-} // namespace
 
 void SX_InkPasses::Clear() {
     m_runs.clear();
@@ -57,11 +47,11 @@ std::uint32_t SX_InkPasses::InternLoop(const SX_LoopPass& pass) {
     SX_InkLoop kept{range.sourceName, range.line, range.from, pass.loop->opcode == Opcode::While,
                     pass.variable ? pass.variable->text : std::string()};
     const auto id = std::uint32_t(m_loops.size());
-    m_bytes += sizeof kept + HeapOf(kept.sourceName) + HeapOf(kept.variable);
+    m_bytes += sizeof kept + InkHeapOf(kept.sourceName) + InkHeapOf(kept.variable);
     m_loops.push_back(std::move(kept));
     const size_t entries = m_loopIds.size();
     m_loopIds[pass.loop] = id;
-    m_bytes += (m_loopIds.size() - entries) * kMapEntryBytes;
+    m_bytes += (m_loopIds.size() - entries) * kInkMapEntryBytes;
     return id;
 }
 
@@ -263,26 +253,12 @@ void SX_InkPasses::Forget(std::uint64_t position) {
         if (open.run != kNone) open.run = ids[open.run];
         if (open.loop != kNone) loopIds[open.loop] = 0;
     }
-    std::vector<SX_InkLoop> loops;
-    for (size_t l = 0; l < m_loops.size(); ++l) {
-        if (loopIds[l] == kNone) continue;
-        loopIds[l] = std::uint32_t(loops.size());
-        loops.push_back(std::move(m_loops[l]));
-    }
-    for (auto it = m_loopIds.begin(); it != m_loopIds.end();) {
-        if (loopIds[it->second] == kNone) {
-            it = m_loopIds.erase(it);
-        } else {
-            it->second = loopIds[it->second];
-            ++it;
-        }
-    }
+    KeepMarkedEntries(m_loops, loopIds, m_loopIds, kNone);
     for (Run& run : kept)
         run.loop = loopIds[run.loop];
     for (Open& open : m_open)
         if (open.loop != kNone) open.loop = loopIds[open.loop];
     m_runs.swap(kept);
-    m_loops.swap(loops);
     m_bytes = CountBytes();
 }
 
@@ -332,10 +308,10 @@ std::vector<SX_InkPassOf> SX_InkPasses::PassesOf(std::uint64_t position) const {
 }
 
 size_t SX_InkPasses::CountBytes() const {
-    size_t b =
-        m_runs.size() * sizeof(Run) + m_loops.size() * sizeof(SX_InkLoop) + m_loopIds.size() * kMapEntryBytes;
+    size_t b = m_runs.size() * sizeof(Run) + m_loops.size() * sizeof(SX_InkLoop) +
+               m_loopIds.size() * kInkMapEntryBytes;
     for (const SX_InkLoop& loop : m_loops)
-        b += HeapOf(loop.sourceName) + HeapOf(loop.variable);
+        b += InkHeapOf(loop.sourceName) + InkHeapOf(loop.variable);
     for (const std::vector<std::uint32_t>& starts : m_starts)
         b += sizeof starts + starts.size() * sizeof(std::uint32_t);
     for (const std::vector<Piece>& pieces : m_pieces)

@@ -12,6 +12,7 @@
 
 #include "core/codepage.h"
 #include "core/numtext.h"
+#include "engine/inkkeeping.h"
 #include "engine/runstate.h"
 #include "lang/statement.h"
 #include "platform/surface.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr std::uint32_t kNoStatement = 0xFFFFFFFFu;
 constexpr std::uint32_t kUnused = 0xFFFFFFFFu;
-// What a hash map entry costs beyond its key and value, about.
-constexpr size_t kMapEntryBytes = 32;
-
-// What a string holds outside itself (none while it is short enough to be kept inside).
-size_t HeapOf(const std::string& s) {
-    return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
-}
-
 // The payload at [index] of a deque whose first kept one has the index [first].
 template <class T> const T& Nth(const std::deque<T>& payloads, std::uint32_t first, std::uint32_t index) {
     return payloads[std::uint32_t(index - first)];
@@ -253,11 +246,11 @@ std::uint32_t SX_InkRecord::InternStatement(const SX_Statement& s) {
             kept.text = text->substr(size_t(range.from), size_t(range.to - range.from));
     }
     const auto id = std::uint32_t(m_statements.size());
-    m_bytes += sizeof kept + HeapOf(kept.sourceName) + HeapOf(kept.text);
+    m_bytes += sizeof kept + InkHeapOf(kept.sourceName) + InkHeapOf(kept.text);
     m_statements.push_back(std::move(kept));
     const size_t entries = m_statementIds.size();
     m_statementIds[&s] = id;
-    m_bytes += (m_statementIds.size() - entries) * kMapEntryBytes;
+    m_bytes += (m_statementIds.size() - entries) * kInkMapEntryBytes;
     return id;
 }
 
@@ -267,7 +260,7 @@ std::uint32_t SX_InkRecord::InternContext(std::uint32_t statement, std::uint32_t
     auto [it, added] = m_contextIds.try_emplace(key, std::uint32_t(m_contexts.size()));
     if (added) {
         m_contexts.push_back({statement, caller, function ? *function : std::string()});
-        m_bytes += sizeof(SX_InkContext) + HeapOf(m_contexts.back().function) + kMapEntryBytes;
+        m_bytes += sizeof(SX_InkContext) + InkHeapOf(m_contexts.back().function) + kInkMapEntryBytes;
     }
     return it->second;
 }
@@ -312,7 +305,7 @@ std::uint32_t SX_InkRecord::InternState(SX_InkState&& state) {
     for (auto [it, end] = m_stateIds.equal_range(hash); it != end; ++it)
         if (m_states[it->second] == state) return it->second;
     const auto id = std::uint32_t(m_states.size());
-    m_bytes += sizeof state + HeapOf(state.font.face) + kMapEntryBytes;
+    m_bytes += sizeof state + InkHeapOf(state.font.face) + kInkMapEntryBytes;
     m_states.push_back(std::move(state));
     m_stateIds.emplace(hash, id);
     return id;
@@ -394,21 +387,7 @@ void SX_InkRecord::CompactContexts() {
     for (size_t c = 0; c < m_contexts.size(); ++c)
         if (contextIds[c] != kUnused && m_contexts[c].statement != kNoStatement)
             statementIds[m_contexts[c].statement] = 0;
-    std::vector<SX_InkStatement> statements;
-    for (size_t i = 0; i < m_statements.size(); ++i) {
-        if (statementIds[i] == kUnused) continue;
-        statementIds[i] = std::uint32_t(statements.size());
-        statements.push_back(std::move(m_statements[i]));
-    }
-    m_statements.swap(statements);
-    for (auto it = m_statementIds.begin(); it != m_statementIds.end();) {
-        if (statementIds[it->second] == kUnused) {
-            it = m_statementIds.erase(it);
-        } else {
-            it->second = statementIds[it->second];
-            ++it;
-        }
-    }
+    KeepMarkedEntries(m_statements, statementIds, m_statementIds, kUnused);
     std::vector<SX_InkContext> contexts;
     for (size_t c = 0; c < m_contexts.size(); ++c) {
         if (contextIds[c] == kUnused) continue;
@@ -532,7 +511,7 @@ void SX_InkRecord::OnInk(const SX_InkEvent& e) {
         break;
     case SX_InkOp::Text:
         m_texts.emplace_back(e.text);
-        m_bytes += sizeof(std::string) + HeapOf(m_texts.back());
+        m_bytes += sizeof(std::string) + InkHeapOf(m_texts.back());
         Push({e.a.x, e.a.y, e.b.x, e.b.y, context, stateAndKind, LastIndex(m_texts, m_firstText)});
         break;
     case SX_InkOp::Pixels:
@@ -782,17 +761,17 @@ size_t SX_InkRecord::CountBytes() const {
                m_polygons.size() * sizeof(std::vector<SX_Point>) + m_texts.size() * sizeof(std::string) +
                m_boxes.size() * sizeof(SX_Rect) + m_colours.size() * sizeof(SX_Rgb) +
                m_images.size() * sizeof(SX_Image) +
-               (m_stateIds.size() + m_contextIds.size() + m_statementIds.size()) * kMapEntryBytes;
+               (m_stateIds.size() + m_contextIds.size() + m_statementIds.size()) * kInkMapEntryBytes;
     for (const SX_InkState& st : m_states)
-        b += HeapOf(st.font.face);
+        b += InkHeapOf(st.font.face);
     for (const SX_InkContext& c : m_contexts)
-        b += HeapOf(c.function);
+        b += InkHeapOf(c.function);
     for (const SX_InkStatement& st : m_statements)
-        b += HeapOf(st.sourceName) + HeapOf(st.text);
+        b += InkHeapOf(st.sourceName) + InkHeapOf(st.text);
     for (const std::vector<SX_Point>& points : m_polygons)
         b += points.capacity() * sizeof(SX_Point);
     for (const std::string& t : m_texts)
-        b += HeapOf(t);
+        b += InkHeapOf(t);
     for (const SX_Image& image : m_images)
         b += size_t(image.sizeInBytes());
     return b;
